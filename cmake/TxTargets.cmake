@@ -1,0 +1,54 @@
+# Helpers that give every folder the same shape:
+#   <folder>/*.cpp (recursively, tests/ excluded)  -> one library target
+#   <folder>/tests/*.cpp                          -> one GoogleTest program
+#
+# tx_library(NAME [SHARED] [DEPS targets...] [PRIVATE_DEPS targets...])
+#   A folder without sources yet yields an INTERFACE target of that name, so
+#   dependants can already link it.
+function(tx_library NAME)
+  cmake_parse_arguments(ARG "SHARED" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.c")
+  list(FILTER _srcs EXCLUDE REGEX "/tests/")
+  foreach(_ex IN LISTS ARG_EXCLUDE)
+    list(FILTER _srcs EXCLUDE REGEX "${_ex}")
+  endforeach()
+  if(NOT _srcs)
+    add_library(${NAME} INTERFACE)
+    target_include_directories(${NAME} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${NAME} INTERFACE ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
+    return()
+  endif()
+  if(ARG_SHARED)
+    add_library(${NAME} SHARED ${_srcs})
+    set_target_properties(${NAME} PROPERTIES
+      CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden
+      VISIBILITY_INLINES_HIDDEN ON)
+  else()
+    add_library(${NAME} STATIC ${_srcs})
+  endif()
+  target_include_directories(${NAME} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${NAME} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# tx_tests(NAME [DEPS targets...]) builds <folder>/tests/*.cpp into NAME_tests.
+# Tests find the shared corpus through the TX_CORPUS_DIR definition and their
+# own small fixtures through TX_TEST_DATA_DIR (<folder>/tests/data).
+function(tx_tests NAME)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB _tsrcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+  if(NOT _tsrcs)
+    return()
+  endif()
+  add_executable(${NAME}_tests ${_tsrcs})
+  target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${NAME}_tests PRIVATE
+    TX_CORPUS_DIR="${TX_CORPUS_DIR}"
+    TX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    TX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${NAME}_tests DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "TX_CORPUS_DIR=${TX_CORPUS_DIR}")
+endfunction()

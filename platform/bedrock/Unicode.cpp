@@ -1,0 +1,179 @@
+#include "platform/bedrock/Unicode.h"
+
+namespace NSUnicode
+{
+namespace
+{
+constexpr uint32_t kReplacement = 0xFFFD;
+
+inline bool IsSurrogate(uint32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+}
+
+std::wstring Utf8ToWide(const char* data, size_t length)
+{
+    std::wstring out;
+    out.reserve(length);
+    const auto* s = reinterpret_cast<const unsigned char*>(data);
+    size_t i = 0;
+    while (i < length)
+    {
+        const unsigned char b = s[i];
+        if (b < 0x80)
+        {
+            out.push_back(static_cast<wchar_t>(b));
+            ++i;
+            continue;
+        }
+        int extra;
+        uint32_t cp;
+        uint32_t min;
+        if ((b & 0xE0) == 0xC0) { extra = 1; cp = b & 0x1F; min = 0x80; }
+        else if ((b & 0xF0) == 0xE0) { extra = 2; cp = b & 0x0F; min = 0x800; }
+        else if ((b & 0xF8) == 0xF0) { extra = 3; cp = b & 0x07; min = 0x10000; }
+        else
+        {
+            out.push_back(static_cast<wchar_t>(kReplacement));
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        int got = 0;
+        while (got < extra && j < length && (s[j] & 0xC0) == 0x80)
+        {
+            cp = (cp << 6) | (s[j] & 0x3F);
+            ++j;
+            ++got;
+        }
+        if (got < extra || cp < min || cp > 0x10FFFF || IsSurrogate(cp))
+            cp = kReplacement;
+        out.push_back(static_cast<wchar_t>(cp));
+        i = j;
+    }
+    return out;
+}
+
+std::wstring Utf8ToWide(std::string_view text)
+{
+    return Utf8ToWide(text.data(), text.size());
+}
+
+void AppendUtf8(std::string& out, uint32_t c)
+{
+    if (c > 0x10FFFF || IsSurrogate(c))
+        c = kReplacement;
+    if (c < 0x80)
+        out.push_back(static_cast<char>(c));
+    else if (c < 0x800)
+    {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+    else if (c < 0x10000)
+    {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+    else
+    {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+std::string WideToUtf8(std::wstring_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (wchar_t w : text)
+    {
+        const auto c = static_cast<uint32_t>(w);
+        if (c < 0x80)
+            out.push_back(static_cast<char>(c));
+        else
+            AppendUtf8(out, c);
+    }
+    return out;
+}
+
+std::wstring Utf16ToWide(const char16_t* units, size_t count)
+{
+    std::wstring out;
+    out.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        const uint32_t u = units[i];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count)
+        {
+            const uint32_t lo = units[i + 1];
+            if (lo >= 0xDC00 && lo <= 0xDFFF)
+            {
+                out.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00)));
+                ++i;
+                continue;
+            }
+        }
+        out.push_back(static_cast<wchar_t>(IsSurrogate(u) ? kReplacement : u));
+    }
+    return out;
+}
+
+std::wstring Utf16ToWide(std::u16string_view units)
+{
+    return Utf16ToWide(units.data(), units.size());
+}
+
+std::wstring Utf16LeToWide(const uint8_t* data, size_t byteLength)
+{
+    std::u16string units(byteLength / 2, u'\0');
+    for (size_t i = 0; i < units.size(); ++i)
+        units[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+    return Utf16ToWide(units);
+}
+
+std::u16string WideToUtf16(std::wstring_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (wchar_t w : text)
+    {
+        auto c = static_cast<uint32_t>(w);
+        if (c >= 0x10000 && c <= 0x10FFFF)
+        {
+            c -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        }
+        else if (c > 0x10FFFF)
+            out.push_back(static_cast<char16_t>(kReplacement));
+        else
+            out.push_back(static_cast<char16_t>(c));
+    }
+    return out;
+}
+
+std::string WideToUtf16Le(std::wstring_view text)
+{
+    const std::u16string units = WideToUtf16(text);
+    std::string out(units.size() * 2, '\0');
+    for (size_t i = 0; i < units.size(); ++i)
+    {
+        out[2 * i] = static_cast<char>(units[i] & 0xFF);
+        out[2 * i + 1] = static_cast<char>(units[i] >> 8);
+    }
+    return out;
+}
+
+size_t Utf16Length(std::wstring_view text)
+{
+    size_t n = 0;
+    for (wchar_t w : text)
+    {
+        const auto c = static_cast<uint32_t>(w);
+        n += (c >= 0x10000 && c <= 0x10FFFF) ? 2 : 1;
+    }
+    return n;
+}
+}
