@@ -1,0 +1,39 @@
+#pragma once
+// Choice of the conversion direction: a small integer naming the pair (kind
+// of source, kind of target) and so the chain of steps that runs.
+//   0        no direction: the task ends without converting
+//   1        decide from the paths (GetDirectionFromPaths)
+//   2..121   a direction (see TaskRunner.cpp for what each runs)
+#include <string>
+
+namespace NSConverter
+{
+    class CTaskParams;
+
+    constexpr int DIRECTION_NONE = 0;
+    constexpr int DIRECTION_FROM_PATHS = 1;
+
+    // Direction of a task; may change m_nFormatFrom, m_nFormatTo, m_sFileTo,
+    // m_nCsvTxtEncoding and m_nCsvDelimiterChar.
+    int GetConversionDirection(CTaskParams& params);
+    // Direction from a source and a target path (0 or 2..111).
+    int GetDirectionFromPaths(const std::wstring& source, const std::wstring& target);
+    // Lookup of the detected source format and the lower-case target extension
+    // (with its dot) in the direction table; 0 for a pair it does not list.
+    int DirectionFromFormatAndExtension(int detectedFormat, const std::wstring& targetExtension);
+
+    // Pre-check of plain-text and CSV sources: 1 to go on, 0 to stop (the
+    // caller must first ask the user for text options). May write
+    // "settings.json" and the "origin" copy beside the target.
+    int CheckTextSourceOptions(CTaskParams& params);
+    // Code page from the byte-order mark: 46 UTF-8 (or empty file), 48 UTF-16
+    // LE, 49 UTF-16 BE, -1 none or unreadable.
+    int DetectTextEncoding(const std::wstring& path);
+    // Delimiter code of the first line (1 tab, 2 ";", 3 ":", 4 ",", 5 space,
+    // 0 none).
+    int DetectCsvDelimiter(const std::wstring& path);
+    // True when the source opens and is 0 bytes long.
+    bool SourceFileIsEmpty(const CTaskParams& params);
+    // The one-line JSON of "settings.json".
+    std::wstring BuildTextSettingsJson(int codePage, int delimiter);
+}

@@ -1,0 +1,273 @@
+#include "converter/chains/PackageVariants.h"
+
+#include "converter/FileFormats.h"
+#include "converter/ResultCodes.h"
+#include "platform/bedrock/File.h"
+#include "platform/bedrock/Log.h"
+#include "platform/bedrock/OfficeUtils.h"
+#include "platform/bedrock/SystemPath.h"
+
+using namespace NSFileFormats;
+
+namespace NSConverter
+{
+    namespace NSContentTypes
+    {
+        const wchar_t* const kDocx = L"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+        const wchar_t* const kDocm = L"application/vnd.ms-word.document.macroEnabled.main+xml";
+        const wchar_t* const kDotx = L"application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml";
+        const wchar_t* const kDotm = L"application/vnd.ms-word.template.macroEnabledTemplate.main+xml";
+        const wchar_t* const kPptx = L"application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml";
+        const wchar_t* const kPpsx = L"application/vnd.openxmlformats-officedocument.presentationml.slideshow.main+xml";
+        const wchar_t* const kPptm = L"application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml";
+        const wchar_t* const kPpsm = L"application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml";
+        const wchar_t* const kPotx = L"application/vnd.openxmlformats-officedocument.presentationml.template.main+xml";
+        const wchar_t* const kPotm = L"application/vnd.ms-powerpoint.template.macroEnabled.main+xml";
+        const wchar_t* const kXlsx = L"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml";
+        const wchar_t* const kXlsm = L"application/vnd.ms-excel.sheet.macroEnabled.main+xml";
+        const wchar_t* const kXltx = L"application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml";
+        const wchar_t* const kXltm = L"application/vnd.ms-excel.template.macroEnabled.main+xml";
+    }
+
+    namespace
+    {
+        struct MainTypeRow
+        {
+            int format;
+            const wchar_t* const* type;
+        };
+        const MainTypeRow kMainTypes[] = {
+            {FORMAT_DOCUMENT_DOCX, &NSContentTypes::kDocx},        {FORMAT_DOCUMENT_DOCM, &NSContentTypes::kDocm},
+            {FORMAT_DOCUMENT_DOTX, &NSContentTypes::kDotx},        {FORMAT_DOCUMENT_DOTM, &NSContentTypes::kDotm},
+            {FORMAT_PRESENTATION_PPTX, &NSContentTypes::kPptx},    {FORMAT_PRESENTATION_PPSX, &NSContentTypes::kPpsx},
+            {FORMAT_PRESENTATION_PPTM, &NSContentTypes::kPptm},    {FORMAT_PRESENTATION_PPSM, &NSContentTypes::kPpsm},
+            {FORMAT_PRESENTATION_POTX, &NSContentTypes::kPotx},    {FORMAT_PRESENTATION_POTM, &NSContentTypes::kPotm},
+            {FORMAT_SPREADSHEET_XLSX, &NSContentTypes::kXlsx},     {FORMAT_SPREADSHEET_XLSM, &NSContentTypes::kXlsm},
+            {FORMAT_SPREADSHEET_XLTX, &NSContentTypes::kXltx},     {FORMAT_SPREADSHEET_XLTM, &NSContentTypes::kXltm},
+        };
+
+        const wchar_t* const kVbaDefault = L"<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>";
+
+        struct VbaLayout
+        {
+            const wchar_t* overrideText;   // registration of the VBA project part
+            const wchar_t* dataOverride;   // registration of the VBA data part (Word only)
+            const wchar_t* relsFile;       // relationships of the main part
+            const wchar_t* const* parts;   // parts deleted
+        };
+        const wchar_t* const kWordParts[] = {L"word/vbaProject.bin", L"word/vbaData.xml", L"word/_rels/vbaProject.bin.rels", nullptr};
+        const wchar_t* const kPptParts[] = {L"ppt/vbaProject.bin", nullptr};
+        const wchar_t* const kXlParts[] = {L"xl/vbaProject.bin", nullptr};
+
+        VbaLayout LayoutOf(EVbaKind kind)
+        {
+            switch (kind)
+            {
+            case EVbaKind::Word:
+                return {L"<Override PartName=\"/word/vbaProject.bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>",
+                        L"<Override PartName=\"/word/vbaData.xml\" ContentType=\"application/vnd.ms-word.vbaData+xml\"/>",
+                        L"word/_rels/document.xml.rels", kWordParts};
+            case EVbaKind::Presentation:
+                return {L"<Override PartName=\"/ppt/vbaProject.bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>",
+                        nullptr, L"ppt/_rels/presentation.xml.rels", kPptParts};
+            case EVbaKind::Spreadsheet:
+            default:
+                return {L"<Override PartName=\"/xl/vbaProject.bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>",
+                        nullptr, L"xl/_rels/workbook.xml.rels", kXlParts};
+            }
+        }
+
+        std::wstring ContentTypesPath(const std::wstring& folder)
+        {
+            return NSSystemPath::Combine(folder, L"[Content_Types].xml");
+        }
+
+        // Erases the relationship element that names the VBA project: from the
+        // last "<" before its first mention to the first ">" after it.
+        int32_t RemoveVbaRelationship(const std::wstring& relsPath)
+        {
+            std::wstring rels;
+            if (!NSFile::CFileBinary::Exists(relsPath) || !NSFile::CFileBinary::ReadAllTextUtf8(relsPath, rels))
+                return RESULT_OK;
+            const size_t mention = rels.find(L"vbaProject.bin");
+            if (mention != std::wstring::npos)
+            {
+                const size_t open = rels.rfind(L'<', mention);
+                const size_t close = rels.find(L'>', mention);
+                if (open != std::wstring::npos && close != std::wstring::npos)
+                    rels.erase(open, close - open + 1);
+            }
+            return NSFile::CFileBinary::SaveToFile(relsPath, rels, true) ? RESULT_OK : RESULT_STEP_FAILED;
+        }
+    }
+
+    std::wstring MainContentTypeOf(int format)
+    {
+        for (const MainTypeRow& row : kMainTypes)
+            if (row.format == format)
+                return *row.type;
+        return std::wstring();
+    }
+
+    std::wstring ReplaceAllText(const std::wstring& text, const std::wstring& oldText, const std::wstring& newText)
+    {
+        if (oldText.empty())
+            return text;
+        std::wstring result = text;
+        size_t pos = result.find(oldText);
+        while (pos != std::wstring::npos)
+        {
+            result.replace(pos, oldText.size(), newText);
+            pos = result.find(oldText, pos + newText.size());
+        }
+        return result;
+    }
+
+    int32_t ReplaceMainContentType(const std::wstring& folder, const std::wstring& oldType, const std::wstring& newType)
+    {
+        const std::wstring path = ContentTypesPath(folder);
+        std::wstring text;
+        if (!NSFile::CFileBinary::Exists(path) || !NSFile::CFileBinary::ReadAllTextUtf8(path, text))
+            return RESULT_OK;
+        text = ReplaceAllText(text, oldType, newType);
+        return NSFile::CFileBinary::SaveToFile(path, text, true) ? RESULT_OK : RESULT_STEP_FAILED;
+    }
+
+    int32_t UnpackPackage(const std::wstring& package, const std::wstring& folder)
+    {
+        COfficeUtils zip(nullptr);
+        const int result = zip.ExtractToDirectory(package, folder, nullptr, 0);
+        if (result == 0)
+            return RESULT_OK;
+        const char* reason = "it is not a readable ZIP archive";
+        switch (result)
+        {
+        case NSZip::ZIP_CORRUPT:      reason = "the archive is damaged"; break;
+        case NSZip::ZIP_ENCRYPTED:    reason = "the archive is encrypted"; break;
+        case NSZip::ZIP_LIMIT:        reason = "the archive is larger than allowed"; break;
+        case NSZip::ZIP_UNSAFE_ENTRY: reason = "an entry would leave the destination folder"; break;
+        case NSZip::ZIP_IO:           reason = "a file could not be written"; break;
+        default: break;
+        }
+        NSLog::Print(L"Couldn't unpack " + package + L": " + NSFile::CUtf8Converter::GetUnicodeFromCharPtr(reason));
+        return RESULT_STEP_FAILED;
+    }
+
+    int32_t MakeRenamedPackageFolder(const std::wstring& package, const std::wstring& folder,
+                                     const std::wstring& oldType, const std::wstring& newType)
+    {
+        if (UnpackPackage(package, folder) != RESULT_OK)
+            return RESULT_STEP_FAILED;
+        const std::wstring path = ContentTypesPath(folder);
+        std::wstring text;
+        if (!NSFile::CFileBinary::Exists(path) || !NSFile::CFileBinary::ReadAllTextUtf8(path, text))
+        {
+            NSLog::Print(L"Couldn't read [Content_Types].xml of " + package);
+            return RESULT_STEP_FAILED;
+        }
+        text = ReplaceAllText(text, oldType, newType);
+        return NSFile::CFileBinary::SaveToFile(path, text, true) ? RESULT_OK : RESULT_STEP_FAILED;
+    }
+
+    int32_t RemoveVbaProject(const std::wstring& folder, EVbaKind kind)
+    {
+        const VbaLayout layout = LayoutOf(kind);
+        const std::wstring path = ContentTypesPath(folder);
+        std::wstring text;
+        if (NSFile::CFileBinary::Exists(path) && NSFile::CFileBinary::ReadAllTextUtf8(path, text))
+        {
+            text = ReplaceAllText(text, layout.overrideText, L"");
+            if (layout.dataOverride)
+                text = ReplaceAllText(text, layout.dataOverride, L"");
+            text = ReplaceAllText(text, kVbaDefault, L"");
+            if (!NSFile::CFileBinary::SaveToFile(path, text, true))
+                return RESULT_STEP_FAILED;
+        }
+        if (RemoveVbaRelationship(NSSystemPath::Combine(folder, layout.relsFile)) != RESULT_OK)
+            return RESULT_STEP_FAILED;
+        for (const wchar_t* const* part = layout.parts; *part; ++part)
+            NSFile::CFileBinary::Remove(NSSystemPath::Combine(folder, *part));
+        return RESULT_OK;
+    }
+
+    int32_t MakeMacroFreePackageFolder(const std::wstring& package, const std::wstring& folder,
+                                       const std::wstring& oldType, const std::wstring& newType, EVbaKind kind)
+    {
+        if (UnpackPackage(package, folder) != RESULT_OK)
+            return RESULT_STEP_FAILED;
+        const std::wstring path = ContentTypesPath(folder);
+        std::wstring text;
+        if (NSFile::CFileBinary::Exists(path) && NSFile::CFileBinary::ReadAllTextUtf8(path, text))
+        {
+            text = ReplaceAllText(text, oldType, newType);
+            if (!NSFile::CFileBinary::SaveToFile(path, text, true))
+                return RESULT_STEP_FAILED;
+        }
+        return RemoveVbaProject(folder, kind);
+    }
+
+    using namespace NSContentTypes;
+
+    int32_t MakeDocxFolderFromDotx(const std::wstring& package, const std::wstring& folder)
+    {
+        return MakeRenamedPackageFolder(package, folder, kDotx, kDocx);
+    }
+    int32_t MakeDocmFolderFromDotm(const std::wstring& package, const std::wstring& folder)
+    {
+        return MakeRenamedPackageFolder(package, folder, kDotm, kDocm);
+    }
+    int32_t MakeDocxFolderFromDocm(const std::wstring& package, const std::wstring& folder)
+    {
+        return MakeMacroFreePackageFolder(package, folder, kDocm, kDocx, EVbaKind::Word);
+    }
+    int32_t MakeDocxFolderFromDotm(const std::wstring& package, const std::wstring& folder)
+    {
+        return MakeMacroFreePackageFolder(package, folder, kDotm, kDocx, EVbaKind::Word);
+    }
+
+    int32_t MakePptmFolderFromPotm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    {
+        return MakeRenamedPackageFolder(package, folder, kPotm, kPptm);
+    }
+    int32_t MakePptmFolderFromPpsm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    {
+        return MakeRenamedPackageFolder(package, folder, kPpsm, kPptm);
+    }
+    int32_t MakePptxFolderFromPotx(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    {
+        return MakeRenamedPackageFolder(package, folder, kPotx, kPptx);
+    }
+    int32_t MakePptxFolderFromPpsx(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    {
+        return MakeRenamedPackageFolder(package, folder, kPpsx, kPptx);
+    }
+    int32_t MakePptxFolderFromPotm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    {
+        return MakeMacroFreePackageFolder(package, folder, kPotm, kPptx, EVbaKind::Presentation);
+    }
+    int32_t MakePptxFolderFromPpsm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    {
+        return MakeMacroFreePackageFolder(package, folder, kPpsm, kPptx, EVbaKind::Presentation);
+    }
+    int32_t MakePptxFolderFromPptm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    {
+        return MakeMacroFreePackageFolder(package, folder, kPptm, kPptx, EVbaKind::Presentation);
+    }
+
+    int32_t MakeXlsmFolderFromXltm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    {
+        return MakeRenamedPackageFolder(package, folder, kXltm, kXlsm);
+    }
+    int32_t MakeXlsxFolderFromXltx(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    {
+        return MakeRenamedPackageFolder(package, folder, kXltx, kXlsx);
+    }
+    int32_t MakeXlsxFolderFromXltm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    {
+        return MakeMacroFreePackageFolder(package, folder, kXltm, kXlsx, EVbaKind::Spreadsheet);
+    }
+    int32_t MakeXlsxFolderFromXlsm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    {
+        return MakeMacroFreePackageFolder(package, folder, kXlsm, kXlsx, EVbaKind::Spreadsheet);
+    }
+}

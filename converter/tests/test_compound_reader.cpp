@@ -1,0 +1,566 @@
+// Reading compound files: the corpus, the header rules, lookups and listing,
+// reads across the mini stream cutoff, and damaged files.
+#include "converter/compound/CompoundStorage.h"
+#include "converter/tests/compound_test_support.h"
+#include "platform/bedrock/Unicode.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <sstream>
+#include <map>
+#include <random>
+#include <set>
+
+using namespace cfbtest;
+
+namespace
+{
+std::wstring W(const std::string& s) { return NSUnicode::Utf8ToWide(s); }
+std::string U8(const std::wstring& s) { return NSUnicode::WideToUtf8(s); }
+
+std::string Pattern(size_t n, unsigned seed = 1)
+{
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i)
+        s[i] = static_cast<char>((i * 31 + seed * 7 + i / 251) & 0xFF);
+    return s;
+}
+
+std::unique_ptr<CompoundStorage> OpenBytes(const TempDir& dir, const std::vector<uint8_t>& bytes,
+                                           const std::string& name = "t.cfb")
+{
+    const std::string path = dir.File(name);
+    WriteFile(path, bytes);
+    auto storage = OpenCompoundStorage(W(path));
+    storage->Open(false, false);
+    return storage;
+}
+
+std::string ReadAll(CompoundStorage* storage, const std::wstring& path)
+{
+    auto stream = OpenStorageStream(storage, path);
+    std::string out(static_cast<size_t>(stream->Size()), '\0');
+    out.resize(static_cast<size_t>(ReadStorageStream(stream.get(), out.data(), out.size())));
+    return out;
+}
+
+// Lists every storage and stream below path (storage paths get a trailing
+// "/"), reading every stream to its end. Depth-limited: a damaged file may
+// link a storage into its own subtree.
+void Walk(CompoundStorage& storage, const std::wstring& path, int depth, std::vector<std::wstring>& out,
+          uint64_t* bytesRead = nullptr)
+{
+    if (depth > 16)
+        return;
+    for (const auto& name : storage.Entries(path.empty() ? L"/" : path))
+    {
+        const std::wstring full = path.empty() ? name : path + L"/" + name;
+        if (storage.IsDirectory(full))
+        {
+            out.push_back(full + L"/");
+            Walk(storage, full, depth + 1, out, bytesRead);
+            continue;
+        }
+        out.push_back(full);
+        auto stream = OpenStorageStream(&storage, full);
+        std::vector<char> buf(65536);
+        uint64_t total = 0;
+        for (;;)
+        {
+            const uint64_t got = ReadStorageStream(stream.get(), buf.data(), buf.size());
+            if (got == 0)
+                break;
+            total += got;
+        }
+        EXPECT_LE(total, stream->Size()) << U8(full);
+        if (bytesRead)
+            *bytesRead += total;
+    }
+}
+}  // namespace
+
+// ---- the corpus ----------------------------------------------------------------
+
+// Legacy .doc/.xls/.ppt files of the corpus that are no compound files.
+const std::map<std::string, std::string> kNotCompound = {
+    {"word2.doc", "Word 2 document: a raw Word binary that predates compound storage"},
+    {"testEXCEL_4.xls", "BIFF4 worksheet stored as a bare record stream, not in a compound file"},
+};
+
+TEST(CompoundCorpus, OpensEveryLegacyOfficeFileAndListsItsMainStream)
+{
+    size_t opened = 0, damaged = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& file : FilesUnder(CorpusDir() + "/poi"))
+    {
+        const std::string ext = LowerExtension(file);
+        if (ext != ".doc" && ext != ".xls" && ext != ".ppt")
+            continue;
+        SCOPED_TRACE(file.string());
+        auto storage = OpenCompoundStorage(W(file.string()));
+        const bool ok = storage->Open(false, false);
+        const auto reason = kNotCompound.find(file.filename().string());
+        if (reason != kNotCompound.end())
+        {
+            EXPECT_FALSE(ok) << reason->second;
+            EXPECT_EQ(storage->GetResult(), CompoundStorage::kResultNotCompound);
+            continue;
+        }
+        // Damaged and fuzzer-made files may fail at any level; they must end
+        // (no crash, no hang) and a listing must stay consistent.
+        if (LooksDamaged(file))
+        {
+            ++damaged;
+            if (ok)
+            {
+                std::vector<std::wstring> all;
+                Walk(*storage, L"", 0, all);
+            }
+            else
+                EXPECT_TRUE(storage->GetResult() == CompoundStorage::kResultNotCompound ||
+                            storage->GetResult() == CompoundStorage::kResultInvalid);
+            continue;
+        }
+        ASSERT_TRUE(ok) << "result " << storage->GetResult();
+        ++opened;
+        const auto names = storage->Entries(L"/");
+        const std::set<std::wstring> top(names.begin(), names.end());
+        const wchar_t* main = ext == ".doc" ? L"WordDocument" : ext == ".ppt" ? L"PowerPoint Document" : nullptr;
+        if (main)
+            EXPECT_TRUE(top.count(main)) << "no " << U8(main);
+        else
+            EXPECT_TRUE(top.count(L"Workbook") || top.count(L"Book") || top.count(L"WORKBOOK") || top.count(L"BOOK"));
+        // every listed stream reads to its full size
+        std::vector<std::wstring> all;
+        Walk(*storage, L"", 0, all);
+        for (const auto& path : all)
+        {
+            if (path.back() == L'/')
+                continue;
+            auto stream = OpenStorageStream(storage.get(), path);
+            ASSERT_FALSE(stream->Fail()) << U8(path);
+        }
+        const std::string mainStream = ReadAll(storage.get(), main ? main : (top.count(L"Workbook") ? L"Workbook" : L"Book"));
+        EXPECT_GT(mainStream.size(), 0u);
+    }
+    EXPECT_GT(opened, 300u);
+    EXPECT_GT(damaged, 10u);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 30.0);
+}
+
+// The listing and the stream sizes agree with an independent reader.
+TEST(CompoundCorpus, ListingAgreesWithGsf)
+{
+    int code = -1;
+    RunProgram({"gsf", "--version"}, &code);
+    if (code != 0)
+        GTEST_SKIP() << "gsf (libgsf-bin) is not installed";
+    const std::vector<std::string> samples = {
+        "poi/xls/SquareMacro.xls", "poi/doc/Bug50936_3.doc", "poi/ppt/bug56240.ppt",
+        "poi/xls/61300.xls" /* a stream states 4 GB: gsf drops it, we list it with its real size */,
+        "crypto/inputs/rc4cryptoapi_password.doc", "crypto/inputs/plain.ppt"};
+    for (const auto& rel : samples)
+    {
+        const std::string path = CorpusDir() + "/" + rel;
+        SCOPED_TRACE(rel);
+        const std::string out = RunProgram({"gsf", "list", path}, &code);
+        ASSERT_EQ(code, 0);
+        // gsf prints one line per entry: kind, [date time,] size, full name
+        std::map<std::string, std::string> theirs;  // name -> size
+        std::istringstream lines(out);
+        std::string line;
+        std::getline(lines, line);  // the file name
+        while (std::getline(lines, line))
+        {
+            std::istringstream f(line);
+            std::string kind, a, b, c;
+            f >> kind >> a;
+            if (a.find('-') != std::string::npos)
+                f >> b >> a;  // date and time come before the size
+            std::getline(f, c);
+            c.erase(0, c.find_first_not_of(' '));
+            if (c != "*root*")
+                theirs[c] = a;
+        }
+        auto storage = OpenCompoundStorage(W(path));
+        ASSERT_TRUE(storage->Open(false, false));
+        std::map<std::string, std::string> ours;
+        std::vector<std::pair<std::wstring, std::wstring>> todo = {{L"/", L""}};
+        while (!todo.empty())
+        {
+            auto [lookup, shown] = todo.back();
+            todo.pop_back();
+            const auto plain = storage->Entries(lookup);
+            const auto prefixed = storage->EntriesWithPrefix(lookup);
+            ASSERT_EQ(plain.size(), prefixed.size());
+            for (size_t i = 0; i < plain.size(); ++i)
+            {
+                const std::wstring childLookup = (lookup == L"/" ? L"" : lookup + L"/") + plain[i];
+                const std::wstring childShown = (shown.empty() ? L"" : shown + L"/") + prefixed[i];
+                if (storage->IsDirectory(childLookup))
+                {
+                    ours[U8(childShown)] = "0";
+                    todo.push_back({childLookup, childShown});
+                }
+                else
+                    ours[U8(childShown)] = std::to_string(OpenStorageStream(storage.get(), childLookup)->Size());
+            }
+        }
+        if (rel == "poi/xls/61300.xls")
+        {
+            // the damaged entry and its right sibling are dropped by gsf
+            ASSERT_TRUE(ours.count("\x05SummaryInformation"));
+            EXPECT_LT(std::stoull(ours["\x05SummaryInformation"]), 61952u);
+            ours.erase("\x05SummaryInformation");
+            ours.erase("\x05" "DocumentSummaryInformation");
+        }
+        EXPECT_EQ(ours, theirs);
+    }
+}
+
+// ---- header rules ---------------------------------------------------------------
+
+struct HeaderCase
+{
+    const char* what;
+    size_t offset;      // header field changed
+    int width;          // 2 or 4 bytes
+    uint32_t value;
+    int expected;       // result code
+};
+
+TEST(CompoundReader, HeaderFieldsAreChecked)
+{
+    const HeaderCase cases[] = {
+        {"stored cutoff 0 reads as 4096", 56, 4, 0, CompoundStorage::kResultOk},
+        {"cutoff other than 4096", 56, 4, 2048, CompoundStorage::kResultInvalid},
+        {"no FAT sector", 44, 4, 0, CompoundStorage::kResultInvalid},
+        {"DIFAT sectors with fewer than 109 FAT sectors", 72, 4, 1, CompoundStorage::kResultInvalid},
+        {"mini sector larger than sector", 32, 2, 10, CompoundStorage::kResultInvalid},
+        {"sector shift 7", 30, 2, 7, CompoundStorage::kResultInvalid},
+        {"sector shift 10", 30, 2, 10, CompoundStorage::kResultInvalid},
+        {"sector shift 31", 30, 2, 31, CompoundStorage::kResultInvalid},
+        {"mini sector shift 5", 32, 2, 5, CompoundStorage::kResultInvalid},
+        {"FAT sector count beyond the file", 44, 4, 100000, CompoundStorage::kResultInvalid},
+        {"directory chain starts past the FAT", 48, 4, 5000, CompoundStorage::kResultInvalid},
+        {"signature", 0, 4, 0x12345678, CompoundStorage::kResultNotCompound},
+    };
+    TempDir dir;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RawImage img = BuildRaw({{u"Data", "hello"}});
+        if (c.width == 2)
+            Put16(img.bytes, c.offset, static_cast<uint16_t>(c.value));
+        else
+            Put32(img.bytes, c.offset, c.value);
+        auto storage = OpenBytes(dir, img.bytes);
+        EXPECT_EQ(storage->GetResult(), c.expected);
+        EXPECT_EQ(storage->IsOpen(), c.expected == CompoundStorage::kResultOk);
+        if (c.expected == CompoundStorage::kResultOk)
+            EXPECT_EQ(ReadAll(storage.get(), L"Data"), "hello");
+        else
+            EXPECT_FALSE(storage->Exists(L"Data"));
+    }
+}
+
+TEST(CompoundReader, FilesThatAreNoCompoundFiles)
+{
+    TempDir dir;
+    auto missing = OpenCompoundStorage(W(dir.File("missing.doc")));
+    EXPECT_FALSE(missing->Open(false, false));
+    EXPECT_EQ(missing->GetResult(), CompoundStorage::kResultCannotOpen);
+
+    auto folder = OpenCompoundStorage(W(dir.Path()));
+    EXPECT_FALSE(folder->Open(false, false));
+    EXPECT_EQ(folder->GetResult(), CompoundStorage::kResultCannotOpen);
+
+    EXPECT_EQ(OpenBytes(dir, {})->GetResult(), CompoundStorage::kResultNotCompound);
+    EXPECT_EQ(OpenBytes(dir, {0xD0, 0xCF, 0x11})->GetResult(), CompoundStorage::kResultNotCompound);
+    // the signature followed by less than a header
+    std::vector<uint8_t> shortHeader = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    shortHeader.resize(300, 0);
+    EXPECT_EQ(OpenBytes(dir, shortHeader)->GetResult(), CompoundStorage::kResultInvalid);
+    // a reopened storage keeps the outcome of the last Open only
+    auto storage = OpenBytes(dir, BuildRaw({{u"A", "x"}}).bytes, "ok.cfb");
+    EXPECT_TRUE(storage->IsOpen());
+    EXPECT_TRUE(storage->Open(false, false));
+    storage->Close();
+    EXPECT_FALSE(storage->IsOpen());
+    EXPECT_FALSE(storage->Exists(L"A"));
+}
+
+TEST(CompoundReader, DifatCountRulesAroundTheHeaderLimit)
+{
+    // 108 FAT sectors with a DIFAT sector is invalid; 109 with one is read.
+    TempDir dir;
+    for (uint32_t fatCount : {108u, 109u})
+    {
+        RawImage img = BuildRaw({{u"Data", Pattern(100)}});
+        img.bytes.resize(img.bytes.size() + 120 * 512, 0);  // room for the stated FAT sectors
+        Put32(img.bytes, 44, fatCount);
+        Put32(img.bytes, 72, 1);
+        auto storage = OpenBytes(dir, img.bytes);
+        EXPECT_EQ(storage->GetResult(), fatCount == 108 ? CompoundStorage::kResultInvalid : CompoundStorage::kResultOk)
+            << fatCount;
+        if (fatCount == 109)
+            EXPECT_EQ(ReadAll(storage.get(), L"Data"), Pattern(100));
+    }
+}
+
+TEST(CompoundReader, ReadsFilesWith4096ByteSectors)
+{
+    TempDir dir;
+    const std::string small = Pattern(3000, 2), large = Pattern(20000, 3);
+    RawImage img = BuildRaw({{u"Small", small}, {u"Large", large}, {u"Empty", ""}}, 12);
+    auto storage = OpenBytes(dir, img.bytes);
+    ASSERT_TRUE(storage->IsOpen()) << storage->GetResult();
+    EXPECT_EQ(ReadAll(storage.get(), L"Small"), small);
+    EXPECT_EQ(ReadAll(storage.get(), L"Large"), large);
+    EXPECT_EQ(ReadAll(storage.get(), L"Empty"), "");
+    EXPECT_EQ(storage->Entries(L"/").size(), 3u);
+}
+
+// ---- lookups and listing -------------------------------------------------------------
+
+TEST(CompoundReader, NamesWithControlCharacterPrefix)
+{
+    TempDir dir;
+    auto storage = OpenBytes(dir, BuildRaw({{u"\x05SummaryInformation", "si"}, {u"WordDocument", "wd"}}).bytes);
+    ASSERT_TRUE(storage->IsOpen());
+    EXPECT_EQ(ReadAll(storage.get(), L"SummaryInformation"), "si");
+    EXPECT_TRUE(storage->Exists(L"/SummaryInformation"));
+    const auto plain = storage->Entries(L"/");
+    const auto prefixed = storage->EntriesWithPrefix(L"/");
+    EXPECT_EQ(std::set<std::wstring>(plain.begin(), plain.end()),
+              (std::set<std::wstring>{L"SummaryInformation", L"WordDocument"}));
+    EXPECT_EQ(std::set<std::wstring>(prefixed.begin(), prefixed.end()),
+              (std::set<std::wstring>{std::wstring(1, wchar_t(5)) + L"SummaryInformation", L"WordDocument"}));
+}
+
+TEST(CompoundReader, LookupRules)
+{
+    TempDir dir;
+    auto storage = OpenBytes(dir, BuildRaw({{u"WordDocument", "wd"}, {u"1Table", "t"}}).bytes);
+    ASSERT_TRUE(storage->IsOpen());
+    struct
+    {
+        const wchar_t* path;
+        bool exists;
+        bool isDir;
+    } cases[] = {
+        {L"WordDocument", true, false}, {L"/WordDocument", true, false}, {L"worddocument", false, false},
+        {L"WORDDOCUMENT", false, false}, {L"/", true, true},             {L"", false, false},
+        {L"WordDocument/x", false, false}, {L"Missing", false, false},   {L"//WordDocument", false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(U8(c.path));
+        EXPECT_EQ(storage->Exists(c.path), c.exists);
+        EXPECT_EQ(storage->IsDirectory(c.path), c.isDir);
+    }
+    // A storage (the root) gives an empty stream object; so does a missing name.
+    for (const wchar_t* path : {L"/", L"", L"Missing"})
+    {
+        auto stream = OpenStorageStream(storage.get(), path);
+        EXPECT_TRUE(stream->Fail());
+        EXPECT_EQ(stream->Size(), 0u);
+        EXPECT_EQ(stream->Tell(), 0u);
+        char c;
+        EXPECT_EQ(ReadStorageStream(stream.get(), &c, 1), 0u);
+    }
+    EXPECT_TRUE(storage->Entries(L"WordDocument").empty());
+    EXPECT_TRUE(storage->Entries(L"Missing").empty());
+}
+
+TEST(CompoundReader, FindsStreamsInTreesOrderedByAnotherRule)
+{
+    // Our name order puts "C" (0x43) before "b" (0x62); a writer that orders
+    // names case-insensitively puts "b" first. The tree search misses "C" in
+    // such a tree; the in-order walk finds it.
+    TempDir dir;
+    RawImage img = BuildRaw({{u"C", "upper"}, {u"b", "lower"}});  // entry 1 "C", entry 2 "b"
+    Put32(img.bytes, img.EntryOffset(0) + 76, 2);
+    Put32(img.bytes, img.EntryOffset(2) + 72, 1);
+    Put32(img.bytes, img.EntryOffset(1) + 72, kNone);
+    auto storage = OpenBytes(dir, img.bytes);
+    ASSERT_TRUE(storage->IsOpen());
+    EXPECT_EQ(ReadAll(storage.get(), L"C"), "upper");
+    EXPECT_EQ(ReadAll(storage.get(), L"b"), "lower");
+    EXPECT_TRUE(storage->Exists(L"C"));
+    EXPECT_EQ(storage->Entries(L"/"), (std::vector<std::wstring>{L"b", L"C"}));
+}
+
+// ---- reading ---------------------------------------------------------------------
+
+TEST(CompoundReader, ReadsAcrossTheMiniStreamCutoff)
+{
+    TempDir dir;
+    const std::string s4095 = Pattern(4095, 4), s4096 = Pattern(4096, 5), s4050 = Pattern(4050, 6);
+    RawImage img = BuildRaw({{u"Mini", s4095}, {u"Regular", s4096}, {u"S4050", s4050}});
+    // The mini stream and the regular sectors hold different bytes for each
+    // stream, so a read from the wrong kind of sector shows.
+    auto storage = OpenBytes(dir, img.bytes);
+    ASSERT_TRUE(storage->IsOpen());
+    EXPECT_EQ(ReadAll(storage.get(), L"Mini"), s4095);
+    EXPECT_EQ(ReadAll(storage.get(), L"Regular"), s4096);
+
+    auto stream = OpenStorageStream(storage.get(), L"S4050");
+    stream->Seek(4000);
+    std::vector<char> buf(100);
+    EXPECT_EQ(ReadStorageStream(stream.get(), buf.data(), 100), 50u);
+    EXPECT_EQ(std::string(buf.data(), 50), s4050.substr(4000));
+    EXPECT_EQ(stream->Tell(), 4050u);
+    EXPECT_EQ(ReadStorageStream(stream.get(), buf.data(), 100), 0u);
+    stream->Seek(1u << 30);  // any position is accepted
+    EXPECT_EQ(ReadStorageStream(stream.get(), buf.data(), 100), 0u);
+    stream->Seek(63);  // a read that starts inside a mini sector
+    EXPECT_EQ(ReadStorageStream(stream.get(), buf.data(), 3), 3u);
+    EXPECT_EQ(std::string(buf.data(), 3), s4050.substr(63, 3));
+    EXPECT_EQ(ReadStorageStream(stream.get(), nullptr, 3), 0u);
+    EXPECT_EQ(ReadStorageStream(stream.get(), buf.data(), 0), 0u);
+}
+
+// ---- damaged files ---------------------------------------------------------------------
+
+TEST(CompoundDamaged, BrokenStructuresEndWithAnErrorOrAShortRead)
+{
+    TempDir dir;
+    const std::string big = Pattern(6000, 7);
+    const RawImage base = BuildRaw({{u"Big", big}, {u"Small", "small data"}, {u"Third", "3"}});
+    const uint32_t bigStart = base.streamStart[0];  // sorted: Big, Small, Third
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(RawImage&)> damage;
+        bool opens;
+        std::string bigExpected;  // what reading "Big" gives when the file opens
+    };
+    const std::vector<Case> cases = {
+        {"directory chain loops", [](RawImage& i) { Put32(i.bytes, i.FatOffset(i.dirSector), i.dirSector); }, false, ""},
+        {"mini FAT chain loops",
+         [](RawImage& i) {
+             const uint32_t mf = Get32(i.bytes, 60);
+             Put32(i.bytes, i.FatOffset(mf), mf);
+         },
+         false, ""},
+        {"stream chain loops back to its start",
+         [&](RawImage& i) { Put32(i.bytes, i.FatOffset(bigStart + 1), bigStart); }, true, big.substr(0, 1024)},
+        {"stream chain points past the FAT", [&](RawImage& i) { Put32(i.bytes, i.FatOffset(bigStart), 90000); },
+         true, big.substr(0, 512)},
+        {"stream starts past the FAT", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(1) + 116, 77777); }, true, ""},
+        {"stream states 4 GB", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(1) + 120, 0xFFFFFFF0); }, true,
+         std::string()},
+        {"file cut inside the stream", [](RawImage& i) { i.bytes.resize(i.bytes.size() - 1000); }, true,
+         std::string()},
+        {"sibling loop", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(3) + 72, 1); }, true, big},
+        {"child points at itself", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(0) + 76, 0); }, true, ""},
+        {"child index past the directory", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(0) + 76, 4000); }, true,
+         ""},
+        {"name length 0xFFFF", [](RawImage& i) { Put16(i.bytes, i.EntryOffset(2) + 64, 0xFFFF); }, true, big},
+        {"name length odd", [](RawImage& i) { Put16(i.bytes, i.EntryOffset(2) + 64, 3); }, true, big},
+        {"unknown entry type", [](RawImage& i) { i.bytes[i.EntryOffset(1) + 66] = 9; }, true, ""},
+        {"root's mini stream start loops",
+         [](RawImage& i) {
+             const uint32_t ms = Get32(i.bytes, i.EntryOffset(0) + 116);
+             Put32(i.bytes, i.FatOffset(ms), ms);
+         },
+         false, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RawImage img = base;
+        c.damage(img);
+        auto storage = OpenBytes(dir, img.bytes);
+        EXPECT_EQ(storage->IsOpen(), c.opens) << storage->GetResult();
+        if (!storage->IsOpen())
+        {
+            EXPECT_EQ(storage->GetResult(), CompoundStorage::kResultInvalid);
+            continue;
+        }
+        std::vector<std::wstring> all;
+        Walk(*storage, L"", 0, all);
+        const std::string got = ReadAll(storage.get(), L"Big");
+        if (std::string(c.what) == "stream states 4 GB")
+        {
+            // the size is cut to what the chain holds
+            EXPECT_EQ(got.size(), 12u * 512);
+            EXPECT_EQ(got.substr(0, big.size()), big);
+        }
+        else if (std::string(c.what) == "file cut inside the stream")
+            EXPECT_EQ(got, big.substr(0, got.size()));
+        else
+            EXPECT_EQ(got, c.bigExpected);
+    }
+}
+
+TEST(CompoundDamaged, DifatChainLoopIsAnError)
+{
+    TempDir dir;
+    RawImage img = BuildRaw({{u"Data", "x"}});
+    const uint32_t difat = static_cast<uint32_t>(img.bytes.size() / 512 - 1);
+    img.bytes.resize(img.bytes.size() + 260 * 512, 0xFF);
+    for (int i = 1; i < 109; ++i)
+        Put32(img.bytes, 76 + i * 4, kFree);
+    Put32(img.bytes, 44, 200);       // FAT sectors
+    Put32(img.bytes, 68, difat);     // first DIFAT sector
+    Put32(img.bytes, 72, 3);         // DIFAT sectors
+    Put32(img.bytes, img.SectorOffset(difat) + 508, difat);  // next DIFAT sector: itself
+    auto storage = OpenBytes(dir, img.bytes);
+    EXPECT_FALSE(storage->IsOpen());
+    EXPECT_EQ(storage->GetResult(), CompoundStorage::kResultInvalid);
+}
+
+// Random damage to the tables and directory of real files: every outcome is
+// allowed except a crash, a hang or a runaway allocation (the sanitizer build
+// runs this too).
+TEST(CompoundDamaged, RandomlyDamagedCorpusFilesNeverCrash)
+{
+    TempDir dir;
+    const std::vector<std::string> sources = {"poi/xls/SquareMacro.xls", "poi/doc/Bug50936_3.doc",
+                                              "poi/ppt/bug56240.ppt", "crypto/inputs/plain.xls"};
+    std::mt19937 rng(12345);
+    const auto start = std::chrono::steady_clock::now();
+    size_t openedCount = 0, rounds = 0;
+    for (const auto& rel : sources)
+    {
+        const std::vector<uint8_t> original = ReadFile(CorpusDir() + "/" + rel);
+        ASSERT_GT(original.size(), 1024u) << rel;
+        // the bytes a reader relies on: the header, the FAT and the directory
+        auto storage = OpenCompoundStorage(W(CorpusDir() + "/" + rel));
+        ASSERT_TRUE(storage->Open(false, false));
+        const uint32_t firstDir = Get32(original, 48);
+        const uint32_t fat0 = Get32(original, 76);
+        for (int round = 0; round < 300; ++round, ++rounds)
+        {
+            std::vector<uint8_t> bytes = original;
+            const int edits = 1 + static_cast<int>(rng() % 8);
+            for (int e = 0; e < edits; ++e)
+            {
+                size_t at = 0;
+                switch (rng() % 3)
+                {
+                case 0: at = rng() % 512; break;
+                case 1: at = (static_cast<size_t>(fat0) + 1) * 512 + rng() % 512; break;
+                default: at = (static_cast<size_t>(firstDir) + 1) * 512 + rng() % 1024; break;
+                }
+                if (at < bytes.size())
+                    bytes[at] = static_cast<uint8_t>(rng() % 3 == 0 ? 0xFF : rng());
+            }
+            if (rng() % 10 == 0)
+                bytes.resize(rng() % bytes.size());
+            auto damaged = OpenBytes(dir, bytes, "fuzz.cfb");
+            if (!damaged->IsOpen())
+                continue;
+            ++openedCount;
+            std::vector<std::wstring> all;
+            Walk(*damaged, L"", 0, all);
+        }
+    }
+    EXPECT_GT(openedCount, rounds / 10);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 60.0);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Process-wide mutable state of the OOXML models, kept in one place and reset
+// at the start of every conversion task, so that tasks (and tests) never see
+// each other's values.
+//
+// State owned here lives in CTaskState. Other subsystems that keep
+// process-wide state register a reset function once at start-up
+// (RegisterTaskReset); ResetTaskState puts everything back.
+#include <cstddef>
+#include <cstdint>
+
+namespace NSCommon
+{
+    struct CTaskState
+    {
+        // Base cell of the R1C1 -> A1 formula conversion (one-based); the
+        // caller sets both before each conversion.
+        int64_t R1C1BaseRow = 1;
+        int64_t R1C1BaseColumn = 1;
+    };
+
+    // The one instance.
+    CTaskState& TaskState() noexcept;
+
+    using TaskResetFunction = void (*)();
+    // Adds a reset function (a function already registered is not added
+    // twice). Call from start-up code, not from static initialisers.
+    void RegisterTaskReset(TaskResetFunction function);
+    // Number of registered reset functions.
+    size_t RegisteredTaskResetCount() noexcept;
+    // Restores CTaskState to its initial values, then calls every registered
+    // reset function in registration order.
+    void ResetTaskState();
+}

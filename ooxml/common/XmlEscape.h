@@ -1,0 +1,62 @@
+#pragma once
+// Making document text safe for the XML of an Office Open XML part, and the
+// token constants the XML writers assemble tags from.
+//
+// Text is std::wstring holding one code point per element (UTF-32). Text that
+// came from UTF-16 unit by unit may still hold surrogate pairs; a high
+// surrogate directly followed by a low one is read as the character they
+// encode. Nothing XML 1.0 forbids ever leaves these functions.
+#include <string>
+#include <string_view>
+
+namespace NSCommon
+{
+    // Replaces " & ' < > by &quot; &amp; &apos; &lt; &gt;, and every character
+    // XML 1.0 cannot carry (controls other than tab, LF, CR; lone surrogates;
+    // U+FFFE, U+FFFF; values above U+10FFFF) by one space. A surrogate pair
+    // becomes the character it encodes.
+    std::wstring EscapeXmlChars(std::wstring_view text);
+    // Appends the escaped text to out (no temporary string).
+    void AppendEscapedXmlChars(std::wstring& out, std::wstring_view text);
+
+    // The Office Open XML escape form: every character XML cannot carry is
+    // written as "_x" + four upper-case hexadecimal digits of its UTF-16 unit
+    // + "_" (a character above U+FFFF as the two escapes of its surrogates,
+    // the high one first); an "_" that starts "_xHHHH_" (upper-case digits)
+    // is written "_x005F_". Values above U+10FFFF become U+FFFD. Special
+    // characters are left alone: apply EscapeXmlChars first where needed.
+    std::wstring EncodeTextHHHH(std::wstring_view text);
+
+    // True when the code point may appear in an XML 1.0 document.
+    constexpr bool IsXmlChar(char32_t c) noexcept
+    {
+        return c >= 0x20 ? (c <= 0xD7FF || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF))
+                         : (c == 0x9 || c == 0xA || c == 0xD);
+    }
+
+    // Tokens the XML writers build tags and attributes from, and the extra
+    // tokens of the spreadsheet text export.
+    namespace XmlTokens
+    {
+        inline constexpr std::wstring_view kStartTagOpen = L"<";
+        inline constexpr std::wstring_view kEndTagOpen = L"</";
+        inline constexpr std::wstring_view kTagClose = L">";
+        inline constexpr std::wstring_view kEmptyTagClose = L"/>";
+        inline constexpr std::wstring_view kSpace = L" ";
+        inline constexpr std::wstring_view kEquals = L"=";
+        inline constexpr std::wstring_view kQuote = L"\"";
+        inline constexpr std::wstring_view kDigitTrue = L"1";
+        inline constexpr std::wstring_view kDigitFalse = L"0";
+        inline constexpr std::wstring_view kWordTrue = L"true";
+        inline constexpr std::wstring_view kWordFalse = L"false";
+
+        // Row-array output: "[" before the first row, ",[" before each
+        // further row, "]" after each row and after the last one.
+        inline constexpr std::wstring_view kRowArrayFirst = L"[";
+        inline constexpr std::wstring_view kRowArrayNext = L",[";
+        inline constexpr std::wstring_view kRowArrayEnd = L"]";
+        // An empty cell value, and a doubled quote inside a quoted field.
+        inline constexpr std::wstring_view kTwoQuotes = L"\"\"";
+        inline constexpr std::wstring_view kLineEnd = L"\n";
+    }
+}

@@ -1,0 +1,132 @@
+#include "platform/bedrock/XmlText.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace NSXmlText
+{
+namespace
+{
+constexpr wchar_t kReplacement = 0xFFFD;
+
+int HexValue(wchar_t c)
+{
+    if (c >= L'0' && c <= L'9')
+        return c - L'0';
+    if (c >= L'a' && c <= L'f')
+        return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F')
+        return c - L'A' + 10;
+    return -1;
+}
+
+// The code unit of an escape "_xHHHH_" at text[i], or -1.
+long EscapeAt(std::wstring_view text, size_t i)
+{
+    if (i + 7 > text.size() || text[i] != L'_' || text[i + 1] != L'x' || text[i + 6] != L'_')
+        return -1;
+    long v = 0;
+    for (size_t k = 2; k < 6; ++k)
+    {
+        const int h = HexValue(text[i + k]);
+        if (h < 0)
+            return -1;
+        v = v * 16 + h;
+    }
+    return v;
+}
+}
+
+void AssignUtf8(std::wstring& out, const char* utf8)
+{
+    AssignUtf8(out, utf8, utf8 ? std::strlen(utf8) : 0);
+}
+
+void AssignUtf8(std::wstring& out, const char* utf8, size_t length)
+{
+    // resize() keeps the capacity, so a reused buffer does not allocate.
+    out.resize(length);
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8);
+    wchar_t* d = out.data();
+    size_t i = 0;
+    // ASCII runs are widened directly.
+    while (i < length && s[i] < 0x80)
+    {
+        d[i] = static_cast<wchar_t>(s[i]);
+        ++i;
+    }
+    if (i == length)
+        return;
+    size_t o = i;
+    while (i < length)
+    {
+        const unsigned char b = s[i];
+        if (b < 0x80)
+        {
+            d[o++] = static_cast<wchar_t>(b);
+            ++i;
+            continue;
+        }
+        int extra;
+        uint32_t cp;
+        uint32_t min;
+        if ((b & 0xE0) == 0xC0) { extra = 1; cp = b & 0x1F; min = 0x80; }
+        else if ((b & 0xF0) == 0xE0) { extra = 2; cp = b & 0x0F; min = 0x800; }
+        else if ((b & 0xF8) == 0xF0) { extra = 3; cp = b & 0x07; min = 0x10000; }
+        else
+        {
+            d[o++] = kReplacement;
+            ++i;
+            continue;
+        }
+        size_t j = i + 1;
+        int got = 0;
+        while (got < extra && j < length && (s[j] & 0xC0) == 0x80)
+        {
+            cp = (cp << 6) | (s[j] & 0x3F);
+            ++j;
+            ++got;
+        }
+        if (got < extra || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            cp = kReplacement;
+        d[o++] = static_cast<wchar_t>(cp);
+        i = j;
+    }
+    out.resize(o);
+}
+
+std::wstring DecodeHHHH(std::wstring_view text)
+{
+    std::wstring out;
+    if (text.find(L"_x") == std::wstring_view::npos)
+        return std::wstring(text);
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size())
+    {
+        const long v = EscapeAt(text, i);
+        if (v < 0)
+        {
+            out.push_back(text[i++]);
+            continue;
+        }
+        i += 7;
+        if (v >= 0xD800 && v <= 0xDBFF)
+        {
+            const long low = EscapeAt(text, i);
+            if (low >= 0xDC00 && low <= 0xDFFF)
+            {
+                out.push_back(static_cast<wchar_t>(0x10000 + ((v - 0xD800) << 10) + (low - 0xDC00)));
+                i += 7;
+                continue;
+            }
+            out.push_back(kReplacement);
+        }
+        else if (v >= 0xDC00 && v <= 0xDFFF)
+            out.push_back(kReplacement);
+        else
+            out.push_back(static_cast<wchar_t>(v));
+    }
+    return out;
+}
+}
