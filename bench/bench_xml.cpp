@@ -150,51 +150,52 @@ int main()
         std::fclose(f);
     }
     const double mb = static_cast<double>(xml.size()) / (1 << 20);
-    const int runs = 5;
+    const int runs = 7;
 
-    // Bare parse: the document is destroyed outside the timed region, as the
-    // reader's document is.
-    auto bareParse = [&](unsigned flags) {
-        double best = 1e30;
-        for (int i = 0; i < runs; ++i)
+    // Each round times a bare parse (its document destroyed outside the timed
+    // region, as the reader's is), the reader's parse and its walks; rounds
+    // are interleaved so that all see the same machine state. Best of rounds.
+    const unsigned readerFlags = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi;
+    double bareDefault = 1e30, bareSame = 1e30;
+    double parseOnly = 1e30, fullWalk = 1e30, modelWalk = 1e30;
+    WalkStats full, model;
+    for (int i = 0; i < runs; ++i)
+    {
         {
             pugi::xml_document d;
             const auto a = Clock::now();
-            d.load_buffer(xml.data(), xml.size(), flags, pugi::encoding_utf8);
-            best = std::min(best, Seconds(a, Clock::now()));
+            d.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+            bareDefault = std::min(bareDefault, Seconds(a, Clock::now()));
         }
-        return best;
-    };
-    const double bareDefault = bareParse(pugi::parse_default);
-    const double bareSame =
-        bareParse(pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi);
-
-    WalkStats full;
-    double parseOnly = 1e30, fullWalk = 1e30, modelWalk = 1e30;
-    WalkStats model;
-    for (int i = 0; i < runs; ++i)
-    {
-        XmlUtils::CXmlLiteReader r;
-        auto a = Clock::now();
-        if (!r.FromStringA(xml))
         {
-            std::fprintf(stderr, "parse failed\n");
-            return 1;
+            pugi::xml_document d;
+            const auto a = Clock::now();
+            d.load_buffer(xml.data(), xml.size(), readerFlags, pugi::encoding_utf8);
+            bareSame = std::min(bareSame, Seconds(a, Clock::now()));
         }
-        auto b = Clock::now();
-        full = FullWalk(r);
-        auto c = Clock::now();
-        parseOnly = std::min(parseOnly, Seconds(a, b));
-        fullWalk = std::min(fullWalk, Seconds(b, c));
-
-        XmlUtils::CXmlLiteReader m;
-        m.FromStringA(xml);
-        model = WalkStats();
-        a = Clock::now();
-        m.ReadNextNode();
-        ModelWalk(m, model);
-        b = Clock::now();
-        modelWalk = std::min(modelWalk, Seconds(a, b));
+        {
+            XmlUtils::CXmlLiteReader r;
+            const auto a = Clock::now();
+            if (!r.FromStringA(xml))
+            {
+                std::fprintf(stderr, "parse failed\n");
+                return 1;
+            }
+            const auto b = Clock::now();
+            full = FullWalk(r);
+            const auto c = Clock::now();
+            parseOnly = std::min(parseOnly, Seconds(a, b));
+            fullWalk = std::min(fullWalk, Seconds(b, c));
+        }
+        {
+            XmlUtils::CXmlLiteReader m;
+            m.FromStringA(xml);
+            model = WalkStats();
+            const auto a = Clock::now();
+            m.ReadNextNode();
+            ModelWalk(m, model);
+            modelWalk = std::min(modelWalk, Seconds(a, Clock::now()));
+        }
     }
     const double fromFile = Best(3, [&] {
         XmlUtils::CXmlLiteReader r;

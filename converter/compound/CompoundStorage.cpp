@@ -935,7 +935,7 @@ struct CompoundStorage::Impl
         const uint64_t n = std::min<uint64_t>(count, size - p);
         uint64_t copied = 0;
         const uint32_t ss = SectorSize();
-        if (size < cutoff)
+        if (e.size < cutoff)  // the stored size decides where the stream lives
         {
             const uint32_t unit = MiniSize();
             size_t idx = static_cast<size_t>(p / unit);

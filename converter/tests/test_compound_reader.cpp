@@ -142,8 +142,11 @@ TEST(CompoundCorpus, OpensEveryLegacyOfficeFileAndListsItsMainStream)
             auto stream = OpenStorageStream(storage.get(), path);
             ASSERT_FALSE(stream->Fail()) << U8(path);
         }
-        const std::string mainStream = ReadAll(storage.get(), main ? main : (top.count(L"Workbook") ? L"Workbook" : L"Book"));
-        EXPECT_GT(mainStream.size(), 0u);
+        std::wstring mainName = main ? main : L"";
+        for (const wchar_t* book : {L"Workbook", L"Book", L"WORKBOOK", L"BOOK"})
+            if (mainName.empty() && top.count(book))
+                mainName = book;
+        EXPECT_GT(ReadAll(storage.get(), mainName).size(), 0u);
     }
     EXPECT_GT(opened, 300u);
     EXPECT_GT(damaged, 10u);
@@ -306,7 +309,9 @@ TEST(CompoundReader, DifatCountRulesAroundTheHeaderLimit)
         EXPECT_EQ(storage->GetResult(), fatCount == 108 ? CompoundStorage::kResultInvalid : CompoundStorage::kResultOk)
             << fatCount;
         if (fatCount == 109)
+        {
             EXPECT_EQ(ReadAll(storage.get(), L"Data"), Pattern(100));
+        }
     }
 }
 

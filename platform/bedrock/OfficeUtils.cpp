@@ -325,7 +325,8 @@ public:
     int Open(const std::string& folder)
     {
         std::error_code ec;
-        fs::create_directories(fs::path(folder), ec);
+        m_rootCreated = fs::create_directories(fs::path(folder), ec);
+        m_rootPath = folder;
         m_root = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         return m_root >= 0 ? ZIP_OK : ZIP_IO;
     }
@@ -401,6 +402,8 @@ public:
             ::unlinkat(m_root, it->c_str(), AT_REMOVEDIR);
         m_createdFiles.clear();
         m_createdFolders.clear();
+        if (m_rootCreated)
+            ::rmdir(m_rootPath.c_str());   // only when it is empty again
     }
 
 private:
@@ -426,6 +429,8 @@ private:
     }
 
     int m_root = -1;
+    bool m_rootCreated = false;
+    std::string m_rootPath;
     int m_cachedFd = -1;
     std::string m_cachedKey;
     std::vector<std::string> m_createdFiles;

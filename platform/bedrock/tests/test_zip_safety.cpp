@@ -248,6 +248,9 @@ TEST(ZipSafety, FailedUnpackingRemovesOnlyWhatItWrote)
     const auto tree = Tree(scratch / "dest");
     EXPECT_EQ(1u, tree.size());
     EXPECT_TRUE(tree.count("keep.txt"));
+    // A destination folder the call created itself is removed as well.
+    EXPECT_EQ(NSZip::ZIP_CORRUPT, utils.ExtractToDirectory(scratch.W("a.zip"), scratch.W("new/dest"), nullptr, 0));
+    EXPECT_FALSE(fs::exists(scratch / "new/dest"));
 }
 
 TEST(ZipSafety, PasswordProtectedEntries)
