@@ -108,8 +108,6 @@ private:
     uint32_t m_entry = 0;
     std::wstring m_path;
     uint64_t m_position = 0;
-    bool m_fail = false;
-    bool m_eof = false;
     std::vector<uint32_t> m_chain;  // mini sectors below the cutoff, sectors otherwise
     // Bytes the chain of a stream read from a file can hold: a damaged entry
     // may state a size far beyond its data, and callers size buffers by Size().

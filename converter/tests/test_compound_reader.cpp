@@ -508,10 +508,10 @@ TEST(CompoundDamaged, DifatChainLoopIsAnError)
     TempDir dir;
     RawImage img = BuildRaw({{u"Data", "x"}});
     const uint32_t difat = static_cast<uint32_t>(img.bytes.size() / 512 - 1);
-    img.bytes.resize(img.bytes.size() + 260 * 512, 0xFF);
+    img.bytes.resize(img.bytes.size() + 420 * 512, 0xFF);
     for (int i = 1; i < 109; ++i)
         Put32(img.bytes, 76 + i * 4, kFree);
-    Put32(img.bytes, 44, 200);       // FAT sectors
+    Put32(img.bytes, 44, 400);       // FAT sectors: 109 in the header, the rest in the DIFAT
     Put32(img.bytes, 68, difat);     // first DIFAT sector
     Put32(img.bytes, 72, 3);         // DIFAT sectors
     Put32(img.bytes, img.SectorOffset(difat) + 508, difat);  // next DIFAT sector: itself

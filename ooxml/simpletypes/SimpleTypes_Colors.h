@@ -271,11 +271,6 @@ namespace SimpleTypes
 	{
 	public:
 		SIMPLETYPES_VALUE_CTORS(CHexColor)
-		CHexColor(unsigned char r, unsigned char g, unsigned char b)
-		{
-			this->m_eValue = hexcolorRGB;
-			m_unR = r, m_unG = g, m_unB = b;
-		}
 
 		EHexColor ParseValue(std::wstring& s) override;
 		// "00" followed by rrggbb in lower case; "auto" when automatic.

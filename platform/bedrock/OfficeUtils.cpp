@@ -51,6 +51,9 @@ bool InflateBuffer(const unsigned char* src, size_t srcLength, unsigned char* ds
     produced = 0;
     if ((!src && srcLength) || (!dst && capacity))
         return false;
+    unsigned char none = 0;
+    if (!dst)
+        dst = &none;   // zlib wants an output pointer even for zero bytes
     z_stream zs;
     std::memset(&zs, 0, sizeof(zs));
     if (inflateInit(&zs) != Z_OK)

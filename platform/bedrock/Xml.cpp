@@ -5,6 +5,8 @@
 #include <pugixml.hpp>
 
 #include <atomic>
+#include <cstdint>
+#include <mutex>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -26,6 +28,134 @@ inline pugi::xml_node Node(pugi::xml_node_struct* p) { return pugi::xml_node(p);
 
 bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Tree access. The reader touches several links of every node; through
+// pugixml's out-of-line accessors that costs a library call each. The node
+// and attribute records of the pugixml release in use are read directly
+// instead, once a check at the first parse has shown that the records have the
+// expected layout; otherwise every access goes through pugixml's API.
+namespace tree
+{
+using Node = pugi::xml_node_struct;
+using Attr = pugi::xml_attribute_struct;
+
+struct NodeRecord
+{
+    uintptr_t header;
+    char* name;
+    char* value;
+    Node* parent;
+    Node* firstChild;
+    Node* prevSiblingCyclic;
+    Node* nextSibling;
+    Attr* firstAttribute;
+};
+
+struct AttrRecord
+{
+    uintptr_t header;
+    char* name;
+    char* value;
+    Attr* prevAttributeCyclic;
+    Attr* nextAttribute;
+};
+
+constexpr uintptr_t kTypeMask = 15;
+bool g_direct = false;
+
+inline const NodeRecord* R(const Node* n) { return reinterpret_cast<const NodeRecord*>(n); }
+inline const AttrRecord* R(const Attr* a) { return reinterpret_cast<const AttrRecord*>(a); }
+
+inline pugi::xml_node_type Type(Node* n)
+{
+    return g_direct ? static_cast<pugi::xml_node_type>(R(n)->header & kTypeMask) : pugi::xml_node(n).type();
+}
+inline const char* Name(Node* n)
+{
+    if (g_direct)
+        return R(n)->name ? R(n)->name : "";
+    return pugi::xml_node(n).name();
+}
+inline const char* Value(Node* n)
+{
+    if (g_direct)
+        return R(n)->value ? R(n)->value : "";
+    return pugi::xml_node(n).value();
+}
+inline const char* RawName(Node* n) { return g_direct ? R(n)->name : pugi::xml_node(n).name(); }
+inline const char* RawValue(Node* n) { return g_direct ? R(n)->value : pugi::xml_node(n).value(); }
+inline Node* Parent(Node* n) { return g_direct ? R(n)->parent : pugi::xml_node(n).parent().internal_object(); }
+inline Node* FirstChild(Node* n) { return g_direct ? R(n)->firstChild : pugi::xml_node(n).first_child().internal_object(); }
+inline Node* NextSibling(Node* n) { return g_direct ? R(n)->nextSibling : pugi::xml_node(n).next_sibling().internal_object(); }
+inline Attr* FirstAttribute(Node* n)
+{
+    return g_direct ? R(n)->firstAttribute : pugi::xml_node(n).first_attribute().internal_object();
+}
+inline Attr* NextAttribute(Attr* a)
+{
+    return g_direct ? R(a)->nextAttribute : pugi::xml_attribute(a).next_attribute().internal_object();
+}
+inline const char* AttrName(Attr* a)
+{
+    if (g_direct)
+        return R(a)->name ? R(a)->name : "";
+    return pugi::xml_attribute(a).name();
+}
+inline const char* AttrValue(Attr* a)
+{
+    if (g_direct)
+        return R(a)->value ? R(a)->value : "";
+    return pugi::xml_attribute(a).value();
+}
+
+inline bool SameText(const char* record, const char* api)
+{
+    return record == api || (record == nullptr && *api == 0);
+}
+
+// Compares the records of a parsed sample with what pugixml's API reports.
+bool RecordsMatchApi()
+{
+    static const char sample[] =
+        "<?pi data?><r a=\"1\" b=\"&amp;2\"><!--c-->t&lt;x<![CDATA[d]]><e f=\"3\"/><g> </g></r><!--z-->";
+    pugi::xml_document doc;
+    if (!doc.load_string(sample, kParseFlags))
+        return false;
+    std::vector<pugi::xml_node> pending{doc};
+    size_t checked = 0;
+    while (!pending.empty())
+    {
+        const pugi::xml_node n = pending.back();
+        pending.pop_back();
+        const NodeRecord* r = R(n.internal_object());
+        if (static_cast<pugi::xml_node_type>(r->header & kTypeMask) != n.type() ||
+            r->parent != n.parent().internal_object() || r->firstChild != n.first_child().internal_object() ||
+            r->nextSibling != n.next_sibling().internal_object() ||
+            r->firstAttribute != n.first_attribute().internal_object())
+            return false;
+        if (n.type() != pugi::node_document && (!SameText(r->name, n.name()) || !SameText(r->value, n.value())))
+            return false;
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+        {
+            const AttrRecord* ar = R(a.internal_object());
+            if (ar->nextAttribute != a.next_attribute().internal_object() || !SameText(ar->name, a.name()) ||
+                !SameText(ar->value, a.value()))
+                return false;
+            ++checked;
+        }
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            pending.push_back(c);
+        ++checked;
+    }
+    return checked == 13; // 10 nodes (document included), 3 attributes
+}
+
+void EnsureChecked()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { g_direct = RecordsMatchApi(); });
+}
+} // namespace tree
+
 // Reads a whole regular file.
 bool ReadFileBytes(const std::wstring& path, std::string& out)
 {
@@ -38,7 +168,11 @@ bool ReadFileBytes(const std::wstring& path, std::string& out)
         return false;
     out.clear();
     if (st.st_size > 0)
+    {
+        // One byte more for the terminating zero the parser gets.
+        out.reserve(static_cast<size_t>(st.st_size) + 1);
         out.resize(static_cast<size_t>(st.st_size));
+    }
     size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), f);
     // The file may have changed size since stat: read what is there.
     char chunk[65536];
@@ -57,16 +191,14 @@ bool ReadFileBytes(const std::wstring& path, std::string& out)
 
 // Brings the bytes of an XML file to UTF-8 without a byte-order mark: UTF-16
 // (marked, or recognised by "<" followed or preceded by a zero byte) is
-// converted; everything else is taken as UTF-8.
-void NormaliseEncoding(std::string& bytes)
+// converted; everything else is taken as UTF-8. Returns where the text
+// starts (after a UTF-8 byte-order mark).
+size_t NormaliseEncoding(std::string& bytes)
 {
     const auto* u = reinterpret_cast<const unsigned char*>(bytes.data());
     const size_t n = bytes.size();
     if (n >= 3 && u[0] == 0xEF && u[1] == 0xBB && u[2] == 0xBF)
-    {
-        bytes.erase(0, 3);
-        return;
-    }
+        return 3;
     bool le = false, be = false;
     size_t skip = 0;
     if (n >= 2 && u[0] == 0xFF && u[1] == 0xFE) { le = true; skip = 2; }
@@ -74,27 +206,40 @@ void NormaliseEncoding(std::string& bytes)
     else if (n >= 4 && u[0] == '<' && u[1] == 0 && u[2] != 0 && u[3] == 0) le = true;
     else if (n >= 4 && u[0] == 0 && u[1] == '<' && u[2] == 0 && u[3] != 0) be = true;
     if (!le && !be)
-        return;
+        return 0;
     std::u16string units;
     units.reserve((n - skip) / 2);
     for (size_t i = skip; i + 1 < n; i += 2)
         units.push_back(le ? static_cast<char16_t>(u[i] | (u[i + 1] << 8))
                            : static_cast<char16_t>((u[i] << 8) | u[i + 1]));
     bytes = NSUnicode::WideToUtf8(NSUnicode::Utf16ToWide(units));
+    return 0;
 }
 
 std::atomic<bool> g_domOutput{true};
 
 // Text of an element's subtree: pcdata and CDATA in document order.
-void AppendSubtreeText(pugi::xml_node node, std::string& out)
+void AppendSubtreeText(pugi::xml_node_struct* start, std::string& out)
 {
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+    tree::Node* n = tree::FirstChild(start);
+    while (n)
     {
-        const pugi::xml_node_type t = child.type();
+        const pugi::xml_node_type t = tree::Type(n);
         if (t == pugi::node_pcdata || t == pugi::node_cdata)
-            out += child.value();
-        else if (t == pugi::node_element && child.first_child())
-            AppendSubtreeText(child, out);
+            out += tree::Value(n);
+        else if (t == pugi::node_element)
+            if (tree::Node* c = tree::FirstChild(n))
+            {
+                n = c;
+                continue;
+            }
+        while (!tree::NextSibling(n))
+        {
+            n = tree::Parent(n);
+            if (n == start)
+                return;
+        }
+        n = tree::NextSibling(n);
     }
 }
 
@@ -154,24 +299,30 @@ class CXmlDocument
 {
 public:
     pugi::xml_document doc;
-    std::string source; // the parsed bytes as they were (UTF-8)
 
-    // Parses `bytes` (any supported encoding). False when not well-formed.
+    // Parses `bytes` (any supported encoding) in place. False when not
+    // well-formed.
     bool Load(std::string&& bytes)
     {
-        NormaliseEncoding(bytes);
-        source = std::move(bytes);
-        size_t i = 0;
-        while (i < source.size() && IsXmlSpace(source[i]))
-            ++i;
-        if (i >= source.size() || source[i] != '<')
+        tree::EnsureChecked();
+        m_buffer = std::move(bytes);
+        size_t start = NormaliseEncoding(m_buffer);
+        while (start < m_buffer.size() && IsXmlSpace(m_buffer[start]))
+            ++start;
+        if (start >= m_buffer.size() || m_buffer[start] != '<')
             return false;
-        const pugi::xml_parse_result r = doc.load_buffer(source.data(), source.size(), kParseFlags, pugi::encoding_utf8);
+        // A terminating zero of our own: the parser zeroes the last byte it is
+        // given, which must not be the last '>' of the document.
+        m_buffer.push_back('\0');
+        m_begin = m_buffer.data() + start;
+        m_end = m_buffer.data() + m_buffer.size() - 1;
+        const pugi::xml_parse_result r =
+            doc.load_buffer_inplace(m_buffer.data() + start, m_buffer.size() - start, kParseFlags, pugi::encoding_utf8);
         if (!r)
             return false;
         int elements = 0;
-        for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
-            if (n.type() == pugi::node_element)
+        for (tree::Node* n = tree::FirstChild(doc.internal_object()); n; n = tree::NextSibling(n))
+            if (tree::Type(n) == pugi::node_element)
                 ++elements;
         if (elements != 1)
             return false;
@@ -183,36 +334,133 @@ public:
         return doc.document_element().internal_object();
     }
 
+    // Whether a childless element was written as an empty tag ("<a/>") rather
+    // than as a start tag and an end tag ("<a></a>"). The parsed buffer keeps
+    // every end tag intact, and the "/>" of an empty tag too except that the
+    // slash of a tag without attributes ends the name and is zeroed: so the
+    // text right before the element's end tells which form it had. That end
+    // is found backwards from the start of the node that follows in document
+    // order, passing over the end tags of the ancestors closed in between.
+    bool WrittenEmpty(tree::Node* element) const
+    {
+        tree::Node* n = element;
+        int closed = 0;
+        const char* q = nullptr;
+        for (;;)
+        {
+            if (tree::Node* next = tree::NextSibling(n))
+            {
+                q = StartOf(next);
+                break;
+            }
+            tree::Node* parent = tree::Parent(n);
+            if (!parent || tree::Type(parent) != pugi::node_element)
+            {
+                q = m_end;
+                break;
+            }
+            n = parent;
+            ++closed;
+        }
+        if (!q || q < m_begin || q > m_end)
+            return true;
+        while (q > m_begin && (IsXmlSpace(q[-1]) || q[-1] == 0))
+            --q;
+        for (int i = 0; i < closed; ++i)
+        {
+            if (q <= m_begin || q[-1] != '>')
+                return true;
+            const char* p = q - 1;
+            while (p > m_begin && *p != '<')
+                --p;
+            if (*p != '<' || p + 1 >= m_end || p[1] != '/')
+                return true;
+            q = p;
+        }
+        if (q - m_begin < 2 || q[-1] != '>')
+            return true;
+        return q[-2] == '/' || q[-2] == 0;
+    }
+
 private:
+    // Where a node's markup or text starts in the buffer.
+    const char* StartOf(tree::Node* n) const
+    {
+        switch (tree::Type(n))
+        {
+        case pugi::node_pcdata:
+            return tree::RawValue(n);
+        case pugi::node_element:
+        case pugi::node_pi:
+        {
+            const char* p = tree::RawName(n);
+            return p ? BackToMarkup(p) : nullptr;
+        }
+        case pugi::node_comment:
+        case pugi::node_cdata:
+        {
+            const char* p = tree::RawValue(n);
+            return p ? BackToMarkup(p) : nullptr;
+        }
+        default:
+            return nullptr;
+        }
+    }
+
+    const char* BackToMarkup(const char* p) const
+    {
+        if (p < m_begin || p > m_end)
+            return nullptr;
+        while (p > m_begin && *p != '<')
+            --p;
+        return *p == '<' ? p : nullptr;
+    }
+
     bool MaxDepthOk() const
     {
         int depth = 0;
-        pugi::xml_node n = doc.first_child();
+        tree::Node* top = doc.internal_object();
+        tree::Node* n = tree::FirstChild(top);
         while (n)
         {
-            if (n.first_child())
+            if (tree::Node* c = tree::FirstChild(n))
             {
-                n = n.first_child();
+                n = c;
                 if (++depth > kMaxDepth)
                     return false;
                 continue;
             }
-            while (n && !n.next_sibling())
+            while (!tree::NextSibling(n))
             {
-                n = n.parent();
+                n = tree::Parent(n);
                 --depth;
-                if (n == doc)
+                if (!n || n == top)
                     return true;
             }
-            if (n)
-                n = n.next_sibling();
+            n = tree::NextSibling(n);
         }
         return true;
     }
+
+    std::string m_buffer; // parsed in place: names and values point into it
+    const char* m_begin = nullptr;
+    const char* m_end = nullptr;
 };
 
 namespace
 {
+// A copy with room for the terminating zero the parser gets.
+std::string CopyBytes(const char* data, size_t length)
+{
+    std::string bytes;
+    if (data && length)
+    {
+        bytes.reserve(length + 1);
+        bytes.assign(data, length);
+    }
+    return bytes;
+}
+
 std::shared_ptr<CXmlDocument> LoadDocument(std::string&& bytes)
 {
     auto d = std::make_shared<CXmlDocument>();
@@ -295,7 +543,7 @@ bool CXmlNode::FromXmlStringA(const std::string& utf8)
 bool CXmlNode::FromXmlStringA(const char* utf8, size_t length)
 {
     Clear();
-    m_document = LoadDocument(std::string(utf8 ? utf8 : "", utf8 ? length : 0));
+    m_document = LoadDocument(CopyBytes(utf8, length));
     if (m_document)
         m_node = m_document->Root();
     return IsValid();
@@ -323,7 +571,7 @@ std::string CXmlNode::GetTextA() const
 {
     std::string out;
     if (m_node)
-        AppendSubtreeText(Node(m_node), out);
+        AppendSubtreeText(m_node, out);
     return out;
 }
 
@@ -343,7 +591,7 @@ bool CXmlNode::GetTextIfExist(std::wstring& text) const
     if (!m_node)
         return false;
     std::string out;
-    AppendSubtreeText(Node(m_node), out);
+    AppendSubtreeText(m_node, out);
     if (out.empty())
         return false;
     text = NSUnicode::Utf8ToWide(out);
@@ -591,38 +839,13 @@ bool CXmlLiteReader::FromStringA(const std::string& utf8)
 bool CXmlLiteReader::FromStringA(const char* utf8, size_t length)
 {
     Clear();
-    m_document = LoadDocument(std::string(utf8 ? utf8 : "", utf8 ? length : 0));
+    m_document = LoadDocument(CopyBytes(utf8, length));
     return IsValid();
 }
 
-// Whether a childless element was written as an empty tag: the end of its
-// start tag in the source is "/>".
 bool CXmlLiteReader::CheckEmpty(pugi::xml_node_struct* node) const
 {
-    const pugi::xml_node n(node);
-    if (n.first_child())
-        return false;
-    const ptrdiff_t offset = n.offset_debug();
-    const std::string& src = m_document->source;
-    if (offset < 0 || static_cast<size_t>(offset) >= src.size())
-        return true;
-    const char* s = src.data();
-    const size_t size = src.size();
-    char quote = 0;
-    for (size_t i = static_cast<size_t>(offset); i < size; ++i)
-    {
-        const char c = s[i];
-        if (quote)
-        {
-            if (c == quote)
-                quote = 0;
-        }
-        else if (c == '"' || c == '\'')
-            quote = c;
-        else if (c == '>')
-            return s[i - 1] == '/';
-    }
-    return true;
+    return !tree::FirstChild(node) && m_document->WrittenEmpty(node);
 }
 
 bool CXmlLiteReader::Step()
@@ -633,7 +856,7 @@ bool CXmlLiteReader::Step()
     if (!m_started)
     {
         m_started = true;
-        m_node = m_document->doc.first_child().internal_object();
+        m_node = tree::FirstChild(m_document->doc.internal_object());
         m_depth = 0;
         m_atEnd = false;
         m_empty = -1;
@@ -644,18 +867,18 @@ bool CXmlLiteReader::Step()
         }
         return true;
     }
-    pugi::xml_node n(m_node);
-    if (!m_atEnd && n.type() == pugi::node_element)
+    tree::Node* n = m_node;
+    if (!m_atEnd && tree::Type(n) == pugi::node_element)
     {
-        if (pugi::xml_node c = n.first_child())
+        if (tree::Node* c = tree::FirstChild(n))
         {
-            m_node = c.internal_object();
+            m_node = c;
             ++m_depth;
             m_empty = -1;
             return true;
         }
         if (m_empty < 0)
-            m_empty = CheckEmpty(m_node) ? 1 : 0;
+            m_empty = m_document->WrittenEmpty(n) ? 1 : 0;
         if (m_empty == 0)
         {
             m_atEnd = true;
@@ -663,20 +886,20 @@ bool CXmlLiteReader::Step()
         }
     }
     m_empty = -1;
-    if (pugi::xml_node s = n.next_sibling())
+    if (tree::Node* next = tree::NextSibling(n))
     {
-        m_node = s.internal_object();
+        m_node = next;
         m_atEnd = false;
         return true;
     }
-    pugi::xml_node p = n.parent();
-    if (!p || p.type() == pugi::node_document)
+    tree::Node* p = tree::Parent(n);
+    if (!p || tree::Type(p) != pugi::node_element)
     {
         m_finished = true;
         m_atEnd = false;
         return false;
     }
-    m_node = p.internal_object();
+    m_node = p;
     --m_depth;
     m_atEnd = true;
     return true;
@@ -684,13 +907,14 @@ bool CXmlLiteReader::Step()
 
 XmlNodeType CXmlLiteReader::ClassifyText() const
 {
-    const pugi::xml_node n(m_node);
-    for (const char* p = n.value(); *p; ++p)
+    for (const char* p = tree::Value(m_node); *p; ++p)
         if (!IsXmlSpace(*p))
             return XmlNodeType_Text;
-    for (pugi::xml_node a = n.parent(); a && a.type() == pugi::node_element; a = a.parent())
-        if (pugi::xml_attribute s = a.attribute("xml:space"))
-            return std::strcmp(s.value(), "preserve") == 0 ? XmlNodeType_SignificantWhitespace : XmlNodeType_Whitespace;
+    for (tree::Node* a = tree::Parent(m_node); a && tree::Type(a) == pugi::node_element; a = tree::Parent(a))
+        for (tree::Attr* at = tree::FirstAttribute(a); at; at = tree::NextAttribute(at))
+            if (std::strcmp(tree::AttrName(at), "xml:space") == 0)
+                return std::strcmp(tree::AttrValue(at), "preserve") == 0 ? XmlNodeType_SignificantWhitespace
+                                                                         : XmlNodeType_Whitespace;
     return XmlNodeType_Whitespace;
 }
 
@@ -702,7 +926,7 @@ XmlNodeType CXmlLiteReader::GetNodeType()
         return XmlNodeType_Attribute;
     if (m_atEnd)
         return XmlNodeType_EndElement;
-    switch (pugi::xml_node(m_node).type())
+    switch (tree::Type(m_node))
     {
     case pugi::node_element: return XmlNodeType_Element;
     case pugi::node_pcdata: return ClassifyText();
@@ -734,57 +958,59 @@ bool CXmlLiteReader::Read()
 bool CXmlLiteReader::ReadNextNode()
 {
     while (Step())
-        if (!m_atEnd && pugi::xml_node(m_node).type() == pugi::node_element)
+        if (!m_atEnd && tree::Type(m_node) == pugi::node_element)
             return true;
     return false;
 }
 
-// Moves past the content of the element the reader is inside at `depth`:
-// afterwards the reader stands on a node at `depth` or less, or on an
-// element start at depth + 1 whose content is skipped by the next Step.
+// Passes over what is left of the child the reader is in or on, for a loop
+// over the children of the element at `depth`: from inside a child's subtree
+// the reader jumps to that child's end tag; on a child's start tag with
+// content, to its end tag as well.
 void CXmlLiteReader::Skip(int depth)
 {
-    // Inside a child's subtree: jump to that child's end tag.
     if (m_depth > depth + 1)
     {
         // A text node, like an element, is one level below its parent.
-        pugi::xml_node n(m_node);
+        tree::Node* n = m_node;
         int d = m_depth;
         while (d > depth + 1)
         {
-            n = n.parent();
+            n = tree::Parent(n);
             --d;
         }
-        m_node = n.internal_object();
+        m_node = n;
         m_depth = d;
         m_atEnd = true;
         m_attribute = nullptr;
         m_empty = -1;
     }
-    else if (m_depth == depth + 1 && !m_atEnd && pugi::xml_node(m_node).type() == pugi::node_element)
+    else if (m_depth == depth + 1 && !m_atEnd && tree::Type(m_node) == pugi::node_element && tree::FirstChild(m_node))
     {
-        // On a child's start tag: skip its content to its end tag.
-        if (pugi::xml_node(m_node).first_child())
-        {
-            m_atEnd = true;
-            m_attribute = nullptr;
-            m_empty = -1;
-        }
+        m_atEnd = true;
+        m_attribute = nullptr;
+        m_empty = -1;
     }
+}
+
+bool CXmlLiteReader::OnEmptyElementAt(int depth)
+{
+    return m_started && !m_finished && !m_atEnd && m_depth == depth && tree::Type(m_node) == pugi::node_element &&
+           IsEmptyNode();
 }
 
 bool CXmlLiteReader::ReadNextSiblingNode(int depth)
 {
     if (!m_document || m_finished)
         return false;
-    if (m_started && !m_atEnd && m_depth == depth && pugi::xml_node(m_node).type() == pugi::node_element && IsEmptyNode())
+    if (OnEmptyElementAt(depth))
         return false;
     Skip(depth);
     while (Step())
     {
         if (m_depth <= depth)
             return false;
-        if (m_depth == depth + 1 && !m_atEnd && pugi::xml_node(m_node).type() == pugi::node_element)
+        if (m_depth == depth + 1 && !m_atEnd && tree::Type(m_node) == pugi::node_element)
             return true;
         Skip(depth);
     }
@@ -795,12 +1021,11 @@ bool CXmlLiteReader::ReadNextSiblingNode2(int depth)
 {
     if (!m_document || m_finished)
         return false;
-    if (m_started && !m_atEnd && m_depth == depth && pugi::xml_node(m_node).type() == pugi::node_element && IsEmptyNode())
+    if (OnEmptyElementAt(depth))
         return false;
     Skip(depth);
-    // A child left on its start tag with content was moved to its end tag;
-    // a childless child written "<a></a>" has an end tag of its own to pass.
-    if (m_depth == depth + 1 && !m_atEnd && pugi::xml_node(m_node).type() == pugi::node_element && !IsEmptyNode())
+    // A child written "<a></a>" has an end tag of its own to pass as well.
+    if (m_depth == depth + 1 && !m_atEnd && tree::Type(m_node) == pugi::node_element && !IsEmptyNode())
         m_atEnd = true;
     if (!Step())
         return false;
@@ -812,33 +1037,28 @@ bool CXmlLiteReader::ReadTillEnd(int depth)
     if (!m_document || !m_started || m_finished)
         return false;
     m_attribute = nullptr;
-    pugi::xml_node n(m_node);
+    tree::Node* n = m_node;
     int d = m_depth;
-    if (!m_atEnd && n.type() != pugi::node_element)
+    if (!m_atEnd && tree::Type(n) != pugi::node_element)
     {
         // On a text-like node: its element is the parent.
-        n = n.parent();
+        n = tree::Parent(n);
         --d;
-        if (!n || n.type() != pugi::node_element)
+        if (!n || tree::Type(n) != pugi::node_element)
             return false;
     }
     if (depth == -2)
         depth = d;
     if (depth > d || depth < 0)
         return false;
-    if (depth == d)
-    {
-        if (m_atEnd && n.internal_object() == m_node)
-            return true;
-        if (n.internal_object() == m_node && IsEmptyNode())
-            return true;
-    }
+    if (depth == d && n == m_node && (m_atEnd || IsEmptyNode()))
+        return true;
     while (d > depth)
     {
-        n = n.parent();
+        n = tree::Parent(n);
         --d;
     }
-    m_node = n.internal_object();
+    m_node = n;
     m_depth = d;
     m_atEnd = true;
     m_empty = -1;
@@ -852,9 +1072,9 @@ int CXmlLiteReader::GetDepth() const
 
 bool CXmlLiteReader::IsEmptyNode()
 {
-    if (!m_document || !m_node || m_atEnd || m_finished)
+    if (!m_document || !m_node || !m_started || m_atEnd || m_finished)
         return false;
-    if (pugi::xml_node(m_node).type() != pugi::node_element)
+    if (tree::Type(m_node) != pugi::node_element)
         return false;
     if (m_empty < 0)
         m_empty = CheckEmpty(m_node) ? 1 : 0;
@@ -868,13 +1088,12 @@ const char* CXmlLiteReader::GetNameChar()
     if (!m_document || !m_started || m_finished || !m_node)
         return "";
     if (m_attribute)
-        return pugi::xml_attribute(m_attribute).name();
-    const pugi::xml_node n(m_node);
-    switch (n.type())
+        return tree::AttrName(m_attribute);
+    switch (tree::Type(m_node))
     {
     case pugi::node_element:
     case pugi::node_pi:
-        return n.name();
+        return tree::Name(m_node);
     case pugi::node_pcdata: return "#text";
     case pugi::node_cdata: return "#cdata-section";
     case pugi::node_comment: return "#comment";
@@ -907,17 +1126,16 @@ const char* CXmlLiteReader::GetTextChar()
     if (!m_document || !m_started || m_finished || !m_node)
         return "";
     if (m_attribute)
-        return pugi::xml_attribute(m_attribute).value();
+        return tree::AttrValue(m_attribute);
     if (m_atEnd)
         return "";
-    const pugi::xml_node n(m_node);
-    switch (n.type())
+    switch (tree::Type(m_node))
     {
     case pugi::node_pcdata:
     case pugi::node_cdata:
     case pugi::node_comment:
     case pugi::node_pi:
-        return n.value();
+        return tree::Value(m_node);
     default: return "";
     }
 }
@@ -946,66 +1164,66 @@ void CXmlLiteReader::CollectText(std::string& out, int mode, bool moveToEnd)
     if (!m_document || !m_started || m_finished || !m_node || m_atEnd)
         return;
     m_attribute = nullptr;
-    const pugi::xml_node start(m_node);
-    if (start.type() != pugi::node_element)
+    tree::Node* start = m_node;
+    const pugi::xml_node_type startType = tree::Type(start);
+    if (startType != pugi::node_element)
     {
-        const pugi::xml_node_type t = start.type();
-        if (t == pugi::node_pcdata || t == pugi::node_cdata)
-            out += start.value();
+        if (startType == pugi::node_pcdata || startType == pugi::node_cdata)
+            out += tree::Value(start);
         return;
     }
     if (IsEmptyNode())
         return;
-    // Walk the subtree keeping the xml:space state of each level.
+    const auto spaceOf = [](tree::Node* e, bool inherited) {
+        for (tree::Attr* at = tree::FirstAttribute(e); at; at = tree::NextAttribute(at))
+            if (std::strcmp(tree::AttrName(at), "xml:space") == 0)
+                return std::strcmp(tree::AttrValue(at), "preserve") == 0;
+        return inherited;
+    };
+    // The xml:space state in force at the element, then per level below it.
     bool preserve = false;
-    for (pugi::xml_node a = start; a && a.type() == pugi::node_element; a = a.parent())
-        if (pugi::xml_attribute s = a.attribute("xml:space"))
-        {
-            preserve = std::strcmp(s.value(), "preserve") == 0;
-            break;
-        }
-    std::vector<bool> stack;
-    pugi::xml_node n = start.first_child();
+    {
+        std::vector<tree::Node*> chain;
+        for (tree::Node* e = start; e && tree::Type(e) == pugi::node_element; e = tree::Parent(e))
+            chain.push_back(e);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            preserve = spaceOf(*it, preserve);
+    }
+    std::vector<bool> saved;
+    tree::Node* n = tree::FirstChild(start);
     while (n)
     {
-        const pugi::xml_node_type t = n.type();
+        const pugi::xml_node_type t = tree::Type(n);
         if (t == pugi::node_pcdata)
         {
-            const char* v = n.value();
+            const char* v = tree::Value(n);
             bool keep = mode == 3 || preserve;
-            if (!keep)
-                for (const char* p = v; *p; ++p)
-                    if (!IsXmlSpace(*p))
-                    {
-                        keep = true;
-                        break;
-                    }
+            for (const char* p = v; !keep && *p; ++p)
+                keep = !IsXmlSpace(*p);
             if (keep)
                 out += v;
         }
         else if (t == pugi::node_cdata)
-            out += n.value();
-        else if (t == pugi::node_element && n.first_child())
+            out += tree::Value(n);
+        else if (t == pugi::node_element)
         {
-            stack.push_back(preserve);
-            if (pugi::xml_attribute s = n.attribute("xml:space"))
-                preserve = std::strcmp(s.value(), "preserve") == 0;
-            n = n.first_child();
-            continue;
-        }
-        while (n && !n.next_sibling())
-        {
-            n = n.parent();
-            if (n == start)
+            if (tree::Node* c = tree::FirstChild(n))
             {
-                n = pugi::xml_node();
-                break;
+                saved.push_back(preserve);
+                preserve = spaceOf(n, preserve);
+                n = c;
+                continue;
             }
-            preserve = stack.back();
-            stack.pop_back();
         }
-        if (n)
-            n = n.next_sibling();
+        while (!tree::NextSibling(n))
+        {
+            n = tree::Parent(n);
+            if (n == start)
+                break;
+            preserve = saved.back();
+            saved.pop_back();
+        }
+        n = n == start ? nullptr : tree::NextSibling(n);
     }
     if (moveToEnd)
     {
@@ -1065,9 +1283,8 @@ std::wstring CXmlLiteReader::GetOuterXml()
     if (!m_document || !m_started || m_finished || !m_node || m_atEnd)
         return std::wstring();
     m_attribute = nullptr;
-    const pugi::xml_node n(m_node);
-    std::wstring xml = NSUnicode::Utf8ToWide(PrintNode(n));
-    if (n.type() == pugi::node_element && !IsEmptyNode())
+    std::wstring xml = NSUnicode::Utf8ToWide(PrintNode(pugi::xml_node(m_node)));
+    if (tree::Type(m_node) == pugi::node_element && !IsEmptyNode())
     {
         m_atEnd = true;
         m_empty = -1;
@@ -1080,12 +1297,11 @@ std::wstring CXmlLiteReader::GetInnerXml()
     if (!m_document || !m_started || m_finished || !m_node || m_atEnd)
         return std::wstring();
     m_attribute = nullptr;
-    const pugi::xml_node n(m_node);
-    if (n.type() != pugi::node_element)
+    if (tree::Type(m_node) != pugi::node_element)
         return std::wstring();
     std::string xml;
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        xml += PrintNode(c);
+    for (tree::Node* c = tree::FirstChild(m_node); c; c = tree::NextSibling(c))
+        xml += PrintNode(pugi::xml_node(c));
     if (!IsEmptyNode())
     {
         m_atEnd = true;
@@ -1099,7 +1315,7 @@ int CXmlLiteReader::GetAttributesCount()
     if (!m_document || !m_started || m_finished || !m_node || m_atEnd)
         return 0;
     int count = 0;
-    for (pugi::xml_attribute a = pugi::xml_node(m_node).first_attribute(); a; a = a.next_attribute())
+    for (tree::Attr* a = tree::FirstAttribute(m_node); a; a = tree::NextAttribute(a))
         ++count;
     return count;
 }
@@ -1108,10 +1324,10 @@ bool CXmlLiteReader::MoveToFirstAttribute()
 {
     if (!m_document || !m_started || m_finished || !m_node || m_atEnd)
         return false;
-    const pugi::xml_attribute a = pugi::xml_node(m_node).first_attribute();
+    tree::Attr* a = tree::FirstAttribute(m_node);
     if (!a)
         return false;
-    m_attribute = a.internal_object();
+    m_attribute = a;
     return true;
 }
 
@@ -1119,10 +1335,10 @@ bool CXmlLiteReader::MoveToNextAttribute()
 {
     if (!m_attribute)
         return MoveToFirstAttribute();
-    const pugi::xml_attribute a = pugi::xml_attribute(m_attribute).next_attribute();
+    tree::Attr* a = tree::NextAttribute(m_attribute);
     if (!a)
         return false;
-    m_attribute = a.internal_object();
+    m_attribute = a;
     return true;
 }
 
@@ -1134,3 +1350,9 @@ bool CXmlLiteReader::MoveToElement()
     return true;
 }
 } // namespace XmlUtils
+
+bool NSXmlText::UsesDirectTreeAccess()
+{
+    XmlUtils::tree::EnsureChecked();
+    return XmlUtils::tree::g_direct;
+}

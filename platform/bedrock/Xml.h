@@ -282,9 +282,9 @@ namespace XmlUtils
         bool MoveToElement();
 
     private:
-        struct State;
         bool Step();
         void Skip(int depth);
+        bool OnEmptyElementAt(int depth);
         bool CheckEmpty(pugi::xml_node_struct* node) const;
         XmlNodeType ClassifyText() const;
         void CollectText(std::string& out, int mode, bool moveToEnd);

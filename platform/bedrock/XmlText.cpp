@@ -37,11 +37,6 @@ long EscapeAt(std::wstring_view text, size_t i)
 }
 }
 
-void AssignUtf8(std::wstring& out, const char* utf8)
-{
-    AssignUtf8(out, utf8, utf8 ? std::strlen(utf8) : 0);
-}
-
 void AssignUtf8(std::wstring& out, const char* utf8, size_t length)
 {
     // resize() keeps the capacity, so a reused buffer does not allocate.
@@ -49,12 +44,19 @@ void AssignUtf8(std::wstring& out, const char* utf8, size_t length)
     const auto* s = reinterpret_cast<const unsigned char*>(utf8);
     wchar_t* d = out.data();
     size_t i = 0;
-    // ASCII runs are widened directly.
-    while (i < length && s[i] < 0x80)
+    // The leading ASCII run, found eight bytes at a time, is widened directly.
+    while (i + 8 <= length)
     {
-        d[i] = static_cast<wchar_t>(s[i]);
-        ++i;
+        uint64_t word;
+        std::memcpy(&word, s + i, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+        i += 8;
     }
+    while (i < length && s[i] < 0x80)
+        ++i;
+    for (size_t k = 0; k < i; ++k)
+        d[k] = static_cast<wchar_t>(s[k]);
     if (i == length)
         return;
     size_t o = i;

@@ -306,3 +306,26 @@ TEST(SimpleTypesText, LimitsAndNulHandling)
 	EXPECT_EQ(FormatDoubleFullPrecision(2.0), L"2");
 	EXPECT_EQ(FormatDoubleFullPrecision(0.1), L"0.10000000000000001");
 }
+
+#include "ooxml/common/CellReference.h"
+#include "ooxml/common/TaskState.h"
+
+// The R1C1 formatter lives with the common helpers; its examples are checked
+// here beside the other text forms.
+TEST(SimpleTypesTextForms, R1C1ReferencesBecomeA1)
+{
+	NSCommon::ResetTaskState();
+	auto& state = NSCommon::TaskState();
+	state.R1C1BaseRow = 5;
+	state.R1C1BaseColumn = 3;
+	using OOX::Spreadsheet::FormatR1C1Reference;
+	EXPECT_EQ(FormatR1C1Reference(L"[-1]", L""), L"C4");
+	EXPECT_EQ(FormatR1C1Reference(L"2", L"3"), L"$C$2");
+	EXPECT_EQ(FormatR1C1Reference(L"", L"[1]"), L"D5");
+	EXPECT_EQ(FormatR1C1Reference(L"[1]", L"[-2]"), L"A6");
+	EXPECT_EQ(FormatR1C1Reference(L"", L""), L"C5");
+	EXPECT_EQ(FormatR1C1Reference(L"[1]", L"2"), L"$B6");
+	EXPECT_EQ(FormatR1C1Reference(L"10", L"27"), L"$AA$10");
+	EXPECT_ANY_THROW(FormatR1C1Reference(L"[5", L"1"));
+	NSCommon::ResetTaskState();
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/bedrock/Xml.h"
+#include "platform/bedrock/XmlText.h"
 
 using XmlUtils::CXmlLiteReader;
 using XmlUtils::XmlNodeType;
@@ -510,5 +511,60 @@ TEST(XmlNames, PrefixHelpers)
         const std::string n(name.begin(), name.end());
         EXPECT_EQ(XmlUtils::GetNameNoNS(n), std::string(local.begin(), local.end()));
         EXPECT_EQ(XmlUtils::GetNamespace(n), std::string(prefix.begin(), prefix.end()));
+    }
+}
+
+TEST(XmlReader, FastTreeAccessIsInUse)
+{
+    // The reader reads the parser's node records directly when their layout is
+    // the expected one; a parser update that changes it falls back to the
+    // slower accessor calls and shows up here.
+    EXPECT_TRUE(NSXmlText::UsesDirectTreeAccess());
+}
+
+TEST(XmlReader, EmptyTagDetectionInEveryPosition)
+{
+    // Each document holds one element "e"; the flag says whether it was
+    // written as an empty tag.
+    const std::pair<const char*, bool> cases[] = {
+        {"<e/>", true},
+        {"<e></e>", false},
+        {"<e />", true},
+        {"<e></e >\n", false},
+        {"<e a=\"1\"/><!--after-->", true},
+        {"<e a=\"1\"></e><!--after-->", false},
+        {"<r><e/></r>", true},
+        {"<r><e></e></r>", false},
+        {"<r><x><y><e/></y></x></r>  ", true},
+        {"<r><x><y><e></e></y ></x></r>", false},
+        {"<r><x><e a=\"x&amp;y&lt;z\"/></x>t</r>", true},
+        {"<r><x><e a=\"x&amp;y&lt;z/\"></e></x>t</r>", false},
+        {"<r><e a='&quot;/>'/><f/></r>", true},
+        {"<r><e a='/'></e>text</r>", false},
+        {"<r><e/><![CDATA[x]]></r>", true},
+        {"<r><e></e><?pi x?></r>", false},
+        {"<r><e\n/></r>", true},
+    };
+    for (const auto& [xml, empty] : cases)
+    {
+        CXmlLiteReader r;
+        ASSERT_TRUE(r.FromStringA(xml)) << xml;
+        bool found = false;
+        int endTags = 0;
+        XmlNodeType t;
+        while (r.Read(t))
+        {
+            if (r.GetName() != L"e")
+                continue;
+            if (t == XmlUtils::XmlNodeType_Element)
+            {
+                found = true;
+                EXPECT_EQ(r.IsEmptyNode(), empty) << xml;
+            }
+            else if (t == XmlUtils::XmlNodeType_EndElement)
+                ++endTags;
+        }
+        EXPECT_TRUE(found) << xml;
+        EXPECT_EQ(endTags, empty ? 0 : 1) << xml;
     }
 }

@@ -188,7 +188,7 @@ TEST(ZipArchive, LegacyCp437NamesBecomeUtf8)
 {
     // Without the UTF-8 flag, names are CP437: 0x81 is "ü", 0xE1 is "ß".
     ScratchDir scratch;
-    ASSERT_TRUE(MakeArchive(scratch / "a.zip", {{"\x81ber/Stra\xE1" "e.txt", "x"}}));
+    ASSERT_TRUE(MakeArchive(scratch / "a.zip", {{"\x81" "ber/Stra\xE1" "e.txt", "x"}}));
     COfficeUtils utils;
     ASSERT_EQ(0, utils.ExtractToDirectory(scratch.W("a.zip"), scratch.W("out"), nullptr, 0));
     EXPECT_EQ("x", ReadFile(scratch / "out/\xC3\xBC" "ber/Stra\xC3\x9F" "e.txt"));

@@ -1,0 +1,295 @@
+// Encrypted package containers: the corpus files, wrong passwords, the
+// containers we write (checked with an independent decryptor where it is
+// installed) and the choice of method by "METHOD_CRYPT".
+#include "converter/compound/CompoundStorage.h"
+#include "crypto/Descriptors.h"
+#include "crypto/ECMADecryptor.h"
+#include "crypto/ECMAEncryptor.h"
+#include "crypto/OfficeFileCrypt.h"
+#include "platform/bedrock/Process.h"
+#include "platform/bedrock/SystemUtils.h"
+#include "test_crypto_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+
+using namespace CRYPT;
+using namespace crypto_test;
+
+namespace
+{
+    const std::wstring kPassword = L"Password1234_";
+
+    struct CorpusCase
+    {
+        const char* input;
+        const char* output;
+        bool agile;
+    };
+    const CorpusCase kOoxmlCases[] = {
+        {"inputs/example_password.docx", "outputs/example.docx", true},
+        {"inputs/example_password.xlsx", "outputs/example.xlsx", true},
+        {"inputs/ecma376standard_password.docx", "outputs/ecma376standard_password_plain.docx", false},
+    };
+
+    bool FileExists(const std::string& path)
+    {
+        struct stat st;
+        return ::stat(path.c_str(), &st) == 0;
+    }
+
+    // Sets an environment variable for the life of the object.
+    class ScopedEnv
+    {
+    public:
+        ScopedEnv(const char* name, const char* value) : m_name(name)
+        {
+            const char* old = std::getenv(name);
+            if (old)
+                m_old = old, m_had = true;
+            if (value)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
+        }
+        ~ScopedEnv()
+        {
+            if (m_had)
+                setenv(m_name.c_str(), m_old.c_str(), 1);
+            else
+                unsetenv(m_name.c_str());
+        }
+
+    private:
+        std::string m_name, m_old;
+        bool m_had = false;
+    };
+}
+
+TEST(CryptoContainer, CorpusPackagesDecryptToThePlainPackage)
+{
+    for (const auto& c : kOoxmlCases)
+    {
+        SCOPED_TRACE(c.input);
+        EncryptionParameters p;
+        uint16_t major = 0, minor = 0;
+        ASSERT_EQ(ReadContainerEncryption(Wide(CorpusPath(c.input)), p, &major, &minor), EOfficeCryptResult::Ok);
+        EXPECT_EQ(p.isAgile, c.agile);
+        if (c.agile)
+        {
+            EXPECT_EQ(major, 4);
+            EXPECT_EQ(minor, 4);
+        }
+        else
+        {
+            EXPECT_EQ(minor, 2);
+            EXPECT_EQ(p.cipherKind, CipherAesEcb);
+        }
+
+        TempDir dir;
+        const std::string out = dir.File("plain.zip");
+        bool integrity = false;
+        ASSERT_EQ(DecryptOfficeFile(Wide(CorpusPath(c.input)), Wide(out), kPassword, &integrity),
+                  EOfficeCryptResult::Ok);
+        EXPECT_TRUE(integrity);
+        EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(CorpusPath(c.output)));
+    }
+}
+
+TEST(CryptoContainer, WrongOrMissingPasswordWritesNothing)
+{
+    for (const auto& c : kOoxmlCases)
+    {
+        SCOPED_TRACE(c.input);
+        TempDir dir;
+        const std::string out = dir.File("plain.zip");
+        EXPECT_EQ(DecryptOfficeFile(Wide(CorpusPath(c.input)), Wide(out), L"password1234_"),
+                  EOfficeCryptResult::WrongPassword);
+        EXPECT_FALSE(FileExists(out));
+        EXPECT_EQ(DecryptOfficeFile(Wide(CorpusPath(c.input)), Wide(out), L""), EOfficeCryptResult::PasswordRequired);
+        EXPECT_FALSE(FileExists(out));
+        EXPECT_EQ(DecryptResultCode(EOfficeCryptResult::WrongPassword, true), static_cast<int32_t>(0x8004135B));
+        EXPECT_EQ(DecryptResultCode(EOfficeCryptResult::PasswordRequired, false), static_cast<int32_t>(0x8004135A));
+    }
+}
+
+TEST(CryptoContainer, FilesThatAreNoEncryptedContainer)
+{
+    TempDir dir;
+    const std::string out = dir.File("plain.zip");
+    // A ZIP package, and a legacy compound file without "EncryptionInfo".
+    EXPECT_EQ(DecryptOfficeFile(Wide(CorpusPath("outputs/example.docx")), Wide(out), kPassword),
+              EOfficeCryptResult::NotEncryptedContainer);
+    EXPECT_EQ(DecryptOfficeFile(Wide(CorpusPath("inputs/plain.doc")), Wide(out), kPassword),
+              EOfficeCryptResult::NotEncryptedContainer);
+    EXPECT_EQ(DecryptOfficeFile(L"/nonexistent/file.docx", Wide(out), kPassword),
+              EOfficeCryptResult::NotEncryptedContainer);
+    EXPECT_FALSE(FileExists(out));
+}
+
+namespace
+{
+    // Runs the independent decryptor; true when it wrote out.
+    bool DecryptWithReferenceTool(const std::string& in, const std::string& out, const std::string& password)
+    {
+        NSProcess::CRunOptions options;
+        options.timeoutMs = 60000;
+        options.stdoutPath = L"/dev/null";
+        options.stderrPath = L"/dev/null";
+        const auto r = NSProcess::Run(std::string("/usr/bin/msoffcrypto-tool"), {"-p", password, in, out}, options);
+        return r.Succeeded();
+    }
+
+    std::vector<std::wstring> StreamNames(const std::string& path)
+    {
+        auto storage = OpenCompoundStorage(Wide(path));
+        if (!storage->Open(false, false))
+            return {};
+        return storage->Entries(L"/");
+    }
+}
+
+TEST(CryptoContainer, WrittenContainerOpensInTheReferenceTool)
+{
+    if (!FileExists("/usr/bin/msoffcrypto-tool"))
+        GTEST_SKIP() << "msoffcrypto-tool (python3-msoffcrypto-tool) is not installed";
+    ScopedEnv env("METHOD_CRYPT", nullptr);
+    TempDir dir;
+    const std::string package = CorpusPath("outputs/example.docx");
+    const std::string container = dir.File("enc.docx");
+    const std::string back = dir.File("back.docx");
+    ASSERT_EQ(EncryptOfficeFile(Wide(package), Wide(container), L"Geheim \u00e9\u20ac", L"{ID-1}"),
+              EOfficeCryptResult::Ok);
+    ASSERT_TRUE(DecryptWithReferenceTool(container, back, "Geheim \xc3\xa9\xe2\x82\xac"));
+    EXPECT_EQ(ReadFileBytes(back), ReadFileBytes(package));
+
+    // The container holds exactly the three streams, and is agile AES-256/SHA-512.
+    auto names = StreamNames(container);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"DocumentID", L"EncryptedPackage", L"EncryptionInfo"}));
+    EncryptionParameters p;
+    uint16_t major = 0, minor = 0;
+    ASSERT_EQ(ReadContainerEncryption(Wide(container), p, &major, &minor), EOfficeCryptResult::Ok);
+    EXPECT_TRUE(p.isAgile);
+    EXPECT_EQ(major * 10 + minor, 44);
+    EXPECT_EQ(p.cipherKind, CipherAesCbc);
+    EXPECT_EQ(p.hashKind, HashSHA512);
+    EXPECT_EQ(p.keySize, 32);
+    EXPECT_EQ(p.spinCount, 100000);
+
+    // Our own decryptor agrees, with a passing integrity check.
+    bool integrity = false;
+    ASSERT_EQ(DecryptOfficeFile(Wide(container), Wide(back), L"Geheim \u00e9\u20ac", &integrity),
+              EOfficeCryptResult::Ok);
+    EXPECT_TRUE(integrity);
+    EXPECT_EQ(ReadFileBytes(back), ReadFileBytes(package));
+}
+
+TEST(CryptoContainer, MethodCryptSelectsStandardEncryptionOnlyForExactlyWeak)
+{
+    struct Case
+    {
+        const char* value;
+        bool agile;
+    };
+    const Case cases[] = {{nullptr, true}, {"", true}, {"weak", true}, {"WEAK", true},
+                          {"Weakest", true}, {" Weak", true}, {"Weak", false}};
+    const std::string package = CorpusPath("outputs/ecma376standard_password_plain.docx");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        ScopedEnv env("METHOD_CRYPT", c.value);
+        TempDir dir;
+        const std::string container = dir.File("enc.docx");
+        const std::string back = dir.File("back.docx");
+        ASSERT_EQ(EncryptOfficeFile(Wide(package), Wide(container), kPassword, L""), EOfficeCryptResult::Ok);
+        EncryptionParameters p;
+        uint16_t major = 0, minor = 0;
+        ASSERT_EQ(ReadContainerEncryption(Wide(container), p, &major, &minor), EOfficeCryptResult::Ok);
+        EXPECT_EQ(p.isAgile, c.agile);
+        if (!c.agile)
+        {
+            EXPECT_EQ(major * 10 + minor, 42);
+            EXPECT_EQ(p.cipherKind, CipherDesEcb);
+            EXPECT_EQ(p.keySize, 8);
+            EXPECT_EQ(p.hashKind, HashSHA1);
+        }
+        auto names = StreamNames(container);
+        EXPECT_EQ(names.size(), 2u);  // no "DocumentID" for an empty identifier
+        bool integrity = false;
+        ASSERT_EQ(DecryptOfficeFile(Wide(container), Wide(back), kPassword, &integrity), EOfficeCryptResult::Ok);
+        EXPECT_TRUE(integrity);
+        EXPECT_EQ(ReadFileBytes(back), ReadFileBytes(package));
+        EXPECT_EQ(DecryptOfficeFile(Wide(container), Wide(back), L"other"), EOfficeCryptResult::WrongPassword);
+    }
+}
+
+TEST(CryptoContainer, PackageLengthsAroundSegmentAndBlockBoundaries)
+{
+    // Lengths: empty, one byte short of / at / past a block and a segment.
+    for (bool weak : {false, true})
+    {
+        for (size_t length : {0u, 15u, 16u, 17u, 4095u, 4096u, 4097u, 8200u})
+        {
+            SCOPED_TRACE(std::to_string(length) + (weak ? " standard" : " agile"));
+            std::vector<unsigned char> data(length);
+            for (size_t i = 0; i < length; ++i)
+                data[i] = static_cast<unsigned char>(i * 7 + 3);
+            ECMAEncryptor enc;
+            enc.SetParameters(DefaultEncryptionParameters(weak));
+            ASSERT_TRUE(enc.SetPassword(L"pw"));
+            std::vector<unsigned char> content;
+            ASSERT_TRUE(enc.Encrypt(data.data(), data.size(), content));
+            EXPECT_EQ(content.size(), 8 + (length + 15) / 16 * 16);
+            ASSERT_TRUE(enc.UpdateDataIntegrity(content.data(), content.size()));
+            EncryptionParameters p;
+            enc.GetParameters(p);
+
+            ECMADecryptor dec;
+            dec.SetParameters(p);
+            ASSERT_TRUE(dec.SetPassword(L"pw"));
+            std::vector<unsigned char> plain;
+            ASSERT_TRUE(dec.DecryptPackage(content.data() + 8, content.size() - 8, plain, 0));
+            plain.resize(length);
+            EXPECT_EQ(plain, data);
+            EXPECT_TRUE(dec.CheckDataIntegrity(content.data(), content.size()));
+            if (!weak && length > 20)
+            {
+                // A changed ciphertext byte keeps decrypting but fails the check.
+                content[20] ^= 1;
+                EXPECT_FALSE(dec.CheckDataIntegrity(content.data(), content.size()));
+            }
+        }
+    }
+}
+
+TEST(CryptoContainer, DefaultPasswordIsTriedOnlyWithoutAPassword)
+{
+    ScopedEnv env("METHOD_CRYPT", nullptr);
+    TempDir dir;
+    const std::string package = CorpusPath("outputs/example.xlsx");
+    const std::string container = dir.File("enc.xlsx");
+    const std::string back = dir.File("back.xlsx");
+    ASSERT_EQ(EncryptOfficeFile(Wide(package), Wide(container), kDefaultPassword, L""), EOfficeCryptResult::Ok);
+    EXPECT_EQ(DecryptOfficeFile(Wide(container), Wide(back), L"x"), EOfficeCryptResult::WrongPassword);
+    EXPECT_FALSE(FileExists(back));
+    ASSERT_EQ(DecryptOfficeFile(Wide(container), Wide(back), L""), EOfficeCryptResult::Ok);
+    EXPECT_EQ(ReadFileBytes(back), ReadFileBytes(package));
+}
+
+TEST(CryptoContainer, UnreadableSourceOrTargetLeavesNothing)
+{
+    TempDir dir;
+    EXPECT_EQ(EncryptOfficeFile(L"/nonexistent/in.docx", Wide(dir.File("a.docx")), kPassword, L""),
+              EOfficeCryptResult::SourceUnreadable);
+    EXPECT_FALSE(FileExists(dir.Path() + "/a.docx"));
+    EXPECT_EQ(EncryptOfficeFile(Wide(CorpusPath("outputs/example.docx")), Wide(dir.Path() + "/no/such/dir/x.docx"),
+                                kPassword, L""),
+              EOfficeCryptResult::WriteFailed);
+    EXPECT_EQ(DecryptOfficeFile(Wide(CorpusPath("inputs/example_password.docx")),
+                                Wide(dir.Path() + "/no/such/dir/x.docx"), kPassword),
+              EOfficeCryptResult::WriteFailed);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The vertex record behind CGraphicsPath and the path adapter (internal).
+#include <agg_path_storage.h>
+
+namespace Aggplus {
+
+class CMatrix;
+
+struct CGraphicsPathRecord {
+  agg::path_storage storage;  // also holds the iteration position
+  bool evenOdd = false;
+  bool hasCurrentPoint = false;
+  CMatrix* coordsTransform = nullptr;  // borrowed
+};
+
+// Geometry shared by the path and the path adapter: both emit it through a
+// sink with move/line/curve operations.
+namespace PathGeometry {
+constexpr double kArcPi = 3.141592;
+double AngToEllPrm(double angle, double rx, double ry);
+}  // namespace PathGeometry
+
+}  // namespace Aggplus

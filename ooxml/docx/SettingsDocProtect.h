@@ -1,0 +1,30 @@
+#pragma once
+// w:documentProtection of the document settings.
+// Only the members that the simple-type layer needs so far; the attribute
+// reader and the writer are added with the settings model.
+
+#include "ooxml/common/Nullable.h"
+#include "ooxml/simpletypes/SimpleTypes_FontClasses.h"
+#include "ooxml/simpletypes/SimpleTypes_Numbers.h"
+#include "ooxml/simpletypes/SimpleTypes_OnOff.h"
+#include "ooxml/simpletypes/SimpleTypes_TextEnumsAtoF.h"
+
+#include <string>
+
+namespace OOX::Settings
+{
+	class CDocProtect
+	{
+	public:
+		// Every optional member starts empty.
+		CDocProtect() = default;
+
+		NSCommon::nullable<SimpleTypes::CCryptAlgoritmName<>> m_oAlgorithmName;   // w:algorithmName
+		NSCommon::nullable<SimpleTypes::CDocProtect<>> m_oEdit;                    // w:edit
+		NSCommon::nullable<SimpleTypes::COnOff<>> m_oEnforcement;                 // w:enforcement
+		NSCommon::nullable<SimpleTypes::COnOff<>> m_oFormatting;                  // w:formatting
+		NSCommon::nullable<std::wstring> m_sHashValue;                            // w:hashValue
+		NSCommon::nullable<std::wstring> m_sSaltValue;                            // w:saltValue
+		NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oSpinCount;          // w:spinCount
+	};
+}

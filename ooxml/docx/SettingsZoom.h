@@ -1,0 +1,27 @@
+#pragma once
+// w:zoom of the document settings. Only the members read so far; the writer
+// is added with the settings model.
+
+#include "ooxml/common/Nullable.h"
+#include "ooxml/simpletypes/SimpleTypes_DrawingMathValues.h"
+#include "ooxml/simpletypes/SimpleTypes_Percent.h"
+
+namespace XmlUtils
+{
+	class CXmlLiteReader;
+}
+
+namespace OOX::Settings
+{
+	class CZoom
+	{
+	public:
+		CZoom() = default;
+		// Reads "w:percent" and "w:val"; a later occurrence replaces an
+		// earlier one.
+		void LoadAttributes(XmlUtils::CXmlLiteReader& oReader);
+
+		SimpleTypes::CDecimalNumberOrPercent m_oPercent;   // w:percent: number and "%" flag
+		NSCommon::nullable<SimpleTypes::CZoom<>> m_oVal;   // w:val
+	};
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The vertical position of an anchored word-processing drawing
+// (wp:positionV). Only the member read so far; the children (offset,
+// alignment) and the writer are added with the drawing model.
+
+#include "ooxml/common/Nullable.h"
+#include "ooxml/simpletypes/SimpleTypes_DrawingMathValues.h"
+
+namespace XmlUtils
+{
+	class CXmlLiteReader;
+}
+
+namespace OOX::Drawing
+{
+	class CPosV
+	{
+	public:
+		CPosV() = default;
+		// Reads "relativeFrom" (no prefix); the first occurrence wins.
+		void LoadAttributes(XmlUtils::CXmlLiteReader& oReader);
+
+		NSCommon::nullable<SimpleTypes::CRelFromV<>> m_oRelativeFrom;
+	};
+}
