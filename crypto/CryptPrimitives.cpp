@@ -416,6 +416,58 @@ namespace CRYPT
         }
     }
 
+    struct CBulkCipher::Impl
+    {
+        std::unique_ptr<CryptoPP::SymmetricCipher> cipher;
+        int32_t kind = CipherNone;
+    };
+
+    CBulkCipher::CBulkCipher() : m_impl(new Impl) {}
+    CBulkCipher::~CBulkCipher()
+    {
+        delete m_impl;
+    }
+
+    bool CBulkCipher::Init(int32_t cipherKind, const _buf& key, bool encrypt)
+    {
+        m_impl->cipher.reset();
+        m_impl->kind = cipherKind;
+        if (cipherKind == CipherRC4)
+            return false;
+        try
+        {
+            m_impl->cipher = MakeCipher(cipherKind, key, _buf(), encrypt);
+        }
+        catch (const CryptoPP::Exception&)
+        {
+            m_impl->cipher.reset();
+        }
+        return m_impl->cipher != nullptr;
+    }
+
+    bool CBulkCipher::Process(const _buf& iv, unsigned char* out, const unsigned char* in, size_t length)
+    {
+        if (!m_impl->cipher || length % CipherBlock(m_impl->kind) != 0)
+            return false;
+        try
+        {
+            if (m_impl->cipher->IsResynchronizable())
+            {
+                const size_t ivLength = m_impl->cipher->IVSize();
+                if (iv.size() < ivLength)
+                    return false;
+                m_impl->cipher->Resynchronize(iv.ptr(), static_cast<int>(ivLength));
+            }
+            if (length)
+                m_impl->cipher->ProcessData(out, in, length);
+            return true;
+        }
+        catch (const CryptoPP::Exception&)
+        {
+            return false;
+        }
+    }
+
     bool DecryptInPlace(const _buf& key, const _buf& iv, unsigned char* data, size_t length, int32_t cipherKind)
     {
         return Transform(key, iv, data, data, length, cipherKind, false);

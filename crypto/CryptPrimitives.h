@@ -95,6 +95,25 @@ namespace CRYPT
     bool DecryptInPlace(const _buf& key, const _buf& iv, unsigned char* data, size_t length, int32_t cipherKind);
     bool EncryptInPlace(const _buf& key, const _buf& iv, unsigned char* data, size_t length, int32_t cipherKind);
 
+    // One keyed block cipher run over many segments, each with its own IV
+    // (the package segments of agile encryption): keyed once, resynchronised
+    // per segment. Block kinds (AES, DES; ECB or CBC) and Blowfish-CFB.
+    class CBulkCipher
+    {
+    public:
+        CBulkCipher();
+        ~CBulkCipher();
+        bool Init(int32_t cipherKind, const _buf& key, bool encrypt);
+        // length must be whole blocks; out may equal in.
+        bool Process(const _buf& iv, unsigned char* out, const unsigned char* in, size_t length);
+
+    private:
+        CBulkCipher(const CBulkCipher&) = delete;
+        CBulkCipher& operator=(const CBulkCipher&) = delete;
+        struct Impl;
+        Impl* m_impl;
+    };
+
     // The RC4 states: one for decryption, one for encryption. A caller keys the
     // state it is about to use; later RC4 calls continue its keystream. The
     // states are per thread, so concurrent conversions never share one.

@@ -125,6 +125,10 @@ namespace CRYPT
             if (!PackageKey(key))
                 return false;
             _buf salt(p.keyDataSalt);
+            CBulkCipher bulk;
+            const bool useBulk = p.cipherKind != CipherRC4;
+            if (useBulk && !bulk.Init(p.cipherKind, key, false))
+                return false;
             uint32_t segment = firstSegment;
             for (size_t offset = 0; offset < length; offset += kAgileSegmentLength, ++segment)
             {
@@ -133,7 +137,9 @@ namespace CRYPT
                 PutLe32(number, segment);
                 _buf iv = HashConcat(salt, _buf(number, 4), p.hashKind);
                 FitToBlock(iv, static_cast<size_t>(p.blockSize));
-                if (!DecryptInPlace(key, iv, data + offset, n, p.cipherKind))
+                const bool ok = useBulk ? bulk.Process(iv, data + offset, data + offset, n)
+                                        : DecryptInPlace(key, iv, data + offset, n, p.cipherKind);
+                if (!ok)
                     return false;
             }
             return true;
@@ -160,7 +166,7 @@ namespace CRYPT
 
     void ECMADecryptor::Decrypt(unsigned char* data, size_t length, uint32_t firstSegment)
     {
-        if (!m_verified)
+        if (!m_verified || !data || length == 0)
             return;
         std::vector<unsigned char> out;
         if (DecryptPackage(data, length, out, firstSegment))
@@ -170,7 +176,7 @@ namespace CRYPT
     void ECMADecryptor::DecryptStream(unsigned char* data, size_t length, uint64_t position, size_t blockLength)
     {
         const EncryptionParameters& p = m_parameters;
-        if (!m_verified || p.cipherKind != CipherRC4 || !data || blockLength == 0)
+        if (!m_verified || p.cipherKind != CipherRC4 || !data || length == 0 || blockLength == 0)
             return;
         std::vector<unsigned char> out(data, data + length);
         size_t done = 0;

@@ -169,12 +169,13 @@ namespace CRYPT
         const EncryptionParameters& p = m_parameters;
         const bool rc4 = p.cipherKind == CipherRC4;
         const size_t total = rc4 ? length : (length + 15) / 16 * 16;
-        out.assign(total + 8, 0);
+        out.resize(total + 8);
         for (int i = 0; i < 8; ++i)
             out[static_cast<size_t>(i)] = static_cast<unsigned char>(static_cast<uint64_t>(length) >> (8 * i));
         unsigned char* cipher = out.data() + 8;
         if (length)
             std::memcpy(cipher, data, length);
+        std::memset(cipher + length, 0, total - length);
 
         if (p.isAgile)
         {
@@ -187,6 +188,12 @@ namespace CRYPT
             if (rc4)
                 LoadRc4EncryptionKey(key);
             _buf salt(p.keyDataSalt);
+            CBulkCipher bulk;
+            if (!rc4 && !bulk.Init(p.cipherKind, key, true))
+            {
+                out.clear();
+                return false;
+            }
             uint32_t segment = 0;
             for (size_t offset = 0; offset < length; offset += kAgileSegmentLength, ++segment)
             {
@@ -202,7 +209,9 @@ namespace CRYPT
                 PutLe32(number, segment);
                 _buf iv = HashConcat(salt, _buf(number, 4), p.hashKind);
                 FitToBlock(iv, static_cast<size_t>(p.blockSize));
-                if (!EncryptInPlace(key, iv, cipher + offset, n, p.cipherKind))
+                const bool ok = rc4 ? EncryptInPlace(key, iv, cipher + offset, n, p.cipherKind)
+                                    : bulk.Process(iv, cipher + offset, cipher + offset, n);
+                if (!ok)
                 {
                     out.clear();
                     return false;

@@ -643,7 +643,12 @@ struct CompoundStorage::Impl
                 slash = path.size();
             if (slash == pos)
                 return false;  // an empty component names nothing
-            parts.push_back(ToUnits(path.substr(pos, slash - pos)));
+            // Stored names hold at most 31 units; a longer component names
+            // the entry it was stored as.
+            std::u16string part = ToUnits(path.substr(pos, slash - pos));
+            if (part.size() > kMaxNameUnits)
+                part.resize(kMaxNameUnits);
+            parts.push_back(std::move(part));
             pos = slash + 1;
         }
         return true;

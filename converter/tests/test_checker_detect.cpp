@@ -349,15 +349,13 @@ TEST(CheckerDetect, DamagedFilesAlwaysGetAnAnswer)
     TempDir dir;
     const std::vector<std::string> sources = {
         "poi/doc/Bug50936_3.doc", "poi/xls/SquareMacro.xls",    "poi/ppt/bug56240.ppt",
-        "poi/docm/SimpleMacro.docm", "crypto/inputs/example_password.docx", "pandoc/odt/lists.odt",
-        "pandoc/rtf/lists.rtf"};
+        "poi/docm/SimpleMacro.docm", "crypto/inputs/example_password.docx", "pandoc/odt/blockquote.odt",
+        "pandoc/rtf/heading.rtf"};
     std::mt19937 rng(99);
     const auto start = std::chrono::steady_clock::now();
     for (const auto& rel : sources)
     {
         const std::string source = CorpusDir() + "/" + rel;
-        if (!fs::exists(source))
-            continue;
         const std::vector<uint8_t> original = ReadFile(source);
         ASSERT_FALSE(original.empty()) << rel;
         for (int round = 0; round < 150; ++round)

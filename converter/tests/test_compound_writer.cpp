@@ -330,11 +330,25 @@ TEST(CompoundWriter, LongNamesKeepTheir31FirstUnits)
     auto storage = OpenCompoundStorage(W(path));
     ASSERT_TRUE(storage->Open(false, false));
     EXPECT_EQ(ReadAll(storage.get(), longName.substr(0, 31)), "long");
+    EXPECT_EQ(ReadAll(storage.get(), longName), "long");  // the name it was written under finds it
     EXPECT_EQ(ReadAll(storage.get(), L"SummaryInformation"), "si");
     EXPECT_EQ(ReadAll(storage.get(), L"\u00e9t\u00e9 \u4e2d"), "unicode");
     const auto withPrefix = storage->EntriesWithPrefix(L"/");
     EXPECT_EQ(std::set<std::wstring>(withPrefix.begin(), withPrefix.end()),
               (std::set<std::wstring>{longName.substr(0, 31), prefixed, L"\u00e9t\u00e9 \u4e2d"}));
+}
+
+TEST(CompoundWriter, OpeningALongNameTwiceFindsTheSameStream)
+{
+    TempDir dir;
+    auto storage = OpenCompoundStorage(W(dir.File("twice.cfb")));
+    ASSERT_TRUE(storage->Open(true, true));
+    const std::wstring name(40, L'N');
+    auto first = OpenStorageStream(storage.get(), name, true, 3);
+    WriteStorageStream(first.get(), "abc", 3);
+    auto second = OpenStorageStream(storage.get(), name, true, 0);
+    EXPECT_EQ(second->Size(), 3u);
+    EXPECT_EQ(storage->Entries(L"/").size(), 1u);
 }
 
 TEST(CompoundWriter, RootEntryRecordsTheMiniStream)
@@ -511,4 +525,34 @@ TEST(CompoundWriter, RewritingAStreamKeepsItsBytesInPlace)
     expected += tail;
     ASSERT_TRUE(storage->Open(false, false));
     EXPECT_TRUE(SameBytes(ReadAll(storage.get(), L"S"), expected));
+}
+
+TEST(CompoundWriter, ExistingFileOpenedWritableTakesNewStreams)
+{
+    TempDir dir;
+    const std::string path = dir.File("existing.cfb");
+    const std::string keep = Pattern(9000, 5), added = Pattern(700, 6), addedBig = Pattern(6000, 7);
+    WriteStorage(path, {{L"Keep", keep}, {L"Small", "s"}});
+    {
+        auto storage = OpenCompoundStorage(W(path));
+        ASSERT_TRUE(storage->Open(true, false));
+        EXPECT_TRUE(storage->IsWritable());
+        auto a = OpenStorageStream(storage.get(), L"Added/Stream", true, added.size());
+        EXPECT_EQ(WriteStorageStream(a.get(), added.data(), added.size()), added.size());
+        auto b = OpenStorageStream(storage.get(), L"AddedBig", true, 0);
+        EXPECT_EQ(WriteStorageStream(b.get(), addedBig.data(), addedBig.size()), addedBig.size());
+        b->Flush();
+        storage->Close();
+    }
+    auto storage = OpenCompoundStorage(W(path));
+    ASSERT_TRUE(storage->Open(false, false));
+    EXPECT_TRUE(SameBytes(ReadAll(storage.get(), L"Keep"), keep));
+    EXPECT_EQ(ReadAll(storage.get(), L"Small"), "s");
+    EXPECT_TRUE(SameBytes(ReadAll(storage.get(), L"Added/Stream"), added));
+    EXPECT_TRUE(SameBytes(ReadAll(storage.get(), L"AddedBig"), addedBig));
+    if (HaveGsf())
+    {
+        EXPECT_TRUE(SameBytes(GsfCat(path, "Added/Stream"), added));
+        EXPECT_TRUE(SameBytes(GsfCat(path, "Keep"), keep));
+    }
 }

@@ -16,7 +16,7 @@ namespace Aggplus {
 class CMatrix;
 struct CGraphicsPathRecord;
 
-class GRAPHICS_EXPORT CGraphicsPath : public NSFonts::ISimpleGraphicsPath {
+class GRAPHICS_EXPORT CGraphicsPath final : public NSFonts::ISimpleGraphicsPath {
  public:
   CGraphicsPath();
   ~CGraphicsPath();

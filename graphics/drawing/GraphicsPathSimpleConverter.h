@@ -15,7 +15,7 @@ namespace Aggplus {
 
 struct CGraphicsPathRecord;
 
-class GRAPHICS_EXPORT CGraphicsPathSimpleConverter : public NSFonts::ISimpleGraphicsPath {
+class GRAPHICS_EXPORT CGraphicsPathSimpleConverter final : public NSFonts::ISimpleGraphicsPath {
  public:
   CGraphicsPathSimpleConverter();
   ~CGraphicsPathSimpleConverter();

@@ -406,6 +406,14 @@ namespace SimpleTypes
 		unsigned char Get_G() const { return m_unG; }
 		unsigned char Get_B() const { return m_unB; }
 
+		// An RGB colour; its text is the three bytes as lower-case hex pairs.
+		void SetRGB(unsigned char r, unsigned char g, unsigned char b)
+		{
+			this->m_eValue = colortypeRGB;
+			m_unR = r, m_unG = g, m_unB = b;
+			m_sValue = Detail::HexRgb(r, g, b);
+		}
+
 	protected:
 		std::wstring m_sValue;
 		unsigned char m_unR = 0;

@@ -65,6 +65,13 @@ namespace SimpleTypes
 		double GetValue() const { return m_dValue; }
 		bool IsPercent() const { return m_bTrailingPercentSign; }
 		void SetValue(double d, bool bPercent) { m_dValue = d, m_bTrailingPercentSign = bPercent; }
+		// As SetValue, but the empty text sets the value to dDefault (the
+		// flag stays). Returns the value. (SimpleTypes_ValueForms.cpp)
+		double ParseValue(std::wstring_view s, double dDefault);
+		double ParseValueChars(const wchar_t* p) { return ParseValue(p ? std::wstring_view(p) : std::wstring_view(), 0); }
+		// A percentage as its number ("%.17g") and "%"; another value
+		// truncated toward zero to a whole number.
+		std::wstring ToString() const;
 
 		double m_dValue = 0;
 		bool m_bTrailingPercentSign = false;

@@ -4,6 +4,7 @@
 // GUID record.
 
 #include "ooxml/simpletypes/SimpleTypes_Base.h"
+#include "ooxml/simpletypes/SimpleTypes_TextValued.h" // CPanose
 
 #include <cstdint>
 
@@ -24,7 +25,6 @@ namespace SimpleTypes
 	SIMPLETYPES_TEXT_CLASS(CCalloutDrop)
 	SIMPLETYPES_TEXT_CLASS(CRelationshipId)
 	SIMPLETYPES_TEXT_CLASS(CMacroName)
-	SIMPLETYPES_TEXT_CLASS(CPanose)
 #undef SIMPLETYPES_TEXT_CLASS
 
 	// A text cut to its first N characters.

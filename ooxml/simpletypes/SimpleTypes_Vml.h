@@ -171,6 +171,9 @@ namespace SimpleTypes::Vml
 		CVml_TableLimits() = default;
 		explicit CVml_TableLimits(const std::wstring& s) { ParseList(s); }
 		int ParseList(std::wstring_view s);
+		// The limits of "o:tablelimits", appended to the list.
+		void ParseValue(std::wstring_view s) { ParseList(s); }
+		void ParseValueChars(const wchar_t* p) { ParseList(p ? std::wstring_view(p) : std::wstring_view()); }
 		std::wstring ValueToString() const;
 		std::vector<double> m_arrLimits;
 	};

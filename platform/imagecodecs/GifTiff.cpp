@@ -218,7 +218,7 @@ namespace NSImageCodecs
                     transparent = source.GetTransparentIndex();
                 return true;
             }
-            // Exact colours first.
+            // Exact colours first: at most 256, or 255 beside a transparent entry.
             bool anyTransparent = false;
             std::map<uint32_t, uint8_t> exact;
             bool fits = true;
@@ -230,12 +230,13 @@ namespace NSImageCodecs
                     if (px[3] < 128)
                     {
                         anyTransparent = true;
+                        fits = exact.size() <= 255;
                         continue;
                     }
                     const uint32_t key = (uint32_t(px[2]) << 16) | (uint32_t(px[1]) << 8) | px[0];
                     if (exact.find(key) == exact.end())
                     {
-                        if (exact.size() >= 255)
+                        if (exact.size() >= (anyTransparent ? 255u : 256u))
                             fits = false;
                         else
                             exact.emplace(key, uint8_t(exact.size()));

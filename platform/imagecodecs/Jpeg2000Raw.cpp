@@ -154,7 +154,9 @@ namespace NSImageCodecs
             Quiet(codec);
             opj_dparameters_t params;
             opj_set_default_decoder_parameters(&params);
-            ok = opj_setup_decoder(codec, &params) && opj_read_header(stream, codec, &picture) && picture;
+            // Strict mode: a truncated codestream is an error, not a partial picture.
+            ok = opj_setup_decoder(codec, &params) && opj_decoder_set_strict_mode(codec, OPJ_TRUE) &&
+                 opj_read_header(stream, codec, &picture) && picture;
         }
         if (ok)
         {

@@ -412,6 +412,24 @@ namespace NSImageCodecs
         }
     }
 
+    namespace
+    {
+        bool CompressGuarded(jpeg_compress_struct& cinfo, CJpegError& err, const CImage& image, bool grey,
+                             int quality, std::vector<uint8_t>& row, unsigned char** buffer, unsigned long* bytes)
+        {
+            if (setjmp(err.jump))
+            {
+                jpeg_destroy_compress(&cinfo);
+                return false;
+            }
+            jpeg_create_compress(&cinfo);
+            jpeg_mem_dest(&cinfo, buffer, bytes);
+            EncodeJpegBody(cinfo, image, grey, quality, row);
+            jpeg_destroy_compress(&cinfo);
+            return true;
+        }
+    }
+
     bool EncodeJpeg(const CImage& source, std::vector<uint8_t>& out)
     {
         CImage copy;
@@ -434,17 +452,12 @@ namespace NSImageCodecs
         unsigned char* buffer = nullptr;
         unsigned long bytes = 0;
         std::vector<uint8_t> row(size_t(image->GetWidth()) * 3);
-        if (setjmp(err.jump))
+        if (!CompressGuarded(cinfo, err, *image, grey, quality, row, &buffer, &bytes))
         {
-            jpeg_destroy_compress(&cinfo);
             std::free(buffer);
             source.SetLastError(std::string("JPEG: ") + err.message);
             return false;
         }
-        jpeg_create_compress(&cinfo);
-        jpeg_mem_dest(&cinfo, &buffer, &bytes);
-        EncodeJpegBody(cinfo, *image, grey, quality, row);
-        jpeg_destroy_compress(&cinfo);
         out.assign(buffer, buffer + bytes);
         std::free(buffer);
         return true;

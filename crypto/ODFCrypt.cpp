@@ -1,0 +1,194 @@
+#include "crypto/ODFCrypt.h"
+
+#include "crypto/CryptPrimitives.h"
+#include "platform/bedrock/Unicode.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace CRYPT
+{
+    namespace
+    {
+        _buf PasswordUtf8(const std::wstring& password)
+        {
+            std::string utf8 = NSUnicode::WideToUtf8(password);
+            _buf out(utf8);
+            CryptoPP::SecureWipeBuffer(reinterpret_cast<CryptoPP::byte*>(utf8.data()), utf8.size());
+            return out;
+        }
+
+        _buf DeriveKey(const ODFCryptParameters& p, const std::wstring& password)
+        {
+            return DerivePbkdf2Key(_buf(p.salt), PasswordUtf8(password), p.keyLength, p.iterationCount,
+                                   p.startKeyHashKind);
+        }
+
+        bool ChecksumMatches(const ODFCryptParameters& p, const unsigned char* data, size_t n)
+        {
+            if (p.checksum.empty())
+                return false;
+            const _buf h = HashOf(data, n, p.checksumHashKind);
+            if (h.empty())
+                return false;
+            const size_t m = std::min(h.size(), p.checksum.size());
+            return std::memcmp(h.ptr(), p.checksum.data(), m) == 0;
+        }
+
+        // Raw Deflate (no header) into out, growing it as needed but never past
+        // limit bytes; data after the end of the Deflate stream is ignored.
+        bool InflateRaw(const unsigned char* data, size_t length, size_t limit, std::vector<unsigned char>& out)
+        {
+            out.clear();
+            z_stream z{};
+            if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+                return false;
+            size_t consumed = 0;
+            bool ok = true;
+            unsigned char chunk[65536];
+            while (true)
+            {
+                const size_t in = std::min<size_t>(length - consumed, 1u << 30);
+                z.next_in = const_cast<unsigned char*>(data + consumed);
+                z.avail_in = static_cast<uInt>(in);
+                z.next_out = chunk;
+                z.avail_out = sizeof chunk;
+                const int r = inflate(&z, Z_NO_FLUSH);
+                consumed += in - z.avail_in;
+                const size_t produced = sizeof chunk - z.avail_out;
+                const size_t take = std::min(produced, limit - out.size());
+                out.insert(out.end(), chunk, chunk + take);
+                if (r == Z_STREAM_END || out.size() >= limit)
+                    break;
+                if (r != Z_OK || (produced == 0 && consumed >= length))
+                {
+                    ok = false;  // broken data, or input ended inside the stream
+                    break;
+                }
+            }
+            inflateEnd(&z);
+            return ok;
+        }
+
+        bool DeflateRaw(const unsigned char* data, size_t length, std::vector<unsigned char>& out)
+        {
+            z_stream z{};
+            if (deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+                return false;
+            if (length > (1u << 30))
+            {
+                deflateEnd(&z);
+                return false;  // one call's count is 32-bit; entries are far smaller
+            }
+            out.resize(deflateBound(&z, static_cast<uLong>(length)));
+            z.next_in = const_cast<unsigned char*>(data);
+            z.avail_in = static_cast<uInt>(length);
+            z.next_out = out.data();
+            z.avail_out = static_cast<uInt>(out.size());
+            const int r = deflate(&z, Z_FINISH);
+            out.resize(out.size() - z.avail_out);
+            deflateEnd(&z);
+            return r == Z_STREAM_END;
+        }
+    }
+
+    ODFCryptParameters DefaultODFParameters(bool weak)
+    {
+        ODFCryptParameters p;
+        if (weak)
+        {
+            p.cipherKind = CipherBlowfishCfb;
+            p.startKeyHashKind = HashSHA1;
+            p.startKeyLength = 20;
+            p.iterationCount = 1024;
+            p.keyLength = 16;
+            p.checksumHashKind = HashSHA1;
+            p.iv = RandomBytes(8).ToString();
+        }
+        else
+        {
+            p.cipherKind = CipherAesCbc;
+            p.startKeyHashKind = HashSHA256;
+            p.startKeyLength = 32;
+            p.iterationCount = 100000;
+            p.keyLength = 32;
+            p.checksumHashKind = HashSHA256;
+            p.iv = RandomBytes(16).ToString();
+        }
+        p.salt = RandomBytes(16).ToString();
+        p.checksumLength = 1024;
+        return p;
+    }
+
+    bool ODFDecryptor::Decrypt(const std::wstring& password, const unsigned char* data, size_t length,
+                               std::vector<unsigned char>& out, size_t expectedSize)
+    {
+        m_verified = false;
+        out.clear();
+        const ODFCryptParameters& p = m_parameters;
+        if (!data || length == 0 || p.checksum.empty() || p.checksumLength < 1)
+            return false;
+        if (p.cipherKind != CipherAesCbc && p.cipherKind != CipherBlowfishCfb)
+            return false;
+        const _buf key = DeriveKey(p, password);
+        if (key.empty())
+            return false;
+        std::vector<unsigned char> plain(data, data + length);
+        if (!DecryptInPlace(key, _buf(p.iv), plain.data(), plain.size(), p.cipherKind))
+            return false;
+
+        const size_t checked = static_cast<size_t>(p.checksumLength);
+        m_verified = ChecksumMatches(p, plain.data(), std::min(plain.size(), checked));
+        if (!m_verified && plain.size() < checked + 16)
+        {
+            // A short entry: its padding lies inside the checked range; find
+            // the real end by the checksum.
+            for (size_t n = plain.size() - 1; n >= 1 && !m_verified; --n)
+                m_verified = ChecksumMatches(p, plain.data(), n);
+        }
+        if (!m_verified)
+            return false;
+        const size_t limit = expectedSize > SIZE_MAX - 1024 ? SIZE_MAX : expectedSize + 1024;
+        if (!InflateRaw(plain.data(), plain.size(), limit, out))
+        {
+            out.clear();
+            return false;
+        }
+        if (out.size() > expectedSize)
+            out.resize(expectedSize);
+        return m_verified;
+    }
+
+    size_t ODFEncryptor::Encrypt(const std::wstring& password, const unsigned char* data, size_t length,
+                                 std::vector<unsigned char>& out)
+    {
+        out.clear();
+        ODFCryptParameters& p = m_parameters;
+        if (p.cipherKind != CipherAesCbc && p.cipherKind != CipherBlowfishCfb)
+            return 0;
+        const _buf key = DeriveKey(p, password);
+        if (key.empty() || p.checksumLength < 1)
+            return 0;
+        std::vector<unsigned char> compressed;
+        if (!DeflateRaw(data, data ? length : 0, compressed))
+            return 0;
+        const size_t c = compressed.size();
+        const _buf checksum =
+            HashOf(compressed.data(), std::min(c, static_cast<size_t>(p.checksumLength)), p.checksumHashKind);
+        if (checksum.empty())
+            return 0;
+        p.checksum = checksum.ToString();
+        _buf output;
+        if (p.cipherKind == CipherAesCbc)
+            output.Resize((c / 16 + 1) * 16);
+        else
+            output.Resize(c);
+        if (!EncryptWithCipher(key, _buf(p.iv), _buf(compressed.data(), c), output, p.cipherKind,
+                               p.cipherKind == CipherAesCbc ? Padding::W3c : Padding::None))
+            return 0;
+        out.assign(output.ptr(), output.ptr() + output.size());
+        return out.size();
+    }
+}

@@ -1,0 +1,176 @@
+// Containers with crafted "EncryptionInfo" and "EncryptedPackage" streams:
+// values outside the limits end with an error at once, never with a long
+// loop, a huge allocation or a read past the data.
+#include "converter/compound/CompoundStorage.h"
+#include "crypto/Descriptors.h"
+#include "crypto/ECMAEncryptor.h"
+#include "crypto/OfficeFileCrypt.h"
+#include "test_crypto_support.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include <sys/stat.h>
+
+using namespace CRYPT;
+using namespace crypto_test;
+
+namespace
+{
+    bool WriteContainer(const std::string& path, const std::string& info, const std::vector<unsigned char>& package)
+    {
+        auto storage = OpenCompoundStorage(Wide(path));
+        if (!storage->Open(true, true))
+            return false;
+        auto a = OpenStorageStream(storage.get(), L"EncryptionInfo", true, 0);
+        WriteStorageStream(a.get(), info.data(), info.size());
+        a->Flush();
+        auto b = OpenStorageStream(storage.get(), L"EncryptedPackage", true, 0);
+        if (!package.empty())
+            WriteStorageStream(b.get(), package.data(), package.size());
+        b->Flush();
+        storage->Close();
+        return true;
+    }
+
+    std::string AgileInfo(const EncryptionParameters& p)
+    {
+        std::string xml;
+        WriteAgileDescriptor(p, xml);
+        return std::string("\x04\x00\x04\x00\x40\x00\x00\x00", 8) + xml;
+    }
+
+    // A valid agile parameter set and package content for "pw".
+    void MakeAgile(EncryptionParameters& p, std::vector<unsigned char>& content, size_t length = 5000)
+    {
+        std::vector<unsigned char> data(length, 0x41);
+        ECMAEncryptor enc;
+        auto params = DefaultEncryptionParameters(false);
+        params.spinCount = 1000;
+        enc.SetParameters(params);
+        ASSERT_TRUE(enc.SetPassword(L"pw"));
+        ASSERT_TRUE(enc.Encrypt(data.data(), data.size(), content));
+        ASSERT_TRUE(enc.UpdateDataIntegrity(content.data(), content.size()));
+        enc.GetParameters(p);
+    }
+}
+
+TEST(CryptoCrafted, DescriptorValuesOutsideTheLimitsAreRefusedQuickly)
+{
+    EncryptionParameters good;
+    std::vector<unsigned char> content;
+    MakeAgile(good, content);
+    TempDir dir;
+    const std::string out = dir.File("out.zip");
+
+    struct Case
+    {
+        const char* what;
+        void (*change)(EncryptionParameters&);
+    };
+    const Case cases[] = {
+        {"spin count above 10,000,000", [](EncryptionParameters& p) { p.spinCount = 10000001; }},
+        {"spin count at the 32-bit limit", [](EncryptionParameters& p) { p.spinCount = 0x7FFFFFFF; }},
+        {"negative spin count", [](EncryptionParameters& p) { p.spinCount = -5; }},
+        {"huge key", [](EncryptionParameters& p) { p.keySize = 0x10000000; }},
+        {"zero key", [](EncryptionParameters& p) { p.keySize = 0; }},
+        {"AES key of 20 bytes", [](EncryptionParameters& p) { p.keySize = 20; }},
+        {"huge block", [](EncryptionParameters& p) { p.blockSize = 0x7FFFFFFF; }},
+        {"zero block", [](EncryptionParameters& p) { p.blockSize = 0; }},
+        {"huge hash size", [](EncryptionParameters& p) { p.hashSize = 1 << 30; }},
+        {"huge salt size", [](EncryptionParameters& p) { p.saltSize = 1 << 30; }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EncryptionParameters p = good;
+        c.change(p);
+        const std::string container = dir.File("c.docx");
+        ASSERT_TRUE(WriteContainer(container, AgileInfo(p), content));
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(DecryptOfficeFile(Wide(container), Wide(out), L"pw"), EOfficeCryptResult::UnsupportedEncryption);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
+
+    // Numbers that are no numbers, or beyond 64 bits, are refused too.
+    EncryptionParameters p = good;
+    std::string info = AgileInfo(p);
+    for (size_t pos = 0; (pos = info.find("spinCount=\"1000\"", pos)) != std::string::npos;)
+        info.replace(pos, 16, "spinCount=\"99999999999999999999999\"");
+    const std::string container = dir.File("big.docx");
+    ASSERT_TRUE(WriteContainer(container, info, content));
+    EXPECT_EQ(DecryptOfficeFile(Wide(container), Wide(out), L"pw"), EOfficeCryptResult::UnsupportedEncryption);
+
+    // The untouched set opens.
+    ASSERT_TRUE(WriteContainer(container, AgileInfo(good), content));
+    EXPECT_EQ(DecryptOfficeFile(Wide(container), Wide(out), L"pw"), EOfficeCryptResult::Ok);
+}
+
+TEST(CryptoCrafted, PackageStreamSizesThatDoNotFit)
+{
+    EncryptionParameters p;
+    std::vector<unsigned char> content;
+    MakeAgile(p, content);
+    TempDir dir;
+    const std::string container = dir.File("c.docx");
+    const std::string out = dir.File("out.zip");
+
+    auto attempt = [&](const std::vector<unsigned char>& package) {
+        EXPECT_TRUE(WriteContainer(container, AgileInfo(p), package));
+        const auto r = DecryptOfficeFile(Wide(container), Wide(out), L"pw");
+        struct stat st;
+        EXPECT_NE(::stat(out.c_str(), &st), 0) << "no target on failure";
+        return r;
+    };
+    // Empty stream, shorter than the size field, a size beyond the data, the
+    // largest size.
+    EXPECT_EQ(attempt({}), EOfficeCryptResult::DamagedPackage);
+    EXPECT_EQ(attempt({1, 2, 3}), EOfficeCryptResult::DamagedPackage);
+    auto bigger = content;
+    bigger[1] = 0x20;  // 5000 -> 5000 + 0x2000 * 256
+    EXPECT_EQ(attempt(bigger), EOfficeCryptResult::DamagedPackage);
+    auto largest = content;
+    std::fill(largest.begin(), largest.begin() + 8, 0xFF);
+    EXPECT_EQ(attempt(largest), EOfficeCryptResult::DamagedPackage);
+
+    // Bytes past the last whole block are ignored; a smaller stated size
+    // gives just that many bytes.
+    auto slack = content;
+    slack.push_back(0x99);
+    ASSERT_TRUE(WriteContainer(container, AgileInfo(p), slack));
+    ASSERT_EQ(DecryptOfficeFile(Wide(container), Wide(out), L"pw"), EOfficeCryptResult::Ok);
+    EXPECT_EQ(ReadFileBytes(out), std::vector<unsigned char>(5000, 0x41));
+    auto smaller = content;
+    smaller[0] = 10;
+    smaller[1] = 0;
+    ASSERT_TRUE(WriteContainer(container, AgileInfo(p), smaller));
+    ASSERT_EQ(DecryptOfficeFile(Wide(container), Wide(out), L"pw"), EOfficeCryptResult::Ok);
+    EXPECT_EQ(ReadFileBytes(out), std::vector<unsigned char>(10, 0x41));
+}
+
+TEST(CryptoCrafted, DescriptorVersionsAndTruncatedInfo)
+{
+    EncryptionParameters p;
+    std::vector<unsigned char> content;
+    MakeAgile(p, content);
+    TempDir dir;
+    const std::string container = dir.File("c.docx");
+    const std::string out = dir.File("out.zip");
+    const std::string xml = AgileInfo(p).substr(8);
+    // Standard-only and extensible versions, and majors 2 and 5, are refused.
+    for (const char* version : {"\x03\x00\x03\x00", "\x04\x00\x03\x00", "\x02\x00\x02\x00", "\x05\x00\x04\x00",
+                                "\x04\x00\x02\x00"})
+    {
+        ASSERT_TRUE(WriteContainer(container, std::string(version, 4) + std::string("\x40\0\0\0", 4) + xml, content));
+        EXPECT_EQ(DecryptOfficeFile(Wide(container), Wide(out), L"pw"), EOfficeCryptResult::UnsupportedEncryption)
+            << version[0] + 0 << "." << version[2] + 0;
+    }
+    // Every cut of the stream fails cleanly.
+    const std::string info = AgileInfo(p);
+    for (size_t cut : {0u, 3u, 7u, 8u, 100u, 500u})
+    {
+        ASSERT_TRUE(WriteContainer(container, info.substr(0, cut), content));
+        EXPECT_NE(DecryptOfficeFile(Wide(container), Wide(out), L"pw"), EOfficeCryptResult::Ok) << cut;
+    }
+}

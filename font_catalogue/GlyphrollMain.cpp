@@ -1,0 +1,27 @@
+#include "font_catalogue/GlyphrollMain.h"
+
+#include "font_catalogue/FontCatalogueGenerator.h"
+#include "font_catalogue/GlyphrollOptions.h"
+#include "graphics/fonts/Fonts.h"
+#include "platform/bedrock/Directory.h"
+
+int RunGlyphroll(const std::vector<std::wstring>& args) {
+  CGlyphrollOptions options = ParseGlyphrollOptions(args);
+
+  NSFonts::IApplicationFonts* fonts = NSFonts::NSApplication::Create();
+  std::vector<std::wstring> files;
+  if (options.useSystem) files = fonts->GetSystemFontFiles();
+  for (const std::wstring& folder : options.inputs) NSDirectory::GetFiles2(folder, files, true);
+  fonts->InitFromFileList(files, options.fontFormat);
+
+  NSCommon::CFontCatalogueGenerator generator(fonts);
+  NSCommon::CGeneratorPaths paths;
+  paths.allFonts = options.allFonts;
+  paths.allFontsWeb = options.allFontsWeb;
+  paths.images = options.images;
+  paths.selection = options.selection;
+  paths.outputWeb = options.outputWeb;
+  generator.Run(paths);
+  fonts->Release();
+  return 0;
+}

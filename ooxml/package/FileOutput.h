@@ -1,0 +1,29 @@
+#pragma once
+// Small output helpers of the package writers: saving a part's text or bytes
+// into a folder, and filling a picture buffer from a (possibly deflated)
+// metafile record.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace OOX
+{
+    // Creates (or empties) the file and writes the text: as UTF-8 without a
+    // byte-order mark when bUtf8, otherwise one byte per UTF-16 code unit (its
+    // low byte). False when the file cannot be created.
+    bool SaveTextFile(const std::wstring& sText, const std::wstring& sPath, bool bUtf8);
+    // Writes the text as UTF-8 to folder + "/" + name; nothing for an empty
+    // text or when the file cannot be created.
+    void WriteTextToFolder(const std::wstring& sFolder, const std::wstring& sName, const std::wstring& sText);
+    // Writes the bytes to folder + "/" + name; nothing for a null pointer.
+    void WriteBytesToFolder(const std::wstring& sFolder, const std::wstring& sName, const unsigned char* pData,
+                            size_t nLength);
+
+    // The picture bytes of a metafile record: copied as they are, or, when
+    // bCompressed, inflated from zlib data into at most nDeclaredSize bytes
+    // (a declared size above what the data can inflate to is not allocated).
+    // On inflation failure the buffer holds what was inflated.
+    void SetBlipData(std::vector<unsigned char>& oBuffer, const unsigned char* pRecord, size_t nLength,
+                     uint32_t nDeclaredSize, bool bCompressed);
+}
