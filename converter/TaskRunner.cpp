@@ -6,6 +6,7 @@
 #include "converter/TaskParams.h"
 #include "converter/chains/ChainFramework.h"
 #include "converter/chains/ChainSteps.h"
+#include "converter/chains/CryptChains.h"
 #include "converter/chains/FamilyChains.h"
 #include "converter/chains/WordChains.h"
 #include "platform/bedrock/Directory.h"
@@ -73,23 +74,11 @@ namespace NSConverter
             {82, 82, L"DOCX to ODT"},
             {85, 85, L"XLSX to ODS"},
             {88, 88, L"PPTX to ODP"},
-            {94, 97, L"encrypted document import"},
             {100, 102, L"HTML import"},
             {103, 105, L"HTML import"},
             {112, 112, L"mail merge"},
             {120, 120, L"PDF, XPS and DjVu import"},
         };
-
-        int32_t ChainDecryptFirst(const std::wstring& source, CTaskParams& params)
-        {
-            if (params.GetPassword().empty())
-            {
-                if (!params.GetDontSaveAdditional())
-                    CopySourceAsOrigin(source, params.m_sFileTo.value_or(std::wstring()));
-                return RESULT_PASSWORD_MISSING;
-            }
-            return ConversionNotAvailable(L"encrypted document import");
-        }
 
         // Bounds the unpacking of the task's archives by its uncompressed
         // limits (the directory of an archive can lie about its sizes).
@@ -155,7 +144,13 @@ namespace NSConverter
         case 49:
             return ChainBinaryFolderToEditorPackage(S, T);
         case 93:
-            return ChainDecryptFirst(S, params);
+            return ChainDecryptFirst(S, W, params);
+        case 94:
+        case 95:
+        case 96:
+            return ChainEncryptedToEditorPackage(S, T, W, params);
+        case 97:
+            return ChainEncryptedToBinary(S, T, W, params);
         case 113:
             return ChainFromEditorPackage(from, S, T, to, W, themes, fromChanges, params);
         case 114:

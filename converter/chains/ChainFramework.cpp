@@ -4,6 +4,7 @@
 #include "converter/TaskParams.h"
 #include "converter/chains/ChainSteps.h"
 #include "converter/chains/PackageVariants.h"
+#include "crypto/OfficeFileCrypt.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
@@ -30,10 +31,19 @@ namespace NSConverter
         return RESULT_NO_DIRECTION;
     }
 
-    int32_t EncryptPackedTarget(const std::wstring&, const std::wstring&, const std::wstring&, CTaskParams&)
+    int32_t EncryptPackedTarget(const std::wstring& packedPackage, const std::wstring& target, const std::wstring&,
+                                CTaskParams& params)
     {
-        // Never write the target unencrypted when protection was asked for.
-        return ConversionNotAvailable(L"saving with a password (document encryption)");
+        // The encryption leaves no target behind when it fails, so a target
+        // that was to be protected is never there in the clear.
+        const CRYPT::EOfficeCryptResult r =
+            CRYPT::EncryptOfficeFile(packedPackage, target, params.GetSavePassword(), params.GetDocumentID());
+        if (r != CRYPT::EOfficeCryptResult::Ok)
+        {
+            NSLog::Print(L"Couldn't write the encrypted " + target);
+            return RESULT_STEP_FAILED;
+        }
+        return RESULT_OK;
     }
 
     int32_t UnpackEditorPackage(const std::wstring& package, const std::wstring& folder)

@@ -5,6 +5,7 @@
 #include "converter/TaskParams.h"
 #include "converter/chains/ChainFramework.h"
 #include "converter/chains/ChainSteps.h"
+#include "converter/chains/CryptChains.h"
 #include "converter/chains/PackageVariants.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
@@ -311,6 +312,8 @@ namespace NSConverter
         default:
             return Unsupported(sourceFormat, targetFormat);
         }
+        if (result == RESULT_STEP_FAILED && IsEncryptedContainer(source))
+            return ChainDecryptFirst(source, workFolder, params);
         if (result != RESULT_OK)
             return result;
         return MakeTargetFromDocxFolder(folder, target, targetFormat, workFolder, themes, fromChanges, params);
@@ -356,9 +359,35 @@ namespace NSConverter
         default:
             return Unsupported(sourceFormat, targetFormat);
         }
+        if (result == RESULT_STEP_FAILED && IsEncryptedContainer(source))
+            return ChainDecryptFirst(source, workFolder, params);
         if (result != RESULT_OK)
             return result;
         return MakeTargetFromPptxFolder(folder, target, targetFormat, workFolder, themes, fromChanges, params);
+    }
+
+    namespace
+    {
+        // An XLSX that is an encrypted container: workbooks protected without
+        // a user password open with the default password the format
+        // publishes. Any other container goes to the decrypt-first chain with
+        // the task's own password (and, without one, reports it as missing).
+        int32_t ChainFromDefaultProtectedWorkbook(const std::wstring& source, const std::wstring& folder,
+                                                  const std::wstring& workFolder, CTaskParams& params)
+        {
+            const std::wstring decrypted = NSSystemPath::Combine(workFolder, L"uncrypt_file.oox");
+            const std::optional<std::wstring> taskPassword = params.m_sPassword;
+            params.m_sPassword = std::wstring(kDefaultWorkbookPassword);
+            const int32_t decryptResult = DecryptPackageToFile(source, decrypted, workFolder, params);
+            params.m_sPassword = taskPassword;
+            if (decryptResult != RESULT_OK)
+                return ChainDecryptFirst(source, workFolder, params);
+            if (Unpack(decrypted, folder) != RESULT_OK)
+                return RESULT_STEP_FAILED;
+            return MakeTargetFromXlsxFolder(folder, params.m_sFileTo.value_or(std::wstring()), params.GetFormatTo(),
+                                            workFolder, params.m_sThemeDir.value_or(std::wstring()),
+                                            params.GetFromChanges(), params, decrypted);
+        }
     }
 
     int32_t ChainFromSpreadsheet(const std::wstring& source, int sourceFormat, const std::wstring& workFolder,
@@ -384,6 +413,8 @@ namespace NSConverter
             result = Unpack(source, folder);
             if (result == RESULT_OK)
                 sourcePackage = source;
+            else if (IsEncryptedContainer(source))
+                return ChainFromDefaultProtectedWorkbook(source, folder, workFolder, params);
             break;
         case FORMAT_SPREADSHEET_XLSM:
             result = toPlain ? MakeXlsxFolderFromXlsm(source, folder, params) : UnpackEditorPackage(source, folder);
@@ -403,6 +434,8 @@ namespace NSConverter
         default:
             return Unsupported(sourceFormat, targetFormat);
         }
+        if (result == RESULT_STEP_FAILED && IsEncryptedContainer(source))
+            return ChainDecryptFirst(source, workFolder, params);
         if (result != RESULT_OK)
             return result;
         return MakeTargetFromXlsxFolder(folder, target, targetFormat, workFolder, themes, fromChanges, params, sourcePackage);

@@ -304,3 +304,27 @@ TEST(GlyphrollGenerator, ProgramWritesTheCatalogueFiles) {
   EXPECT_EQ(7u, fonts->GetFontList()->GetFaceRecords().size());
   fonts->Release();
 }
+
+TEST(GlyphrollGenerator, ThumbnailsHaveOneRowPerFamilyAtBothScales) {
+  CFontFolder f(kFonts);
+  if (f.count < kFonts.size()) GTEST_SKIP() << "Debian fonts absent";
+  fs::path out = f.tmp.dir / "img";
+  fs::create_directories(out);
+  RunGlyphroll(Args(f, {"--images=" + out.string() + "/"}));
+  struct {
+    const char* name;
+    uint32_t width, rowHeight;
+  } images[] = {{"fonts_thumbnail.png", 302, 26}, {"fonts_thumbnail@2x.png", 604, 52}};
+  for (const auto& img : images) {
+    std::string png = ReadText(out / img.name);
+    ASSERT_GT(png.size(), 24u) << img.name;
+    EXPECT_EQ("\x89PNG\r\n\x1a\n", png.substr(0, 8));
+    auto be32 = [&png](size_t at) {
+      return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+             (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+    };
+    EXPECT_EQ(img.width, be32(16)) << img.name;
+    EXPECT_EQ(img.rowHeight * 3, be32(20)) << img.name;  // three families
+  }
+  EXPECT_EQ(2u, static_cast<size_t>(std::distance(fs::directory_iterator(out), fs::directory_iterator())));
+}

@@ -54,7 +54,10 @@ void CClipRegion::CombinePath(const CGraphicsPath* path, const CMatrix& transfor
   tmp.clip_box(0, 0, m_width, m_height);
   RasterizePath(tmp, path, &transform);
   agg::scanline_u8 sl1, sl2, sl;
+  // The boolean operations return early, without clearing their output,
+  // when the shapes cannot meet: empty the target store first.
   if (!m_bCombined) {
+    m_storage1.prepare();
     agg::sbool_combine_shapes_aa(op, m_rasterizer, tmp, sl1, sl2, sl, m_storage1);
     m_nCurrentStore = 1;
     m_bCombined = true;
@@ -62,6 +65,7 @@ void CClipRegion::CombinePath(const CGraphicsPath* path, const CMatrix& transfor
   }
   agg::scanline_storage_aa8& cur = CurrentStore();
   agg::scanline_storage_aa8& other = m_nCurrentStore == 1 ? m_storage2 : m_storage1;
+  other.prepare();
   agg::sbool_combine_shapes_aa(op, tmp, cur, sl1, sl2, sl, other);
   m_nCurrentStore = m_nCurrentStore == 1 ? 2 : 1;
 }

@@ -12,7 +12,7 @@ struct FT_FaceRec_;
 class CFontManager;
 namespace NSFonts { struct CFtLibraryHolder; }
 
-class CFontPath : public NSFonts::IFontPath {
+class GRAPHICS_EXPORT CFontPath : public NSFonts::IFontPath {
  public:
   CFontPath() = default;
   int32_t EmitTo(NSFonts::ISimpleGraphicsPath* sink) override;
@@ -37,7 +37,7 @@ class CFontPath : public NSFonts::IFontPath {
   void Append(double x, double y, uint8_t flags);
 };
 
-class CFontFile : public NSFonts::IFontFile {
+class GRAPHICS_EXPORT CFontFile : public NSFonts::IFontFile {
  public:
   CFontFile();
   ~CFontFile() override;

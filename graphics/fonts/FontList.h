@@ -56,7 +56,7 @@ class GRAPHICS_EXPORT CFontList : public NSFonts::IFontList {
   std::list<CFontRange> m_arRangeCache;
 };
 
-class CApplicationFonts : public NSFonts::IApplicationFonts {
+class GRAPHICS_EXPORT CApplicationFonts : public NSFonts::IApplicationFonts {
  public:
   CApplicationFonts();
   ~CApplicationFonts() override;

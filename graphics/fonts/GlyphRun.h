@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "graphics/Export.h"
+
 class CFontFile;
 
 // 8-bit coverage bitmap of one glyph. Buffers belong to the font's glyph
@@ -44,7 +46,7 @@ struct PlacedGlyph {
   GlyphBitmap oBitmap;
 };
 
-class CGlyphRun {
+class GRAPHICS_EXPORT CGlyphRun {
  public:
   CGlyphRun() = default;
   ~CGlyphRun();

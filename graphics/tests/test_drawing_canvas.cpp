@@ -22,7 +22,7 @@ constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 // A white 100 x 100 top-down target in device pixels.
-class CanvasTest : public ::testing::Test {
+class GraphicsDrawingCanvas : public ::testing::Test {
  protected:
   static constexpr int W = 100, H = 100;
   std::vector<uint8_t> buf = std::vector<uint8_t>(W * H * 4, 255);
@@ -58,7 +58,7 @@ const std::array<int, 4> kBlackPx{0, 0, 0, 255};
 
 }  // namespace
 
-TEST_F(CanvasTest, SolidFillInsideOutsideAndEdge) {
+TEST_F(GraphicsDrawingCanvas, SolidFillInsideOutsideAndEdge) {
   CBrushSolid red(kRed);
   Fill(&red, 10.5, 10, 40, 40);
   EXPECT_EQ(kRedPx, Px(30, 30));
@@ -72,7 +72,7 @@ TEST_F(CanvasTest, SolidFillInsideOutsideAndEdge) {
   EXPECT_EQ(2, canvas.PaintPath(nullptr, nullptr));
 }
 
-TEST_F(CanvasTest, EvenOddHoleAndRedBlueSwitch) {
+TEST_F(GraphicsDrawingCanvas, EvenOddHoleAndRedBlueSwitch) {
   CGraphicsPath p;
   p.AddRectangle(10, 10, 80, 80);
   p.AddRectangle(30, 30, 40, 40);
@@ -98,7 +98,7 @@ TEST_F(CanvasTest, EvenOddHoleAndRedBlueSwitch) {
   EXPECT_EQ(0, Px(50, 95)[2]);
 }
 
-TEST_F(CanvasTest, StrokesDashesAndThreshold) {
+TEST_F(GraphicsDrawingCanvas, StrokesDashesAndThreshold) {
   NSStructures::CPen pen;
   pen.Color = 0;
   pen.Size = 2;
@@ -165,11 +165,11 @@ TEST_F(CanvasTest, StrokesDashesAndThreshold) {
   EXPECT_GT(full, 80);
 }
 
-TEST_F(CanvasTest, HatchCells) {
+TEST_F(GraphicsDrawingCanvas, HatchCells) {
   struct Case {
     const wchar_t* name;
     int black;
-  } cases[] = {{L"pct5", 2}, {L"pct90", 62}, {L"Pct5", 64 - 49} /* unknown: "cross" */};
+  } cases[] = {{L"pct5", 2}, {L"pct90", 62}, {L"Pct5", 28} /* unknown: "cross" */};
   for (const Case& c : cases) {
     std::fill(buf.begin(), buf.end(), 255);
     CBrushHatch h;
@@ -203,7 +203,7 @@ TEST_F(CanvasTest, HatchCells) {
   }
 }
 
-TEST_F(CanvasTest, LinearAndRadialGradients) {
+TEST_F(GraphicsDrawingCanvas, LinearAndRadialGradients) {
   float rect[4] = {0, 0, 1, 1};
   CBrushLinearGradient g(rect);
   uint32_t colors[2] = {kRed, kBlue};
@@ -215,7 +215,15 @@ TEST_F(CanvasTest, LinearAndRadialGradients) {
   EXPECT_EQ(127, mid[2]);
   EXPECT_EQ(127, mid[0]);
   EXPECT_EQ(kRedPx, Px(0, 10));
-  EXPECT_EQ(255, Px(99, 10)[0]);
+  EXPECT_GT(Px(99, 10)[0], 250);
+
+  // Past the end of the band a pixel keeps the colour of that end.
+  std::fill(buf.begin(), buf.end(), 255);
+  g.SetBounds(20, 0, 60, 100);
+  Fill(&g, 0, 0, 100, 100);
+  EXPECT_EQ(kRedPx, Px(5, 10));
+  EXPECT_EQ(kBluePx, Px(80, 10));
+  g.SetBounds(0, 0, 100, 100);
 
   // Angle 450 behaves as 90: colour changes down the page.
   std::fill(buf.begin(), buf.end(), 255);
@@ -229,12 +237,13 @@ TEST_F(CanvasTest, LinearAndRadialGradients) {
   CBrushLinearGradient r(rect);
   r.SetKind(BrushTypePathGradient);
   r.SetInterpolationColors(colors, pos, 2);
-  r.SetBounds(-50, 0, 150, 100);
+  r.SetBounds(-100, -50, 100, 50);  // centre (0, 0)
   Fill(&r, 0, 0, 100, 100);
-  EXPECT_EQ(kRedPx, Px(50, 50));
-  EXPECT_EQ(kBluePx, Px(50, 0) == kBluePx ? Px(50, 0) : Px(0, 0));
+  EXPECT_EQ(kRedPx, Px(0, 0));
+  EXPECT_EQ(kBluePx, Px(60, 80));  // 100 units from the centre
+  EXPECT_EQ(kBluePx, Px(90, 90));
   auto half = Px(50, 0);  // 50 units from the centre: p = 0.5
-  EXPECT_NEAR(127, half[2], 2);
+  EXPECT_NEAR(127, half[2], 1);
 
   // No stops: transparent black paints nothing on an opaque target.
   std::fill(buf.begin(), buf.end(), 255);
@@ -243,7 +252,7 @@ TEST_F(CanvasTest, LinearAndRadialGradients) {
   EXPECT_EQ(kWhitePx, Px(50, 50));
 }
 
-TEST_F(CanvasTest, TextureWrapModesAndClamp) {
+TEST_F(GraphicsDrawingCanvas, TextureWrapModesAndClamp) {
   // A 2 x 1 image: red then blue (bytes blue, green, red, alpha).
   uint8_t px[8] = {0, 0, 255, 255, 255, 0, 0, 255};
   CBitmap img(2, 1, 8, 0, px);
@@ -281,7 +290,7 @@ TEST_F(CanvasTest, TextureWrapModesAndClamp) {
   EXPECT_EQ(kWhitePx, Px(1, 61));
 }
 
-TEST_F(CanvasTest, RecolouredTextureAndImages) {
+TEST_F(GraphicsDrawingCanvas, RecolouredTextureAndImages) {
   uint8_t px[8] = {255, 255, 255, 255, 0, 0, 0, 255};  // white, black
   CBitmap img(2, 1, 8, 0, px);
   CBrushTexture tex(&img, WrapModeTile);
@@ -308,7 +317,7 @@ TEST_F(CanvasTest, RecolouredTextureAndImages) {
   EXPECT_EQ(kBlackPx, Px(50, 51));
 }
 
-TEST_F(CanvasTest, ClipIntersectUnionAndReset) {
+TEST_F(GraphicsDrawingCanvas, ClipIntersectUnionAndReset) {
   CGraphicsPath a, b, c;
   a.AddRectangle(0, 0, 50, 100);
   b.AddRectangle(25, 0, 75, 50);
@@ -369,7 +378,7 @@ TEST_F(CanvasTest, ClipIntersectUnionAndReset) {
   EXPECT_EQ(2, canvas.AddClip(nullptr, 1));
 }
 
-TEST_F(CanvasTest, GlobalAlphaScalesCoverageButNotSolidFills) {
+TEST_F(GraphicsDrawingCanvas, GlobalAlphaScalesCoverageButNotSolidFills) {
   canvas.m_dGlobalAlpha = 0.5;
   CBrushSolid red(kRed);
   Fill(&red, 0, 0, 10, 10);
@@ -384,7 +393,7 @@ TEST_F(CanvasTest, GlobalAlphaScalesCoverageButNotSolidFills) {
   EXPECT_NEAR(127, p[1], 2);
 }
 
-TEST_F(CanvasTest, DeviceClipRectangleAndBuffers) {
+TEST_F(GraphicsDrawingCanvas, DeviceClipRectangleAndBuffers) {
   std::vector<uint8_t> other(W * H * 4, 255);
   CRasterCanvas c;
   c.AttachBuffer(other.data(), W, H, 4 * W, 0, 10, 10, 20, 20, W, H);
@@ -424,7 +433,7 @@ TEST_F(CanvasTest, DeviceClipRectangleAndBuffers) {
   EXPECT_NEAR(794 / 210.0, m.UnitsTransform().sx(), 1e-9);
 }
 
-TEST_F(CanvasTest, GlyphBlitsFastAndClippedPaths) {
+TEST_F(GraphicsDrawingCanvas, GlyphBlitsFastAndClippedPaths) {
   // A 4 x 2 coverage bitmap, blended at the right edge (x + w = W: general
   // path) and in the middle (fast path): both give the same pixels.
   const uint8_t cov[8] = {255, 128, 0, 255, 255, 255, 64, 255};

@@ -69,6 +69,13 @@ TEST(GraphicsFontsScan, DamagedFontFilesAreSkipped) {
   EXPECT_EQ(L"DejaVu Sans", records[0]->m_wsName);
   for (auto* r : records) EXPECT_EQ(L"DejaVu Sans", r->m_wsName);
   EXPECT_EQ(files.size(), 8u);  // unreadable files stay in the caller's list
+  // Opening a damaged file by path fails cleanly too.
+  NSFonts::IFontManager* manager = fonts->CreateFontManager();
+  for (const char* name : {"empty.ttf", "noise.ttf", "offsets.ttf", "missing.ttf"}) {
+    EXPECT_EQ(0, manager->OpenFontFile(fx.Path(name), 0, 12, 96, 96)) << name;
+    EXPECT_EQ(0, manager->LayoutText(L"abc", 0, 0));
+  }
+  manager->Release();
   fonts->Release();
 }
 

@@ -88,6 +88,8 @@ namespace ComplexTypes::Attr
             return EscapedText(value);
         else if constexpr (TextValue<T>)
             return EscapedText(value.GetValue());
+        else if constexpr (requires { value.ValueToHexString(); })
+            return value.ValueToHexString();  // colours: "auto" or rrggbb
         else
             return value.ValueToString();
     }

@@ -203,6 +203,17 @@ namespace ComplexTypes
             return out;
         }
 
+        // Half-points are written as a whole number of half-points, never
+        // with a unit, also when the value was read with one.
+        template<>
+        std::wstring CValueHolder<SimpleTypes::CHpsMeasure>::ToXmlText() const
+        {
+            if (!m_oVal.IsSet())
+                return {};
+            return std::wstring(AttributeName()) + L"=\""
+                + SimpleTypes::Num::IntToString(SimpleTypes::Num::TruncToInt32(m_oVal->GetValue() * 2)) + L"\" ";
+        }
+
         template<class T>
         void CValueHolder<T>::LoadAttributes(XmlUtils::CXmlLiteReader& oReader)
         {

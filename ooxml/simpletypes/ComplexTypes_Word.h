@@ -185,6 +185,10 @@ namespace ComplexTypes
             virtual const wchar_t* AttributeName() const { return L"w:val"; }
         };
 
+        // Half-points are written as a whole number, never with a unit.
+        template<>
+        std::wstring CValueHolder<SimpleTypes::CHpsMeasure>::ToXmlText() const;
+
 #define COMPLEXTYPES_VALUE_HOLDER(Name, ValueType)                                            \
         class Name : public CValueHolder<ValueType>                                           \
         {                                                                                     \

@@ -113,8 +113,17 @@ namespace NSImageCodecs
         return true;
     }
 
-    bool EncodePng(const CImage& source, std::vector<uint8_t>& out)
+    bool EncodePng(const CImage& original, std::vector<uint8_t>& out)
     {
+        // A palette picture with its own alpha plane is written as true colour.
+        CImage expanded;
+        if (original.GetBpp() <= 8 && original.HasAlpha())
+        {
+            expanded = original;
+            if (!expanded.ExpandTo24())
+                return false;
+        }
+        const CImage& source = expanded.IsValid() ? expanded : original;
         png_image png;
         std::memset(&png, 0, sizeof(png));
         png.version = PNG_IMAGE_VERSION;
@@ -131,7 +140,6 @@ namespace NSImageCodecs
                 // Indexed PNG with the image's palette (a grey ramp when it has none).
                 const uint32_t count = source.Palette().empty() ? (1u << source.GetBpp()) : uint32_t(source.Palette().size());
                 colormap.resize(size_t(count) * 4);
-                const bool withAlpha = source.PaletteHasAlpha() || source.GetTransparentIndex() >= 0;
                 for (uint32_t i = 0; i < count; ++i)
                 {
                     uint8_t* e = colormap.data() + size_t(i) * 4;
@@ -149,7 +157,6 @@ namespace NSImageCodecs
                         e[3] = 255;
                     }
                 }
-                (void)withAlpha;
                 png.format = PNG_FORMAT_BGRA_COLORMAP;   // tRNS only for entries below 255
                 png.colormap_entries = count;
                 channels = 1;
@@ -209,7 +216,7 @@ namespace NSImageCodecs
             {
                 if (bytes <= out.size() || png.warning_or_error & PNG_IMAGE_ERROR)
                 {
-                    source.SetLastError(std::string("PNG: ") + png.message);
+                    original.SetLastError(std::string("PNG: ") + png.message);
                     png_image_free(&png);
                     return false;
                 }
@@ -221,7 +228,7 @@ namespace NSImageCodecs
                                                static_cast<png_int_32>(size_t(w) * channels),
                                                colormap.empty() ? nullptr : colormap.data()))
                 {
-                    source.SetLastError(std::string("PNG: ") + png.message);
+                    original.SetLastError(std::string("PNG: ") + png.message);
                     png_image_free(&png);
                     return false;
                 }
@@ -230,7 +237,7 @@ namespace NSImageCodecs
         }
         catch (const std::bad_alloc&)
         {
-            source.SetLastError("PNG: out of memory");
+            original.SetLastError("PNG: out of memory");
             return false;
         }
         png_image_free(&png);

@@ -12,6 +12,7 @@
 #include "ooxml/package/Media.h"
 #include "ooxml/package/PackagePath.h"
 #include "ooxml/package/VbaProject.h"
+#include "platform/bedrock/Xml.h"
 
 using namespace OOX;
 using namespace PackageTest;
@@ -129,7 +130,7 @@ TEST(PackageFactory, KindsChosenByTypeTail)
 TEST(PackageFactory, SpreadsheetContainerFallsBackToGeneralFactory)
 {
     ScratchFolder pkg;
-    pkg.Write(L"_rels/.rels", Rels({Rel("rId1", "/settings", "/xl/settings.xml"), Rel("rId2", "/hyperlink", "http://h/", true),
+    pkg.Write(L"_rels/.rels", RelsFile({Rel("rId1", "/settings", "/xl/settings.xml"), Rel("rId2", "/hyperlink", "http://h/", true),
                                     Rel("rId3", "/image", "xl/media/a.png")}));
     pkg.Write(L"xl/settings.xml", "<x/>");
     TestPartsRegistered registered;
@@ -147,13 +148,13 @@ TEST(PackageFactory, SpreadsheetContainerFallsBackToGeneralFactory)
 TEST(PackageFactory, HostilePackageReadsNothingOutsideAndNeverLoops)
 {
     ScratchFolder pkg;
-    pkg.Write(L"_rels/.rels", Rels({Rel("rId1", "/officeDocument", "word/document.xml")}));
+    pkg.Write(L"_rels/.rels", RelsFile({Rel("rId1", "/officeDocument", "word/document.xml")}));
     pkg.Write(L"word/document.xml", "<w:document/>");
     pkg.Write(L"word/styles.xml", "<w:styles/>");
     pkg.Write(L"word/settings.xml", "<w:settings/>");
     pkg.Write(L"word/media/keep.txt", "x");
     pkg.Write(L"word/_rels/document.xml.rels",
-              Rels({
+              RelsFile({
                   Rel("rId1", "/styles", "../../etc/passwd"),
                   Rel("rId2", "/styles", "../../../../../../../../../../etc/passwd"),
                   Rel("rId3", "/styles", "/../etc/passwd"),
@@ -174,17 +175,14 @@ TEST(PackageFactory, HostilePackageReadsNothingOutsideAndNeverLoops)
                   Rel("rId17", "/styles", "styles.xml"),
               }));
     // settings.xml leads back to the document: a two-step cycle.
-    pkg.Write(L"word/_rels/settings.xml.rels", Rels({Rel("rId1", "/officeDocument", "document.xml"),
+    pkg.Write(L"word/_rels/settings.xml.rels", RelsFile({Rel("rId1", "/officeDocument", "document.xml"),
                                                      Rel("rId2", "/settings", "settings.xml")}));
     // A missing part whose relationships lead to itself.
-    pkg.Write(L"word/_rels/missing.xml.rels", Rels({Rel("rId1", "/fontTable", "missing.xml")}));
+    pkg.Write(L"word/_rels/missing.xml.rels", RelsFile({Rel("rId1", "/fontTable", "missing.xml")}));
     ASSERT_EQ(::mkfifo(NSFile::PathToNative(pkg.Path(L"word/fifo.xml")).c_str(), 0600), 0);
     ASSERT_EQ(::symlink("/dev/zero", NSFile::PathToNative(pkg.Path(L"word/zero.xml")).c_str()), 0);
     ASSERT_EQ(::symlink("/etc/passwd", NSFile::PathToNative(pkg.Path(L"word/outside.xml")).c_str()), 0);
-    {
-        // A sparse file above the part size limit.
-        fs::resize_file(pkg.Fs(L"word/huge.xml").string(), 0);
-    }
+    // A sparse file above the part size limit.
     pkg.Write(L"word/huge.xml", "");
     fs::resize_file(pkg.Fs(L"word/huge.xml"), PackageFileSizeLimit() + 1);
 
@@ -274,13 +272,17 @@ TEST(PackageFactory, BrokenRelationshipFilesGiveNoChildren)
 TEST(PackageFactory, CaseInsensitiveNamesAndDeepChains)
 {
     ScratchFolder pkg;
-    pkg.Write(L"_Rels/.RELS", Rels({Rel("rId1", "/officeDocument", "Word/Document.XML")}));
+    pkg.Write(L"_Rels/.RELS", RelsFile({Rel("rId1", "/officeDocument", "Word/Document.XML")}));
     pkg.Write(L"word/document.xml", "<w:document/>");
     // A chain deeper than the nesting limit: part i refers to part i+1.
     for (int i = 0; i < 40; ++i)
-        pkg.Write(L"word/_rels/p" + std::to_wstring(i) + L".xml.rels",
-                  Rels({Rel("rId1", "/styles", "p" + std::to_string(i + 1) + ".xml")}));
-    pkg.Write(L"word/_rels/document.xml.rels", Rels({Rel("rId1", "/styles", "p0.xml")}));
+    {
+        std::string next = std::to_string(i + 1);
+        next.insert(0, 1, 'p');
+        next.append(".xml");
+        pkg.Write(L"word/_rels/p" + std::to_wstring(i) + L".xml.rels", RelsFile({Rel("rId1", "/styles", next)}));
+    }
+    pkg.Write(L"word/_rels/document.xml.rels", RelsFile({Rel("rId1", "/styles", "p0.xml")}));
 
     TestPartsRegistered registered;
     TestRoot root;

@@ -150,7 +150,7 @@ TEST(PackageRelationshipsFile, RegisterRulesAndExactFile)
 TEST(PackageRelationshipsFile, ReadingKeepsFileOrderAndFirstOfDuplicateIds)
 {
     ScratchFolder scratch;
-    scratch.Write(L"_rels/.rels", PackageTest::Rels({PackageTest::Rel("rId2", "/styles", "b.xml"),
+    scratch.Write(L"_rels/.rels", PackageTest::RelsFile({PackageTest::Rel("rId2", "/styles", "b.xml"),
                                                      PackageTest::Rel("rId1", "/styles", "a.xml"),
                                                      PackageTest::Rel("rId2", "/styles", "c.xml"),
                                                      "<Other Id=\"rId9\"/>"}));

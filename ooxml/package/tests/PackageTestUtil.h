@@ -55,7 +55,7 @@ namespace PackageTest
         std::wstring m_path;
     };
 
-    inline std::string Rels(const std::vector<std::string>& relationships)
+    inline std::string RelsFile(const std::vector<std::string>& relationships)
     {
         std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
                            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";

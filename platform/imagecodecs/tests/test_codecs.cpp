@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "platform/imagecodecs/ImageCodecs.h"
 
 using namespace NSImageCodecs;
@@ -380,4 +382,56 @@ TEST(ImageCodecsEncoders, ResampleKeepsFlatColour)
     EXPECT_EQ(image.GetWidth(), 7u);
     EXPECT_EQ(image.GetHeight(), 5u);
     EXPECT_EQ(Px(image, 6, 4)[1], 77);
+}
+
+namespace
+{
+    void Chunk(Bytes& out, const char* type, const Bytes& body)
+    {
+        BE32(out, uint32_t(body.size()));
+        Bytes typed(type, type + 4);
+        Append(typed, body.data(), body.size());
+        Append(out, typed.data(), typed.size());
+        BE32(out, uint32_t(crc32(0, typed.data(), uInt(typed.size()))));
+    }
+}
+
+TEST(ImageCodecsReaders, MngFirstFrame)
+{
+    // An MNG stream: MHDR, the chunks of a PNG picture, MEND.
+    CImage ref;
+    const Bytes bmp = Bmp24();
+    ASSERT_TRUE(ref.Decode(bmp.data(), bmp.size(), IMAGE_TYPE_BMP));
+    Bytes png;
+    ASSERT_TRUE(ref.Encode(png, IMAGE_TYPE_PNG));
+    Bytes mng = {0x8A, 'M', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    Bytes mhdr;
+    BE32(mhdr, 2);
+    BE32(mhdr, 2);
+    BE32(mhdr, 1);   // ticks a second
+    for (int i = 0; i < 4; ++i)
+        BE32(mhdr, 0);
+    Chunk(mng, "MHDR", mhdr);
+    // The PNG chunks without signature and IEND, then IEND and MEND.
+    Append(mng, png.data() + 8, png.size() - 8);
+    Chunk(mng, "MEND", Bytes());
+    CImage image;
+    ASSERT_TRUE(image.Decode(mng.data(), mng.size(), IMAGE_TYPE_MNG)) << image.GetLastError();
+    ExpectRef(image, "mng");
+    EXPECT_EQ(Px(image, 0, 0)[3], 255);
+    // Truncated streams fail.
+    for (size_t keep : {size_t(8), size_t(30), mng.size() / 2, mng.size() - 13})
+    {
+        CImage cut;
+        EXPECT_FALSE(cut.Decode(mng.data(), keep, IMAGE_TYPE_MNG)) << keep;
+    }
+    // A header that asks for a huge canvas is refused.
+    mng[16] = 0x7F;
+    mng[20] = 0x7F;
+    Bytes fixed(mng.begin(), mng.begin() + 8);
+    Bytes body(mng.begin() + 16, mng.begin() + 16 + 28);
+    Chunk(fixed, "MHDR", body);
+    Append(fixed, mng.data() + 8 + 40, mng.size() - 48);
+    CImage huge;
+    EXPECT_FALSE(huge.Decode(fixed.data(), fixed.size(), IMAGE_TYPE_MNG));
 }
