@@ -90,13 +90,13 @@ namespace NSConverter
             if (!NSFile::CFileBinary::Exists(relsPath) || !NSFile::CFileBinary::ReadAllTextUtf8(relsPath, rels))
                 return RESULT_OK;
             const size_t mention = rels.find(L"vbaProject.bin");
-            if (mention != std::wstring::npos)
-            {
-                const size_t open = rels.rfind(L'<', mention);
-                const size_t close = rels.find(L'>', mention);
-                if (open != std::wstring::npos && close != std::wstring::npos)
-                    rels.erase(open, close - open + 1);
-            }
+            if (mention == std::wstring::npos)
+                return RESULT_OK;   // nothing to remove: the part stays as it is
+            const size_t open = rels.rfind(L'<', mention);
+            const size_t close = rels.find(L'>', mention);
+            if (open == std::wstring::npos || close == std::wstring::npos)
+                return RESULT_OK;
+            rels.erase(open, close - open + 1);
             return NSFile::CFileBinary::SaveToFile(relsPath, rels, true) ? RESULT_OK : RESULT_STEP_FAILED;
         }
     }
@@ -176,11 +176,13 @@ namespace NSConverter
         std::wstring text;
         if (NSFile::CFileBinary::Exists(path) && NSFile::CFileBinary::ReadAllTextUtf8(path, text))
         {
+            const std::wstring before = text;
             text = ReplaceAllText(text, layout.overrideText, L"");
             if (layout.dataOverride)
                 text = ReplaceAllText(text, layout.dataOverride, L"");
             text = ReplaceAllText(text, kVbaDefault, L"");
-            if (!NSFile::CFileBinary::SaveToFile(path, text, true))
+            // A package without a VBA project keeps its content types as they are.
+            if (text != before && !NSFile::CFileBinary::SaveToFile(path, text, true))
                 return RESULT_STEP_FAILED;
         }
         if (RemoveVbaRelationship(NSSystemPath::Combine(folder, layout.relsFile)) != RESULT_OK)

@@ -5,6 +5,7 @@
 #include "converter/TaskParams.h"
 #include "converter/TaskRunner.h"
 #include "converter/chains/ChainFramework.h"
+#include "converter/chains/CryptChains.h"
 #include "converter/chains/FamilyChains.h"
 #include "converter/chains/PackageVariants.h"
 #include "converter/chains/SettingsTexts.h"
@@ -203,15 +204,17 @@ TEST_F(ChainsFolder, FolderPackingRefusesATargetInsideTheFolder)
     EXPECT_EQ(ChainZipToFolder(Path(L"pkg/a.txt"), Path(L"nothing")), RESULT_STEP_FAILED);
 }
 
-TEST_F(ChainsFolder, SavePasswordNeverWritesAnUnprotectedTarget)
+TEST_F(ChainsFolder, SavePasswordWritesOnlyAnEncryptedTarget)
 {
+    // Two-path form: the password opens the source and protects the target.
     CTaskParams p;
     p.m_sFileFrom = Corpus("poi/dotx/60316.dotx");
     p.m_sFileTo = Path(L"out.docx");
     p.m_sPassword = L"secret";
     p.m_sSavePassword = L"secret";
-    EXPECT_NE(RunTask(p), RESULT_OK);
-    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out.docx")));
+    EXPECT_EQ(RunTask(p), RESULT_OK);
+    EXPECT_TRUE(IsEncryptedContainer(Path(L"out.docx")));
+    EXPECT_FALSE(HasEntry(Path(L"out.docx"), L"[Content_Types].xml"));
 
     // Family chains encrypt whenever the save password is present.
     CTaskParams q;
@@ -220,8 +223,9 @@ TEST_F(ChainsFolder, SavePasswordNeverWritesAnUnprotectedTarget)
     q.m_nFormatFrom = 76;
     q.m_nFormatTo = 65;
     q.m_sSavePassword = L"";
-    EXPECT_NE(RunTask(q), RESULT_OK);
-    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out2.docx")));
+    EXPECT_EQ(RunTask(q), RESULT_OK);
+    EXPECT_TRUE(IsEncryptedContainer(Path(L"out2.docx")));
+    EXPECT_FALSE(HasEntry(Path(L"out2.docx"), L"[Content_Types].xml"));
 }
 
 // Variant conversions of real documents, by paths (two-path form) and by

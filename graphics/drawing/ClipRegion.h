@@ -12,7 +12,9 @@ class CMatrix;
 
 class CClipRegion {
  public:
-  typedef agg::rasterizer_scanline_aa<> Rasterizer;
+  // Clipping in double precision before the fixed-point conversion keeps far
+  // out-of-page coordinates from overflowing.
+  typedef agg::rasterizer_scanline_aa<agg::rasterizer_sl_clip_dbl> Rasterizer;
 
   void ResetToSize(int width, int height);
   void CombinePath(const CGraphicsPath* path, const CMatrix& transform, int operation);

@@ -71,7 +71,7 @@ struct BlenderBgra {
 
 typedef agg::pixfmt_alpha_blend_rgba<BlenderBgra, agg::rendering_buffer> PixFmt;
 typedef agg::renderer_base<PixFmt> RendererBase;
-typedef agg::rasterizer_scanline_aa<> Rasterizer;
+typedef CClipRegion::Rasterizer Rasterizer;
 
 agg::rgba8 ToRgba(uint32_t c) {
   return agg::rgba8(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, (c >> 24) & 0xFF);

@@ -112,5 +112,6 @@ class GRAPHICS_EXPORT CFontFile : public NSFonts::IFontFile {
   CFontManager* m_pManager = nullptr;
   int32_t m_bHintingAllowed = 1;
   std::wstring m_wsFamilyName;
+  std::wstring m_wsPath;  // file the face was opened from (set by the manager)
   NSFonts::CFtLibraryHolder* m_pLibrary = nullptr;
 };

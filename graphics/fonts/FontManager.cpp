@@ -212,6 +212,7 @@ int32_t CFontManager::OpenInCache(NSFonts::IFontsCache* cache, const std::wstrin
   SetCurrentFont(font);
   if (!font) return 0;
   font->m_pManager = this;
+  font->m_wsPath = path;
   font->SetSizeAndResolution(size, static_cast<uint32_t>(dpiX), static_cast<uint32_t>(dpiY));
   m_wsFamilyName.clear();
   if (font->m_pFace) {
@@ -324,6 +325,16 @@ CFontFile* CFontManager::LoadFallbackFont(CFontFile* font, int32_t code) {
   if (!m_pCatalogue || !font) return nullptr;
   std::wstring name = m_pCatalogue->RangeFontName(code);
   if (name.empty()) return nullptr;
+  // Selecting the face that lacks the code again would change its emulation
+  // (and clear the glyph cache it is laying out from) for nothing.
+  {
+    CFontRequest request;
+    request.m_wsName = name;
+    if (font->m_bBoldEmulation || font->HasBoldStyle()) request.m_bBold = 1;
+    if (font->m_bItalicEmulation || font->HasItalicStyle()) request.m_bItalic = 1;
+    CFontFaceRecord* record = m_pCatalogue->List().FindBestFont(&request, true);
+    if (!record || (record->m_wsPath == font->m_wsPath && record->m_lIndex == font->m_lFaceIndex)) return nullptr;
+  }
   CFontFile* aside = m_pFont;
   if (aside) aside->AddRef();  // keeps the set-aside font alive meanwhile
   SetCurrentFont(nullptr);

@@ -182,6 +182,20 @@ TEST(GraphicsFontsManager, MissingCharactersUseTheRangeFontThenTheDefaultGlyph) 
   EXPECT_EQ(0, g.eState);
   EXPECT_TRUE(g.bHasBitmap);
   EXPECT_EQ(L"Liberation Sans", m.manager->GetFamilyName());
+
+  // A range that names the current face itself gives no fallback.
+  table.clear();
+  put(1);
+  put(static_cast<int32_t>(name.size()));
+  table.insert(table.end(), name.begin(), name.end());
+  put(0x4E00);
+  put(0x9FFF);
+  m.fonts->LoadFontListTail(table.data(), static_cast<int64_t>(table.size()));
+  ASSERT_EQ(1, m.manager->SelectFontByName(L"DejaVu Sans", 13, 0, 96, 96));
+  CFontFile* current = m.Font();
+  ASSERT_EQ(1, m.manager->LayoutText(std::wstring(1, wchar_t(0x4E00)), 0, 0));
+  EXPECT_EQ(1, m.manager->GetRun().m_arGlyphs[0].eState);
+  EXPECT_EQ(current, m.Font());
 }
 
 TEST(GraphicsFontsManager, ScaleSizeForDpiAndSubpixelModes) {

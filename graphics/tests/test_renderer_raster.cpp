@@ -183,7 +183,6 @@ TEST(GraphicsRendererDraw, TextureBrushesAndImages) {
   TempDir t;
   std::wstring png = WriteChecker(t);
   RendererPage pg;
-  pg.r->put_TileResolution(96);
   // Stretched (mode 0): one copy over the box, 2 x 2 cells of 20 pixels.
   pg.r->put_BrushType(3008);
   pg.r->put_BrushTexturePath(png);
@@ -194,7 +193,8 @@ TEST(GraphicsRendererDraw, TextureBrushesAndImages) {
   EXPECT_EQ(kBlue, pg.Px(5, 35));
   EXPECT_EQ(kRed, pg.Px(35, 35));
 
-  // Tiled (mode 1) at the image's own size from the box's corner.
+  // Tiled (mode 1) at the image's own size from the box's corner (no tile
+  // resolution: one texture pixel a device pixel).
   pg.r->put_BrushTextureMode(1);
   pg.Rect(20, 0, 10, 10);
   pg.r->DrawPath(512);  // texture alpha applies with the even-odd rule as well
@@ -283,7 +283,7 @@ TEST(GraphicsRendererDraw, TransformsAndArcs) {
   pg.r->put_BrushColor1(0x0000FF);
   pg.r->DrawPath(256);
   EXPECT_EQ(kRed, pg.Px(60, 168));
-  EXPECT_EQ(kWhite, pg.Px(90, 168));
+  EXPECT_EQ(kWhite, pg.Px(85, 168));
   pg.r->ResetTransform();
 
   // Arc: a pie from 0 to 90 degrees, clockwise on the page.
@@ -348,4 +348,34 @@ TEST(GraphicsRendererText, DrawsGlyphsThroughTheFontManager) {
   }
   fm->Release();
   fonts->Release();
+}
+
+TEST(GraphicsRendererDraw, SnappedLinesLandOnWholePixels) {
+  Page pg(96, 96, 25.4, 25.4);  // 96 dpi
+  pg.r->put_DeviceCoordinates(true);
+  const double mm = 25.4 / 96;  // one pixel
+  const double y = 10.2 * mm;
+  // n = 2: on the pixel boundary, two full rows.
+  pg.r->DrawSnappedHorizontalLine(1, y, 10 * mm, 40 * mm, 2 * mm);
+  EXPECT_EQ(kBlack, pg.Px(20, 9));
+  EXPECT_EQ(kBlack, pg.Px(20, 10));
+  EXPECT_EQ(kWhite, pg.Px(20, 8));
+  EXPECT_EQ(kWhite, pg.Px(20, 11));
+  // n = 3: centred on the pixel, three full rows.
+  pg.r->DrawSnappedHorizontalLine(1, y + 20 * mm, 10 * mm, 40 * mm, 3 * mm);
+  EXPECT_EQ(kBlack, pg.Px(20, 29));
+  EXPECT_EQ(kBlack, pg.Px(20, 31));
+  EXPECT_EQ(kWhite, pg.Px(20, 32));
+  EXPECT_EQ(kWhite, pg.Px(20, 28));
+  // Align 3 draws nothing but still sets the pen size.
+  pg.r->DrawSnappedHorizontalLine(3, y + 50 * mm, 10 * mm, 40 * mm, 5 * mm);
+  EXPECT_EQ(0, pg.CountNonWhite(0, 50, 96, 96));
+  double size = 0;
+  pg.r->get_PenSize(&size);
+  EXPECT_EQ(5, size);
+  // A vertical one.
+  pg.r->DrawSnappedVerticalLine(1, 70.2 * mm, 40 * mm, 80 * mm, 2 * mm);
+  EXPECT_EQ(kBlack, pg.Px(69, 60));
+  EXPECT_EQ(kBlack, pg.Px(70, 60));
+  EXPECT_EQ(kWhite, pg.Px(71, 60));
 }

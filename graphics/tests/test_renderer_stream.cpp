@@ -54,7 +54,7 @@ class Recorder : public CGraphicsRenderer {
     calls.push_back("dashstyle" + std::to_string(s));
     return 0;
   }
-  int put_BrushGradientColors(int* c, double* p, int n) override {
+  int put_BrushGradientColors(int* c, double*, int n) override {
     calls.push_back("gradient" + std::to_string(n) + (c ? "" : "null"));
     return 0;
   }
@@ -146,7 +146,9 @@ TEST(GraphicsRendererStream, DamagedStreamsEndWithAnError) {
     cut.b.assign(s.b.begin(), s.b.begin() + n);
     bool ok = true;
     Play(cut, 3, &ok);
-    if (n == s.Size()) EXPECT_TRUE(ok);
+    if (n == s.Size()) {
+      EXPECT_TRUE(ok);
+    }
   }
   // Huge counts and sizes are refused before anything is allocated.
   struct Case {
@@ -170,6 +172,31 @@ TEST(GraphicsRendererStream, DamagedStreamsEndWithAnError) {
     EXPECT_FALSE(ok) << c.what;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.what;
   }
+  // Hostile geometry on a raster page: far-away points, huge transforms,
+  // zero page sizes. Drawing ends quickly and stays inside the buffer.
+  {
+    Page pg(64, 64, 10, 10);
+    Converter c(pg.r);
+    Stream g;
+    g.PageStart(0, 0).Op(130).Len(21000).Len(0).Len(0).Len(21000).Len(-21000).Len(21000);
+    g.Rect(-21000, -21000, 42000, 42000).Op(99).I32(257);
+    g.Op(94).Len(-21000).Len(21000).Len(21000).Len(-21000).Len(21000).Len(21000).Op(99).I32(257);
+    g.Op(4).U8(5).I32(2).Len(0.00001).Len(0.00001).Op(3).Len(1).Op(99).I32(1);
+    g.Op(202).Op(200).Len(0).Op(201).Len(-5).Rect(0, 0, 5, 5).Op(99).I32(256).PageEnd();
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 2; ++i) NSWebdeskBinToPdf::ConvertBufferToRenderer(g.b.data(), g.Size(), &c);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  }
+  // A page too large to hold is skipped, not allocated.
+  {
+    TempDir t;
+    Stream huge;
+    huge.PageStart(21000, 21000).PageEnd();
+    CMetafileToRenderterRaster c;
+    c.SetFileName(t.W("huge.png"));
+    EXPECT_TRUE(c.ConvertBuffer(huge.b.data(), huge.Size()));
+    EXPECT_FALSE(std::filesystem::exists(t.dir / "huge.png"));
+  }
   // The page scan stops at damage too.
   Stream bad;
   bad.PageStart(10, 10).Op(111).I32(1 << 30);
@@ -188,6 +215,7 @@ TEST(GraphicsRendererStream, PageScanAndImagePaths) {
   TempDir t;
   std::filesystem::create_directories(t.dir / "doc" / "media");
   std::ofstream(t.dir / "doc" / "image1.png") << "x";
+  std::ofstream(t.dir / "doc" / "image2.svg") << "x";
   std::ofstream(t.dir / "doc" / "image2.emf") << "x";
   std::wstring doc = t.W("doc");
   CMetafileToRenderterRaster c;
@@ -200,7 +228,7 @@ TEST(GraphicsRendererStream, PageScanAndImagePaths) {
   EXPECT_EQ(doc + L"/x.png", c.GetImagePath(L"file:///" + doc.substr(1) + L"/x.png"));
   // Local files outside the task's folders are refused.
   EXPECT_EQ(L"", c.GetImagePath(L"file:///etc/passwd"));
-  EXPECT_EQ(L"", c.GetImagePath(L"../../etc/passwd"));
+  EXPECT_EQ(L"", c.GetImagePath(L"../../../../../../../../etc/passwd"));
   CMetafileToRenderterRaster noThemes;
   EXPECT_EQ(L"theme1/image.png", noThemes.GetImagePath(L"theme1\\image.png"));
 

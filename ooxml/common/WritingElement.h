@@ -6,7 +6,7 @@
 //     non-optional members at their type's default;
 //   - from the streaming reader positioned on the element: attribute-only
 //     classes read their attributes, then skip to the element's end unless it
-//     is empty (ReadAttributesAndSkip); classes with children run ReadStream;
+//     is empty (SkipElement); classes with children run ReadStream;
 //   - from a DOM node: ReadNode.
 // If reading throws, the members built so far are released by their own
 // destructors and the exception passes on. Copies copy every member, optional

@@ -80,7 +80,10 @@ namespace OOX
     void IFileContainer::ReadRelsAndParts(const std::wstring& rootPath, const std::wstring& partFilePath)
     {
         NSCommon::counted_ptr<CPptxRelationships> pRels(new CPptxRelationships());
-        ReadRelsInside(rootPath, GetRelsPath(partFilePath), *pRels);
+        // A part without a path has no relationships file (an empty path
+        // would name "_rels/.rels" of the working folder).
+        if (!partFilePath.empty())
+            ReadRelsInside(rootPath, GetRelsPath(partFilePath), *pRels);
         m_pCurRels = pRels;
 
         const size_t pos = partFilePath.find_last_of(L"/\\");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ooxml/common/PartPath.h"
+#include "ooxml/package/FileContainer.h"
 #include "platform/bedrock/File.h"
 
 namespace OOX
@@ -210,8 +211,9 @@ namespace OOX
         return g_sizeLimit;
     }
 
-    void SetPackageFileSizeLimit(uint64_t maxSize) noexcept
+    void SetPackageFileSizeLimit(uint64_t maxSize)
     {
+        RegisterPackageTaskState();
         g_sizeLimit = maxSize;
     }
 

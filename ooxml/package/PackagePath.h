@@ -26,7 +26,7 @@ namespace OOX
     // Largest part file the package layer reads (default 1 GiB); 0 disables
     // the limit. Reset with the task state.
     uint64_t PackageFileSizeLimit() noexcept;
-    void SetPackageFileSizeLimit(uint64_t maxSize) noexcept;
+    void SetPackageFileSizeLimit(uint64_t maxSize);
 
     // The canonical form of an existing path (symbolic links and "."/".."
     // resolved), or empty when it cannot be resolved.

@@ -99,3 +99,32 @@ TEST(CommonElementBases, DocumentPointerAndKinds)
     const OOX::WritingElement& base = *copy;
     EXPECT_EQ(base.ElementKind(), 488);
 }
+
+TEST(CommonElementKinds, KindsOfTheWordTableAndMathModels)
+{
+    // Table parts: the table's children are rows (628), a row's are cells
+    // (622); the properties have their own kinds.
+    EXPECT_EQ(OOX::et_Logic_CTbl, 612);
+    EXPECT_EQ(OOX::et_Logic_CTr, 628);
+    EXPECT_EQ(OOX::et_Logic_CTc, 622);
+    EXPECT_EQ(OOX::et_Logic_CTableRowProperties, 629);
+    EXPECT_EQ(OOX::et_Logic_CTableCellProperties, 625);
+    EXPECT_EQ(OOX::et_Logic_CTcBorders, 623);
+    EXPECT_EQ(OOX::et_Logic_CTcMar, 624);
+    EXPECT_EQ(OOX::et_Logic_CTabs, 611);
+    // Math elements are numbered in the order of their names.
+    EXPECT_EQ(OOX::et_m_acc, 275);
+    EXPECT_EQ(OOX::et_m_aln, 277);
+    EXPECT_EQ(OOX::et_Logic_COMath, 351);
+    EXPECT_EQ(OOX::et_m_oMathPara, 352);
+    EXPECT_EQ(OOX::et_m_zeroWid, 398);
+    // Parts and their lists.
+    EXPECT_EQ(OOX::et_CFontTable, 531);
+    EXPECT_EQ(OOX::et_CFont, 532);
+    EXPECT_EQ(OOX::et_CPerson, 659);
+    EXPECT_EQ(OOX::et_CPresenceInfo, 658);
+    EXPECT_EQ(OOX::et_w_endnote, 524);
+    EXPECT_EQ(OOX::et_w_footnote, 533);
+    EXPECT_EQ(OOX::et_Spreadsheet_ChartEx_CChartSpace, 674);
+    EXPECT_EQ(OOX::ElementKindName(OOX::et_m_zeroWid), "et_m_zeroWid");
+}

@@ -9,6 +9,7 @@
 #include "ooxml/simpletypes/SimpleTypes_TextValued.h"
 #include "ooxml/simpletypes/SimpleTypes_ValueForms.h"
 #include "ooxml/simpletypes/SimpleTypes_Vml.h"
+#include "ooxml/xlsx/SimpleTypes_CellValues.h"
 
 TEST(CommonTextValues, PanoseIsTwentyCharacters)
 {
@@ -144,4 +145,34 @@ TEST(CommonValueForms, ColorTypeSetRgb)
     const unsigned int packed = 0x0A0B0C;
     color.SetRGB((packed >> 16) & 0xFF, (packed >> 8) & 0xFF, packed & 0xFF);
     EXPECT_EQ(color.ValueToString(), L"0a0b0c");
+}
+
+TEST(CommonValueForms, SpreadsheetCellTypesFromBytes)
+{
+    using namespace SimpleTypes::Spreadsheet;
+    const struct
+    {
+        const char* text;
+        int value;
+    } cellTypes[] = {{"s", 5}, {"str", 6}, {"e", 2}, {"b", 0}, {"inlineStr", 3}, {"d", 1}, {"n", 4},
+                     {"x", 4}, {"", 4}, {"S", 4}, {"inlineStrings-that-are-too-long", 4}};
+    for (const auto& c : cellTypes)
+    {
+        CCellTypeType<> t;
+        t.SetValue(celltypeBool);
+        EXPECT_EQ(t.ParseValueBytes(c.text), c.value) << c.text;
+    }
+    const struct
+    {
+        const char* text;
+        int value;
+    } formulaTypes[] = {{"array", 0}, {"dataTable", 1}, {"normal", 2}, {"shared", 3}, {"", 2}, {"Shared", 2}};
+    for (const auto& c : formulaTypes)
+    {
+        CCellFormulaType<> t;
+        t.SetValue(cellformulatypeArray);
+        EXPECT_EQ(t.ParseValueBytes(c.text), c.value) << c.text;
+    }
+    CCellTypeType<> t(std::wstring(L"inlineStr"));
+    EXPECT_EQ(t.ValueToString(), L"inlineStr");
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "PackageTestUtil.h"
+#include "ooxml/common/TaskState.h"
 #include "ooxml/package/ActiveX.h"
 #include "ooxml/package/FileTypes.h"
 #include "ooxml/package/Media.h"
@@ -299,4 +300,21 @@ TEST(PackageFactory, CaseInsensitiveNamesAndDeepChains)
         ++depth;
     }
     EXPECT_EQ(depth, kMaxPartNesting);
+}
+
+TEST(PackageFactory, SizeLimitIsTaskStateAndEmptyPathsReadNoRelationships)
+{
+    ScratchFolder pkg;
+    pkg.Write(L"word/styles.xml", "<w:styles/>");
+    SetPartCreator(EPartFactory::General, L"/styles", &TestPart::Create);
+    SetPackageFileSizeLimit(4);
+    EXPECT_TRUE(IsUnknown(MakeFrom(Rel("rId1", "/styles", "styles.xml"), pkg.Path(), pkg.Path(L"word"))));
+    NSCommon::ResetTaskState();
+    EXPECT_EQ(PackageFileSizeLimit(), 1ull << 30);
+    EXPECT_NE(As<TestPart>(MakeFrom(Rel("rId1", "/styles", "styles.xml"), pkg.Path(), pkg.Path(L"word"))), nullptr);
+    SetPartCreator(EPartFactory::General, L"/styles", nullptr);
+
+    IFileContainer container;
+    container.ReadRelsAndParts(L"", L"");
+    EXPECT_TRUE(container.m_arContainer.empty());
 }

@@ -1,0 +1,406 @@
+// Encrypted containers in the conversion chains: decrypt-first with the task's
+// password, the password result codes and the "origin" copy, the hand-over
+// from the family chains, the default-password workbook, and the encrypted
+// save of package targets.
+#include "converter/ResultCodes.h"
+#include "converter/TaskParams.h"
+#include "converter/TaskRunner.h"
+#include "converter/chains/ChainFramework.h"
+#include "converter/chains/CryptChains.h"
+#include "converter/chains/FamilyChains.h"
+#include "crypto/EncryptionParameters.h"
+#include "crypto/OfficeFileCrypt.h"
+#include "platform/bedrock/Directory.h"
+#include "platform/bedrock/File.h"
+#include "platform/bedrock/Log.h"
+#include "platform/bedrock/OfficeUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace NSConverter;
+
+namespace
+{
+    const wchar_t* const kPassword = L"Password1234_";
+
+    std::wstring Corpus(const char* relative)
+    {
+        return NSFile::PathFromNative(std::string(TX_CORPUS_DIR) + "/" + relative);
+    }
+
+    std::vector<unsigned char> Bytes(const std::wstring& path)
+    {
+        std::vector<unsigned char> data;
+        NSFile::CFileBinary::ReadAllBytes(path, data);
+        return data;
+    }
+
+    std::string EntryText(const std::wstring& zipPath, const std::wstring& entry)
+    {
+        COfficeUtils zip;
+        unsigned char* data = nullptr;
+        size_t size = 0;
+        if (zip.LoadFileFromArchive(zipPath, entry, &data, size) != 0 || !data)
+            return std::string();
+        std::string text(reinterpret_cast<char*>(data), size);
+        delete[] data;
+        return text;
+    }
+
+    class CryptoChains : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            m_root = NSDirectory::CreateDirectoryWithUniqueName(L"");
+            ASSERT_FALSE(m_root.empty());
+            NSLog::SetSink(
+                [](NSLog::ELevel, std::string_view m, void* user) {
+                    static_cast<std::vector<std::string>*>(user)->emplace_back(m);
+                },
+                &m_messages);
+        }
+        void TearDown() override
+        {
+            NSLog::SetSink(nullptr);
+            NSDirectory::DeleteDirectory(m_root, true);
+        }
+        std::wstring Path(const std::wstring& name) const { return m_root + L"/" + name; }
+        std::wstring Work(const std::wstring& name)
+        {
+            const std::wstring folder = Path(name);
+            NSDirectory::CreateDirectories(folder);
+            return folder;
+        }
+
+        // Every entry of both packages, with equal bytes.
+        void ExpectSameEntries(const std::wstring& a, const std::wstring& b)
+        {
+            const std::wstring fa = Work(L"cmp_a"), fb = Work(L"cmp_b");
+            COfficeUtils zip;
+            ASSERT_EQ(zip.ExtractToDirectory(a, fa), 0);
+            ASSERT_EQ(zip.ExtractToDirectory(b, fb), 0);
+            const std::vector<std::wstring> la = NSDirectory::GetFiles(fa, true);
+            const std::vector<std::wstring> lb = NSDirectory::GetFiles(fb, true);
+            ASSERT_EQ(la.size(), lb.size());
+            ASSERT_FALSE(la.empty());
+            for (size_t i = 0; i < la.size(); ++i)
+            {
+                EXPECT_EQ(la[i].substr(fa.size()), lb[i].substr(fb.size()));
+                EXPECT_EQ(Bytes(la[i]), Bytes(lb[i])) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(la[i]);
+            }
+            NSDirectory::DeleteDirectory(fa, true);
+            NSDirectory::DeleteDirectory(fb, true);
+        }
+
+        // An encrypted container of a corpus package, protected by password.
+        std::wstring MakeContainer(const char* package, const std::wstring& name, const std::wstring& password)
+        {
+            const std::wstring path = Path(name);
+            EXPECT_EQ(CRYPT::EncryptOfficeFile(Corpus(package), path, password, L""), CRYPT::EOfficeCryptResult::Ok);
+            return path;
+        }
+
+        CTaskParams Task(const std::wstring& source, const std::wstring& target, int from, int to)
+        {
+            CTaskParams p;
+            p.m_sFileFrom = source;
+            p.m_sFileTo = target;
+            p.m_nFormatFrom = from;
+            p.m_nFormatTo = to;
+            return p;
+        }
+
+        std::wstring m_root;
+        std::vector<std::string> m_messages;
+    };
+}
+
+TEST_F(CryptoChains, DecryptPackageToFileCodes)
+{
+    struct Case
+    {
+        const char* source;
+        const wchar_t* password;   // null: absent
+        int32_t result;
+        const char* plain;         // expected bytes, when decrypted
+    };
+    const Case cases[] = {
+        {"crypto/inputs/example_password.docx", kPassword, RESULT_OK, "crypto/outputs/example.docx"},
+        {"crypto/inputs/example_password.xlsx", kPassword, RESULT_OK, "crypto/outputs/example.xlsx"},
+        {"crypto/inputs/ecma376standard_password.docx", kPassword, RESULT_OK,
+         "crypto/outputs/ecma376standard_password_plain.docx"},
+        {"crypto/inputs/example_password.docx", nullptr, RESULT_PASSWORD_MISSING, nullptr},
+        {"crypto/inputs/example_password.docx", L"", RESULT_PASSWORD_MISSING, nullptr},
+        {"crypto/inputs/example_password.docx", L"password1234_", RESULT_PASSWORD_WRONG, nullptr},
+        {"crypto/inputs/ecma376standard_password.docx", L"x", RESULT_PASSWORD_WRONG, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        CTaskParams p;
+        if (c.password)
+            p.m_sPassword = c.password;
+        const std::wstring out = Path(L"uncrypt_file.oox");
+        EXPECT_EQ(DecryptPackageToFile(Corpus(c.source), out, m_root, p), c.result) << c.source;
+        if (c.plain)
+        {
+            EXPECT_EQ(Bytes(out), Bytes(Corpus(c.plain))) << c.source;
+        }
+        else
+        {
+            EXPECT_FALSE(NSFile::CFileBinary::Exists(out)) << c.source;
+        }
+        NSFile::CFileBinary::Remove(out);
+    }
+}
+
+// Direction 93: the parameters name both formats and the source is a container.
+TEST_F(CryptoChains, DecryptFirstWritesThePlainPackage)
+{
+    struct Case
+    {
+        const char* source;
+        int formatTo;
+        const wchar_t* target;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"crypto/inputs/example_password.docx", 65, L"a.docx", "crypto/outputs/example.docx"},
+        {"crypto/inputs/example_password.xlsx", 257, L"b.xlsx", "crypto/outputs/example.xlsx"},
+        {"crypto/inputs/ecma376standard_password.docx", 65, L"c.docx", "crypto/outputs/ecma376standard_password_plain.docx"},
+    };
+    for (const Case& c : cases)
+    {
+        CTaskParams p = Task(Corpus(c.source), Path(c.target), 2050, c.formatTo);
+        p.m_sPassword = kPassword;
+        ASSERT_EQ(RunTask(p), RESULT_OK) << c.source;
+        ExpectSameEntries(Path(c.target), Corpus(c.plain));
+        EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"origin") + NSFile::GetFileExtention(Corpus(c.source))));
+    }
+    // Only the target: the working folder made beside it is gone.
+    EXPECT_TRUE(NSDirectory::GetDirectories(m_root).empty());
+}
+
+TEST_F(CryptoChains, DecryptFirstPasswordFailures)
+{
+    struct Case
+    {
+        const wchar_t* password;   // null: absent
+        bool dontSaveAdditional;
+        int32_t result;
+        bool origin;
+    };
+    const Case cases[] = {
+        {nullptr, false, RESULT_PASSWORD_MISSING, true},
+        {L"", false, RESULT_PASSWORD_MISSING, true},
+        {nullptr, true, RESULT_PASSWORD_MISSING, false},
+        {L"wrong", false, RESULT_PASSWORD_WRONG, false},
+    };
+    const std::wstring source = Corpus("crypto/inputs/example_password.xlsx");
+    for (const Case& c : cases)
+    {
+        CTaskParams p = Task(source, Path(L"out.xlsx"), 2050, 257);
+        if (c.password)
+            p.m_sPassword = c.password;
+        if (c.dontSaveAdditional)
+            p.m_bDontSaveAdditional = true;
+        EXPECT_EQ(RunTask(p), c.result);
+        EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out.xlsx")));
+        EXPECT_EQ(NSFile::CFileBinary::Exists(Path(L"origin.xlsx")), c.origin);
+        if (c.origin)
+        {
+            EXPECT_EQ(Bytes(Path(L"origin.xlsx")), Bytes(source));
+        }
+        NSFile::CFileBinary::Remove(Path(L"origin.xlsx"));
+        ASSERT_FALSE(m_messages.empty());
+        EXPECT_EQ(m_messages.back().find("Password1234"), std::string::npos);
+    }
+}
+
+TEST_F(CryptoChains, DecryptFirstContinuesWithThePackagesFamily)
+{
+    // A presentation container, declared as a document: the decrypted
+    // package decides the family; 2055 (any package) becomes PPTX and the
+    // target gets its extension.
+    const std::wstring container = MakeContainer("pandoc/pptx/reference.pptx", L"deck.docx", L"deckpw");
+    CTaskParams p = Task(container, Path(L"deck.out"), 65, 2055);
+    p.m_sPassword = L"deckpw";
+    ASSERT_EQ(RunTask(p), RESULT_OK);
+    EXPECT_EQ(p.GetFormatTo(), 129);
+    ASSERT_TRUE(NSFile::CFileBinary::Exists(Path(L"deck.pptx")));
+    ExpectSameEntries(Path(L"deck.pptx"), Corpus("pandoc/pptx/reference.pptx"));
+
+    // Encrypted document to a template variant.
+    CTaskParams q = Task(Corpus("crypto/inputs/example_password.docx"), Path(L"t.dotx"), 65, 76);
+    q.m_sPassword = kPassword;
+    ASSERT_EQ(RunTask(q), RESULT_OK);
+    EXPECT_NE(EntryText(Path(L"t.dotx"), L"[Content_Types].xml")
+                  .find("wordprocessingml.template.main+xml"),
+              std::string::npos);
+    EXPECT_EQ(EntryText(Path(L"t.dotx"), L"word/document.xml"),
+              EntryText(Corpus("crypto/outputs/example.docx"), L"word/document.xml"));
+}
+
+TEST_F(CryptoChains, ContainerOfSomethingElseFailsWithoutTarget)
+{
+    // Decrypts, but holds no package of a family we convert: an error, not a
+    // silent success without target.
+    const std::wstring text = Path(L"note.txt");
+    ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(text, L"just text"));
+    ASSERT_EQ(CRYPT::EncryptOfficeFile(text, Path(L"note.docx"), L"pw", L""), CRYPT::EOfficeCryptResult::Ok);
+    CTaskParams p = Task(Path(L"note.docx"), Path(L"out.docx"), 2050, 65);
+    p.m_sPassword = L"pw";
+    EXPECT_EQ(RunTask(p), RESULT_STEP_FAILED);
+    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out.docx")));
+}
+
+// A family chain that meets a container hands it to the decrypt-first chain.
+TEST_F(CryptoChains, FamilyChainsHandContainersToDecryptFirst)
+{
+    const std::wstring work = Work(L"w1");
+    CTaskParams p = Task(Corpus("crypto/inputs/example_password.docx"), Path(L"d.docx"), 65, 65);
+    p.m_sPassword = kPassword;
+    EXPECT_EQ(ChainFromDocument(*p.m_sFileFrom, 65, work, p), RESULT_OK);
+    ExpectSameEntries(Path(L"d.docx"), Corpus("crypto/outputs/example.docx"));
+    EXPECT_TRUE(NSFile::CFileBinary::Exists(work + L"/uncrypt_file.oox"));
+
+    const std::wstring deck = MakeContainer("pandoc/pptx/reference.pptx", L"deck.pptx", L"deckpw");
+    CTaskParams q = Task(deck, Path(L"p.pptx"), 129, 129);
+    EXPECT_EQ(ChainFromPresentation(deck, 129, Work(L"w2"), q), RESULT_PASSWORD_MISSING);
+    EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"origin.pptx")));
+    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"p.pptx")));
+    q.m_sPassword = L"deckpw";
+    EXPECT_EQ(ChainFromPresentation(deck, 129, Work(L"w3"), q), RESULT_OK);
+    ExpectSameEntries(Path(L"p.pptx"), Corpus("pandoc/pptx/reference.pptx"));
+
+    // A broken package that is no container stays a plain unpacking failure.
+    ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(Path(L"broken.docx"), L"PK\x03\x04 no zip"));
+    CTaskParams r = Task(Path(L"broken.docx"), Path(L"r.docx"), 65, 65);
+    EXPECT_EQ(ChainFromDocument(Path(L"broken.docx"), 65, Work(L"w4"), r), RESULT_STEP_FAILED);
+}
+
+TEST_F(CryptoChains, WorkbookWithTheDefaultPasswordOpensWithoutOne)
+{
+    const std::wstring book =
+        MakeContainer("crypto/outputs/example.xlsx", L"book.xlsx", kDefaultWorkbookPassword);
+    CTaskParams p = Task(book, Path(L"plain.xlsx"), 257, 257);
+    EXPECT_EQ(ChainFromSpreadsheet(book, 257, Work(L"w1"), p), RESULT_OK);
+    EXPECT_FALSE(p.m_sPassword.has_value());   // the task's password is put back
+    ExpectSameEntries(Path(L"plain.xlsx"), Corpus("crypto/outputs/example.xlsx"));
+
+    // Through the program's direction step too (the container is seen as such).
+    CTaskParams q = Task(book, Path(L"plain2.xlsx"), 257, 257);
+    EXPECT_EQ(RunTask(q), RESULT_OK);
+    ExpectSameEntries(Path(L"plain2.xlsx"), Corpus("crypto/outputs/example.xlsx"));
+
+    // A workbook with a user password: the task's password still opens it,
+    // and without one the password is reported missing.
+    const std::wstring user = Corpus("crypto/inputs/example_password.xlsx");
+    CTaskParams r = Task(user, Path(L"user.xlsx"), 257, 257);
+    r.m_sPassword = kPassword;
+    EXPECT_EQ(ChainFromSpreadsheet(user, 257, Work(L"w2"), r), RESULT_OK);
+    EXPECT_EQ(r.GetPassword(), kPassword);
+    ExpectSameEntries(Path(L"user.xlsx"), Corpus("crypto/outputs/example.xlsx"));
+    CTaskParams s = Task(user, Path(L"user2.xlsx"), 257, 257);
+    EXPECT_EQ(ChainFromSpreadsheet(user, 257, Work(L"w3"), s), RESULT_PASSWORD_MISSING);
+    EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"origin.xlsx")));
+}
+
+TEST_F(CryptoChains, EditorTargetsOfContainersReportPasswords)
+{
+    struct Case
+    {
+        const wchar_t* target;
+        const wchar_t* password;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {L"out.textry", nullptr, RESULT_PASSWORD_MISSING},
+        {L"out.gridry", L"bad", RESULT_PASSWORD_WRONG},
+        {L"out.bin", nullptr, RESULT_PASSWORD_MISSING},
+        {L"out.bin", L"bad", RESULT_PASSWORD_WRONG},
+    };
+    for (const Case& c : cases)
+    {
+        CTaskParams p;
+        p.m_sFileFrom = Corpus("crypto/inputs/example_password.docx");
+        p.m_sFileTo = Path(c.target);
+        if (c.password)
+            p.m_sPassword = c.password;
+        EXPECT_EQ(RunTask(p), c.result);
+        EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(c.target)));
+        // These directions keep no copy of the source.
+        EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"origin.docx")));
+    }
+}
+
+TEST_F(CryptoChains, EncryptedSaveRoundTrip)
+{
+    const std::wstring package = Corpus("pandoc/docx/lists.docx");
+    CTaskParams p;
+    p.m_sSavePassword = L"s\x00e9v\x4e2d";
+    p.m_sDocumentID = L"doc-42";
+    ASSERT_EQ(EncryptPackedTarget(package, Path(L"out.docx"), m_root, p), RESULT_OK);
+    EXPECT_TRUE(IsEncryptedContainer(Path(L"out.docx")));
+    CRYPT::EncryptionParameters parameters;
+    ASSERT_EQ(CRYPT::ReadContainerEncryption(Path(L"out.docx"), parameters), CRYPT::EOfficeCryptResult::Ok);
+    EXPECT_TRUE(parameters.isAgile);
+    ASSERT_EQ(CRYPT::DecryptOfficeFile(Path(L"out.docx"), Path(L"back.docx"), *p.m_sSavePassword),
+              CRYPT::EOfficeCryptResult::Ok);
+    EXPECT_EQ(Bytes(Path(L"back.docx")), Bytes(package));
+
+    // Failure leaves no target, never the package in the clear.
+    EXPECT_EQ(EncryptPackedTarget(Path(L"missing.docx"), Path(L"none.docx"), m_root, p), RESULT_STEP_FAILED);
+    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"none.docx")));
+    EXPECT_EQ(EncryptPackedTarget(package, Path(L"no/such/folder/x.docx"), m_root, p), RESULT_STEP_FAILED);
+}
+
+TEST_F(CryptoChains, WeakMethodWritesStandardEncryption)
+{
+    const std::wstring package = Corpus("pandoc/docx/lists.docx");
+    CTaskParams p;
+    p.m_sSavePassword = L"weak";
+    ASSERT_EQ(setenv("METHOD_CRYPT", "Weak", 1), 0);
+    const int32_t result = EncryptPackedTarget(package, Path(L"weak.docx"), m_root, p);
+    unsetenv("METHOD_CRYPT");
+    ASSERT_EQ(result, RESULT_OK);
+    CRYPT::EncryptionParameters parameters;
+    ASSERT_EQ(CRYPT::ReadContainerEncryption(Path(L"weak.docx"), parameters), CRYPT::EOfficeCryptResult::Ok);
+    EXPECT_FALSE(parameters.isAgile);
+    ASSERT_EQ(CRYPT::DecryptOfficeFile(Path(L"weak.docx"), Path(L"back.docx"), L"weak"), CRYPT::EOfficeCryptResult::Ok);
+    EXPECT_EQ(Bytes(Path(L"back.docx")), Bytes(package));
+}
+
+// Package targets of the family chains with a save password: the packed
+// package in the working folder, encrypted into the target.
+TEST_F(CryptoChains, FamilyPackageTargetsAreEncrypted)
+{
+    struct Case
+    {
+        const char* source;
+        int from;
+        int to;
+        const wchar_t* target;
+        const wchar_t* packed;
+    };
+    const Case cases[] = {
+        {"poi/dotx/60316.dotx", 76, 65, L"a.docx", L"tomscrypt.docx"},
+        {"crypto/outputs/example.xlsx", 257, 262, L"b.xltx", L"tomscrypt.xlsx"},
+        {"pandoc/pptx/reference.pptx", 129, 132, L"c.ppsx", L"tomscrypt.pptx"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::wstring work = Work(std::wstring(L"w_") + c.target);
+        CTaskParams p = Task(Corpus(c.source), Path(c.target), c.from, c.to);
+        p.m_sSavePassword = L"save";
+        p.m_sTempDir = work;
+        ASSERT_EQ(RunTask(p), RESULT_OK) << c.source;
+        ASSERT_EQ(CRYPT::DecryptOfficeFile(Path(c.target), Path(L"back.zip"), L"save"), CRYPT::EOfficeCryptResult::Ok);
+        EXPECT_EQ(Bytes(Path(L"back.zip")), Bytes(work + L"/" + c.packed)) << c.source;
+        NSFile::CFileBinary::Remove(Path(L"back.zip"));
+    }
+}

@@ -1,0 +1,330 @@
+// trandox on password-protected packages: encrypted DOCX, XLSX and PPTX to
+// their plain package (parameters-file form), the password exit codes and
+// the "origin" copy, and targets saved with a password, checked with an
+// independent decryptor where it is installed.
+#include "platform/bedrock/Directory.h"
+#include "platform/bedrock/File.h"
+#include "platform/bedrock/OfficeUtils.h"
+#include "platform/bedrock/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+    const wchar_t* const kPassword = L"Password1234_";
+    const char* const kIndependentTool = "/usr/bin/msoffcrypto-tool";
+
+    std::wstring Corpus(const char* relative)
+    {
+        return NSFile::PathFromNative(std::string(TX_CORPUS_DIR) + "/" + relative);
+    }
+
+    std::vector<unsigned char> Bytes(const std::wstring& path)
+    {
+        std::vector<unsigned char> data;
+        NSFile::CFileBinary::ReadAllBytes(path, data);
+        return data;
+    }
+
+    bool Contains(const std::vector<unsigned char>& data, const std::string& text)
+    {
+        return std::search(data.begin(), data.end(), text.begin(), text.end()) != data.end();
+    }
+
+    std::string Entry(const std::wstring& zipPath, const std::wstring& name)
+    {
+        COfficeUtils zip;
+        unsigned char* data = nullptr;
+        size_t size = 0;
+        if (zip.LoadFileFromArchive(zipPath, name, &data, size) != 0 || !data)
+            return std::string();
+        std::string text(reinterpret_cast<char*>(data), size);
+        delete[] data;
+        return text;
+    }
+
+    // One task of the parameters file.
+    struct Task
+    {
+        std::wstring from;
+        std::wstring to;
+        int formatFrom = 0;
+        int formatTo = 0;
+        const wchar_t* password = nullptr;
+        const wchar_t* savePassword = nullptr;
+        std::wstring tempDir;
+        bool dontSaveAdditional = false;
+    };
+
+    class TrandoxCrypto : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            m_root = NSDirectory::CreateDirectoryWithUniqueName(L"");
+            ASSERT_FALSE(m_root.empty());
+        }
+        void TearDown() override { NSDirectory::DeleteDirectory(m_root, true); }
+        std::wstring Path(const std::wstring& name) const { return m_root + L"/" + name; }
+
+        // Runs trandox on a parameters file for the task; its exit code.
+        int Run(const Task& t, const std::vector<std::wstring>& environment = {})
+        {
+            std::wstring xml = L"<?xml version=\"1.0\" encoding=\"utf-8\"?><TaskQueueDataConvert>";
+            xml += L"<m_sFileFrom>" + t.from + L"</m_sFileFrom><m_sFileTo>" + t.to + L"</m_sFileTo>";
+            xml += L"<m_nFormatFrom>" + std::to_wstring(t.formatFrom) + L"</m_nFormatFrom>";
+            xml += L"<m_nFormatTo>" + std::to_wstring(t.formatTo) + L"</m_nFormatTo>";
+            if (t.password)
+                xml += L"<m_sPassword>" + std::wstring(t.password) + L"</m_sPassword>";
+            if (t.savePassword)
+                xml += L"<m_sSavePassword>" + std::wstring(t.savePassword) + L"</m_sSavePassword>";
+            if (!t.tempDir.empty())
+                xml += L"<m_sTempDir>" + t.tempDir + L"</m_sTempDir>";
+            if (t.dontSaveAdditional)
+                xml += L"<m_bDontSaveAdditional>true</m_bDontSaveAdditional>";
+            xml += L"</TaskQueueDataConvert>";
+            const std::wstring params = Path(L"params.xml");
+            EXPECT_TRUE(NSFile::CFileBinary::SaveToFile(params, xml));
+
+            NSProcess::CRunOptions options;
+            options.timeoutMs = 120000;
+            options.environment = environment;
+            options.stdoutPath = L"/dev/null";
+            options.stderrPath = Path(L"stderr.txt");
+            const NSProcess::CRunResult r = NSProcess::Run(NSFile::PathFromNative(TRANDOX_PATH), {params}, options);
+            EXPECT_EQ(r.status, NSProcess::ERunStatus::Exited);
+            m_stderr.clear();
+            NSFile::CFileBinary::ReadAllTextUtf8A(Path(L"stderr.txt"), m_stderr);
+            NSFile::CFileBinary::Remove(Path(L"stderr.txt"));
+            NSFile::CFileBinary::Remove(params);
+            return r.exitCode;
+        }
+
+        // Every entry of both packages, with equal bytes.
+        void ExpectSameEntries(const std::wstring& a, const std::wstring& b)
+        {
+            const std::wstring fa = Path(L"cmp_a"), fb = Path(L"cmp_b");
+            COfficeUtils zip;
+            ASSERT_EQ(zip.ExtractToDirectory(a, fa), 0) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(a);
+            ASSERT_EQ(zip.ExtractToDirectory(b, fb), 0) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(b);
+            const std::vector<std::wstring> la = NSDirectory::GetFiles(fa, true);
+            const std::vector<std::wstring> lb = NSDirectory::GetFiles(fb, true);
+            ASSERT_EQ(la.size(), lb.size());
+            ASSERT_FALSE(la.empty());
+            for (size_t i = 0; i < la.size(); ++i)
+            {
+                EXPECT_EQ(la[i].substr(fa.size()), lb[i].substr(fb.size()));
+                EXPECT_EQ(Bytes(la[i]), Bytes(lb[i])) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(la[i]);
+            }
+            NSDirectory::DeleteDirectory(fa, true);
+            NSDirectory::DeleteDirectory(fb, true);
+        }
+
+        std::wstring m_root;
+        std::string m_stderr;
+    };
+}
+
+TEST_F(TrandoxCrypto, EncryptedCorpusPackagesToTheirPlainPackage)
+{
+    struct Case
+    {
+        const char* source;
+        int formatTo;
+        const wchar_t* target;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"crypto/inputs/example_password.docx", 65, L"a.docx", "crypto/outputs/example.docx"},
+        {"crypto/inputs/example_password.xlsx", 257, L"b.xlsx", "crypto/outputs/example.xlsx"},
+        {"crypto/inputs/ecma376standard_password.docx", 65, L"c.docx", "crypto/outputs/ecma376standard_password_plain.docx"},
+    };
+    for (const Case& c : cases)
+    {
+        Task t;
+        t.from = Corpus(c.source);
+        t.to = Path(c.target);
+        t.formatFrom = 2050;
+        t.formatTo = c.formatTo;
+        t.password = kPassword;
+        ASSERT_EQ(Run(t), 0) << c.source << ": " << m_stderr;
+        ExpectSameEntries(Path(c.target), Corpus(c.plain));
+    }
+}
+
+TEST_F(TrandoxCrypto, PasswordFailuresLeaveNoTarget)
+{
+    struct Case
+    {
+        const char* source;
+        const wchar_t* password;
+        bool dontSaveAdditional;
+        int exitCode;
+        const wchar_t* origin;   // kept copy of the source, or null
+    };
+    const Case cases[] = {
+        {"crypto/inputs/example_password.docx", nullptr, false, 90, L"origin.docx"},
+        {"crypto/inputs/example_password.xlsx", nullptr, false, 90, L"origin.xlsx"},
+        {"crypto/inputs/example_password.docx", nullptr, true, 90, nullptr},
+        {"crypto/inputs/example_password.docx", L"Password1234", false, 91, nullptr},
+        {"crypto/inputs/ecma376standard_password.docx", L"nope", false, 91, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        Task t;
+        t.from = Corpus(c.source);
+        t.to = Path(L"out.docx");
+        t.formatFrom = 2050;
+        t.formatTo = 65;
+        t.password = c.password;
+        t.dontSaveAdditional = c.dontSaveAdditional;
+        EXPECT_EQ(Run(t), c.exitCode) << c.source;
+        EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out.docx")));
+        if (c.origin)
+        {
+            EXPECT_EQ(Bytes(Path(c.origin)), Bytes(t.from)) << c.source;
+        }
+        const std::vector<std::wstring> left = NSDirectory::GetFiles(m_root);
+        EXPECT_EQ(left.size(), c.origin ? 1u : 0u) << c.source;
+        EXPECT_TRUE(NSDirectory::GetDirectories(m_root).empty());
+        for (const std::wstring& f : left)
+            NSFile::CFileBinary::Remove(f);
+        EXPECT_EQ(m_stderr.find("Password1234"), std::string::npos) << "the password is never printed";
+    }
+}
+
+// There is no encrypted presentation in the corpus: the program makes one
+// with a save password and opens it again.
+TEST_F(TrandoxCrypto, PresentationThroughAnEncryptedContainer)
+{
+    const std::wstring deck = Corpus("pandoc/pptx/reference.pptx");
+    Task save;
+    save.from = deck;
+    save.to = Path(L"locked.pptx");
+    save.formatFrom = 129;
+    save.formatTo = 129;
+    save.savePassword = kPassword;
+    ASSERT_EQ(Run(save), 0) << m_stderr;
+    EXPECT_TRUE(Entry(Path(L"locked.pptx"), L"[Content_Types].xml").empty());
+
+    Task open;
+    open.from = Path(L"locked.pptx");
+    open.to = Path(L"open.pptx");
+    open.formatFrom = 2050;
+    open.formatTo = 129;
+    EXPECT_EQ(Run(open), 90);
+    EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"origin.pptx")));
+    open.password = L"wrong";
+    EXPECT_EQ(Run(open), 91);
+    open.password = kPassword;
+    ASSERT_EQ(Run(open), 0) << m_stderr;
+    ExpectSameEntries(Path(L"open.pptx"), deck);
+}
+
+TEST_F(TrandoxCrypto, SavePasswordTargetOpensWithAnIndependentDecryptor)
+{
+    if (!NSFile::CFileBinary::Exists(NSFile::PathFromNative(kIndependentTool)))
+        GTEST_SKIP() << kIndependentTool << " is not installed";
+    struct Case
+    {
+        const char* source;
+        int format;
+        const wchar_t* target;
+        const wchar_t* packed;
+    };
+    const Case cases[] = {
+        {"pandoc/docx/lists.docx", 65, L"a.docx", L"tomscrypt.docx"},
+        {"crypto/outputs/example.xlsx", 257, L"b.xlsx", L"tomscrypt.xlsx"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::wstring work = Path(std::wstring(L"work_") + c.target);
+        ASSERT_TRUE(NSDirectory::CreateDirectory(work));
+        Task t;
+        t.from = Corpus(c.source);
+        t.to = Path(c.target);
+        t.formatFrom = c.format;
+        t.formatTo = c.format;
+        t.savePassword = L"s\x00e4ve pass";
+        t.tempDir = work;
+        ASSERT_EQ(Run(t), 0) << m_stderr;
+        const std::wstring plain = Path(L"plain.zip");
+        const int tool = NSProcess::RunAndWait(NSFile::PathFromNative(kIndependentTool),
+                                               {L"-p", t.savePassword, t.to, plain}, 60000);
+        ASSERT_EQ(tool, 0);
+        // The container holds exactly the package that was packed for it.
+        EXPECT_EQ(Bytes(plain), Bytes(work + L"/" + c.packed)) << c.source;
+        ExpectSameEntries(plain, t.from);
+        NSFile::CFileBinary::Remove(plain);
+    }
+}
+
+TEST_F(TrandoxCrypto, WeakMethodWritesStandardEncryption)
+{
+    const std::wstring source = Corpus("pandoc/docx/lists.docx");
+    const std::string agileDescriptor = "http://schemas.microsoft.com/office/2006/encryption";
+    Task t;
+    t.from = source;
+    t.to = Path(L"weak.docx");
+    t.formatFrom = 65;
+    t.formatTo = 65;
+    t.savePassword = kPassword;
+    ASSERT_EQ(Run(t, {L"METHOD_CRYPT=Weak"}), 0) << m_stderr;
+    EXPECT_FALSE(Contains(Bytes(Path(L"weak.docx")), agileDescriptor));
+
+    t.to = Path(L"agile.docx");
+    ASSERT_EQ(Run(t, {L"METHOD_CRYPT=weak"}), 0) << m_stderr;   // only "Weak" asks for it
+    EXPECT_TRUE(Contains(Bytes(Path(L"agile.docx")), agileDescriptor));
+
+    // Round trip through the program's own decryptor.
+    Task back;
+    back.from = Path(L"weak.docx");
+    back.to = Path(L"back.docx");
+    back.formatFrom = 2050;
+    back.formatTo = 65;
+    back.password = kPassword;
+    ASSERT_EQ(Run(back), 0) << m_stderr;
+    ExpectSameEntries(Path(L"back.docx"), source);
+
+    if (NSFile::CFileBinary::Exists(NSFile::PathFromNative(kIndependentTool)))
+    {
+        EXPECT_EQ(NSProcess::RunAndWait(NSFile::PathFromNative(kIndependentTool),
+                                        {L"-p", kPassword, Path(L"weak.docx"), Path(L"tool.docx")}, 60000),
+                  0);
+        ExpectSameEntries(Path(L"tool.docx"), source);
+    }
+}
+
+TEST_F(TrandoxCrypto, EncryptedSourceToAVariant)
+{
+    // The declared DOCX is found to be a container and decrypted first.
+    Task t;
+    t.from = Corpus("crypto/inputs/example_password.docx");
+    t.to = Path(L"t.dotx");
+    t.formatFrom = 65;
+    t.formatTo = 76;
+    t.password = kPassword;
+    ASSERT_EQ(Run(t), 0) << m_stderr;
+    EXPECT_NE(Entry(Path(L"t.dotx"), L"[Content_Types].xml").find("wordprocessingml.template.main+xml"),
+              std::string::npos);
+    EXPECT_EQ(Entry(Path(L"t.dotx"), L"word/document.xml"),
+              Entry(Corpus("crypto/outputs/example.docx"), L"word/document.xml"));
+
+    // And protected again on the way out.
+    t.to = Path(L"t2.dotx");
+    t.savePassword = L"other";
+    ASSERT_EQ(Run(t), 0) << m_stderr;
+    EXPECT_TRUE(Entry(Path(L"t2.dotx"), L"[Content_Types].xml").empty());
+    Task back;
+    back.from = Path(L"t2.dotx");
+    back.to = Path(L"t3.dotx");
+    back.formatFrom = 2050;
+    back.formatTo = 76;
+    back.password = L"other";
+    ASSERT_EQ(Run(back), 0) << m_stderr;
+    ExpectSameEntries(Path(L"t3.dotx"), Path(L"t.dotx"));
+}
