@@ -23,7 +23,9 @@ namespace NSConverter
     // and returns 0x80041358.
     int32_t ConversionNotAvailable(const std::wstring& what);
 
-    // Encrypts a packed package into the target with the task's save password.
+    // Encrypts a packed package into the target with the task's save password
+    // and document id (agile, or standard when METHOD_CRYPT is "Weak"): 0, or
+    // 0x80041350 with no target left behind.
     int32_t EncryptPackedTarget(const std::wstring& packedPackage, const std::wstring& target,
                                 const std::wstring& workFolder, CTaskParams& params);
 
