@@ -1,6 +1,12 @@
 #pragma once
-// The block keys of agile encryption: constants of the published format that
-// separate the keys derived from one password.
+// The block keys of agile encryption (constants of the published format that
+// separate the keys derived from one password), and the key steps that
+// encryption and decryption share.
+
+#include "crypto/CryptPrimitives.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace CRYPT
 {
@@ -13,4 +19,23 @@ namespace CRYPT
     // Agile packages are encrypted in segments of this many bytes, each with
     // its own IV.
     inline constexpr size_t kAgileSegmentLength = 4096;
+
+    inline _buf AgileBlockKey(const unsigned char (&key)[8])
+    {
+        return _buf(key, 8);
+    }
+
+    // The IV of one agile segment: hash of the key data salt and the segment
+    // number (32-bit little-endian), fitted to the cipher block.
+    _buf AgileSegmentIv(const _buf& keyDataSalt, uint32_t segment, const EncryptionParameters& p);
+
+    // The IVs that encrypt the HMAC key and the HMAC value of the data
+    // integrity record.
+    void AgileIntegrityIvs(const EncryptionParameters& p, _buf& ivKey, _buf& ivValue);
+
+    // The package key: p.encryptedKeyValue decrypted with the key-encryption
+    // key derived from the spun password hash, cut to p.keySize bytes. False
+    // when a step fails or the value is shorter than the key. For RC4 the
+    // decryption keystream is left loaded with the key-encryption key.
+    bool UnwrapAgilePackageKey(const _buf& spun, const EncryptionParameters& p, _buf& key);
 }

@@ -462,16 +462,22 @@ namespace CRYPT
         w.Attribute("xmlns:p", kNsPassword);
         w.Attribute("xmlns:c", kNsCertificate);
 
+        // The cipher description both keyData and the password key encryptor
+        // carry, each with its own salt.
+        auto cipherAttributes = [&](const std::string& salt) {
+            w.Attribute("saltSize", std::to_string(p.saltSize));
+            w.Attribute("blockSize", std::to_string(p.blockSize));
+            w.Attribute("keyBits", keyBits);
+            w.Attribute("hashSize", std::to_string(p.hashSize));
+            w.Attribute("cipherAlgorithm", cipher);
+            if (!chaining.empty())
+                w.Attribute("cipherChaining", chaining);
+            w.Attribute("hashAlgorithm", hash);
+            w.Attribute("saltValue", EncodeBase64Text(salt));
+        };
+
         w.Start("keyData");
-        w.Attribute("saltSize", std::to_string(p.saltSize));
-        w.Attribute("blockSize", std::to_string(p.blockSize));
-        w.Attribute("keyBits", keyBits);
-        w.Attribute("hashSize", std::to_string(p.hashSize));
-        w.Attribute("cipherAlgorithm", cipher);
-        if (!chaining.empty())
-            w.Attribute("cipherChaining", chaining);
-        w.Attribute("hashAlgorithm", hash);
-        w.Attribute("saltValue", EncodeBase64Text(p.keyDataSalt));
+        cipherAttributes(p.keyDataSalt);
         w.End();
 
         w.Start("dataIntegrity");
@@ -484,15 +490,7 @@ namespace CRYPT
         w.Attribute("uri", kNsPassword);
         w.Start("p:encryptedKey");
         w.Attribute("spinCount", std::to_string(p.spinCount));
-        w.Attribute("saltSize", std::to_string(p.saltSize));
-        w.Attribute("blockSize", std::to_string(p.blockSize));
-        w.Attribute("keyBits", keyBits);
-        w.Attribute("hashSize", std::to_string(p.hashSize));
-        w.Attribute("cipherAlgorithm", cipher);
-        if (!chaining.empty())
-            w.Attribute("cipherChaining", chaining);
-        w.Attribute("hashAlgorithm", hash);
-        w.Attribute("saltValue", EncodeBase64Text(p.passwordSalt));
+        cipherAttributes(p.passwordSalt);
         w.Attribute("encryptedVerifierHashInput", EncodeBase64Text(p.encryptedVerifierHashInput));
         w.Attribute("encryptedVerifierHashValue", EncodeBase64Text(p.encryptedVerifierHashValue));
         w.Attribute("encryptedKeyValue", EncodeBase64Text(p.encryptedKeyValue));

@@ -11,11 +11,6 @@ namespace CRYPT
 
     namespace
     {
-        _buf BlockKey(const unsigned char (&key)[8])
-        {
-            return _buf(key, 8);
-        }
-
         // True when both are non-empty and agree over the shorter length.
         bool SameLeadingBytes(const _buf& a, const _buf& b)
         {
@@ -23,12 +18,6 @@ namespace CRYPT
                 return false;
             const size_t n = std::min(a.size(), b.size());
             return CryptoPP::VerifyBufsEqual(a.ptr(), b.ptr(), n);
-        }
-
-        void PutLe32(unsigned char* p, uint32_t v)
-        {
-            for (int i = 0; i < 4; ++i)
-                p[i] = static_cast<unsigned char>(v >> (8 * i));
         }
     }
 
@@ -59,8 +48,8 @@ namespace CRYPT
         _buf verifier, expected;
         if (p.isAgile)
         {
-            _buf key1 = FinishAgileKey(m_spun, BlockKey(kBlockKeyVerifierHashInput), p.keySize, p.hashKind);
-            _buf key2 = FinishAgileKey(m_spun, BlockKey(kBlockKeyVerifierHashValue), p.keySize, p.hashKind);
+            _buf key1 = FinishAgileKey(m_spun, AgileBlockKey(kBlockKeyVerifierHashInput), p.keySize, p.hashKind);
+            _buf key2 = FinishAgileKey(m_spun, AgileBlockKey(kBlockKeyVerifierHashValue), p.keySize, p.hashKind);
             if (key1.empty() || key2.empty())
                 return false;
             if (p.cipherKind == CipherRC4)
@@ -93,23 +82,9 @@ namespace CRYPT
 
     bool ECMADecryptor::PackageKey(_buf& key)
     {
-        const EncryptionParameters& p = m_parameters;
-        _buf kek = FinishAgileKey(m_spun, BlockKey(kBlockKeyEncryptedKeyValue), p.keySize, p.hashKind);
-        if (kek.empty())
+        if (!UnwrapAgilePackageKey(m_spun, m_parameters, key))
             return false;
-        _buf iv(p.passwordSalt);
-        FitToBlock(iv, static_cast<size_t>(p.blockSize));
-        if (p.cipherKind == CipherRC4)
-            LoadRc4DecryptionKey(kek);
-        key = _buf();
-        if (!DecryptWithCipher(kek, iv, _buf(p.encryptedKeyValue), key, p.cipherKind))
-            return false;
-        // The encrypted value is padded to whole blocks; the key is its first
-        // keySize bytes.
-        if (key.size() < static_cast<size_t>(p.keySize))
-            return false;
-        key.Resize(static_cast<size_t>(p.keySize));
-        if (p.cipherKind == CipherRC4)
+        if (m_parameters.cipherKind == CipherRC4)
             LoadRc4DecryptionKey(key);
         return true;
     }
@@ -133,10 +108,7 @@ namespace CRYPT
             for (size_t offset = 0; offset < length; offset += kAgileSegmentLength, ++segment)
             {
                 const size_t n = std::min(kAgileSegmentLength, length - offset);
-                unsigned char number[4];
-                PutLe32(number, segment);
-                _buf iv = HashConcat(salt, _buf(number, 4), p.hashKind);
-                FitToBlock(iv, static_cast<size_t>(p.blockSize));
+                const _buf iv = AgileSegmentIv(salt, segment, p);
                 const bool ok = useBulk ? bulk.Process(iv, data + offset, data + offset, n)
                                         : DecryptInPlace(key, iv, data + offset, n, p.cipherKind);
                 if (!ok)
@@ -211,11 +183,8 @@ namespace CRYPT
         _buf key;
         if (!PackageKey(key))
             return false;
-        _buf salt(p.keyDataSalt);
-        _buf ivKey = HashConcat(salt, BlockKey(kBlockKeyHmacKey), p.hashKind);
-        _buf ivValue = HashConcat(salt, BlockKey(kBlockKeyHmacValue), p.hashKind);
-        FitToBlock(ivKey, static_cast<size_t>(p.blockSize));
-        FitToBlock(ivValue, static_cast<size_t>(p.blockSize));
+        _buf ivKey, ivValue;
+        AgileIntegrityIvs(p, ivKey, ivValue);
         _buf hmacKey, expected;
         if (p.encryptedHmacKey.empty() || p.encryptedHmacValue.empty())
             return false;

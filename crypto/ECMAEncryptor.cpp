@@ -11,17 +11,6 @@ namespace CRYPT
 {
     namespace
     {
-        _buf BlockKey(const unsigned char (&key)[8])
-        {
-            return _buf(key, 8);
-        }
-
-        void PutLe32(unsigned char* p, uint32_t v)
-        {
-            for (int i = 0; i < 4; ++i)
-                p[i] = static_cast<unsigned char>(v >> (8 * i));
-        }
-
         void PadToBlocks(_buf& b, size_t block)
         {
             if (b.size() % block)
@@ -93,9 +82,9 @@ namespace CRYPT
         _buf encVerifier, encVerifierHash;
         if (p.isAgile)
         {
-            _buf kek = FinishAgileKey(m_spun, BlockKey(kBlockKeyEncryptedKeyValue), p.keySize, p.hashKind);
-            _buf key1 = FinishAgileKey(m_spun, BlockKey(kBlockKeyVerifierHashInput), p.keySize, p.hashKind);
-            _buf key2 = FinishAgileKey(m_spun, BlockKey(kBlockKeyVerifierHashValue), p.keySize, p.hashKind);
+            _buf kek = FinishAgileKey(m_spun, AgileBlockKey(kBlockKeyEncryptedKeyValue), p.keySize, p.hashKind);
+            _buf key1 = FinishAgileKey(m_spun, AgileBlockKey(kBlockKeyVerifierHashInput), p.keySize, p.hashKind);
+            _buf key2 = FinishAgileKey(m_spun, AgileBlockKey(kBlockKeyVerifierHashValue), p.keySize, p.hashKind);
             if (kek.empty() || key1.empty() || key2.empty())
                 return false;
             _buf paddedKey = packageKey;
@@ -144,21 +133,7 @@ namespace CRYPT
 
     bool ECMAEncryptor::PackageKey(_buf& key)
     {
-        const EncryptionParameters& p = m_parameters;
-        _buf kek = FinishAgileKey(m_spun, BlockKey(kBlockKeyEncryptedKeyValue), p.keySize, p.hashKind);
-        if (kek.empty())
-            return false;
-        _buf iv(p.passwordSalt);
-        FitToBlock(iv, static_cast<size_t>(p.blockSize));
-        if (p.cipherKind == CipherRC4)
-            LoadRc4DecryptionKey(kek);
-        key = _buf();
-        if (!DecryptWithCipher(kek, iv, _buf(p.encryptedKeyValue), key, p.cipherKind))
-            return false;
-        if (key.size() < static_cast<size_t>(p.keySize))
-            return false;
-        key.Resize(static_cast<size_t>(p.keySize));
-        return true;
+        return UnwrapAgilePackageKey(m_spun, m_parameters, key);
     }
 
     bool ECMAEncryptor::Encrypt(const unsigned char* data, size_t length, std::vector<unsigned char>& out)
@@ -205,10 +180,7 @@ namespace CRYPT
                     std::memset(cipher + offset + n, static_cast<int>(padded - n), padded - n);
                     n = padded;
                 }
-                unsigned char number[4];
-                PutLe32(number, segment);
-                _buf iv = HashConcat(salt, _buf(number, 4), p.hashKind);
-                FitToBlock(iv, static_cast<size_t>(p.blockSize));
+                const _buf iv = AgileSegmentIv(salt, segment, p);
                 const bool ok = rc4 ? EncryptInPlace(key, iv, cipher + offset, n, p.cipherKind)
                                     : bulk.Process(iv, cipher + offset, cipher + offset, n);
                 if (!ok)
@@ -258,11 +230,8 @@ namespace CRYPT
         _buf key;
         if (!PackageKey(key))
             return false;
-        _buf salt(p.keyDataSalt);
-        _buf ivKey = HashConcat(salt, BlockKey(kBlockKeyHmacKey), p.hashKind);
-        _buf ivValue = HashConcat(salt, BlockKey(kBlockKeyHmacValue), p.hashKind);
-        FitToBlock(ivKey, static_cast<size_t>(p.blockSize));
-        FitToBlock(ivValue, static_cast<size_t>(p.blockSize));
+        _buf ivKey, ivValue;
+        AgileIntegrityIvs(p, ivKey, ivValue);
         _buf hmacKey = RandomBytes(static_cast<size_t>(p.hashSize));
         _buf hmacValue = HmacOf(hmacKey, p.hashKind, stream, length);
         if (hmacValue.empty())

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,38 @@ inline std::string RunProgram(const std::vector<std::string>& args, int* exitCod
     if (WIFEXITED(status))
         *exitCode = WEXITSTATUS(status);
     return out;
+}
+
+// One entry of gsf's listing: kind ("d" storage, "f" stream), size as
+// printed, full name.
+struct GsfEntry
+{
+    std::string kind, size, name;
+};
+
+// Runs "gsf list path" (libgsf-bin, an independent reader); exitCode gets its
+// status. gsf prints the file name, then one line per entry: kind, [date
+// time,] size, full name.
+inline std::vector<GsfEntry> GsfListEntries(const std::string& path, int* exitCode)
+{
+    const std::string out = RunProgram({"gsf", "list", path}, exitCode);
+    std::vector<GsfEntry> entries;
+    std::istringstream lines(out);
+    std::string line;
+    std::getline(lines, line);  // the file name
+    while (std::getline(lines, line))
+    {
+        std::istringstream f(line);
+        GsfEntry e;
+        std::string time;
+        f >> e.kind >> e.size;
+        if (e.size.find('-') != std::string::npos)
+            f >> time >> e.size;  // date and time come before the size
+        std::getline(f, e.name);
+        e.name.erase(0, e.name.find_first_not_of(' '));
+        entries.push_back(std::move(e));
+    }
+    return entries;
 }
 
 inline std::string CorpusDir()

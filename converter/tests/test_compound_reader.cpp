@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <functional>
-#include <sstream>
 #include <map>
 #include <random>
 #include <set>
@@ -168,25 +167,12 @@ TEST(CompoundCorpus, ListingAgreesWithGsf)
     {
         const std::string path = CorpusDir() + "/" + rel;
         SCOPED_TRACE(rel);
-        const std::string out = RunProgram({"gsf", "list", path}, &code);
+        const std::vector<GsfEntry> listing = GsfListEntries(path, &code);
         ASSERT_EQ(code, 0);
-        // gsf prints one line per entry: kind, [date time,] size, full name
         std::map<std::string, std::string> theirs;  // name -> size
-        std::istringstream lines(out);
-        std::string line;
-        std::getline(lines, line);  // the file name
-        while (std::getline(lines, line))
-        {
-            std::istringstream f(line);
-            std::string kind, a, b, c;
-            f >> kind >> a;
-            if (a.find('-') != std::string::npos)
-                f >> b >> a;  // date and time come before the size
-            std::getline(f, c);
-            c.erase(0, c.find_first_not_of(' '));
-            if (c != "*root*")
-                theirs[c] = a;
-        }
+        for (const GsfEntry& e : listing)
+            if (e.name != "*root*")
+                theirs[e.name] = e.size;
         auto storage = OpenCompoundStorage(W(path));
         ASSERT_TRUE(storage->Open(false, false));
         std::map<std::string, std::string> ours;

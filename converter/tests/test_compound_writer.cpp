@@ -10,7 +10,6 @@
 #include <map>
 #include <random>
 #include <set>
-#include <sstream>
 
 using namespace cfbtest;
 
@@ -130,25 +129,12 @@ bool HaveGsf()
 std::map<std::string, uint64_t> GsfList(const std::string& path)
 {
     int code = -1;
-    const std::string out = RunProgram({"gsf", "list", path}, &code);
+    const std::vector<GsfEntry> listing = GsfListEntries(path, &code);
     std::map<std::string, uint64_t> entries;
     EXPECT_EQ(code, 0) << path;
-    std::istringstream lines(out);
-    std::string line;
-    std::getline(lines, line);
-    while (std::getline(lines, line))
-    {
-        std::istringstream f(line);
-        std::string kind, a, time, name;
-        f >> kind >> a;
-        if (a.find('-') != std::string::npos)
-            f >> time >> a;
-        std::getline(f, name);
-        name.erase(0, name.find_first_not_of(' '));
-        if (name == "*root*")
-            continue;
-        entries[kind == "d" ? name + "/" : name] = std::stoull(a);
-    }
+    for (const GsfEntry& e : listing)
+        if (e.name != "*root*")
+            entries[e.kind == "d" ? e.name + "/" : e.name] = std::stoull(e.size);
     return entries;
 }
 

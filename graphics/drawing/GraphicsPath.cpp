@@ -42,6 +42,16 @@ void CopyFirstList(const agg::path_storage& src, agg::path_storage& dst) {
   }
 }
 
+// Curve flattening never ends on NaN coordinates: such paths are left alone.
+bool AllFinite(const agg::path_storage& p) {
+  double x, y;
+  for (unsigned i = 0; i < p.total_vertices(); ++i) {
+    p.vertex(i, &x, &y);
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace PathGeometry {
@@ -302,6 +312,7 @@ double CGraphicsPath::AngToEllPrm(double angle, double rx, double ry) {
 Status CGraphicsPath::AddPath(const CGraphicsPath& other) {
   agg::path_storage copy;
   CopyFirstList(other.m_record->storage, copy);
+  if (!AllFinite(copy)) return InvalidParameter;
   agg::conv_curve<agg::path_storage> curve(copy);
   m_record->storage.join_path(curve);
   return Ok;
@@ -366,6 +377,7 @@ Status CGraphicsPath::Widen(double width, LineJoin join, const CMatrix* matrix, 
   if (matrix == nullptr || flatness == 0) return Ok;
   agg::path_storage copy;
   CopyFirstList(m_record->storage, copy);
+  if (!AllFinite(copy) || !std::isfinite(width)) return InvalidParameter;
   agg::conv_curve<agg::path_storage> curve(copy);
   agg::conv_stroke<agg::conv_curve<agg::path_storage>> stroke(curve);
   stroke.width(width);
@@ -480,6 +492,7 @@ bool CGraphicsPath::Is_poly_closed() const {
 bool CGraphicsPath::IsPointInPath(double x, double y) const {
   agg::path_storage copy;
   CopyFirstList(m_record->storage, copy);
+  if (!AllFinite(copy)) return false;
   agg::conv_curve<agg::path_storage> curve(copy);
   agg::rasterizer_scanline_aa<> ras;
   ras.filling_rule(agg::fill_non_zero);

@@ -177,6 +177,23 @@ class GradientSpan {
   std::vector<uint32_t> m_table;
 };
 
+bool FiniteMatrix(const agg::trans_affine& m) {
+  return std::isfinite(m.sx) && std::isfinite(m.shy) && std::isfinite(m.shx) &&
+         std::isfinite(m.sy) && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+// Curve flattening never ends on NaN coordinates: paths holding any
+// non-finite point, or drawn through a non-finite transform, are not drawn.
+bool Drawable(const CGraphicsPath* path, const agg::trans_affine& m) {
+  if (!FiniteMatrix(m)) return false;
+  double x, y;
+  for (unsigned i = 0, n = path->VertexCount(); i < n; ++i) {
+    path->Vertex(i, &x, &y);
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  }
+  return true;
+}
+
 bool Invertible(const agg::trans_affine& m) {
   double det = m.sx * m.sy - m.shy * m.shx;
   return std::isfinite(det) && std::fabs(det) > 1e-12;
@@ -325,7 +342,10 @@ Status CRasterCanvas::SetPhysicalWidth(double length, int unit) {
     case UnitMillimeter: inches = length / 25.4; break;
     default: return Ok;
   }
-  m_dDpiX = m_dWidthPix / inches;
+  // A zero, negative or unusable length keeps the resolution: it would
+  // otherwise become infinite and poison every transform.
+  double dpi = m_dWidthPix / inches;
+  if (std::isfinite(dpi) && dpi > 0) m_dDpiX = dpi;
   return Ok;
 }
 
@@ -337,7 +357,8 @@ Status CRasterCanvas::SetPhysicalHeight(double length, int unit) {
     case UnitMillimeter: inches = length / 25.4; break;
     default: return Ok;
   }
-  m_dDpiY = m_dHeightPix / inches;
+  double dpi = m_dHeightPix / inches;
+  if (std::isfinite(dpi) && dpi > 0) m_dDpiY = dpi;
   return Ok;
 }
 
@@ -386,6 +407,7 @@ Status CRasterCanvas::PaintPath(CBrush* brush, const CGraphicsPath* path) {
   d.ras.reset();
   agg::trans_affine m;
   if (!m_bDeviceCoordinates) m = m_oFullTransform.Agg();
+  if (!Drawable(path, m)) return Ok;
   agg::path_storage& src = path->Record()->storage;
   agg::conv_transform<agg::path_storage> tr(src, m);
   agg::conv_curve<agg::conv_transform<agg::path_storage>> curve(tr);
@@ -593,6 +615,7 @@ Status CRasterCanvas::StrokePath(const NSStructures::CPen* pen, const CGraphicsP
 
   agg::trans_affine m;
   if (!m_bDeviceCoordinates) m = m_oFullTransform.Agg();
+  if (!Drawable(path, m) || !std::isfinite(w)) return Ok;
   agg::path_storage& src = path->Record()->storage;
   typedef agg::conv_curve<agg::path_storage> Curve;
   Curve curve(src);
@@ -678,6 +701,11 @@ Status CRasterCanvas::AddClip(const CGraphicsPath* path, int operation) {
   const CMatrix& m = (m_bDeviceCoordinates || path->GetCoordsTransform() != nullptr)
                          ? identity
                          : m_oFullTransform;
+  if (!Drawable(path, m.Agg())) {
+    CGraphicsPath empty;  // an unusable clip path covers nothing
+    m_impl->clip.CombinePath(&empty, m, operation);
+    return Ok;
+  }
   m_impl->clip.CombinePath(path, m, operation);
   return Ok;
 }

@@ -53,17 +53,6 @@ namespace
         }
         b = g = r = v;
     }
-
-    uint32_t PaletteIndex(const uint8_t* row, uint32_t bpp, uint32_t x)
-    {
-        switch (bpp)
-        {
-        case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
-        case 2: return (row[x >> 2] >> (6 - 2 * (x & 3))) & 3;
-        case 4: return (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4);
-        default: return row[x];
-        }
-    }
 }
 
 CBgraFrame::CBgraFrame() = default;
@@ -142,7 +131,7 @@ static bool CopyFromKit(const NSImageCodecs::CImage& image, unsigned char*& data
         {
             if (palettised)
             {
-                const uint32_t index = PaletteIndex(src, bpp, x);
+                const uint32_t index = NSImageCodecs::PaletteIndexAt(src, bpp, x);
                 if (!palette.empty())
                 {
                     const auto& e = palette[index < palette.size() ? index : 0];
@@ -192,7 +181,7 @@ static bool CopyFromKit(const NSImageCodecs::CImage& image, unsigned char*& data
             uint8_t* dst = out + uint64_t(y) * w * 4;
             for (uint32_t x = 0; x < w; ++x)
             {
-                const uint32_t index = PaletteIndex(src, bpp, x);
+                const uint32_t index = NSImageCodecs::PaletteIndexAt(src, bpp, x);
                 const auto& e = palette[index < palette.size() ? index : 0];
                 if (image.PaletteHasAlpha())
                     dst[x * 4 + 3] = e.a;
@@ -314,15 +303,8 @@ bool CBgraFrame::Resize(const int& width, const int& height, bool destroyData)
 
 bool CBgraFrame::ReColorPatternImage(const std::wstring& fileName, unsigned int colorBlack, unsigned int colorOther)
 {
-    m_nFileType = 0;
-    CImageFileFormatChecker checker(fileName);
-    m_nFileType = checker.eFileType;
-    NSImageCodecs::CImage image;
-    if (!DecodeFile(fileName, m_nFileType, image))
+    if (!OpenFile(fileName, IMAGE_FORMAT_UNKNOWN))
         return false;
-    if (!CopyFromKit(image, m_pData, m_lWidth, m_lHeight, m_lStride, true))
-        return false;
-    m_bIsGrayScale = image.IsGrayScale();
 
     const uint64_t count = uint64_t(m_lWidth) * uint64_t(m_lHeight);
     for (uint64_t i = 0; i < count; ++i)

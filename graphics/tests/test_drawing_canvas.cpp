@@ -463,3 +463,19 @@ TEST_F(GraphicsDrawingCanvas, GlyphBlitsFastAndClippedPaths) {
   CBrushHatch h;
   EXPECT_EQ(1, canvas.DrawGlyphString(L"x", nullptr, &h, 0, 0));
 }
+
+TEST_F(GraphicsDrawingCanvas, SubpixelGlyphsKeepAlpha) {
+  canvas.m_nGlyphMode = 3;
+  buf[(10 * W + 10) * 4 + 3] = 100;  // a pixel with its own alpha
+  const uint8_t cov[6] = {255, 0, 0, 0, 0, 255};  // red coverage, then blue coverage
+  CBrushSolid black(kBlack);
+  canvas.BlitGlyph(10, 10, 6, 1, cov, &black);
+  auto a = Px(10, 10);
+  EXPECT_EQ(0, a[2]);     // red channel darkened
+  EXPECT_EQ(255, a[1]);   // green untouched
+  EXPECT_EQ(255, a[0]);
+  EXPECT_EQ(100, a[3]);   // alpha byte kept
+  auto b = Px(11, 10);
+  EXPECT_EQ(0, b[0]);     // blue coverage lands in the first byte
+  EXPECT_EQ(255, b[2]);
+}

@@ -345,6 +345,34 @@ TEST(GraphicsRendererText, DrawsGlyphsThroughTheFontManager) {
     pg.r->put_BrushColor1(0xFF0000);
     pg.r->DrawPath(256);
     EXPECT_GT(pg.CountNonWhite(110, 150, 200, 200), 100);
+    pg.r->EndCommand(8);
+  }
+  {
+    // The user transform scales the glyphs; a clip cuts them.
+    RendererPage a, b;
+    for (RendererPage* p : {&a, &b}) {
+      p->r->AttachFontManager(fm);
+      p->r->put_FontName(L"DejaVu Sans");
+      p->r->put_FontSize(20);
+    }
+    a.r->CommandDrawText(L"H", 5, 20, 0, 0);
+    b.r->SetTransform(2, 0, 0, 2, 0, 0);
+    b.r->CommandDrawText(L"H", 2.5, 10, 0, 0);
+    int inkA = a.CountNonWhite(0, 0, 200, 200), inkB = b.CountNonWhite(0, 0, 200, 200);
+    EXPECT_GT(inkB, inkA * 3);
+    EXPECT_LT(inkB, inkA * 5);
+
+    RendererPage c;
+    c.r->AttachFontManager(fm);
+    c.r->put_FontName(L"DejaVu Sans");
+    c.r->put_FontSize(20);
+    c.r->BeginCommand(32);
+    c.Rect(0, 0, 50, 18);  // the upper part of the glyph only (it spans about 15 to 20 mm)
+    c.r->EndCommand(32);
+    c.r->CommandDrawText(L"H", 5, 20, 0, 0);
+    EXPECT_GT(c.CountNonWhite(0, 0, 200, 72), 20);
+    EXPECT_EQ(0, c.CountNonWhite(0, 72, 200, 200));
+    EXPECT_LT(c.CountNonWhite(0, 0, 200, 200), inkA);
   }
   fm->Release();
   fonts->Release();

@@ -4,6 +4,7 @@
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/SystemPath.h"
 #include "platform/bedrock/Unicode.h"
+#include "platform/bedrock/XmlText.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -18,66 +19,6 @@ namespace NSFile
 {
 namespace
 {
-inline bool IsHex(wchar_t c)
-{
-    return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
-}
-
-inline uint32_t HexDigit(wchar_t c)
-{
-    if (c <= L'9') return static_cast<uint32_t>(c - L'0');
-    if (c >= L'a') return static_cast<uint32_t>(c - L'a' + 10);
-    return static_cast<uint32_t>(c - L'A' + 10);
-}
-
-// "_xHHHH_" at text[i]: its value, or -1.
-long EscapeAt(const std::wstring& text, size_t i)
-{
-    if (i + 7 > text.size() || text[i] != L'_' || text[i + 1] != L'x' || text[i + 6] != L'_')
-        return -1;
-    uint32_t v = 0;
-    for (size_t k = 2; k < 6; ++k)
-    {
-        if (!IsHex(text[i + k]))
-            return -1;
-        v = v * 16 + HexDigit(text[i + k]);
-    }
-    return static_cast<long>(v);
-}
-
-std::wstring DecodeHHHH(const std::wstring& text)
-{
-    if (text.find(L"_x") == std::wstring::npos)
-        return text;
-    std::wstring out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size())
-    {
-        const long v = EscapeAt(text, i);
-        if (v < 0)
-        {
-            out.push_back(text[i++]);
-            continue;
-        }
-        i += 7;
-        if (v >= 0xD800 && v <= 0xDBFF)
-        {
-            const long low = EscapeAt(text, i);
-            if (low >= 0xDC00 && low <= 0xDFFF)
-            {
-                out.push_back(static_cast<wchar_t>(0x10000 + ((v - 0xD800) << 10) + (low - 0xDC00)));
-                i += 7;
-                continue;
-            }
-        }
-        // A lone surrogate is kept as its value: writing the text back with the
-        // same escapes restores it.
-        out.push_back(static_cast<wchar_t>(v));
-    }
-    return out;
-}
-
 long ClampLength(long length)
 {
     return length < 0 ? 0 : length;
@@ -127,7 +68,9 @@ long CUtf8Converter::GetUnicodeStringFromUTF8BufferSize(long byteLength)
 
 std::wstring CUtf8Converter::GetUnicodeStringFromUTF8WithHHHH(const unsigned char* data, long length)
 {
-    return DecodeHHHH(GetUnicodeStringFromUTF8(data, length));
+    // A lone escaped surrogate keeps its value here: writing the text back
+    // with the same escapes restores it.
+    return NSXmlText::DecodeHHHH(GetUnicodeStringFromUTF8(data, length), true);
 }
 
 std::wstring CUtf8Converter::GetUnicodeStringFromUTF8WithHHHH(const char* data, long length)
@@ -654,42 +597,15 @@ std::wstring PathFromNative(const std::string& path)
     size_t i = 0;
     while (i < n)
     {
-        const unsigned char b = s[i];
-        if (b < 0x80)
+        const NSUnicode::Utf8Step step = NSUnicode::DecodeUtf8Step(s, n, i);
+        if (!step.valid)
         {
-            out.push_back(static_cast<wchar_t>(b));
+            out.push_back(static_cast<wchar_t>(0xDC00 + s[i]));
             ++i;
             continue;
         }
-        int extra = 0;
-        uint32_t cp = 0;
-        uint32_t min = 0;
-        if ((b & 0xE0) == 0xC0) { extra = 1; cp = b & 0x1F; min = 0x80; }
-        else if ((b & 0xF0) == 0xE0) { extra = 2; cp = b & 0x0F; min = 0x800; }
-        else if ((b & 0xF8) == 0xF0) { extra = 3; cp = b & 0x07; min = 0x10000; }
-        bool ok = extra > 0;
-        if (ok)
-        {
-            for (int k = 1; k <= extra; ++k)
-            {
-                if (i + static_cast<size_t>(k) >= n || (s[i + k] & 0xC0) != 0x80)
-                {
-                    ok = false;
-                    break;
-                }
-                cp = (cp << 6) | (s[i + k] & 0x3F);
-            }
-        }
-        if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)))
-            ok = false;
-        if (!ok)
-        {
-            out.push_back(static_cast<wchar_t>(0xDC00 + b));
-            ++i;
-            continue;
-        }
-        out.push_back(static_cast<wchar_t>(cp));
-        i += static_cast<size_t>(extra) + 1;
+        out.push_back(static_cast<wchar_t>(step.codePoint));
+        i += step.size;
     }
     return out;
 }

@@ -17,37 +17,9 @@ std::wstring Utf8ToWide(const char* data, size_t length)
     size_t i = 0;
     while (i < length)
     {
-        const unsigned char b = s[i];
-        if (b < 0x80)
-        {
-            out.push_back(static_cast<wchar_t>(b));
-            ++i;
-            continue;
-        }
-        int extra;
-        uint32_t cp;
-        uint32_t min;
-        if ((b & 0xE0) == 0xC0) { extra = 1; cp = b & 0x1F; min = 0x80; }
-        else if ((b & 0xF0) == 0xE0) { extra = 2; cp = b & 0x0F; min = 0x800; }
-        else if ((b & 0xF8) == 0xF0) { extra = 3; cp = b & 0x07; min = 0x10000; }
-        else
-        {
-            out.push_back(static_cast<wchar_t>(kReplacement));
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        int got = 0;
-        while (got < extra && j < length && (s[j] & 0xC0) == 0x80)
-        {
-            cp = (cp << 6) | (s[j] & 0x3F);
-            ++j;
-            ++got;
-        }
-        if (got < extra || cp < min || cp > 0x10FFFF || IsSurrogate(cp))
-            cp = kReplacement;
-        out.push_back(static_cast<wchar_t>(cp));
-        i = j;
+        const Utf8Step step = DecodeUtf8Step(s, length, i);
+        out.push_back(static_cast<wchar_t>(step.valid ? step.codePoint : kReplacement));
+        i += step.size;
     }
     return out;
 }

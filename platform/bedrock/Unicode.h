@@ -9,6 +9,46 @@
 
 namespace NSUnicode
 {
+    // One step of UTF-8 decoding: the sequence starting at s[i] (i < length).
+    // For a valid sequence, `codePoint` is its value and `size` its length.
+    // For an invalid one (a stray or unknown lead byte, a truncated sequence,
+    // an overlong form, a surrogate code point or a value above U+10FFFF),
+    // `valid` is false and `size` covers the lead byte and the continuation
+    // bytes that follow it, up to the count the lead byte announces. Every
+    // UTF-8 reader of the platform decodes through this, and each chooses what
+    // an invalid sequence becomes.
+    struct Utf8Step
+    {
+        uint32_t codePoint;
+        size_t size;
+        bool valid;
+    };
+
+    inline Utf8Step DecodeUtf8Step(const unsigned char* s, size_t length, size_t i)
+    {
+        const unsigned char b = s[i];
+        if (b < 0x80)
+            return {b, 1, true};
+        int extra;
+        uint32_t cp;
+        uint32_t min;
+        if ((b & 0xE0) == 0xC0) { extra = 1; cp = b & 0x1F; min = 0x80; }
+        else if ((b & 0xF0) == 0xE0) { extra = 2; cp = b & 0x0F; min = 0x800; }
+        else if ((b & 0xF8) == 0xF0) { extra = 3; cp = b & 0x07; min = 0x10000; }
+        else
+            return {b, 1, false};
+        size_t j = i + 1;
+        int got = 0;
+        while (got < extra && j < length && (s[j] & 0xC0) == 0x80)
+        {
+            cp = (cp << 6) | (s[j] & 0x3F);
+            ++j;
+            ++got;
+        }
+        const bool valid = got == extra && cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        return {cp, j - i, valid};
+    }
+
     // UTF-8 bytes -> wide text. Malformed sequences, overlong forms, surrogate
     // code points and values above U+10FFFF each become U+FFFD.
     std::wstring Utf8ToWide(const char* data, size_t length);

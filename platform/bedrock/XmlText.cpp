@@ -1,5 +1,7 @@
 #include "platform/bedrock/XmlText.h"
 
+#include "platform/bedrock/Unicode.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -62,42 +64,14 @@ void AssignUtf8(std::wstring& out, const char* utf8, size_t length)
     size_t o = i;
     while (i < length)
     {
-        const unsigned char b = s[i];
-        if (b < 0x80)
-        {
-            d[o++] = static_cast<wchar_t>(b);
-            ++i;
-            continue;
-        }
-        int extra;
-        uint32_t cp;
-        uint32_t min;
-        if ((b & 0xE0) == 0xC0) { extra = 1; cp = b & 0x1F; min = 0x80; }
-        else if ((b & 0xF0) == 0xE0) { extra = 2; cp = b & 0x0F; min = 0x800; }
-        else if ((b & 0xF8) == 0xF0) { extra = 3; cp = b & 0x07; min = 0x10000; }
-        else
-        {
-            d[o++] = kReplacement;
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        int got = 0;
-        while (got < extra && j < length && (s[j] & 0xC0) == 0x80)
-        {
-            cp = (cp << 6) | (s[j] & 0x3F);
-            ++j;
-            ++got;
-        }
-        if (got < extra || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            cp = kReplacement;
-        d[o++] = static_cast<wchar_t>(cp);
-        i = j;
+        const NSUnicode::Utf8Step step = NSUnicode::DecodeUtf8Step(s, length, i);
+        d[o++] = step.valid ? static_cast<wchar_t>(step.codePoint) : kReplacement;
+        i += step.size;
     }
     out.resize(o);
 }
 
-std::wstring DecodeHHHH(std::wstring_view text)
+std::wstring DecodeHHHH(std::wstring_view text, bool keepLoneSurrogates)
 {
     std::wstring out;
     if (text.find(L"_x") == std::wstring_view::npos)
@@ -122,12 +96,9 @@ std::wstring DecodeHHHH(std::wstring_view text)
                 i += 7;
                 continue;
             }
-            out.push_back(kReplacement);
         }
-        else if (v >= 0xDC00 && v <= 0xDFFF)
-            out.push_back(kReplacement);
-        else
-            out.push_back(static_cast<wchar_t>(v));
+        const bool lone = v >= 0xD800 && v <= 0xDFFF;
+        out.push_back(lone && !keepLoneSurrogates ? kReplacement : static_cast<wchar_t>(v));
     }
     return out;
 }

@@ -17,8 +17,9 @@ namespace NSXmlText
 
     // Decodes "_xHHHH_" escapes (four hexadecimal digits, either case) into
     // the character they name; an escaped surrogate pair becomes one
-    // character, a lone escaped surrogate U+FFFD.
-    std::wstring DecodeHHHH(std::wstring_view text);
+    // character, a lone escaped surrogate U+FFFD, or its own value when
+    // keepLoneSurrogates is set (so that escaping the text again restores it).
+    std::wstring DecodeHHHH(std::wstring_view text, bool keepLoneSurrogates = false);
 
     // Whether the reader reads the parser's node records directly (their
     // layout was confirmed at the first parse) rather than through the

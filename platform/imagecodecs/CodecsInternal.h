@@ -91,6 +91,9 @@ namespace NSImageCodecs
     bool EncodeRas(const CImage& image, std::vector<uint8_t>& out);
     bool EncodeJpeg2000(const CImage& image, std::vector<uint8_t>& out, bool codestream);
 
+    // Fills an 8-bit image's palette with a grey ramp (entry i is grey i).
+    void SetGreyPalette(CImage& image);
+
     // Pixel (x, y from the bottom) as blue, green, red, alpha, whatever the depth.
     void GetPixel(const CImage& image, uint32_t x, uint32_t yFromBottom, uint8_t bgra[4]);
 

@@ -201,17 +201,8 @@ namespace NSImageCodecs
                 for (uint32_t y = 0; y < h; ++y)
                     for (uint32_t x = 0; x < w; ++x)
                     {
-                        uint8_t px[4];
-                        GetPixel(source, x, h - 1 - y, px);
                         const uint8_t* row = source.GetRow(h - 1 - y);
-                        uint32_t index;
-                        switch (source.GetBpp())
-                        {
-                        case 1: index = (row[x >> 3] >> (7 - (x & 7))) & 1; break;
-                        case 2: index = (row[x >> 2] >> (6 - 2 * (x & 3))) & 3; break;
-                        case 4: index = (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4); break;
-                        default: index = row[x]; break;
-                        }
+                        const uint32_t index = PaletteIndexAt(row, source.GetBpp(), x);
                         indices[size_t(y) * w + x] = uint8_t(index < count ? index : 0);
                     }
                 if (source.GetTransparentIndex() >= 0)
@@ -577,14 +568,7 @@ namespace NSImageCodecs
             {
                 for (uint32_t x = 0; x < w; ++x)
                 {
-                    uint32_t index;
-                    switch (source.GetBpp())
-                    {
-                    case 1: index = (src[x >> 3] >> (7 - (x & 7))) & 1; break;
-                    case 2: index = (src[x >> 2] >> (6 - 2 * (x & 3))) & 3; break;
-                    case 4: index = (x & 1) ? (src[x >> 1] & 0x0F) : (src[x >> 1] >> 4); break;
-                    default: index = src[x]; break;
-                    }
+                    const uint32_t index = PaletteIndexAt(src, source.GetBpp(), x);
                     row[x] = uint8_t(index);
                 }
             }

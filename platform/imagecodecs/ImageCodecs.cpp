@@ -131,20 +131,24 @@ namespace NSImageCodecs
         return true;
     }
 
+    void SetGreyPalette(CImage& image)
+    {
+        image.Palette().resize(256);
+        for (int i = 0; i < 256; ++i)
+        {
+            auto& e = image.Palette()[size_t(i)];
+            e.b = e.g = e.r = uint8_t(i);
+            e.a = 0;
+        }
+    }
+
     void GetPixel(const CImage& image, uint32_t x, uint32_t y, uint8_t bgra[4])
     {
         const uint8_t* row = image.GetRow(y);
         const uint32_t bpp = image.GetBpp();
         if (bpp <= 8)
         {
-            uint32_t index = 0;
-            switch (bpp)
-            {
-            case 1: index = (row[x >> 3] >> (7 - (x & 7))) & 1; break;
-            case 2: index = (row[x >> 2] >> (6 - 2 * (x & 3))) & 3; break;
-            case 4: index = (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4); break;
-            default: index = row[x]; break;
-            }
+            const uint32_t index = PaletteIndexAt(row, bpp, x);
             const auto& pal = image.Palette();
             if (index < pal.size())
             {

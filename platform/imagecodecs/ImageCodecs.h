@@ -54,6 +54,19 @@ namespace NSImageCodecs
     // 64-bit arithmetic.
     uint64_t RowLength(uint64_t width, uint32_t bpp);
 
+    // The palette index of pixel x in a row of a 1, 2, 4 or 8 bit image
+    // (pixels packed from the high bits of each byte).
+    inline uint32_t PaletteIndexAt(const uint8_t* row, uint32_t bpp, uint32_t x)
+    {
+        switch (bpp)
+        {
+        case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
+        case 2: return (row[x >> 2] >> (6 - 2 * (x & 3))) & 3;
+        case 4: return (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4);
+        default: return row[x];
+        }
+    }
+
     struct CPaletteEntry
     {
         uint8_t b = 0, g = 0, r = 0, a = 0;   // a: the reserved byte (alpha where a format gives one)

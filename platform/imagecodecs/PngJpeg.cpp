@@ -15,18 +15,6 @@ namespace NSImageCodecs
 {
     namespace
     {
-        // Fills an 8-bit image's palette with a grey ramp.
-        void GreyPalette(CImage& image)
-        {
-            image.Palette().resize(256);
-            for (int i = 0; i < 256; ++i)
-            {
-                auto& e = image.Palette()[size_t(i)];
-                e.b = e.g = e.r = uint8_t(i);
-                e.a = 0;
-            }
-        }
-
         // Copies top-down rows of `channels` bytes a pixel (BGR or grey, plus an
         // alpha byte when withAlpha) into the bottom-up image.
         void StoreTopDown(CImage& image, const uint8_t* src, size_t srcRow, uint32_t channels, bool withAlpha)
@@ -106,7 +94,7 @@ namespace NSImageCodecs
         if (!image.Create(png.width, png.height, channels == 1 ? 8 : 24))
             return false;
         if (channels == 1)
-            GreyPalette(image);
+            SetGreyPalette(image);
         if (hasAlpha && !image.CreateAlpha())
             return false;
         StoreTopDown(image, pixels.data(), row, channels, hasAlpha);
@@ -167,14 +155,7 @@ namespace NSImageCodecs
                     uint8_t* d = pixels.data() + size_t(y) * w;
                     for (uint32_t x = 0; x < w; ++x)
                     {
-                        uint32_t index;
-                        switch (source.GetBpp())
-                        {
-                        case 1: index = (row[x >> 3] >> (7 - (x & 7))) & 1; break;
-                        case 2: index = (row[x >> 2] >> (6 - 2 * (x & 3))) & 3; break;
-                        case 4: index = (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4); break;
-                        default: index = row[x]; break;
-                        }
+                        const uint32_t index = PaletteIndexAt(row, source.GetBpp(), x);
                         d[x] = uint8_t(index < count ? index : 0);
                     }
                 }
@@ -325,7 +306,7 @@ namespace NSImageCodecs
                 return false;
             if (grey)
             {
-                GreyPalette(image);
+                SetGreyPalette(image);
                 StoreTopDown(image, rows.data(), row, 1, false);
             }
             else if (cmyk)

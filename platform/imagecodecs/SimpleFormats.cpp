@@ -16,17 +16,6 @@ namespace NSImageCodecs
             return false;
         }
 
-        void GreyRamp(CImage& image)
-        {
-            image.Palette().resize(256);
-            for (int i = 0; i < 256; ++i)
-            {
-                auto& e = image.Palette()[size_t(i)];
-                e.r = e.g = e.b = uint8_t(i);
-                e.a = 0;
-            }
-        }
-
         void BlackWhite(CImage& image, bool zeroIsBlack)
         {
             image.Palette().resize(2);
@@ -163,7 +152,7 @@ namespace NSImageCodecs
             image.SetPaletteHasAlpha(paletteAlpha && (descriptor & 0x0F) != 0);
         }
         else if (base == 3)
-            GreyRamp(image);
+            SetGreyPalette(image);
         for (uint32_t y = 0; y < h; ++y)
         {
             const uint32_t dy = topDown ? h - 1 - y : y;
@@ -293,7 +282,7 @@ namespace NSImageCodecs
                 }
             }
             else
-                GreyRamp(image);
+                SetGreyPalette(image);
         }
         else if (outBpp == 1)
             BlackWhite(image, true);
@@ -602,7 +591,7 @@ namespace NSImageCodecs
                 image.Palette() = palette;
             }
             else
-                GreyRamp(image);
+                SetGreyPalette(image);
         }
         const bool rgbOrder = kind == 3;
         for (uint32_t y = 0; y < h; ++y)
@@ -790,7 +779,7 @@ namespace NSImageCodecs
         else if (mode == 2)
             image.Palette() = palette;
         else if (!colour)
-            GreyRamp(image);
+            SetGreyPalette(image);
         for (uint32_t y = 0; y < h; ++y)
         {
             const uint32_t dy = h - 1 - y;
@@ -927,7 +916,7 @@ namespace NSImageCodecs
         if (bitmap)
             BlackWhite(image, false);   // 1 = black
         else if (!rgb)
-            GreyRamp(image);
+            SetGreyPalette(image);
         for (uint32_t y = 0; y < h; ++y)
         {
             uint8_t* dst = image.GetRow(h - 1 - y);
@@ -1012,7 +1001,7 @@ namespace NSImageCodecs
             return Fail(image, "PGX", "truncated pixel data");
         if (!image.Create(w, h, 8))
             return false;
-        GreyRamp(image);
+        SetGreyPalette(image);
         const int64_t maxValue = (int64_t(1) << depth) - 1;
         for (uint32_t y = 0; y < h; ++y)
         {

@@ -14,7 +14,6 @@
 #include <csignal>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <thread>
 
 using namespace cfbtest;
@@ -118,24 +117,12 @@ int CarriesMacros(const fs::path& file)
     if (!StartsWith(head, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
         return 0;
     int code = -1;
-    const std::string out = RunProgram({"gsf", "list", file.string()}, &code);
+    const std::vector<GsfEntry> listing = GsfListEntries(file.string(), &code);
     if (code != 0)
         return -1;
     std::set<std::string> dirs, streams;
-    std::istringstream lines(out);
-    std::string line;
-    std::getline(lines, line);
-    while (std::getline(lines, line))
-    {
-        std::istringstream f(line);
-        std::string kind, a, time, name;
-        f >> kind >> a;
-        if (a.find('-') != std::string::npos)
-            f >> time >> a;
-        std::getline(f, name);
-        name.erase(0, name.find_first_not_of(' '));
-        (kind == "d" ? dirs : streams).insert(name);
-    }
+    for (const GsfEntry& e : listing)
+        (e.kind == "d" ? dirs : streams).insert(e.name);
     if (streams.count("WordDocument"))
         return dirs.count("Macros") && !dirs.count("\x06" "DataSpaces");
     for (const char* book : {"Workbook", "Book", "WORKBOOK", "BOOK", "book"})
