@@ -7,8 +7,8 @@
 
 namespace NSCommon {
 
-const uint8_t CFontCatalogueGenerator::kWebKey[16] = {0xA0, 0x66, 0xD6, 0x20, 0x14, 0x96, 0x47, 0xFA,
-                                                      0x95, 0x69, 0xB8, 0x50, 0xB0, 0x41, 0x49, 0x48};
+const uint8_t CFontCatalogueGenerator::kDefaultWebKey[16] = {0xA0, 0x66, 0xD6, 0x20, 0x14, 0x96, 0x47, 0xFA,
+                                                             0x95, 0x69, 0xB8, 0x50, 0xB0, 0x41, 0x49, 0x48};
 
 namespace {
 constexpr int32_t kCodeSpace = 0x110000;
@@ -86,7 +86,9 @@ void CSymbolSimpleChecker2::ApplyFamily(uint8_t mask, int32_t familyCount) {
 
 // ---------------------------------------------------------------- generator
 
-CFontCatalogueGenerator::CFontCatalogueGenerator(NSFonts::IApplicationFonts* fonts) : m_pFonts(fonts) {}
+CFontCatalogueGenerator::CFontCatalogueGenerator(NSFonts::IApplicationFonts* fonts) : m_pFonts(fonts) {
+  std::copy(std::begin(kDefaultWebKey), std::end(kDefaultWebKey), m_webKey.begin());
+}
 
 void CFontCatalogueGenerator::BuildTables() {
   m_arFiles.clear();
@@ -221,7 +223,7 @@ void CFontCatalogueGenerator::BuildAllFonts(std::wstring& native, std::wstring* 
           uint8_t head[32];
           size_t read = 0;
           file.ReadFile(head, sizeof(head), read);
-          for (size_t j = 0; j < read; ++j) head[j] ^= kWebKey[j % 16];
+          for (size_t j = 0; j < read; ++j) head[j] ^= m_webKey[j % 16];
           if (read > 0 && file.SeekFile(0)) file.WriteFile(head, read);
           file.CloseFile();
         }

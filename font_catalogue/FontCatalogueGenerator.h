@@ -1,6 +1,7 @@
 #pragma once
 // The font catalogue generator: file table, families, ranking, code-point
 // assignment, "AllFonts.js", web copies, thumbnails and "font_selection.bin".
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -68,7 +69,10 @@ class CFontCatalogueGenerator {
   void WriteSelection(const std::wstring& path);
 
   static std::wstring EscapeJs(const std::wstring& text);
-  static const uint8_t kWebKey[16];
+  // The key that scrambles the first 32 bytes of each web copy (byte j is
+  // XORed with key[j % 16]); m_webKey starts as kDefaultWebKey.
+  static const uint8_t kDefaultWebKey[16];
+  std::array<uint8_t, 16> m_webKey;
 
  private:
   NSFonts::IApplicationFonts* m_pFonts;

@@ -4,9 +4,14 @@
 #include "font_catalogue/GlyphrollOptions.h"
 #include "graphics/fonts/Fonts.h"
 #include "platform/bedrock/Directory.h"
+#include "platform/bedrock/Log.h"
 
 int RunGlyphroll(const std::vector<std::wstring>& args) {
   CGlyphrollOptions options = ParseGlyphrollOptions(args);
+  if (!options.error.empty()) {
+    NSLog::Print(L"glyphroll: " + options.error);
+    return 1;
+  }
 
   NSFonts::IApplicationFonts* fonts = NSFonts::NSApplication::Create();
   std::vector<std::wstring> files;
@@ -15,6 +20,7 @@ int RunGlyphroll(const std::vector<std::wstring>& args) {
   fonts->InitFromFileList(files, options.fontFormat);
 
   NSCommon::CFontCatalogueGenerator generator(fonts);
+  generator.m_webKey = options.webKey;
   NSCommon::CGeneratorPaths paths;
   paths.allFonts = options.allFonts;
   paths.allFontsWeb = options.allFontsWeb;

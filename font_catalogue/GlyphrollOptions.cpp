@@ -1,6 +1,9 @@
 #include "font_catalogue/GlyphrollOptions.h"
 
 #include <climits>
+#include <cstring>
+
+#include "font_catalogue/FontCatalogueGenerator.h"
 
 std::wstring CleanPathValue(std::wstring value) {
   if (!value.empty() && value.back() == L'"') value.pop_back();
@@ -29,7 +32,30 @@ bool ReadDecimal(const std::wstring& s, int32_t& out) {
   out = static_cast<int32_t>(v);
   return true;
 }
+int HexDigit(wchar_t c) {
+  if (c >= L'0' && c <= L'9') return c - L'0';
+  if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+  if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+  return -1;
+}
+
+// Exactly 32 hexadecimal digits (either case) -> 16 bytes.
+bool ReadKey(const std::wstring& s, std::array<uint8_t, 16>& key) {
+  if (s.size() != 32) return false;
+  std::array<uint8_t, 16> bytes{};
+  for (size_t i = 0; i < 16; ++i) {
+    const int high = HexDigit(s[2 * i]), low = HexDigit(s[2 * i + 1]);
+    if (high < 0 || low < 0) return false;
+    bytes[i] = static_cast<uint8_t>(high * 16 + low);
+  }
+  key = bytes;
+  return true;
+}
 }  // namespace
+
+CGlyphrollOptions::CGlyphrollOptions() {
+  std::memcpy(webKey.data(), NSCommon::CFontCatalogueGenerator::kDefaultWebKey, webKey.size());
+}
 
 CGlyphrollOptions ParseGlyphrollOptions(const std::vector<std::wstring>& args) {
   CGlyphrollOptions o;
@@ -69,6 +95,12 @@ CGlyphrollOptions ParseGlyphrollOptions(const std::vector<std::wstring>& args) {
       // A value that is no decimal number, or below 1, keeps the previous one.
       int32_t v = 0;
       if (ReadDecimal(value, v) && v >= 1) o.fontFormat = v;
+    } else if (name == L"--web-key") {
+      std::wstring v = value;
+      if (!v.empty() && v.front() == L'"') v.erase(0, 1);
+      if (!v.empty() && v.back() == L'"') v.pop_back();
+      if (!ReadKey(v, o.webKey) && o.error.empty())
+        o.error = L"--web-key needs 32 hexadecimal digits (16 bytes), got \"" + value + L"\"";
     }
   }
   return o;

@@ -248,6 +248,19 @@ private:
     size_t m_keep = 0;
 };
 
+// The editor format a 4-byte signature names ("DOCY", "XLSY", "PPTY"): the
+// code of its packed (inside a ZIP) or plain binary form; 0 for none.
+int EditorFormatOf(std::string_view sig, bool packed)
+{
+    if (sig == "DOCY")
+        return packed ? FORMAT_EDITOR_PACKED_DOCUMENT : FORMAT_EDITOR_BINARY_DOCUMENT;
+    if (sig == "XLSY")
+        return packed ? FORMAT_EDITOR_PACKED_SPREADSHEET : FORMAT_EDITOR_BINARY_SPREADSHEET;
+    if (sig == "PPTY")
+        return packed ? FORMAT_EDITOR_PACKED_PRESENTATION : FORMAT_EDITOR_BINARY_PRESENTATION;
+    return 0;
+}
+
 bool ScanEntry(const ZipProbe& zip, const char* name, MultiSearch& search)
 {
     return zip.Scan(name, kMaxScannedEntryBytes, [&](const char* p, size_t n) { return search.Feed(p, n); });
@@ -408,11 +421,7 @@ bool CDocumentFormatChecker::CheckArchive(const std::wstring& path)
         std::string head;
         if (zip.ReadHead("Editor.bin", 128, head) && head.size() >= 4)
         {
-            const std::string_view sig(head.data(), 4);
-            const int code = sig == "DOCY"   ? FORMAT_EDITOR_PACKED_DOCUMENT
-                             : sig == "XLSY" ? FORMAT_EDITOR_PACKED_SPREADSHEET
-                             : sig == "PPTY" ? FORMAT_EDITOR_PACKED_PRESENTATION
-                                             : 0;
+            const int code = EditorFormatOf(std::string_view(head.data(), 4), true);
             if (code != 0)
             {
                 nFileType = code;
@@ -468,11 +477,7 @@ bool CDocumentFormatChecker::CheckHeadBytes(const std::wstring& path, bool& open
     // Editor binaries
     if (n > 3)
     {
-        const std::string_view sig = bytes.substr(0, 4);
-        const int code = sig == "DOCY"   ? FORMAT_EDITOR_BINARY_DOCUMENT
-                         : sig == "XLSY" ? FORMAT_EDITOR_BINARY_SPREADSHEET
-                         : sig == "PPTY" ? FORMAT_EDITOR_BINARY_PRESENTATION
-                                         : 0;
+        const int code = EditorFormatOf(bytes.substr(0, 4), false);
         if (code != 0)
         {
             nFileType = code;

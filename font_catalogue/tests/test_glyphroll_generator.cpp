@@ -79,6 +79,15 @@ std::vector<std::string> Lines(const std::string& text) {
   return out;
 }
 
+// The first 32 bytes of a web copy are the original's XORed with the key;
+// the rest is unchanged.
+void ExpectScrambled(const std::string& original, const std::string& copy, const uint8_t* key) {
+  ASSERT_EQ(original.size(), copy.size());
+  for (size_t j = 0; j < 32; ++j)
+    EXPECT_EQ(static_cast<uint8_t>(original[j]) ^ key[j % 16], static_cast<uint8_t>(copy[j])) << j;
+  EXPECT_EQ(original.substr(32), copy.substr(32));
+}
+
 std::vector<std::wstring> Args(const CFontFolder& f, const std::vector<std::string>& extra) {
   std::vector<std::wstring> args = {L"glyphroll", L"--input=" + f.fonts.wstring()};
   for (const auto& e : extra) args.push_back(NSFile::CUtf8Converter::GetUnicodeStringFromUTF8(e.c_str(), static_cast<long>(e.size())));
@@ -207,12 +216,7 @@ TEST(GlyphrollGenerator, WebVariantNumbersAndScramblesCopies) {
     paths.push_back((*it)[1]);
   ASSERT_EQ(7u, paths.size());
   for (size_t i = 0; i < paths.size(); ++i) {
-    std::string original = ReadText(paths[i]), copy = ReadText(web / names[i]);
-    ASSERT_EQ(original.size(), copy.size());
-    for (size_t j = 0; j < 32; ++j)
-      EXPECT_EQ(static_cast<uint8_t>(original[j]) ^ NSCommon::CFontCatalogueGenerator::kWebKey[j % 16],
-                static_cast<uint8_t>(copy[j]));
-    EXPECT_EQ(original.substr(32), copy.substr(32));
+    ExpectScrambled(ReadText(paths[i]), ReadText(web / names[i]), NSCommon::CFontCatalogueGenerator::kDefaultWebKey);
   }
   std::vector<std::string> byPath = paths;
   std::sort(byPath.begin(), byPath.end());
@@ -220,6 +224,29 @@ TEST(GlyphrollGenerator, WebVariantNumbersAndScramblesCopies) {
     size_t rank = static_cast<size_t>(std::find(byPath.begin(), byPath.end(), paths[i]) - byPath.begin());
     EXPECT_EQ(rank, static_cast<size_t>(std::stoi(names[i])));
   }
+}
+
+TEST(GlyphrollGenerator, WebKeyOptionChangesTheScrambling) {
+  const std::vector<std::string> one = {kFonts[0]};
+  CFontFolder f(one);
+  if (f.count < 1) GTEST_SKIP() << "Debian fonts absent";
+  fs::path web = f.tmp.dir / "web", js = f.tmp.dir / "web.js", native = f.tmp.dir / "AllFonts.js";
+  fs::create_directories(web);
+  const uint8_t key[16] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
+  ASSERT_EQ(0, RunGlyphroll(Args(f, {"--allfonts=" + native.string(), "--allfonts-web=" + js.string(),
+                                     "--output-web=" + web.string(), "--web-key=00112233445566778899AABBCCDDEEFF"})));
+  ExpectScrambled(ReadText(kFonts[0]), ReadText(web / "000"), key);
+
+  // A malformed key stops the run before anything is written.
+  fs::remove_all(web);
+  fs::create_directories(web);
+  fs::remove(js);
+  fs::remove(native);
+  EXPECT_EQ(1, RunGlyphroll(Args(f, {"--allfonts=" + native.string(), "--allfonts-web=" + js.string(),
+                                     "--output-web=" + web.string(), "--web-key=0011223344556677"})));
+  EXPECT_FALSE(fs::exists(native));
+  EXPECT_FALSE(fs::exists(js));
+  EXPECT_TRUE(fs::is_empty(web));
 }
 
 TEST(GlyphrollGenerator, EmptyCatalogueAndNoOptions) {

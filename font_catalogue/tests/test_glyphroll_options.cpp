@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+
+#include "font_catalogue/FontCatalogueGenerator.h"
 #include "font_catalogue/GlyphrollOptions.h"
 
 TEST(GlyphrollOptions, ParsesTheCommandLine) {
@@ -39,4 +43,32 @@ TEST(GlyphrollOptions, UseSystemAndFontFormatValues) {
   for (const auto& c : formats) EXPECT_EQ(c.format, ParseGlyphrollOptions({c.arg}).fontFormat) << c.arg;
   // A later value replaces an earlier one; an unusable one keeps it.
   EXPECT_EQ(2, ParseGlyphrollOptions({L"--font-format=1", L"--font-format=2", L"--font-format=x"}).fontFormat);
+}
+
+TEST(GlyphrollOptions, WebKeyIsSettableAndCheckedWhole) {
+  const std::array<uint8_t, 16> builtIn = {0xA0, 0x66, 0xD6, 0x20, 0x14, 0x96, 0x47, 0xFA,
+                                           0x95, 0x69, 0xB8, 0x50, 0xB0, 0x41, 0x49, 0x48};
+  CGlyphrollOptions none = ParseGlyphrollOptions({L"glyphroll"});
+  EXPECT_EQ(builtIn, none.webKey);
+  EXPECT_TRUE(none.error.empty());
+  EXPECT_EQ(0, std::memcmp(builtIn.data(), NSCommon::CFontCatalogueGenerator::kDefaultWebKey, 16));
+
+  const std::array<uint8_t, 16> custom = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
+                                          0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
+  for (const wchar_t* arg : {L"--web-key=00112233445566778899aabbccddeeff", L"--web-key=00112233445566778899AABBCCDDEEFF",
+                             L"--web-key=\"00112233445566778899AaBbCcDdEeFf\""}) {
+    CGlyphrollOptions o = ParseGlyphrollOptions({arg});
+    EXPECT_EQ(custom, o.webKey) << arg;
+    EXPECT_TRUE(o.error.empty()) << arg;
+  }
+
+  // Anything but exactly 32 hexadecimal digits is refused, not half-used.
+  for (const wchar_t* arg : {L"--web-key", L"--web-key=", L"--web-key=00112233445566778899aabbccddeef",
+                             L"--web-key=00112233445566778899aabbccddeeff0", L"--web-key=0x112233445566778899aabbccddeeff",
+                             L"--web-key=00112233445566778899aabbccddeefg", L"--web-key= 0112233445566778899aabbccddeeff"}) {
+    CGlyphrollOptions o = ParseGlyphrollOptions({L"glyphroll", arg});
+    EXPECT_FALSE(o.error.empty()) << arg;
+    EXPECT_NE(std::wstring::npos, o.error.find(L"--web-key")) << arg;
+    EXPECT_EQ(builtIn, o.webKey) << arg;
+  }
 }

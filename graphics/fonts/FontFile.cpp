@@ -22,6 +22,16 @@ constexpr int32_t kLoadUnhinted = 0xA00A;
 
 FT_Fixed ToFixed(double v) { return static_cast<FT_Fixed>(v * 65536.0); }
 
+// Sets the linear part of a style matrix (a, b, c, d) as the face's transform.
+void SetStyleTransform(FT_Face face, const double* style) {
+  FT_Matrix m;
+  m.xx = ToFixed(style[0]);
+  m.xy = ToFixed(style[2]);
+  m.yx = ToFixed(style[1]);
+  m.yy = ToFixed(style[3]);
+  FT_Set_Transform(face, &m, nullptr);
+}
+
 // Outline decomposition into a CFontPath: coordinates divided by 64.
 struct OutlineSink {
   CFontPath* path;
@@ -279,12 +289,7 @@ void CFontFile::ApplyStyleTransform() {
     m_pFace->units_per_EM = 2048;
     m_lUnitsPerEm = 2048;
   }
-  FT_Matrix m;
-  m.xx = ToFixed(m_arStyle[0]);
-  m.xy = ToFixed(m_arStyle[2]);
-  m.yx = ToFixed(m_arStyle[1]);
-  m.yy = ToFixed(m_arStyle[3]);
-  FT_Set_Transform(m_pFace, &m, nullptr);
+  SetStyleTransform(m_pFace, m_arStyle);
 }
 
 void CFontFile::ResetStyleMatrix() {
@@ -321,12 +326,7 @@ void CFontFile::RefreshTransform() {
   if (m_arDevice[0] == 1 && m_arDevice[1] == 0 && m_arDevice[2] == 0 && m_arDevice[3] == 1) {
     m_bNeedsCombined = 0;
     if (!m_pFace) return;
-    FT_Matrix m;
-    m.xx = ToFixed(m_arStyle[0]);
-    m.xy = ToFixed(m_arStyle[2]);
-    m.yx = ToFixed(m_arStyle[1]);
-    m.yy = ToFixed(m_arStyle[3]);
-    FT_Set_Transform(m_pFace, &m, nullptr);
+    SetStyleTransform(m_pFace, m_arStyle);
   } else {
     m_bNeedsCombined = 1;
   }

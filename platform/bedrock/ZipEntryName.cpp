@@ -1,5 +1,7 @@
 #include "platform/bedrock/ZipEntryName.h"
 
+#include "platform/bedrock/StringExt.h"
+
 namespace NSZip
 {
 namespace
@@ -55,12 +57,7 @@ std::string NormalizeEntryName(std::string_view name)
 
 bool EqualsNoCase(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    return true;
+    return NSStringExt::EqualsIgnoreCaseAscii(a, b);
 }
 
 bool MatchTemplate(std::string_view pattern, std::string_view name)
