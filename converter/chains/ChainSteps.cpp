@@ -3,6 +3,7 @@
 #include "converter/FileFormats.h"
 #include "converter/ResultCodes.h"
 #include "converter/TaskParams.h"
+#include "graphics/fonts/Fonts.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/OfficeUtils.h"
 #include "platform/bedrock/SystemPath.h"
@@ -62,7 +63,7 @@ namespace NSConverter
         return PackFolder(folder, zipPath, false, params.m_sSavePassword ? 0 : 8, -1, false);
     }
 
-    void InitTaskFonts(ITaskFonts& fonts, const CTaskParams& params)
+    void InitTaskFonts(NSFonts::IApplicationFonts& fonts, const CTaskParams& params)
     {
         if (params.m_sFontDir && !params.m_sFontDir->empty())
             fonts.InitFromFolder(*params.m_sFontDir, true);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace NSFonts { class IApplicationFonts; }
+
 namespace NSConverter
 {
     class CTaskParams;
@@ -25,18 +27,9 @@ namespace NSConverter
     int32_t PackContainer(const std::wstring& folder, const std::wstring& zipPath);   // packed editor documents, "tomscrypt"
     int32_t PackOpenDocument(const std::wstring& folder, const std::wstring& zipPath, const CTaskParams& params);
 
-    // What the chains need of a font catalogue object. The graphics library's
-    // application fonts object is adapted to it where chains draw text.
-    class ITaskFonts
-    {
-    public:
-        virtual ~ITaskFonts() = default;
-        virtual void InitFromFolder(const std::wstring& folder, bool checkFonts) = 0;
-        virtual void InitFromProcessFolder(bool checkFonts) = 0;
-    };
-    // Loads the task's fonts: from m_sFontDir when it is present and not
-    // empty, else from the program's own folder.
-    void InitTaskFonts(ITaskFonts& fonts, const CTaskParams& params);
+    // Loads the task's font catalogue: from m_sFontDir when it is present and
+    // not empty, else from the program's own folder.
+    void InitTaskFonts(NSFonts::IApplicationFonts& fonts, const CTaskParams& params);
 
     // Takes the detected format as the task's source format and makes a target
     // format that names only a kind (8192 editor binary, 2055 OOXML package)
