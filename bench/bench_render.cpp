@@ -1,17 +1,23 @@
 // Renders a page-command stream of A4 pages (paths, text runs, gradients,
-// hatches) to PNG files with the raster page output and prints pages per
-// second.
+// hatches) to PNG files with the raster page output. Prints, as medians over
+// several rounds: milliseconds a page for drawing plus PNG, for drawing only,
+// and for the PNG save alone (the rendered pages re-saved from memory), with
+// the PNG file sizes. The re-saved files are read back and compared with the
+// pixels they were made from.
 //
-//   bench_render [pages] [runs-per-page] [fonts-folder]
+//   bench_render [pages] [runs-per-page] [rounds] [fonts-folder]
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "graphics/fonts/Fonts.h"
+#include "graphics/images/BgraFrame.h"
 #include "graphics/renderer/MetafileToRendererRaster.h"
 
 namespace fs = std::filesystem;
@@ -80,13 +86,72 @@ void AddPage(Stream& s, int runs, int page) {
   s.Op(203);
 }
 
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double Since(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Renders every page; format 4 saves PNG files, 0 saves nothing. Seconds.
+double RenderAll(NSFonts::IApplicationFonts* fonts, const Stream& s, const fs::path& out, int format, bool& ok) {
+  NSWebdeskBinToPdf::CMetafileToRenderterRaster conv;
+  conv.SetApplication(fonts);
+  conv.SetIsOnlyFirst(false);
+  conv.SetRasterFormat(format);
+  conv.SetFileName((out / "page.png").wstring());
+  const auto t0 = std::chrono::steady_clock::now();
+  ok = conv.ConvertBuffer(s.b.data(), static_cast<int32_t>(s.b.size()));
+  return Since(t0);
+}
+
+// A rendered page held in memory the way the raster output holds it: top-down
+// rows, positive stride.
+struct Page {
+  int w = 0, h = 0;
+  std::vector<unsigned char> bgra;
+};
+
+bool LoadPage(const fs::path& file, Page& page) {
+  CBgraFrame f;
+  if (!f.OpenFile(file.wstring(), 4)) return false;
+  page.w = f.get_Width();
+  page.h = f.get_Height();
+  const int stride = f.get_Stride();
+  const size_t row = size_t(page.w) * 4;
+  page.bgra.resize(row * size_t(page.h));
+  for (int y = 0; y < page.h; ++y) {
+    const int src = stride < 0 ? page.h - 1 - y : y;
+    std::memcpy(page.bgra.data() + row * size_t(y), f.get_Data() + row * size_t(src), row);
+  }
+  return true;
+}
+
+bool SavePage(const Page& page, const fs::path& file) {
+  CBgraFrame f;
+  f.put_Width(page.w);
+  f.put_Height(page.h);
+  f.put_Stride(page.w * 4);
+  f.put_Data(const_cast<unsigned char*>(page.bgra.data()));
+  const bool ok = f.SaveFile(file.wstring(), 4);
+  f.ClearNoAttack();
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int pages = argc > 1 ? std::atoi(argv[1]) : 10;
   int runs = argc > 2 ? std::atoi(argv[2]) : 300;
-  std::string folder = argc > 3 ? argv[3] : "/usr/share/fonts/truetype/dejavu";
-  if (pages < 1 || runs < 1) return 2;
+  int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
+  std::string folder = argc > 4 ? argv[4] : "/usr/share/fonts/truetype/dejavu";
+  if (pages < 1 || runs < 1 || rounds < 1) {
+    std::fprintf(stderr, "usage: bench_render [pages] [runs-per-page] [rounds] [fonts-folder]\n");
+    return 2;
+  }
 
   NSFonts::IApplicationFonts* fonts = NSFonts::NSApplication::Create();
   fonts->InitFromFolder(fs::path(folder).wstring(), false);
@@ -100,21 +165,55 @@ int main(int argc, char** argv) {
   if (!mkdtemp(dir.data())) return 1;
   fs::path out(dir.data());
 
-  for (int format : {4, 0}) {  // PNG, then drawing only (no file type: saving fails fast)
-    NSWebdeskBinToPdf::CMetafileToRenderterRaster conv;
-    conv.SetApplication(fonts);
-    conv.SetIsOnlyFirst(false);
-    conv.SetRasterFormat(format);
-    conv.SetFileName((out / "page.png").wstring());
-    auto t0 = std::chrono::steady_clock::now();
-    bool ok = conv.ConvertBuffer(s.b.data(), static_cast<int32_t>(s.b.size()));
-    double sec = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("%s: %d A4 pages at 96 dpi, %d runs each (%zu bytes of commands): %.1f ms/page, %.1f pages/s%s\n",
-                format == 4 ? "render+PNG" : "render only", pages, runs, s.b.size(),
-                sec * 1000 / pages, pages / sec, ok ? "" : " (conversion failed)");
+  std::vector<double> withPng, drawOnly, saveOnly;
+  bool allOk = true;
+  for (int r = 0; r < rounds; ++r) {
+    bool ok = false;
+    withPng.push_back(RenderAll(fonts, s, out, 4, ok) * 1000 / pages);
+    allOk = allOk && ok;
+    drawOnly.push_back(RenderAll(fonts, s, out, 0, ok) * 1000 / pages);  // no file type: saving fails fast
   }
+
+  // The pages as rendered, then the PNG save alone on them.
+  std::vector<Page> rendered(static_cast<size_t>(pages));
+  uintmax_t fileBytes = 0;
+  for (int p = 0; p < pages; ++p) {
+    const fs::path file = out / ("page" + std::to_string(p + 1) + ".png");
+    std::error_code ec;
+    fileBytes += fs::file_size(file, ec);
+    if (ec || !LoadPage(file, rendered[size_t(p)])) {
+      std::fprintf(stderr, "cannot read back %s\n", file.string().c_str());
+      allOk = false;
+    }
+  }
+  for (int r = 0; r < rounds && allOk; ++r) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int p = 0; p < pages; ++p) allOk = SavePage(rendered[size_t(p)], out / ("again" + std::to_string(p) + ".png")) && allOk;
+    saveOnly.push_back(Since(t0) * 1000 / pages);
+  }
+  // The re-saved files must hold exactly the pixels they were made from.
+  bool same = allOk;
+  for (int p = 0; p < pages && same; ++p) {
+    Page back;
+    same = LoadPage(out / ("again" + std::to_string(p) + ".png"), back) && back.w == rendered[size_t(p)].w &&
+           back.h == rendered[size_t(p)].h && back.bgra == rendered[size_t(p)].bgra;
+  }
+
+  const Page& first = rendered.front();
+  std::printf("bench_render: %d A4 pages (%d x %d px), %d runs each, %zu bytes of commands; medians of %d rounds\n",
+              pages, first.w, first.h, runs, s.b.size(), rounds);
+  std::printf("  draw + PNG save   %7.1f ms/page  %6.1f pages/s\n", Median(withPng), 1000 / Median(withPng));
+  std::printf("  draw only         %7.1f ms/page  %6.1f pages/s\n", Median(drawOnly), 1000 / Median(drawOnly));
+  if (!saveOnly.empty())
+    std::printf("  PNG save alone    %7.1f ms/page\n", Median(saveOnly));
+  std::printf("  PNG size          %7.1f KB/page (raw pixels %.1f KB)\n", double(fileBytes) / pages / 1024,
+              double(first.w) * first.h * 4 / 1024);
+  std::printf("  PNG read-back     %s\n", same ? "identical pixels" : "MISMATCH");
+  if (!allOk) std::printf("  (conversion or save failed)\n");
   std::error_code ec;
+  if (std::getenv("BENCH_RENDER_KEEP")) fs::copy_file(out / "page1.png", std::getenv("BENCH_RENDER_KEEP"), fs::copy_options::overwrite_existing, ec);
   fs::remove_all(out, ec);
   fonts->Release();
-  return 0;
+  return allOk && same ? 0 : 1;
 }
+

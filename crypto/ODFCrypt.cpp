@@ -88,9 +88,12 @@ namespace CRYPT
             z.next_out = out.data();
             z.avail_out = static_cast<uInt>(out.size());
             const int r = deflate(&z, Z_FINISH);
-            out.resize(out.size() - z.avail_out);
+            const size_t written = static_cast<size_t>(z.total_out);
             deflateEnd(&z);
-            return r == Z_STREAM_END;
+            if (r != Z_STREAM_END || written > out.size())
+                return false;
+            out.resize(written);
+            return true;
         }
     }
 

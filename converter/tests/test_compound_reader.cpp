@@ -445,7 +445,7 @@ TEST(CompoundDamaged, BrokenStructuresEndWithAnErrorOrAShortRead)
         {"stream starts past the FAT", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(1) + 116, 77777); }, true, ""},
         {"stream states 4 GB", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(1) + 120, 0xFFFFFFF0); }, true,
          std::string()},
-        {"file cut inside the stream", [](RawImage& i) { i.bytes.resize(i.bytes.size() - 1000); }, true,
+        {"file cut inside the stream", [](RawImage& i) { i.bytes.erase(i.bytes.end() - 1000, i.bytes.end()); }, true,
          std::string()},
         {"sibling loop", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(3) + 72, 1); }, true, big},
         {"child points at itself", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(0) + 76, 0); }, true, ""},

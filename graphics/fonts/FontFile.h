@@ -12,7 +12,7 @@ struct FT_FaceRec_;
 class CFontManager;
 namespace NSFonts { struct CFtLibraryHolder; }
 
-class GRAPHICS_EXPORT CFontPath : public NSFonts::IFontPath {
+class CFontPath : public NSFonts::IFontPath {
  public:
   CFontPath() = default;
   int32_t EmitTo(NSFonts::ISimpleGraphicsPath* sink) override;
@@ -37,7 +37,7 @@ class GRAPHICS_EXPORT CFontPath : public NSFonts::IFontPath {
   void Append(double x, double y, uint8_t flags);
 };
 
-class GRAPHICS_EXPORT CFontFile : public NSFonts::IFontFile {
+class CFontFile : public NSFonts::IFontFile {
  public:
   CFontFile();
   ~CFontFile() override;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Export.h"
 #include "graphics/fonts/FontStreams.h"
 #include "graphics/fonts/Fonts.h"
 
@@ -17,7 +16,7 @@ struct CFontRange {
   int32_t last = 0;
 };
 
-class GRAPHICS_EXPORT CFontList : public NSFonts::IFontList {
+class CFontList : public NSFonts::IFontList {
  public:
   CFontList() = default;
   ~CFontList() override;
@@ -56,7 +55,7 @@ class GRAPHICS_EXPORT CFontList : public NSFonts::IFontList {
   std::list<CFontRange> m_arRangeCache;
 };
 
-class GRAPHICS_EXPORT CApplicationFonts : public NSFonts::IApplicationFonts {
+class CApplicationFonts : public NSFonts::IApplicationFonts {
  public:
   CApplicationFonts();
   ~CApplicationFonts() override;

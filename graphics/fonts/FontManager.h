@@ -11,7 +11,7 @@
 class CFontFile;
 class CApplicationFonts;
 
-class GRAPHICS_EXPORT CFontManager : public NSFonts::IFontManager {
+class CFontManager : public NSFonts::IFontManager {
  public:
   CFontManager();
   ~CFontManager() override;

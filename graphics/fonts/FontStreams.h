@@ -19,7 +19,7 @@ struct CFtLibraryHolder {
 };
 }  // namespace NSFonts
 
-class GRAPHICS_EXPORT CFontStream : public NSFonts::IFontStream {
+class CFontStream : public NSFonts::IFontStream {
  public:
   CFontStream() = default;
   ~CFontStream() override;
@@ -29,7 +29,7 @@ class GRAPHICS_EXPORT CFontStream : public NSFonts::IFontStream {
   bool m_bExternal = false;
 };
 
-class GRAPHICS_EXPORT CApplicationFontStreams : public NSFonts::IApplicationFontStreams {
+class CApplicationFontStreams : public NSFonts::IApplicationFontStreams {
  public:
   CApplicationFontStreams() = default;
   ~CApplicationFontStreams() override;
@@ -42,7 +42,7 @@ class GRAPHICS_EXPORT CApplicationFontStreams : public NSFonts::IApplicationFont
   std::map<std::u16string, CFontStream*> m_mapStreams;
 };
 
-class GRAPHICS_EXPORT CFontsCache : public NSFonts::IFontsCache {
+class CFontsCache : public NSFonts::IFontsCache {
  public:
   CFontsCache() = default;
   ~CFontsCache() override;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "graphics/Export.h"
 
 class CFontFile;
 
@@ -46,7 +45,7 @@ struct PlacedGlyph {
   GlyphBitmap oBitmap;
 };
 
-class GRAPHICS_EXPORT CGlyphRun {
+class CGlyphRun {
  public:
   CGlyphRun() = default;
   ~CGlyphRun();

@@ -255,12 +255,23 @@ bool CBgraFrame::SaveFile(const std::wstring& fileName, unsigned int fileType)
     if (fileType == IMAGE_FORMAT_JBIG2)
         return false;   // no JBIG2 writer in this build
 
+    std::vector<uint8_t> out;
+    if (fileType == IMAGE_FORMAT_PNG && bytesPerPixel == 4)
+    {
+        // Rendered pages go straight from the frame's rows into the PNG
+        // writer, without an intermediate image.
+        const ptrdiff_t row = ptrdiff_t(rowLength);
+        const unsigned char* top = m_lStride >= 0 ? m_pData : m_pData + size_t(m_lHeight - 1) * rowLength;
+        if (!NSImageCodecs::EncodePngBgra(top, uint32_t(m_lWidth), uint32_t(m_lHeight), m_lStride >= 0 ? row : -row, out))
+            return false;
+        return WriteWholeFile(fileName, out);
+    }
+
     NSImageCodecs::CImage image;
     if (!BuildKitImage(m_pData, m_lWidth, m_lHeight, m_lStride, bytesPerPixel * 8, rowLength, image))
         return false;
     if (m_pPalette && m_lPaletteColors > 0)
         image.SetPalette(m_pPalette, size_t(m_lPaletteColors));
-    std::vector<uint8_t> out;
     if (!image.Encode(out, fileType))
         return false;
     return WriteWholeFile(fileName, out);

@@ -73,7 +73,7 @@ class GRAPHICS_EXPORT IGraphicsRenderer : public IRenderer {
 
 }  // namespace NSGraphics
 
-class GRAPHICS_EXPORT CGraphicsRenderer : public NSGraphics::IGraphicsRenderer {
+class CGraphicsRenderer : public NSGraphics::IGraphicsRenderer {
  public:
   CGraphicsRenderer();
   ~CGraphicsRenderer() override;

@@ -29,7 +29,7 @@ class GRAPHICS_EXPORT IImageFilesCache : public NSBase::CBaseRefCounter {
 
 }  // namespace NSImages
 
-class GRAPHICS_EXPORT CCacheImage : public NSImages::ICacheImage {
+class CCacheImage : public NSImages::ICacheImage {
  public:
   CCacheImage();
   CCacheImage(NSFonts::IApplicationFonts* fonts, const std::wstring& path);
@@ -40,7 +40,7 @@ class GRAPHICS_EXPORT CCacheImage : public NSImages::ICacheImage {
   Aggplus::CImage* m_pImage;
 };
 
-class GRAPHICS_EXPORT CImageFilesCache : public NSImages::IImageFilesCache {
+class CImageFilesCache : public NSImages::IImageFilesCache {
  public:
   explicit CImageFilesCache(NSFonts::IApplicationFonts* fonts = nullptr);
   ~CImageFilesCache() override;

@@ -18,7 +18,7 @@ struct CPageInfo {
 
 // Pages of a stream: each page start, with the sizes set after it; the
 // first record from 220 to 223 ends the scan. Stops at a damaged record.
-GRAPHICS_EXPORT std::vector<CPageInfo> ScanPages(const uint8_t* data, int32_t length);
+std::vector<CPageInfo> ScanPages(const uint8_t* data, int32_t length);
 
 class GRAPHICS_EXPORT CMetafileToRenderterRaster : public IMetafileToRenderter {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "converter/compound/CompoundStorage.h"
 #include "ooxml/common/PartPath.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/OfficeUtils.h"
@@ -44,6 +45,13 @@ namespace OOX
             return;
         oFile.WriteFile(pData, nLength);
         oFile.CloseFile();
+    }
+
+    void OpenCompoundFileForReading(const std::wstring& sPath, std::unique_ptr<CompoundStorage>& pStorage)
+    {
+        pStorage = OpenCompoundStorage(sPath);
+        if (pStorage)
+            pStorage->Open(false, false);
     }
 
     void SetBlipData(std::vector<unsigned char>& oBuffer, const unsigned char* pRecord, size_t nLength,

@@ -1,11 +1,14 @@
 #pragma once
 // Small output helpers of the package writers: saving a part's text or bytes
-// into a folder, and filling a picture buffer from a (possibly deflated)
-// metafile record.
+// into a folder, opening a legacy document's compound file, and filling a
+// picture buffer from a (possibly deflated) metafile record.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class CompoundStorage;
 
 namespace OOX
 {
@@ -19,6 +22,12 @@ namespace OOX
     // Writes the bytes to folder + "/" + name; nothing for a null pointer.
     void WriteBytesToFolder(const std::wstring& sFolder, const std::wstring& sName, const unsigned char* pData,
                             size_t nLength);
+
+    // Makes the compound-file storage object for the path and, when there is
+    // one, opens the existing file read-only (nothing is created or written).
+    // The storage comes back through pStorage (null when it could not be
+    // made); whether the file opened is asked of the storage afterwards.
+    void OpenCompoundFileForReading(const std::wstring& sPath, std::unique_ptr<CompoundStorage>& pStorage);
 
     // The picture bytes of a metafile record: copied as they are, or, when
     // bCompressed, inflated from zlib data into at most nDeclaredSize bytes

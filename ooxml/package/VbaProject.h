@@ -8,6 +8,12 @@
 #include "ooxml/package/FileContainer.h"
 #include "ooxml/package/Media.h"
 
+namespace NSBinPptxRW
+{
+    class CBinaryFileWriter;
+    class CBinaryStreamReader;
+}
+
 namespace OOX
 {
     class VbaProject : public Media, public IFileContainer
@@ -28,6 +34,16 @@ namespace OOX
         CPartPath PartFolder() const override;
         virtual void ReadPart(const std::wstring& sRootPath, const CPartPath& oFilePath);
         using Media::ReadPart;
+
+        // The editor binary form: an attribute block holding the project's
+        // file name; the file itself goes into the writer's media folder.
+        // Reading starts at the record's length (after its type byte), copies
+        // the named file from the source's media folder to "vbaProject.bin"
+        // in the package being produced and ends after the record.
+        // Defined with the editor binary stream (library editor_binary), so
+        // only code that links that library calls them.
+        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const;
+        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader);
     };
 
     class JsaProject : public Media
@@ -39,5 +55,12 @@ namespace OOX
         PartTypeEntry PartType() const override;
         CPartPath PartFolder() const override;
         CPartPath PartFileName() const override;
+
+        // The editor binary form: the project's bytes as they are (nothing
+        // when the file cannot be read). Reading takes a checked length and
+        // that many bytes, stored as "jsaProject.bin" in the package being
+        // produced. Defined with the editor binary stream (editor_binary).
+        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const;
+        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader);
     };
 }

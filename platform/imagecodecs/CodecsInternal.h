@@ -91,6 +91,25 @@ namespace NSImageCodecs
     bool EncodeRas(const CImage& image, std::vector<uint8_t>& out);
     bool EncodeJpeg2000(const CImage& image, std::vector<uint8_t>& out, bool codestream);
 
+    // 8-bit true colour pixels for the PNG writer, in any layout: for row y
+    // (counted from the top) and column x, blue, green and red are at
+    // colour + y * colourStride + x * colourStep, the alpha byte (when alpha is
+    // not null) at alpha + y * alphaStride + x * alphaStep.
+    struct CPngPixels
+    {
+        uint32_t width = 0, height = 0;
+        const uint8_t* colour = nullptr;
+        ptrdiff_t colourStride = 0;
+        uint32_t colourStep = 3;
+        const uint8_t* alpha = nullptr;
+        ptrdiff_t alphaStride = 0;
+        uint32_t alphaStep = 1;
+    };
+    // Writes an RGB PNG, or RGBA when some alpha byte is below 255, into out
+    // (replaced). False with an error text when the size is out of range or
+    // compression fails.
+    bool WritePngTrueColour(const CPngPixels& pixels, std::vector<uint8_t>& out, std::string& error);
+
     // Fills an 8-bit image's palette with a grey ramp (entry i is grey i).
     void SetGreyPalette(CImage& image);
 

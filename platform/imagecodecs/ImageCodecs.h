@@ -67,6 +67,14 @@ namespace NSImageCodecs
         }
     }
 
+    // Encodes 32-bit pixels (blue, green, red, alpha) as a PNG into out
+    // (replaced) without building an image first: RGB when every alpha is 255,
+    // RGBA otherwise. topRow points at the top row; stride is the byte step
+    // from a row to the one below it (negative for a bottom-up buffer). False
+    // (and the reason in *error when given) for a zero or too large size.
+    bool EncodePngBgra(const uint8_t* topRow, uint32_t width, uint32_t height, ptrdiff_t stride,
+                       std::vector<uint8_t>& out, std::string* error = nullptr);
+
     struct CPaletteEntry
     {
         uint8_t b = 0, g = 0, r = 0, a = 0;   // a: the reserved byte (alpha where a format gives one)

@@ -1,4 +1,5 @@
-// PNG through libpng's simplified interface, JPEG through libjpeg.
+// PNG through libpng's simplified interface (reading, and writing palette
+// pictures; true colour is written by PngWriter.cpp), JPEG through libjpeg.
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -112,6 +113,30 @@ namespace NSImageCodecs
                 return false;
         }
         const CImage& source = expanded.IsValid() ? expanded : original;
+        if (source.GetBpp() > 8)
+        {
+            // True colour: rows bottom-up, blue, green, red first in each pixel.
+            CPngPixels p;
+            p.width = source.GetWidth();
+            p.height = source.GetHeight();
+            const ptrdiff_t row = ptrdiff_t(source.GetRowLength());
+            p.colour = source.GetRow(p.height - 1);
+            p.colourStride = -row;
+            p.colourStep = source.GetBpp() / 8;
+            if (source.HasAlpha())
+            {
+                p.alpha = source.GetAlpha() + size_t(p.height - 1) * p.width;
+                p.alphaStride = -ptrdiff_t(p.width);
+                p.alphaStep = 1;
+            }
+            std::string error;
+            if (!WritePngTrueColour(p, out, error))
+            {
+                original.SetLastError(error);
+                return false;
+            }
+            return true;
+        }
         png_image png;
         std::memset(&png, 0, sizeof(png));
         png.version = PNG_IMAGE_VERSION;
@@ -120,73 +145,40 @@ namespace NSImageCodecs
         const uint32_t w = source.GetWidth(), h = source.GetHeight();
         std::vector<uint8_t> pixels;
         std::vector<uint8_t> colormap;
-        uint32_t channels = 0;
+        const uint32_t channels = 1;
         try
         {
-            if (source.GetBpp() <= 8)
+            // Indexed PNG with the image's palette (a grey ramp when it has none).
+            const uint32_t count = source.Palette().empty() ? (1u << source.GetBpp()) : uint32_t(source.Palette().size());
+            colormap.resize(size_t(count) * 4);
+            for (uint32_t i = 0; i < count; ++i)
             {
-                // Indexed PNG with the image's palette (a grey ramp when it has none).
-                const uint32_t count = source.Palette().empty() ? (1u << source.GetBpp()) : uint32_t(source.Palette().size());
-                colormap.resize(size_t(count) * 4);
-                for (uint32_t i = 0; i < count; ++i)
+                uint8_t* e = colormap.data() + size_t(i) * 4;
+                if (!source.Palette().empty())
                 {
-                    uint8_t* e = colormap.data() + size_t(i) * 4;
-                    if (!source.Palette().empty())
-                    {
-                        const auto& p = source.Palette()[i];
-                        e[0] = p.b;
-                        e[1] = p.g;
-                        e[2] = p.r;
-                        e[3] = source.PaletteHasAlpha() ? p.a : (int(i) == source.GetTransparentIndex() ? 0 : 255);
-                    }
-                    else
-                    {
-                        e[0] = e[1] = e[2] = uint8_t(i * 255 / (count - 1));
-                        e[3] = 255;
-                    }
+                    const auto& p = source.Palette()[i];
+                    e[0] = p.b;
+                    e[1] = p.g;
+                    e[2] = p.r;
+                    e[3] = source.PaletteHasAlpha() ? p.a : (int(i) == source.GetTransparentIndex() ? 0 : 255);
                 }
-                png.format = PNG_FORMAT_BGRA_COLORMAP;   // tRNS only for entries below 255
-                png.colormap_entries = count;
-                channels = 1;
-                pixels.resize(size_t(w) * h);
-                for (uint32_t y = 0; y < h; ++y)
+                else
                 {
-                    const uint8_t* row = source.GetRow(h - 1 - y);
-                    uint8_t* d = pixels.data() + size_t(y) * w;
-                    for (uint32_t x = 0; x < w; ++x)
-                    {
-                        const uint32_t index = PaletteIndexAt(row, source.GetBpp(), x);
-                        d[x] = uint8_t(index < count ? index : 0);
-                    }
+                    e[0] = e[1] = e[2] = uint8_t(i * 255 / (count - 1));
+                    e[3] = 255;
                 }
             }
-            else
+            png.format = PNG_FORMAT_BGRA_COLORMAP;   // tRNS only for entries below 255
+            png.colormap_entries = count;
+            pixels.resize(size_t(w) * h);
+            for (uint32_t y = 0; y < h; ++y)
             {
-                bool alpha = false;
-                if (source.HasAlpha())
+                const uint8_t* row = source.GetRow(h - 1 - y);
+                uint8_t* d = pixels.data() + size_t(y) * w;
+                for (uint32_t x = 0; x < w; ++x)
                 {
-                    const uint8_t* a = source.GetAlpha();
-                    for (size_t i = 0, n = size_t(w) * h; i < n && !alpha; ++i)
-                        alpha = a[i] != 255;
-                }
-                channels = alpha ? 4 : 3;
-                png.format = alpha ? PNG_FORMAT_BGRA : PNG_FORMAT_BGR;
-                pixels.resize(size_t(w) * h * channels);
-                const uint32_t step = source.GetBpp() / 8;
-                for (uint32_t y = 0; y < h; ++y)
-                {
-                    const uint32_t sy = h - 1 - y;
-                    const uint8_t* row = source.GetRow(sy);
-                    const uint8_t* a = alpha ? source.GetAlpha() + size_t(sy) * w : nullptr;
-                    uint8_t* d = pixels.data() + size_t(y) * w * channels;
-                    for (uint32_t x = 0; x < w; ++x, d += channels)
-                    {
-                        d[0] = row[x * step];
-                        d[1] = row[x * step + 1];
-                        d[2] = row[x * step + 2];
-                        if (a)
-                            d[3] = a[x];
-                    }
+                    const uint32_t index = PaletteIndexAt(row, source.GetBpp(), x);
+                    d[x] = uint8_t(index < count ? index : 0);
                 }
             }
             png_alloc_size_t bytes = pixels.size() + size_t(h) * 8 + colormap.size() + 4096;

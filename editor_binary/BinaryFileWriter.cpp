@@ -1,0 +1,355 @@
+#include "editor_binary/BinaryFileWriter.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "platform/bedrock/Unicode.h"
+
+namespace NSBinPptxRW
+{
+    namespace
+    {
+        constexpr uint32_t kInitialCapacity = 0x100000;  // 1 MiB
+
+        // Truncates toward zero and clamps to [-limit, limit]; NaN gives -limit.
+        int32_t TruncateClamped(double value, int32_t limit)
+        {
+            if (std::isnan(value))
+                return -limit;
+            if (value >= static_cast<double>(limit))
+                return limit;
+            if (value <= -static_cast<double>(limit))
+                return -limit;
+            return static_cast<int32_t>(value);
+        }
+
+        void StoreUInt32(uint8_t* p, uint32_t value)
+        {
+            p[0] = static_cast<uint8_t>(value);
+            p[1] = static_cast<uint8_t>(value >> 8);
+            p[2] = static_cast<uint8_t>(value >> 16);
+            p[3] = static_cast<uint8_t>(value >> 24);
+        }
+    }
+
+    CBinaryFileWriter::CBinaryFileWriter() = default;
+    CBinaryFileWriter::~CBinaryFileWriter() = default;
+
+    uint32_t CBinaryFileWriter::GetPosition() const
+    {
+        return m_lPosition;
+    }
+
+    void CBinaryFileWriter::EnsureCapacity(uint32_t n)
+    {
+        if (!m_pBuffer)
+        {
+            m_lSize = kInitialCapacity;
+            m_pBuffer.reset(new uint8_t[m_lSize]());
+            m_lPosition = 0;
+            // Through the virtual slot again, so a first request of 1 MiB or
+            // more grows the new buffer at once.
+            EnsureCapacity(n);
+            return;
+        }
+        GrowBuffer(n);
+    }
+
+    void CBinaryFileWriter::GrowBuffer(uint32_t n)
+    {
+        const uint64_t need = static_cast<uint64_t>(m_lPosition) + n;
+        if (m_pBuffer && need < m_lSize)
+            return;
+        uint64_t capacity = m_lSize ? m_lSize : kInitialCapacity;
+        while (need >= capacity)
+            capacity *= 2;
+        // A stream is limited to 32-bit offsets: a request beyond that cannot
+        // be held and is reported as an allocation failure, never by writing
+        // past the buffer.
+        if (capacity > UINT32_MAX)
+            throw std::bad_alloc();
+        std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity]());
+        if (m_pBuffer && m_lPosition)
+            std::memcpy(grown.get(), m_pBuffer.get(), m_lPosition);
+        m_pBuffer = std::move(grown);
+        m_lSize = static_cast<uint32_t>(capacity);
+    }
+
+    void CBinaryFileWriter::Put(const void* pData, size_t count)
+    {
+        if (count == 0)
+            return;
+        if (count > UINT32_MAX)
+            throw std::bad_alloc();
+        EnsureCapacity(static_cast<uint32_t>(count));
+        std::memcpy(m_pBuffer.get() + m_lPosition, pData, count);
+        m_lPosition += static_cast<uint32_t>(count);
+    }
+
+    void CBinaryFileWriter::SetPosition(uint32_t position)
+    {
+        if (position > m_lSize)
+            return;
+        m_lPosition = position;
+    }
+
+    void CBinaryFileWriter::SkipBytes(uint32_t n)
+    {
+        EnsureCapacity(n);
+        std::memset(m_pBuffer.get() + m_lPosition, 0, n);
+        m_lPosition += n;
+    }
+
+    void CBinaryFileWriter::WriteZeros(uint32_t n)
+    {
+        SkipBytes(n);
+    }
+
+    void CBinaryFileWriter::Rewind()
+    {
+        m_lPosition = 0;
+        m_arRecordStarts.clear();
+    }
+
+    void CBinaryFileWriter::WriteUInt8(uint8_t value)
+    {
+        Put(&value, 1);
+    }
+
+    void CBinaryFileWriter::WriteInt8(int8_t value)
+    {
+        WriteUInt8(static_cast<uint8_t>(value));
+    }
+
+    void CBinaryFileWriter::WriteBoolean(bool value)
+    {
+        WriteUInt8(value ? 1 : 0);
+    }
+
+    void CBinaryFileWriter::WriteUInt16(uint16_t value)
+    {
+        const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+        Put(bytes, 2);
+    }
+
+    void CBinaryFileWriter::WriteUInt32(uint32_t value)
+    {
+        uint8_t bytes[4];
+        StoreUInt32(bytes, value);
+        Put(bytes, 4);
+    }
+
+    void CBinaryFileWriter::WriteDouble64(double value)
+    {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &value, 8);
+        uint8_t bytes[8];
+        for (int i = 0; i < 8; ++i)
+            bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
+        Put(bytes, 8);
+    }
+
+    void CBinaryFileWriter::WriteFixedDouble(double value)
+    {
+        WriteInt32(TruncateClamped(value * 100000.0, 2147483647));
+    }
+
+    void CBinaryFileWriter::WriteByteArray(const uint8_t* pData, size_t count)
+    {
+        if (!pData)
+            return;
+        Put(pData, count);
+    }
+
+    void CBinaryFileWriter::WriteUtf16(const std::u16string& units, bool withLength, bool byteLength)
+    {
+        const uint64_t bodyBytes = static_cast<uint64_t>(units.size()) * 2;
+        const uint64_t total = bodyBytes + (withLength ? 4 : 0);
+        if (total > UINT32_MAX)
+            throw std::bad_alloc();
+        if (total == 0)
+            return;
+        // One request for length and text, so a file-backed writer never
+        // flushes between them.
+        EnsureCapacity(static_cast<uint32_t>(total));
+        uint8_t* p = m_pBuffer.get() + m_lPosition;
+        if (withLength)
+        {
+            StoreUInt32(p, static_cast<uint32_t>(byteLength ? bodyBytes : units.size()));
+            p += 4;
+        }
+        for (char16_t unit : units)
+        {
+            *p++ = static_cast<uint8_t>(unit);
+            *p++ = static_cast<uint8_t>(unit >> 8);
+        }
+        m_lPosition += static_cast<uint32_t>(total);
+    }
+
+    void CBinaryFileWriter::WriteStringChars(const std::wstring& text)
+    {
+        WriteUtf16(NSUnicode::WideToUtf16(text), false, false);
+    }
+
+    void CBinaryFileWriter::WriteStringChars(const wchar_t* text, size_t count)
+    {
+        if (!text)
+            return;
+        WriteUtf16(NSUnicode::WideToUtf16(std::wstring_view(text, count)), false, false);
+    }
+
+    void CBinaryFileWriter::WriteString(const std::wstring& text)
+    {
+        WriteUtf16(NSUnicode::WideToUtf16(text), true, false);
+    }
+
+    void CBinaryFileWriter::WriteString(const wchar_t* text, size_t count)
+    {
+        WriteUtf16(text ? NSUnicode::WideToUtf16(std::wstring_view(text, count)) : std::u16string(), true, false);
+    }
+
+    void CBinaryFileWriter::WriteStringWithByteLength(const std::wstring& text)
+    {
+        WriteUtf16(NSUnicode::WideToUtf16(text), true, true);
+    }
+
+    void CBinaryFileWriter::WriteUtf8Text(const std::wstring& text)
+    {
+        const std::string bytes = NSUnicode::WideToUtf8(text);
+        Put(bytes.data(), bytes.size());
+    }
+
+    void CBinaryFileWriter::WriteUInt8Item(uint8_t type, uint8_t value)
+    {
+        WriteUInt8(type);
+        WriteUInt8(value);
+    }
+
+    void CBinaryFileWriter::WriteBooleanItem(uint8_t type, bool value)
+    {
+        WriteUInt8(type);
+        WriteBoolean(value);
+    }
+
+    void CBinaryFileWriter::WriteInt32Item(uint8_t type, int32_t value)
+    {
+        WriteUInt8(type);
+        WriteInt32(value);
+    }
+
+    void CBinaryFileWriter::WriteStringItem(uint8_t type, const std::wstring& text)
+    {
+        WriteUInt8(type);
+        WriteString(text);
+    }
+
+    void CBinaryFileWriter::WriteStringItem(uint8_t type, const wchar_t* text, size_t count)
+    {
+        WriteUInt8(type);
+        WriteString(text, count);
+    }
+
+    void CBinaryFileWriter::WriteScaledDoubleItem(uint8_t type, double value)
+    {
+        WriteUInt8(type);
+        WriteInt32(TruncateClamped(value * 10000.0, 2147483647));
+    }
+
+    void CBinaryFileWriter::WriteNullableBooleanItem(uint8_t type, const NSCommon::nullable<bool>& value)
+    {
+        if (value.IsSet())
+            WriteBooleanItem(type, *value);
+    }
+
+    void CBinaryFileWriter::WriteNullableInt32Item(uint8_t type, const NSCommon::nullable<int>& value)
+    {
+        if (value.IsSet())
+            WriteInt32Item(type, *value);
+    }
+
+    void CBinaryFileWriter::WriteNullableStringItem(uint8_t type, const NSCommon::nullable<std::wstring>& value)
+    {
+        if (value.IsSet())
+            WriteStringItem(type, *value);
+    }
+
+    void CBinaryFileWriter::WriteNullableScaledDoubleItem(uint8_t type, const NSCommon::nullable<double>& value)
+    {
+        if (value.IsSet())
+            WriteScaledDoubleItem(type, *value);
+    }
+
+    void CBinaryFileWriter::BeginRecord(uint8_t type)
+    {
+        m_arRecordStarts.push_back(m_lPosition + 5);
+        WriteUInt8(type);
+        WriteUInt32(0);
+    }
+
+    void CBinaryFileWriter::EndRecord()
+    {
+        if (m_arRecordStarts.empty())
+            return;
+        const uint32_t bodyStart = m_arRecordStarts.back();
+        m_arRecordStarts.pop_back();
+        // A Rewind or SetPosition before the body start leaves nothing to patch.
+        if (bodyStart < 4 || bodyStart > m_lPosition || !m_pBuffer)
+            return;
+        StoreUInt32(m_pBuffer.get() + bodyStart - 4, m_lPosition - bodyStart);
+    }
+
+    void CBinaryFileWriter::StartMainRecord(int32_t type)
+    {
+        m_arMainTables.emplace_back(type, static_cast<int32_t>(m_lPosition));
+    }
+
+    void CBinaryFileWriter::WriteMainTableEntries(uint32_t offset)
+    {
+        if (!m_pBuffer)
+            return;
+        uint64_t at = offset;
+        for (const auto& [type, position] : m_arMainTables)
+        {
+            if (at + 5 > m_lSize)
+                return;
+            uint8_t* p = m_pBuffer.get() + at;
+            p[0] = static_cast<uint8_t>(type);
+            StoreUInt32(p + 1, static_cast<uint32_t>(position));
+            at += 5;
+        }
+    }
+
+    void CBinaryFileWriter::ResetShapeFrame() noexcept
+    {
+        m_lShapeWidth = m_lShapeHeight = m_lShapeLeft = m_lShapeTop = 0;
+    }
+
+    void CBinaryFileWriter::SetShapeFrame(int32_t width, int32_t height, int32_t left, int32_t top) noexcept
+    {
+        m_lShapeWidth = width;
+        m_lShapeHeight = height;
+        m_lShapeLeft = left;
+        m_lShapeTop = top;
+    }
+
+    double CBinaryFileWriter::GetShapeWidthMm() const noexcept
+    {
+        return m_lShapeHeight == 0 ? -1.0 : m_lShapeWidth / 36000.0;
+    }
+
+    double CBinaryFileWriter::GetShapeHeightMm() const noexcept
+    {
+        return m_lShapeHeight == 0 ? -1.0 : m_lShapeHeight / 36000.0;
+    }
+
+    double CBinaryFileWriter::GetShapeLeftMm() const noexcept
+    {
+        return m_lShapeLeft / 36000.0;
+    }
+
+    double CBinaryFileWriter::GetShapeTopMm() const noexcept
+    {
+        return m_lShapeTop / 36000.0;
+    }
+}

@@ -1,0 +1,151 @@
+#pragma once
+// NSBinPptxRW::CBinaryFileWriter: the writer of every editor binary stream.
+// It owns a growable byte buffer and writes little-endian primitives, UTF-16
+// and UTF-8 text, items (an index byte and one value) and records (a type
+// byte, a 32-bit body length patched when the record is closed, the body).
+// The writer reports no failures: callers write in stream order and read the
+// result through GetBuffer and GetPosition.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ooxml/common/Nullable.h"
+
+namespace BinDocxRW
+{
+    class CDocxSerializer;
+}
+
+namespace NSBinPptxRW
+{
+    class CBinaryFileWriter
+    {
+    public:
+        CBinaryFileWriter();
+        virtual ~CBinaryFileWriter();
+        CBinaryFileWriter(const CBinaryFileWriter&) = delete;
+        CBinaryFileWriter& operator=(const CBinaryFileWriter&) = delete;
+
+        // Number of bytes written (the offset of the next byte).
+        virtual uint32_t GetPosition() const;
+        // Makes room for n more bytes. The in-memory writer starts with 1 MiB
+        // and doubles; a full buffer always grows before it is filled exactly.
+        virtual void EnsureCapacity(uint32_t n);
+
+        // The first byte of the buffer (null before the first write). Valid
+        // until the next write that grows the buffer.
+        uint8_t* GetBuffer() noexcept { return m_pBuffer.get(); }
+        const uint8_t* GetBuffer() const noexcept { return m_pBuffer.get(); }
+        uint32_t GetCapacity() const noexcept { return m_lSize; }
+
+        // Moves back over bytes already written (to patch them); reserves
+        // nothing. A target beyond the buffer's capacity is ignored.
+        void SetPosition(uint32_t position);
+        // Reserves n bytes and moves over them; they are zeroed, the caller
+        // fills them later through SetPosition.
+        void SkipBytes(uint32_t n);
+        void WriteZeros(uint32_t n);
+        // Starts a new stream in the same buffer.
+        void Rewind();
+        void SetMainDocument(BinDocxRW::CDocxSerializer* pMainDocument) noexcept { m_pMainDocument = pMainDocument; }
+        BinDocxRW::CDocxSerializer* GetMainDocument() const noexcept { return m_pMainDocument; }
+
+        // The folder into which the media files of the binary being written
+        // are placed (macro projects copy their file there).
+        const std::wstring& MediaFolder() const noexcept { return m_strMediaFolder; }
+        void SetMediaFolder(const std::wstring& sFolder) { m_strMediaFolder = sFolder; }
+
+        // Primitives.
+        void WriteUInt8(uint8_t value);
+        void WriteInt8(int8_t value);
+        // 1 when the value is true, else 0.
+        void WriteBoolean(bool value);
+        void WriteUInt16(uint16_t value);
+        void WriteUInt32(uint32_t value);
+        void WriteInt32(int32_t value) { WriteUInt32(static_cast<uint32_t>(value)); }
+        void WriteDouble64(double value);
+        // The double times 100000, truncated toward zero and clamped to
+        // [-2147483647, 2147483647]; NaN gives -2147483647.
+        void WriteFixedDouble(double value);
+        void WriteByteArray(const uint8_t* pData, size_t count);
+        // UTF-16LE code units without a length.
+        void WriteStringChars(const std::wstring& text);
+        void WriteStringChars(const wchar_t* text, size_t count);
+        // 32-bit UTF-16 unit count, then the units.
+        void WriteString(const std::wstring& text);
+        void WriteString(const wchar_t* text, size_t count);
+        // 32-bit byte count (2 per unit), then the units.
+        void WriteStringWithByteLength(const std::wstring& text);
+        // UTF-8 bytes, no length, no byte-order mark.
+        void WriteUtf8Text(const std::wstring& text);
+
+        // Items: the type byte, then the value.
+        void WriteUInt8Item(uint8_t type, uint8_t value);
+        void WriteBooleanItem(uint8_t type, bool value);
+        void WriteInt32Item(uint8_t type, int32_t value);
+        void WriteIntItem(uint8_t type, int32_t value) { WriteInt32Item(type, value); }
+        void WriteStringItem(uint8_t type, const std::wstring& text);
+        void WriteStringItem(uint8_t type, const wchar_t* text, size_t count);
+        // The double times 10000, truncated toward zero (clamped to 32 bits).
+        void WriteScaledDoubleItem(uint8_t type, double value);
+        // The same items when the optional value is set; nothing otherwise.
+        void WriteNullableBooleanItem(uint8_t type, const NSCommon::nullable<bool>& value);
+        void WriteNullableInt32Item(uint8_t type, const NSCommon::nullable<int>& value);
+        void WriteNullableIntItem(uint8_t type, const NSCommon::nullable<int>& value)
+        {
+            WriteNullableInt32Item(type, value);
+        }
+        void WriteNullableStringItem(uint8_t type, const NSCommon::nullable<std::wstring>& value);
+        void WriteNullableScaledDoubleItem(uint8_t type, const NSCommon::nullable<double>& value);
+
+        // Records: BeginRecord writes the type byte and a length placeholder;
+        // EndRecord patches the innermost open record's body length. An
+        // EndRecord without an open record does nothing.
+        void BeginRecord(uint8_t type);
+        void EndRecord();
+        size_t OpenRecordCount() const noexcept { return m_arRecordStarts.size(); }
+
+        // Main table: StartMainRecord notes (type, current position);
+        // WriteMainTableEntries stores every entry as 5 bytes (type's low
+        // byte, 32-bit position) from the offset on, into an area the caller
+        // reserved earlier. Entries that would pass the end of the buffer are
+        // not stored.
+        void StartMainRecord(int32_t type);
+        void WriteMainTableEntries(uint32_t offset);
+        const std::vector<std::pair<int32_t, int32_t>>& MainTableEntries() const noexcept { return m_arMainTables; }
+
+        // The frame (EMU) of the legacy shape being converted.
+        void ResetShapeFrame() noexcept;
+        void SetShapeFrame(int32_t width, int32_t height, int32_t left, int32_t top) noexcept;
+        // Width or height / 36000; both -1.0 when the stored height is 0.
+        double GetShapeWidthMm() const noexcept;
+        double GetShapeHeightMm() const noexcept;
+        double GetShapeLeftMm() const noexcept;
+        double GetShapeTopMm() const noexcept;
+
+    protected:
+        // Grows the buffer so that position + n < capacity (in-memory rule).
+        void GrowBuffer(uint32_t n);
+        // Reserves room through the virtual slot and copies the bytes.
+        void Put(const void* pData, size_t count);
+        void WriteUtf16(const std::u16string& units, bool withLength, bool byteLength);
+
+        std::wstring m_strMediaFolder;
+        BinDocxRW::CDocxSerializer* m_pMainDocument = nullptr;
+
+        std::unique_ptr<uint8_t[]> m_pBuffer;
+        uint32_t m_lSize = 0;      // capacity
+        uint32_t m_lPosition = 0;  // bytes written
+
+        std::vector<uint32_t> m_arRecordStarts;
+        std::vector<std::pair<int32_t, int32_t>> m_arMainTables;
+
+        int32_t m_lShapeWidth = 0;
+        int32_t m_lShapeHeight = 0;
+        int32_t m_lShapeLeft = 0;
+        int32_t m_lShapeTop = 0;
+    };
+}

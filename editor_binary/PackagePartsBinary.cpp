@@ -1,0 +1,129 @@
+// The editor binary forms of the package layer's macro project parts. They
+// live here, beside the stream writer and reader they use, because the
+// package layer itself does not depend on the editor binary: only code that
+// links this library writes or reads these forms.
+#include <vector>
+
+#include "editor_binary/BinaryFileWriter.h"
+#include "editor_binary/BinaryStreamReader.h"
+#include "editor_binary/ImageManager.h"
+#include "ooxml/common/PartPath.h"
+#include "ooxml/package/ContentTypes.h"
+#include "ooxml/package/FileTypes.h"
+#include "ooxml/package/PackagePath.h"
+#include "ooxml/package/VbaProject.h"
+#include "platform/bedrock/File.h"
+
+namespace OOX
+{
+    namespace
+    {
+        constexpr uint8_t kAttributesStart = 0xFA;
+        constexpr uint8_t kAttributesEnd = 0xFB;
+
+        // A file name read from a stream names a file of the source's media
+        // folder only: no separators, no "." or "..", no NUL.
+        bool IsPlainFileName(const std::wstring& name)
+        {
+            if (name.empty() || name == L"." || name == L"..")
+                return false;
+            return name.find_first_of(std::wstring(L"/\\\0", 3)) == std::wstring::npos;
+        }
+
+        // The folder of the package being produced, or empty when the reader
+        // has no image manager (then nothing can be stored).
+        std::wstring DestinationFolder(const NSBinPptxRW::CBinaryStreamReader& oReader)
+        {
+            const NSBinPptxRW::CImageManager* pManager = oReader.GetImageManager();
+            return pManager ? pManager->GetDestinationFolder() : std::wstring();
+        }
+    }
+
+    void VbaProject::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
+    {
+        oWriter.WriteUInt8(kAttributesStart);
+        oWriter.WriteStringItem(0, GetFileNameFromPath(m_oFilename.m_strFilename));
+        oWriter.WriteUInt8(kAttributesEnd);
+
+        // Without a media folder there is nowhere to put the file.
+        std::wstring sMediaFolder = oWriter.MediaFolder();
+        NormalizeFilePath(sMediaFolder);
+        if (!sMediaFolder.empty())
+            CopyToFolder(sMediaFolder);
+    }
+
+    void VbaProject::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
+    {
+        const int64_t nStart = oReader.GetPosition();
+        // The record's length is not checked against the data: the final
+        // seek stops at the end. A length of 0 or less carries no body.
+        const int32_t nLength = oReader.ReadInt32();
+        if (nLength <= 0)
+        {
+            oReader.SeekTo(nStart + 4);
+            return;
+        }
+
+        oReader.Skip(1);  // the attribute block's start byte
+        for (uint8_t type = oReader.ReadAttributeType(); type != kAttributesEnd; type = oReader.ReadAttributeType())
+        {
+            if (type != 0)
+                continue;  // other types carry no value here
+            const std::wstring sName = oReader.ReadCountedString();
+            const std::wstring sDestination = DestinationFolder(oReader);
+            if (sDestination.empty())
+                continue;
+
+            const std::wstring sMediaFolder = CombineFilePath(oReader.SourceFolder(), L"media");
+            const std::wstring sTarget = CombineFilePath(sDestination, FileTypes::VbaProject.DefaultFileName().m_strFilename);
+            // Only a regular file inside the source's media folder is copied;
+            // a name that would leave it copies nothing (like a failed copy).
+            if (IsPlainFileName(sName))
+            {
+                std::wstring sSource = CombineFilePath(sMediaFolder, sName);
+                if (ResolvePackageFile(sMediaFolder, sSource, PackageFileSizeLimit()) == EPackageFileState::Regular)
+                    NSFile::CFileBinary::Copy(sSource, sTarget);
+            }
+            SetMediaPath(sTarget, false);
+        }
+
+        oReader.SeekTo(nStart + static_cast<int64_t>(nLength) + 4);
+    }
+
+    void JsaProject::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
+    {
+        std::vector<unsigned char> bytes;
+        if (m_bExternal || m_oFilename.m_strFilename.empty() ||
+            !NSFile::CFileBinary::ReadAllBytes(m_oFilename.m_strFilename, bytes))
+            return;
+        oWriter.WriteByteArray(bytes.data(), bytes.size());
+    }
+
+    void JsaProject::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
+    {
+        // Raises the reader's error for a negative length or one that runs
+        // past the data.
+        const int32_t nLength = oReader.ReadCheckedLength();
+        const int64_t nStart = oReader.GetPosition();
+        if (nLength > 0)
+        {
+            const uint8_t* pData = oReader.TakeBytes(nLength);
+            const std::wstring sDestination = DestinationFolder(oReader);
+            if (!sDestination.empty())
+            {
+                const std::wstring sFileName = FileTypes::JsaProject.DefaultFileName().m_strFilename;
+                const std::wstring sTarget = CombineFilePath(sDestination, sFileName);
+                NSFile::CFileBinary oFile;
+                if (oFile.CreateFileW(sTarget))
+                {
+                    oFile.WriteFile(pData, static_cast<size_t>(nLength));
+                    oFile.CloseFile();
+                }
+                NSBinPptxRW::CImageManager* pManager = oReader.GetImageManager();
+                pManager->ContentTypes().AddDefault(CPartPath(sFileName).GetExtension(false));
+                SetMediaPath(sTarget, false);
+            }
+        }
+        oReader.SeekTo(nStart + nLength);
+    }
+}
