@@ -2,6 +2,7 @@
 
 #include "converter/FileFormats.h"
 #include "converter/ResultCodes.h"
+#include "ooxml/package/PackagePath.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
 #include "platform/bedrock/OfficeUtils.h"
@@ -77,9 +78,19 @@ namespace NSConverter
             }
         }
 
+        // The file of a part in the unpacked package; a name that is missing
+        // exactly is looked up ignoring letter case, since packages made on
+        // case-insensitive systems write "[content_types].xml" and the like.
+        std::wstring PackageFile(const std::wstring& folder, const std::wstring& name)
+        {
+            std::wstring path = NSSystemPath::Combine(folder, name);
+            OOX::ResolvePackageFile(folder, path, 0);
+            return path;
+        }
+
         std::wstring ContentTypesPath(const std::wstring& folder)
         {
-            return NSSystemPath::Combine(folder, L"[Content_Types].xml");
+            return PackageFile(folder, L"[Content_Types].xml");
         }
 
         // Erases the relationship element that names the VBA project: from the
@@ -185,10 +196,10 @@ namespace NSConverter
             if (text != before && !NSFile::CFileBinary::SaveToFile(path, text, true))
                 return RESULT_STEP_FAILED;
         }
-        if (RemoveVbaRelationship(NSSystemPath::Combine(folder, layout.relsFile)) != RESULT_OK)
+        if (RemoveVbaRelationship(PackageFile(folder, layout.relsFile)) != RESULT_OK)
             return RESULT_STEP_FAILED;
         for (const wchar_t* const* part = layout.parts; *part; ++part)
-            NSFile::CFileBinary::Remove(NSSystemPath::Combine(folder, *part));
+            NSFile::CFileBinary::Remove(PackageFile(folder, *part));
         return RESULT_OK;
     }
 

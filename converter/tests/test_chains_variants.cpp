@@ -253,6 +253,8 @@ TEST_F(ChainsFolder, VariantConversionsOfCorpusPackages)
         {"poi/xlsm/SimpleMacro.xlsm", L"i.xlsx", 261, 257, NSContentTypes::kXlsx, L"xl/vbaProject.bin"},
         {"poi/pptm/PPTWithAttachments.pptm", L"j.ppsx", 133, 132, NSContentTypes::kPpsx, L"ppt/vbaProject.bin"},
         {"pandoc/docx/lists.docx", L"k.dotx", 65, 76, NSContentTypes::kDotx, nullptr},
+        // Written with "[content_types].xml" and backslash entry names.
+        {"poi/xlsx/49609.xlsx", L"l.xlsm", 0, 0, NSContentTypes::kXlsm, nullptr},
     };
     for (const Case& c : cases)
     {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <boost/regex.hpp>
 #include <sstream>
 
 #include "font_catalogue/FontCatalogueGenerator.h"
@@ -131,7 +131,7 @@ TEST(GlyphrollGenerator, WritesAllFontsAndSelectionInTheirLayout) {
   EXPECT_EQ(0u, infos[0].find("[\"Carlito\",-1,-1,-1,-1,"));
   EXPECT_EQ(",0,-1,-1],", infos[0].substr(infos[0].size() - 10));
   EXPECT_EQ(0u, infos[1].find("[\"DejaVu Sans\","));
-  EXPECT_TRUE(std::regex_match(infos[2], std::regex(R"(\["Liberation Sans",\d,0,\d,0,\d,0,\d,0\])")));
+  EXPECT_TRUE(boost::regex_match(infos[2], boost::regex(R"(\["Liberation Sans",\d,0,\d,0,\d,0,\d,0\])")));
   ++k;
   EXPECT_EQ("", lines[k++]);
   EXPECT_EQ("window[\"__fonts_ranges\"] = [", lines[k++]);
@@ -158,8 +158,8 @@ TEST(GlyphrollGenerator, WritesAllFontsAndSelectionInTheirLayout) {
   EXPECT_TRUE(latinA);
   EXPECT_EQ("", lines[k++]);
   ASSERT_LT(k, lines.size());
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(lines[k], m, std::regex(R"re(window\["g_fonts_selection_bin"\] = "([A-Za-z0-9+/=]+)";)re")));
+  boost::smatch m;
+  ASSERT_TRUE(boost::regex_match(lines[k], m, boost::regex(R"re(window\["g_fonts_selection_bin"\] = "([A-Za-z0-9+/=]+)";)re")));
   EXPECT_EQ(k + 1, lines.size());
   EXPECT_EQ('\n', js.back());
 
@@ -201,8 +201,8 @@ TEST(GlyphrollGenerator, WebVariantNumbersAndScramblesCopies) {
   // Web names are numbers in path order, written in catalogue order.
   std::vector<std::string> names;
   std::string section = webJs.substr(0, webInfos);
-  std::regex quoted("\"(\\d+)\"");
-  for (std::sregex_iterator it(section.begin(), section.end(), quoted), end; it != end; ++it) names.push_back((*it)[1]);
+  boost::regex quoted("\"(\\d+)\"");
+  for (boost::sregex_iterator it(section.begin(), section.end(), quoted), end; it != end; ++it) names.push_back((*it)[1]);
   ASSERT_EQ(7u, names.size());
   std::vector<std::string> sorted = names;
   std::sort(sorted.begin(), sorted.end());
@@ -211,8 +211,8 @@ TEST(GlyphrollGenerator, WebVariantNumbersAndScramblesCopies) {
   // Native files in path order map to 000, 001, ...
   std::vector<std::string> paths;
   std::string nativeSection = native.substr(0, nativeInfos);
-  std::regex quotedPath("\"(/[^\"]+)\"");
-  for (std::sregex_iterator it(nativeSection.begin(), nativeSection.end(), quotedPath), end; it != end; ++it)
+  boost::regex quotedPath("\"(/[^\"]+)\"");
+  for (boost::sregex_iterator it(nativeSection.begin(), nativeSection.end(), quotedPath), end; it != end; ++it)
     paths.push_back((*it)[1]);
   ASSERT_EQ(7u, paths.size());
   for (size_t i = 0; i < paths.size(); ++i) {
