@@ -1,14 +1,17 @@
 // XML reader throughput: generates a ~50 MB WordprocessingML-like document in
 // a private temporary folder and compares the streaming reader (parse, then a
 // walk over every node reading names, attributes and text as wide strings)
-// with a bare pugixml parse of the same bytes.
+// with a bare pugixml parse of the same bytes. Prints medians and best rounds;
+// the figure to watch is the full walk against the bare parse.
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/bedrock/Unicode.h"
 #include "platform/bedrock/Xml.h"
@@ -118,18 +121,11 @@ void ModelWalk(XmlUtils::CXmlLiteReader& r, WalkStats& st)
     }
 }
 
-template <class F>
-double Best(int runs, F&& f)
+double Median(std::vector<double> v)
 {
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i)
-    {
-        const auto a = Clock::now();
-        f();
-        const auto b = Clock::now();
-        best = std::min(best, Seconds(a, b));
-    }
-    return best;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 } // namespace
 
@@ -150,14 +146,15 @@ int main()
         std::fclose(f);
     }
     const double mb = static_cast<double>(xml.size()) / (1 << 20);
-    const int runs = 7;
+    const int runs = 9;
 
     // Each round times a bare parse (its document destroyed outside the timed
     // region, as the reader's is), the reader's parse and its walks; rounds
-    // are interleaved so that all see the same machine state. Best of rounds.
+    // are interleaved so that all see the same machine state. The machine may
+    // be shared: medians over the rounds are the figures, the best round is
+    // shown beside them, and the ratios are taken within each round.
     const unsigned readerFlags = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi;
-    double bareDefault = 1e30, bareSame = 1e30;
-    double parseOnly = 1e30, fullWalk = 1e30, modelWalk = 1e30;
+    std::vector<double> bareDefault, bareSame, parseOnly, fullWalk, modelWalk, walkRatio, totalRatio;
     WalkStats full, model;
     for (int i = 0; i < runs; ++i)
     {
@@ -165,13 +162,13 @@ int main()
             pugi::xml_document d;
             const auto a = Clock::now();
             d.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
-            bareDefault = std::min(bareDefault, Seconds(a, Clock::now()));
+            bareDefault.push_back(Seconds(a, Clock::now()));
         }
         {
             pugi::xml_document d;
             const auto a = Clock::now();
             d.load_buffer(xml.data(), xml.size(), readerFlags, pugi::encoding_utf8);
-            bareSame = std::min(bareSame, Seconds(a, Clock::now()));
+            bareSame.push_back(Seconds(a, Clock::now()));
         }
         {
             XmlUtils::CXmlLiteReader r;
@@ -184,8 +181,8 @@ int main()
             const auto b = Clock::now();
             full = FullWalk(r);
             const auto c = Clock::now();
-            parseOnly = std::min(parseOnly, Seconds(a, b));
-            fullWalk = std::min(fullWalk, Seconds(b, c));
+            parseOnly.push_back(Seconds(a, b));
+            fullWalk.push_back(Seconds(b, c));
         }
         {
             XmlUtils::CXmlLiteReader m;
@@ -194,25 +191,37 @@ int main()
             const auto a = Clock::now();
             m.ReadNextNode();
             ModelWalk(m, model);
-            modelWalk = std::min(modelWalk, Seconds(a, Clock::now()));
+            modelWalk.push_back(Seconds(a, Clock::now()));
         }
+        walkRatio.push_back(fullWalk.back() / bareDefault.back());
+        totalRatio.push_back((parseOnly.back() + fullWalk.back()) / bareDefault.back());
     }
-    const double fromFile = Best(3, [&] {
+    std::vector<double> fromFile;
+    for (int i = 0; i < 3; ++i)
+    {
         XmlUtils::CXmlLiteReader r;
+        const auto a = Clock::now();
         r.FromFile(NSUnicode::Utf8ToWide(path));
-    });
+        fromFile.push_back(Seconds(a, Clock::now()));
+    }
 
-    std::printf("document: %.1f MB, %zu elements, %zu attributes, %zu text nodes\n", mb, full.elements,
-                full.attributes, full.texts);
-    std::printf("pugixml bare parse (default flags):        %8.1f MB/s  (%.3f s)\n", mb / bareDefault, bareDefault);
-    std::printf("pugixml bare parse (reader's flags):       %8.1f MB/s  (%.3f s)\n", mb / bareSame, bareSame);
-    std::printf("reader FromString (parse):                 %8.1f MB/s  (%.3f s)\n", mb / parseOnly, parseOnly);
-    std::printf("reader FromFile (read + parse):            %8.1f MB/s  (%.3f s)\n", mb / fromFile, fromFile);
-    std::printf("reader full walk (names, attributes, text):%8.1f MB/s  (%.3f s)\n", mb / fullWalk, fullWalk);
-    std::printf("reader model walk (sibling loops):         %8.1f MB/s  (%.3f s)\n", mb / modelWalk, modelWalk);
-    std::printf("parse + full walk:                         %8.1f MB/s  (%.3f s) = %.2fx bare parse (default flags)\n",
-                mb / (parseOnly + fullWalk), parseOnly + fullWalk, (parseOnly + fullWalk) / bareDefault);
-    std::printf("full walk alone vs bare parse:             %.2fx\n", fullWalk / bareDefault);
+    std::printf("bench_xml: %.1f MB document, %zu elements, %zu attributes, %zu text nodes; %d rounds\n", mb,
+                full.elements, full.attributes, full.texts, runs);
+    std::printf("                                              median             best\n");
+    auto row = [&](const char* what, const std::vector<double>& v) {
+        std::printf("  %-42s %7.1f ms %7.0f MB/s %7.1f ms\n", what, Median(v) * 1000, mb / Median(v),
+                    *std::min_element(v.begin(), v.end()) * 1000);
+    };
+    row("pugixml bare parse (default flags)", bareDefault);
+    row("pugixml bare parse (reader's flags)", bareSame);
+    row("reader FromString (parse)", parseOnly);
+    row("reader FromFile (read + parse)", fromFile);
+    row("reader full walk (names, attributes, text)", fullWalk);
+    row("reader model walk (sibling loops)", modelWalk);
+    std::printf("  full walk / bare parse (default flags):    %.2fx median of rounds (%.2fx .. %.2fx)\n",
+                Median(walkRatio), *std::min_element(walkRatio.begin(), walkRatio.end()),
+                *std::max_element(walkRatio.begin(), walkRatio.end()));
+    std::printf("  parse + full walk / bare parse:            %.2fx median of rounds\n", Median(totalRatio));
 
     std::error_code ec;
     std::filesystem::remove_all(pattern, ec);

@@ -136,17 +136,10 @@ namespace NSConverter
 
     namespace
     {
-        // Any workbook to XLSM: the template rename, and the main content type
-        // of a plain workbook or template set to the macro-enabled one too, so
-        // the target never claims to be what its name says it is not.
-        int32_t MakeXlsmFolderFromWorkbook(const std::wstring& source, const std::wstring& folder, CTaskParams& params)
+        // Any workbook to XLSM.
+        int32_t MakeXlsmFolderFromWorkbook(const std::wstring& source, const std::wstring& folder, CTaskParams&)
         {
-            int32_t result = MakeXlsmFolderFromXltm(source, folder, params);
-            if (result == RESULT_OK)
-                result = ReplaceMainContentType(folder, kXlsx, kXlsm);
-            if (result == RESULT_OK)
-                result = ReplaceMainContentType(folder, kXltx, kXlsm);
-            return result;
+            return MakeMacroEnabledPackageFolder(source, folder, kXltm, kXlsx, kXltx, kXlsm);
         }
     }
 

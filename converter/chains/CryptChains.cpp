@@ -49,6 +49,43 @@ namespace NSConverter
                 NSLog::Print("The password given does not open the encrypted source");
         }
 
+        // A decrypted package and the family of what it holds.
+        struct SDecrypted
+        {
+            std::wstring path;
+            int format = 0;
+            EPackageFamily family = EPackageFamily::None;
+        };
+
+        // Decrypts source into the work folder and finds the family of the
+        // package inside: RESULT_OK, or the failure with its message printed.
+        // Without a password, keepOrigin copies the source beside the target
+        // first (unless the task says to save nothing more).
+        int32_t DecryptToPackage(const std::wstring& source, const std::wstring& workFolder, CTaskParams& params,
+                                 bool keepOrigin, SDecrypted& out)
+        {
+            out.path = NSSystemPath::Combine(workFolder, kDecryptedName);
+            const int32_t result = DecryptPackageToFile(source, out.path, workFolder, params);
+            if (result != RESULT_OK)
+            {
+                if (keepOrigin && result == RESULT_PASSWORD_MISSING && !params.GetDontSaveAdditional())
+                    CopySourceAsOrigin(source, params.m_sFileTo.value_or(std::wstring()));
+                ReportPasswordFailure(result);
+                return result;
+            }
+            const DetectedFormat detected = DetectFileFormat(out.path);
+            out.format = detected.format;
+            out.family = detected.recognised ? FamilyOf(detected.format) : EPackageFamily::None;
+            if (out.family == EPackageFamily::None)
+            {
+                // Nothing of a family we convert: fail rather than report
+                // success without a target.
+                NSLog::Print(L"The encrypted source holds no word-processing, spreadsheet or presentation package");
+                return RESULT_STEP_FAILED;
+            }
+            return RESULT_OK;
+        }
+
         // The family's editor binary of a decrypted package: unpacked into the
         // family's package folder, then written by the family's hub.
         int32_t MakeBinaryFromDecrypted(EPackageFamily family, const std::wstring& decrypted,
@@ -97,21 +134,11 @@ namespace NSConverter
     int32_t ChainEncryptedToBinary(const std::wstring& source, const std::wstring& targetBinary,
                                    const std::wstring& workFolder, CTaskParams& params)
     {
-        const std::wstring decrypted = NSSystemPath::Combine(workFolder, kDecryptedName);
-        const int32_t result = DecryptPackageToFile(source, decrypted, workFolder, params);
+        SDecrypted decrypted;
+        const int32_t result = DecryptToPackage(source, workFolder, params, false, decrypted);
         if (result != RESULT_OK)
-        {
-            ReportPasswordFailure(result);
             return result;
-        }
-        const DetectedFormat detected = DetectFileFormat(decrypted);
-        const EPackageFamily family = detected.recognised ? FamilyOf(detected.format) : EPackageFamily::None;
-        if (family == EPackageFamily::None)
-        {
-            NSLog::Print(L"The encrypted source holds no word-processing, spreadsheet or presentation package");
-            return RESULT_STEP_FAILED;
-        }
-        return MakeBinaryFromDecrypted(family, decrypted, targetBinary, workFolder, params);
+        return MakeBinaryFromDecrypted(decrypted.family, decrypted.path, targetBinary, workFolder, params);
     }
 
     int32_t ChainEncryptedToEditorPackage(const std::wstring& source, const std::wstring& target,
@@ -134,45 +161,30 @@ namespace NSConverter
     {
         // An empty password still tries the default password, so documents
         // protected without a user password open without one.
-        const std::wstring decrypted = NSSystemPath::Combine(workFolder, kDecryptedName);
-        int32_t result = DecryptPackageToFile(source, decrypted, workFolder, params);
+        SDecrypted decrypted;
+        int32_t result = DecryptToPackage(source, workFolder, params, true, decrypted);
         if (result != RESULT_OK)
-        {
-            if (result == RESULT_PASSWORD_MISSING && !params.GetDontSaveAdditional())
-                CopySourceAsOrigin(source, params.m_sFileTo.value_or(std::wstring()));
-            ReportPasswordFailure(result);
             return result;
-        }
-
-        const DetectedFormat detected = DetectFileFormat(decrypted);
-        const EPackageFamily family = detected.recognised ? FamilyOf(detected.format) : EPackageFamily::None;
-        if (family == EPackageFamily::None)
-        {
-            // Nothing of a family we convert: fail rather than report success
-            // without a target.
-            NSLog::Print(L"The encrypted source holds no word-processing, spreadsheet or presentation package");
-            return RESULT_STEP_FAILED;
-        }
 
         // Adopting the format may give the target a concrete extension; a
         // failed run must not leave a file there either.
         const std::wstring targetBefore = params.m_sFileTo.value_or(std::wstring());
-        AdoptDetectedSourceFormat(params, detected.format);
+        AdoptDetectedSourceFormat(params, decrypted.format);
         const std::wstring target = params.m_sFileTo.value_or(std::wstring());
         const bool targetExisted = target != targetBefore && NSFile::CFileBinary::Exists(target);
 
         // The family chain gets the family's plain format: a macro-enabled or
         // template package inside the container is handled as the plain one.
-        switch (family)
+        switch (decrypted.family)
         {
         case EPackageFamily::Document:
-            result = ChainFromDocument(decrypted, FORMAT_DOCUMENT_DOCX, workFolder, params);
+            result = ChainFromDocument(decrypted.path, FORMAT_DOCUMENT_DOCX, workFolder, params);
             break;
         case EPackageFamily::Presentation:
-            result = ChainFromPresentation(decrypted, FORMAT_PRESENTATION_PPTX, workFolder, params);
+            result = ChainFromPresentation(decrypted.path, FORMAT_PRESENTATION_PPTX, workFolder, params);
             break;
         case EPackageFamily::Spreadsheet:
-            result = ChainFromSpreadsheet(decrypted, FORMAT_SPREADSHEET_XLSX, workFolder, params);
+            result = ChainFromSpreadsheet(decrypted.path, FORMAT_SPREADSHEET_XLSX, workFolder, params);
             break;
         default:
             result = RESULT_STEP_FAILED;

@@ -49,6 +49,35 @@ namespace NSConverter
             return WritePackageTarget(folder, target, workFolder, tomscryptName, params);
         }
 
+        // Where a task writes to, as the source chains read it from the task.
+        struct STaskTarget
+        {
+            explicit STaskTarget(const CTaskParams& params)
+                : file(params.m_sFileTo.value_or(std::wstring())), format(params.GetFormatTo()),
+                  themes(params.m_sThemeDir.value_or(std::wstring())), fromChanges(params.GetFromChanges())
+            {
+            }
+            std::wstring file;
+            int format;
+            std::wstring themes;
+            bool fromChanges;
+        };
+
+        // The end of a source chain once the family's hub folder is built: a
+        // source that would not unpack because it is an encrypted container
+        // goes to the decrypt-first chain; otherwise the hub goes on to the
+        // target.
+        template <class MakeTarget>
+        int32_t FinishFromHub(int32_t result, const std::wstring& source, const std::wstring& workFolder,
+                              CTaskParams& params, MakeTarget makeTarget)
+        {
+            if (result == RESULT_STEP_FAILED && IsEncryptedContainer(source))
+                return ChainDecryptFirst(source, workFolder, params);
+            if (result != RESULT_OK)
+                return result;
+            return makeTarget();
+        }
+
         bool IsVariantOf(int format, const int* begin, const int* end)
         {
             for (const int* p = begin; p != end; ++p)
@@ -94,7 +123,7 @@ namespace NSConverter
         }
 
         const std::wstring newType = MainContentTypeOf(targetFormat);
-        const std::wstring path = NSSystemPath::Combine(folder, L"[Content_Types].xml");
+        const std::wstring path = ContentTypesPath(folder);
         std::wstring text;
         if (NSFile::CFileBinary::Exists(path) && NSFile::CFileBinary::ReadAllTextUtf8(path, text))
         {
@@ -265,10 +294,8 @@ namespace NSConverter
 
     int32_t ChainFromDocument(const std::wstring& source, int sourceFormat, const std::wstring& workFolder, CTaskParams& params)
     {
-        const std::wstring target = params.m_sFileTo.value_or(std::wstring());
-        const int targetFormat = params.GetFormatTo();
-        const std::wstring themes = params.m_sThemeDir.value_or(std::wstring());
-        const bool fromChanges = params.GetFromChanges();
+        const STaskTarget to(params);
+        const int targetFormat = to.format;
 
         switch (sourceFormat)
         {
@@ -312,20 +339,16 @@ namespace NSConverter
         default:
             return Unsupported(sourceFormat, targetFormat);
         }
-        if (result == RESULT_STEP_FAILED && IsEncryptedContainer(source))
-            return ChainDecryptFirst(source, workFolder, params);
-        if (result != RESULT_OK)
-            return result;
-        return MakeTargetFromDocxFolder(folder, target, targetFormat, workFolder, themes, fromChanges, params);
+        return FinishFromHub(result, source, workFolder, params, [&] {
+            return MakeTargetFromDocxFolder(folder, to.file, to.format, workFolder, to.themes, to.fromChanges, params);
+        });
     }
 
     int32_t ChainFromPresentation(const std::wstring& source, int sourceFormat, const std::wstring& workFolder,
                                   CTaskParams& params)
     {
-        const std::wstring target = params.m_sFileTo.value_or(std::wstring());
-        const int targetFormat = params.GetFormatTo();
-        const std::wstring themes = params.m_sThemeDir.value_or(std::wstring());
-        const bool fromChanges = params.GetFromChanges();
+        const STaskTarget to(params);
+        const int targetFormat = to.format;
         const bool toPlain = targetFormat == FORMAT_PRESENTATION_PPTX || targetFormat == FORMAT_PRESENTATION_POTX;
 
         const std::wstring folder = MakeWorkSubfolder(workFolder, L"pptx_unpacked");
@@ -359,11 +382,9 @@ namespace NSConverter
         default:
             return Unsupported(sourceFormat, targetFormat);
         }
-        if (result == RESULT_STEP_FAILED && IsEncryptedContainer(source))
-            return ChainDecryptFirst(source, workFolder, params);
-        if (result != RESULT_OK)
-            return result;
-        return MakeTargetFromPptxFolder(folder, target, targetFormat, workFolder, themes, fromChanges, params);
+        return FinishFromHub(result, source, workFolder, params, [&] {
+            return MakeTargetFromPptxFolder(folder, to.file, to.format, workFolder, to.themes, to.fromChanges, params);
+        });
     }
 
     namespace
@@ -384,19 +405,17 @@ namespace NSConverter
                 return ChainDecryptFirst(source, workFolder, params);
             if (Unpack(decrypted, folder) != RESULT_OK)
                 return RESULT_STEP_FAILED;
-            return MakeTargetFromXlsxFolder(folder, params.m_sFileTo.value_or(std::wstring()), params.GetFormatTo(),
-                                            workFolder, params.m_sThemeDir.value_or(std::wstring()),
-                                            params.GetFromChanges(), params, decrypted);
+            const STaskTarget to(params);
+            return MakeTargetFromXlsxFolder(folder, to.file, to.format, workFolder, to.themes, to.fromChanges, params,
+                                            decrypted);
         }
     }
 
     int32_t ChainFromSpreadsheet(const std::wstring& source, int sourceFormat, const std::wstring& workFolder,
                                  CTaskParams& params)
     {
-        const std::wstring target = params.m_sFileTo.value_or(std::wstring());
-        const int targetFormat = params.GetFormatTo();
-        const std::wstring themes = params.m_sThemeDir.value_or(std::wstring());
-        const bool fromChanges = params.GetFromChanges();
+        const STaskTarget to(params);
+        const int targetFormat = to.format;
         const bool toPlain = targetFormat == FORMAT_SPREADSHEET_XLSX || targetFormat == FORMAT_SPREADSHEET_XLTX;
 
         if (sourceFormat == FORMAT_SPREADSHEET_CSV)
@@ -434,11 +453,9 @@ namespace NSConverter
         default:
             return Unsupported(sourceFormat, targetFormat);
         }
-        if (result == RESULT_STEP_FAILED && IsEncryptedContainer(source))
-            return ChainDecryptFirst(source, workFolder, params);
-        if (result != RESULT_OK)
-            return result;
-        return MakeTargetFromXlsxFolder(folder, target, targetFormat, workFolder, themes, fromChanges, params, sourcePackage);
+        return FinishFromHub(result, source, workFolder, params, [&] {
+            return MakeTargetFromXlsxFolder(folder, to.file, to.format, workFolder, to.themes, to.fromChanges, params, sourcePackage);
+        });
     }
 
     // ---- CSV -------------------------------------------------------------------------

@@ -78,20 +78,6 @@ namespace NSConverter
             }
         }
 
-        // The file of a part in the unpacked package; a name that is missing
-        // exactly is looked up ignoring letter case, since packages made on
-        // case-insensitive systems write "[content_types].xml" and the like.
-        std::wstring PackageFile(const std::wstring& folder, const std::wstring& name)
-        {
-            std::wstring path = NSSystemPath::Combine(folder, name);
-            OOX::ResolvePackageFile(folder, path, 0);
-            return path;
-        }
-
-        std::wstring ContentTypesPath(const std::wstring& folder)
-        {
-            return PackageFile(folder, L"[Content_Types].xml");
-        }
 
         // Erases the relationship element that names the VBA project: from the
         // last "<" before its first mention to the first ">" after it.
@@ -110,6 +96,18 @@ namespace NSConverter
             rels.erase(open, close - open + 1);
             return NSFile::CFileBinary::SaveToFile(relsPath, rels, true) ? RESULT_OK : RESULT_STEP_FAILED;
         }
+    }
+
+    std::wstring PackageFile(const std::wstring& folder, const std::wstring& name)
+    {
+        std::wstring path = NSSystemPath::Combine(folder, name);
+        OOX::ResolvePackageFile(folder, path, 0);
+        return path;
+    }
+
+    std::wstring ContentTypesPath(const std::wstring& folder)
+    {
+        return PackageFile(folder, L"[Content_Types].xml");
     }
 
     std::wstring MainContentTypeOf(int format)
@@ -208,15 +206,21 @@ namespace NSConverter
     {
         if (UnpackPackage(package, folder) != RESULT_OK)
             return RESULT_STEP_FAILED;
-        const std::wstring path = ContentTypesPath(folder);
-        std::wstring text;
-        if (NSFile::CFileBinary::Exists(path) && NSFile::CFileBinary::ReadAllTextUtf8(path, text))
-        {
-            text = ReplaceAllText(text, oldType, newType);
-            if (!NSFile::CFileBinary::SaveToFile(path, text, true))
-                return RESULT_STEP_FAILED;
-        }
+        if (ReplaceMainContentType(folder, oldType, newType) != RESULT_OK)
+            return RESULT_STEP_FAILED;
         return RemoveVbaProject(folder, kind);
+    }
+
+    int32_t MakeMacroEnabledPackageFolder(const std::wstring& package, const std::wstring& folder,
+                                          const std::wstring& macroTemplateType, const std::wstring& plainType,
+                                          const std::wstring& plainTemplateType, const std::wstring& macroType)
+    {
+        int32_t result = MakeRenamedPackageFolder(package, folder, macroTemplateType, macroType);
+        if (result == RESULT_OK)
+            result = ReplaceMainContentType(folder, plainType, macroType);
+        if (result == RESULT_OK)
+            result = ReplaceMainContentType(folder, plainTemplateType, macroType);
+        return result;
     }
 
     using namespace NSContentTypes;

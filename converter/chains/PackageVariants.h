@@ -32,6 +32,12 @@ namespace NSConverter
         extern const wchar_t* const kXltm;
     }
     // Main content type of a package format code; empty for other codes.
+    // The file of a part in an unpacked package folder; a name that is missing
+    // exactly is looked up ignoring letter case, since packages made on
+    // case-insensitive systems write "[content_types].xml" and the like.
+    std::wstring PackageFile(const std::wstring& folder, const std::wstring& name);
+    std::wstring ContentTypesPath(const std::wstring& folder);
+
     std::wstring MainContentTypeOf(int format);
 
     // Which main part a macro-removing block cleans.
@@ -62,6 +68,13 @@ namespace NSConverter
     // VBA registrations, the relationship of the VBA project and its parts.
     int32_t MakeMacroFreePackageFolder(const std::wstring& package, const std::wstring& folder,
                                        const std::wstring& oldType, const std::wstring& newType, EVbaKind kind);
+    // Macro-enabled block from any variant of a kind: the rename of the
+    // macro-enabled template, then the main content type of a plain document
+    // or template set to the macro-enabled one too, so the target never claims
+    // to be what its name says it is not.
+    int32_t MakeMacroEnabledPackageFolder(const std::wstring& package, const std::wstring& folder,
+                                          const std::wstring& macroTemplateType, const std::wstring& plainType,
+                                          const std::wstring& plainTemplateType, const std::wstring& macroType);
     // The VBA removal on an already unpacked folder (content types keep their
     // main type).
     int32_t RemoveVbaProject(const std::wstring& folder, EVbaKind kind);

@@ -15,18 +15,10 @@ namespace NSConverter
         int32_t DocmBlock(const std::wstring& s, const std::wstring& f, CTaskParams&) { return MakeDocxFolderFromDocm(s, f); }
         int32_t DotmBlock(const std::wstring& s, const std::wstring& f, CTaskParams&) { return MakeDocxFolderFromDotm(s, f); }
 
-        // Any word-processing package to DOCM: the template rename, and the
-        // main content type of a plain document or template set to the
-        // macro-enabled document too, so a DOCX source does not end up as a
-        // ".docm" whose content types still say DOCX.
+        // Any word-processing package to DOCM.
         int32_t DocmFromAnyBlock(const std::wstring& s, const std::wstring& f, CTaskParams&)
         {
-            int32_t result = MakeDocmFolderFromDotm(s, f);
-            if (result == RESULT_OK)
-                result = ReplaceMainContentType(f, kDocx, kDocm);
-            if (result == RESULT_OK)
-                result = ReplaceMainContentType(f, kDotx, kDocm);
-            return result;
+            return MakeMacroEnabledPackageFolder(s, f, kDotm, kDocx, kDotx, kDocm);
         }
     }
 

@@ -9,6 +9,7 @@
 #include "converter/chains/FamilyChains.h"
 #include "converter/chains/PackageVariants.h"
 #include "converter/chains/SettingsTexts.h"
+#include "converter/tests/chain_test_support.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
@@ -17,26 +18,26 @@
 #include <gtest/gtest.h>
 
 using namespace NSConverter;
+using chaintest::Corpus;
+using chaintest::HasEntry;
 
 namespace
 {
     const std::wstring kVbaDefault = L"<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>";
 
-    class ChainsFolder : public ::testing::Test
+    class ChainsFolder : public chaintest::TempFolderTest
     {
     protected:
         void SetUp() override
         {
-            m_root = NSDirectory::CreateDirectoryWithUniqueName(L"");
-            ASSERT_FALSE(m_root.empty());
+            TempFolderTest::SetUp();
             NSLog::SetSink([](NSLog::ELevel, std::string_view, void*) {}, nullptr);
         }
         void TearDown() override
         {
             NSLog::SetSink(nullptr);
-            NSDirectory::DeleteDirectory(m_root, true);
+            TempFolderTest::TearDown();
         }
-        std::wstring Path(const std::wstring& name) const { return m_root + L"/" + name; }
         void Save(const std::wstring& name, const std::wstring& text)
         {
             const std::wstring path = Path(name);
@@ -56,30 +57,13 @@ namespace
             EXPECT_EQ(zip.CompressFileOrDirectory(Path(L"pkg"), Path(name), true, 8, -1, false), 0);
             return Path(name);
         }
-        std::wstring m_root;
     };
-
-    std::wstring Corpus(const char* relative)
-    {
-        return NSFile::PathFromNative(std::string(TX_CORPUS_DIR) + "/" + relative);
-    }
 
     std::wstring EntryText(const std::wstring& zipPath, const std::wstring& entry)
     {
-        COfficeUtils zip;
-        unsigned char* data = nullptr;
-        size_t size = 0;
-        if (zip.LoadFileFromArchive(zipPath, entry, &data, size) != 0 || !data)
-            return std::wstring();
-        std::wstring text = NSFile::CUtf8Converter::GetUnicodeStringFromUTF8(data, static_cast<long>(size));
-        delete[] data;
-        return text;
-    }
-
-    bool HasEntry(const std::wstring& zipPath, const std::wstring& entry)
-    {
-        COfficeUtils zip;
-        return zip.IsFileExistInArchive(zipPath, entry) == 0;
+        const std::string bytes = chaintest::EntryBytes(zipPath, entry);
+        return NSFile::CUtf8Converter::GetUnicodeStringFromUTF8(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                                static_cast<long>(bytes.size()));
     }
 }
 
@@ -255,6 +239,7 @@ TEST_F(ChainsFolder, VariantConversionsOfCorpusPackages)
         {"pandoc/docx/lists.docx", L"k.dotx", 65, 76, NSContentTypes::kDotx, nullptr},
         // Written with "[content_types].xml" and backslash entry names.
         {"poi/xlsx/49609.xlsx", L"l.xlsm", 0, 0, NSContentTypes::kXlsm, nullptr},
+        {"poi/xlsx/49609.xlsx", L"m.xltx", 257, 262, NSContentTypes::kXltx, nullptr},
     };
     for (const Case& c : cases)
     {

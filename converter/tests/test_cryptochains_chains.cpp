@@ -8,6 +8,7 @@
 #include "converter/chains/ChainFramework.h"
 #include "converter/chains/CryptChains.h"
 #include "converter/chains/FamilyChains.h"
+#include "converter/tests/chain_test_support.h"
 #include "crypto/EncryptionParameters.h"
 #include "crypto/OfficeFileCrypt.h"
 #include "platform/bedrock/Directory.h"
@@ -22,42 +23,18 @@
 #include <vector>
 
 using namespace NSConverter;
+using namespace chaintest;
 
 namespace
 {
     const wchar_t* const kPassword = L"Password1234_";
 
-    std::wstring Corpus(const char* relative)
-    {
-        return NSFile::PathFromNative(std::string(TX_CORPUS_DIR) + "/" + relative);
-    }
-
-    std::vector<unsigned char> Bytes(const std::wstring& path)
-    {
-        std::vector<unsigned char> data;
-        NSFile::CFileBinary::ReadAllBytes(path, data);
-        return data;
-    }
-
-    std::string EntryText(const std::wstring& zipPath, const std::wstring& entry)
-    {
-        COfficeUtils zip;
-        unsigned char* data = nullptr;
-        size_t size = 0;
-        if (zip.LoadFileFromArchive(zipPath, entry, &data, size) != 0 || !data)
-            return std::string();
-        std::string text(reinterpret_cast<char*>(data), size);
-        delete[] data;
-        return text;
-    }
-
-    class CryptoChains : public ::testing::Test
+    class CryptoChains : public chaintest::TempFolderTest
     {
     protected:
         void SetUp() override
         {
-            m_root = NSDirectory::CreateDirectoryWithUniqueName(L"");
-            ASSERT_FALSE(m_root.empty());
+            TempFolderTest::SetUp();
             NSLog::SetSink(
                 [](NSLog::ELevel, std::string_view m, void* user) {
                     static_cast<std::vector<std::string>*>(user)->emplace_back(m);
@@ -67,34 +44,7 @@ namespace
         void TearDown() override
         {
             NSLog::SetSink(nullptr);
-            NSDirectory::DeleteDirectory(m_root, true);
-        }
-        std::wstring Path(const std::wstring& name) const { return m_root + L"/" + name; }
-        std::wstring Work(const std::wstring& name)
-        {
-            const std::wstring folder = Path(name);
-            NSDirectory::CreateDirectories(folder);
-            return folder;
-        }
-
-        // Every entry of both packages, with equal bytes.
-        void ExpectSameEntries(const std::wstring& a, const std::wstring& b)
-        {
-            const std::wstring fa = Work(L"cmp_a"), fb = Work(L"cmp_b");
-            COfficeUtils zip;
-            ASSERT_EQ(zip.ExtractToDirectory(a, fa), 0);
-            ASSERT_EQ(zip.ExtractToDirectory(b, fb), 0);
-            const std::vector<std::wstring> la = NSDirectory::GetFiles(fa, true);
-            const std::vector<std::wstring> lb = NSDirectory::GetFiles(fb, true);
-            ASSERT_EQ(la.size(), lb.size());
-            ASSERT_FALSE(la.empty());
-            for (size_t i = 0; i < la.size(); ++i)
-            {
-                EXPECT_EQ(la[i].substr(fa.size()), lb[i].substr(fb.size()));
-                EXPECT_EQ(Bytes(la[i]), Bytes(lb[i])) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(la[i]);
-            }
-            NSDirectory::DeleteDirectory(fa, true);
-            NSDirectory::DeleteDirectory(fb, true);
+            TempFolderTest::TearDown();
         }
 
         // An encrypted container of a corpus package, protected by password.
@@ -115,7 +65,6 @@ namespace
             return p;
         }
 
-        std::wstring m_root;
         std::vector<std::string> m_messages;
     };
 }
@@ -238,11 +187,11 @@ TEST_F(CryptoChains, DecryptFirstContinuesWithThePackagesFamily)
     CTaskParams q = Task(Corpus("crypto/inputs/example_password.docx"), Path(L"t.dotx"), 65, 76);
     q.m_sPassword = kPassword;
     ASSERT_EQ(RunTask(q), RESULT_OK);
-    EXPECT_NE(EntryText(Path(L"t.dotx"), L"[Content_Types].xml")
+    EXPECT_NE(EntryBytes(Path(L"t.dotx"), L"[Content_Types].xml")
                   .find("wordprocessingml.template.main+xml"),
               std::string::npos);
-    EXPECT_EQ(EntryText(Path(L"t.dotx"), L"word/document.xml"),
-              EntryText(Corpus("crypto/outputs/example.docx"), L"word/document.xml"));
+    EXPECT_EQ(EntryBytes(Path(L"t.dotx"), L"word/document.xml"),
+              EntryBytes(Corpus("crypto/outputs/example.docx"), L"word/document.xml"));
 }
 
 TEST_F(CryptoChains, ContainerOfSomethingElseFailsWithoutTarget)

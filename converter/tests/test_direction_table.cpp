@@ -3,6 +3,7 @@
 #include "converter/Direction.h"
 #include "converter/TaskParams.h"
 #include "converter/chains/ChainSteps.h"
+#include "converter/tests/chain_test_support.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 
@@ -12,22 +13,7 @@ using namespace NSConverter;
 
 namespace
 {
-    class DirectionFolder : public ::testing::Test
-    {
-    protected:
-        void SetUp() override { m_root = NSDirectory::CreateDirectoryWithUniqueName(L""); ASSERT_FALSE(m_root.empty()); }
-        void TearDown() override { NSDirectory::DeleteDirectory(m_root, true); }
-        std::wstring Path(const std::wstring& name) const { return m_root + L"/" + name; }
-        std::wstring Write(const std::wstring& name, const std::string& bytes)
-        {
-            NSFile::CFileBinary file;
-            EXPECT_TRUE(file.CreateFileW(Path(name)));
-            file.WriteFile(bytes.data(), bytes.size());
-            file.CloseFile();
-            return Path(name);
-        }
-        std::wstring m_root;
-    };
+    using DirectionFolder = chaintest::TempFolderTest;
 
     std::string ReadText(const std::wstring& path)
     {

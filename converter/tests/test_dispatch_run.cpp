@@ -3,6 +3,7 @@
 #include "converter/ResultCodes.h"
 #include "converter/TaskParams.h"
 #include "converter/TaskRunner.h"
+#include "converter/tests/chain_test_support.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 using namespace NSConverter;
+using chaintest::Corpus;
 
 namespace
 {
@@ -22,28 +24,18 @@ namespace
         static_cast<std::vector<std::string>*>(user)->emplace_back(message);
     }
 
-    class DispatchRun : public ::testing::Test
+    class DispatchRun : public chaintest::TempFolderTest
     {
     protected:
         void SetUp() override
         {
-            m_root = NSDirectory::CreateDirectoryWithUniqueName(L"");
-            ASSERT_FALSE(m_root.empty());
+            TempFolderTest::SetUp();
             NSLog::SetSink(Collect, &m_messages);
         }
         void TearDown() override
         {
             NSLog::SetSink(nullptr);
-            NSDirectory::DeleteDirectory(m_root, true);
-        }
-        std::wstring Path(const std::wstring& name) const { return m_root + L"/" + name; }
-        std::wstring Write(const std::wstring& name, const std::string& bytes)
-        {
-            NSFile::CFileBinary file;
-            EXPECT_TRUE(file.CreateFileW(Path(name)));
-            file.WriteFile(bytes.data(), bytes.size());
-            file.CloseFile();
-            return Path(name);
+            TempFolderTest::TearDown();
         }
         // Only messages, no other line was printed.
         void ExpectMessages(const std::vector<std::string>& expected)
@@ -51,13 +43,6 @@ namespace
             EXPECT_EQ(m_messages, expected);
             m_messages.clear();
         }
-        std::wstring Corpus(const char* relative) const
-        {
-            const std::string path = std::string(TX_CORPUS_DIR) + "/" + relative;
-            return NSFile::PathFromNative(path);
-        }
-
-        std::wstring m_root;
         std::vector<std::string> m_messages;
     };
 }

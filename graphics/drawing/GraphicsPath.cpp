@@ -58,6 +58,35 @@ namespace PathGeometry {
 double AngToEllPrm(double angle, double rx, double ry) {
   return std::atan2(std::sin(angle) / ry, std::cos(angle) / rx);
 }
+
+void VertexBounds(const agg::path_storage& p, double& left, double& top, double& width,
+                  double& height) {
+  bool any = false;
+  double minX = 0, minY = 0, maxX = 0, maxY = 0, x, y;
+  for (unsigned i = 0; i < p.total_vertices(); ++i) {
+    unsigned cmd = p.vertex(i, &x, &y);
+    if (!agg::is_vertex(cmd)) continue;
+    if (!any) {
+      minX = maxX = x;
+      minY = maxY = y;
+      any = true;
+    } else {
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y);
+    }
+  }
+  left = minX;
+  top = minY;
+  width = maxX - minX;
+  height = maxY - minY;
+}
+
+bool IsLastFigureClosed(const agg::path_storage& p) {
+  if (p.total_vertices() == 0) return true;
+  return (p.vertices().last_command() & agg::path_flags_close) != 0;
+}
 }  // namespace PathGeometry
 
 CGraphicsPath::CGraphicsPath() : m_record(new CGraphicsPathRecord()) {}
@@ -410,27 +439,7 @@ Status CGraphicsPath::z_Stroke(double width) {
 }
 
 Status CGraphicsPath::GetBounds(double& left, double& top, double& width, double& height) const {
-  const agg::path_storage& p = m_record->storage;
-  bool any = false;
-  double minX = 0, minY = 0, maxX = 0, maxY = 0, x, y;
-  for (unsigned i = 0; i < p.total_vertices(); ++i) {
-    unsigned cmd = p.vertex(i, &x, &y);
-    if (!agg::is_vertex(cmd)) continue;
-    if (!any) {
-      minX = maxX = x;
-      minY = maxY = y;
-      any = true;
-    } else {
-      minX = std::min(minX, x);
-      maxX = std::max(maxX, x);
-      minY = std::min(minY, y);
-      maxY = std::max(maxY, y);
-    }
-  }
-  left = minX;
-  top = minY;
-  width = maxX - minX;
-  height = maxY - minY;
+  PathGeometry::VertexBounds(m_record->storage, left, top, width, height);
   return Ok;
 }
 
@@ -443,6 +452,19 @@ Status CGraphicsPath::GetLastPoint(double& x, double& y) const {
 
 namespace {
 bool IsCountedPoint(unsigned cmd) { return cmd != agg::path_cmd_stop && !(cmd & agg::path_flags_close); }
+
+// Hands the first capacity counted points of p to store(index, x, y).
+template <class Store>
+void ForCountedPoints(const agg::path_storage& p, int capacity, Store store) {
+  int n = 0;
+  double x, y;
+  for (unsigned i = 0; i < p.total_vertices() && n < capacity; ++i) {
+    unsigned cmd = p.vertex(i, &x, &y);
+    if (!IsCountedPoint(cmd)) continue;
+    store(n, x, y);
+    ++n;
+  }
+}
 }  // namespace
 
 int CGraphicsPath::GetPointCount() const {
@@ -455,38 +477,24 @@ int CGraphicsPath::GetPointCount() const {
 
 Status CGraphicsPath::GetPathPoints(double* points, int capacity) const {
   if (points == nullptr) return InvalidParameter;
-  const agg::path_storage& p = m_record->storage;
-  int n = 0;
-  double x, y;
-  for (unsigned i = 0; i < p.total_vertices() && n < capacity; ++i) {
-    unsigned cmd = p.vertex(i, &x, &y);
-    if (!IsCountedPoint(cmd)) continue;
+  ForCountedPoints(m_record->storage, capacity, [points](int n, double x, double y) {
     points[2 * n] = x;
     points[2 * n + 1] = y;
-    ++n;
-  }
+  });
   return Ok;
 }
 
 Status CGraphicsPath::GetPathPoints(PointF* points, int capacity) const {
   if (points == nullptr) return InvalidParameter;
-  const agg::path_storage& p = m_record->storage;
-  int n = 0;
-  double x, y;
-  for (unsigned i = 0; i < p.total_vertices() && n < capacity; ++i) {
-    unsigned cmd = p.vertex(i, &x, &y);
-    if (!IsCountedPoint(cmd)) continue;
+  ForCountedPoints(m_record->storage, capacity, [points](int n, double x, double y) {
     points[n].X = static_cast<float>(x);
     points[n].Y = static_cast<float>(y);
-    ++n;
-  }
+  });
   return Ok;
 }
 
 bool CGraphicsPath::Is_poly_closed() const {
-  const agg::path_storage& p = m_record->storage;
-  if (p.total_vertices() == 0) return true;
-  return (p.vertices().last_command() & agg::path_flags_close) != 0;
+  return PathGeometry::IsLastFigureClosed(m_record->storage);
 }
 
 bool CGraphicsPath::IsPointInPath(double x, double y) const {

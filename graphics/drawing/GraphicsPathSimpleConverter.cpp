@@ -298,34 +298,12 @@ bool CGraphicsPathSimpleConverter::PathCommandGetCurrentPoint(double* x, double*
 
 bool CGraphicsPathSimpleConverter::PathCommandGetBounds(double& left, double& top, double& width,
                                                         double& height) {
-  const agg::path_storage& p = m_record->storage;
-  bool any = false;
-  double minX = 0, minY = 0, maxX = 0, maxY = 0, x, y;
-  for (unsigned i = 0; i < p.total_vertices(); ++i) {
-    unsigned cmd = p.vertex(i, &x, &y);
-    if (!agg::is_vertex(cmd)) continue;
-    if (!any) {
-      minX = maxX = x;
-      minY = maxY = y;
-      any = true;
-    } else {
-      minX = std::min(minX, x);
-      maxX = std::max(maxX, x);
-      minY = std::min(minY, y);
-      maxY = std::max(maxY, y);
-    }
-  }
-  left = minX;
-  top = minY;
-  width = maxX - minX;
-  height = maxY - minY;
+  PathGeometry::VertexBounds(m_record->storage, left, top, width, height);
   return true;
 }
 
 bool CGraphicsPathSimpleConverter::Is_poly_closed() {
-  const agg::path_storage& p = m_record->storage;
-  if (p.total_vertices() == 0) return true;
-  return (p.vertices().last_command() & agg::path_flags_close) != 0;
+  return PathGeometry::IsLastFigureClosed(m_record->storage);
 }
 
 }  // namespace Aggplus

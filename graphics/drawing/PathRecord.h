@@ -18,6 +18,11 @@ struct CGraphicsPathRecord {
 namespace PathGeometry {
 constexpr double kArcPi = 3.141592;
 double AngToEllPrm(double angle, double rx, double ry);
+// The box around p's vertices (all 0 when it has none).
+void VertexBounds(const agg::path_storage& p, double& left, double& top, double& width,
+                  double& height);
+// True when p is empty or its last command closes a figure.
+bool IsLastFigureClosed(const agg::path_storage& p);
 }  // namespace PathGeometry
 
 }  // namespace Aggplus

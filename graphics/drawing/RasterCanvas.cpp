@@ -334,31 +334,31 @@ Status CRasterCanvas::AttachBuffer(uint8_t* pixels, int width, int height, int s
   return Ok;
 }
 
-Status CRasterCanvas::SetPhysicalWidth(double length, int unit) {
+namespace {
+// The resolution at which pixels span a physical length (points, inches or
+// millimetres; other units leave dpi alone). A zero, negative or unusable
+// length keeps the resolution: it would otherwise become infinite and
+// poison every transform.
+void SetDpiFromLength(double pixels, double length, int unit, double& dpi) {
   double inches;
   switch (unit) {
     case UnitPoint: inches = length / 72.0; break;
     case UnitInch: inches = length; break;
     case UnitMillimeter: inches = length / 25.4; break;
-    default: return Ok;
+    default: return;
   }
-  // A zero, negative or unusable length keeps the resolution: it would
-  // otherwise become infinite and poison every transform.
-  double dpi = m_dWidthPix / inches;
-  if (std::isfinite(dpi) && dpi > 0) m_dDpiX = dpi;
+  double value = pixels / inches;
+  if (std::isfinite(value) && value > 0) dpi = value;
+}
+}  // namespace
+
+Status CRasterCanvas::SetPhysicalWidth(double length, int unit) {
+  SetDpiFromLength(m_dWidthPix, length, unit, m_dDpiX);
   return Ok;
 }
 
 Status CRasterCanvas::SetPhysicalHeight(double length, int unit) {
-  double inches;
-  switch (unit) {
-    case UnitPoint: inches = length / 72.0; break;
-    case UnitInch: inches = length; break;
-    case UnitMillimeter: inches = length / 25.4; break;
-    default: return Ok;
-  }
-  double dpi = m_dHeightPix / inches;
-  if (std::isfinite(dpi) && dpi > 0) m_dDpiY = dpi;
+  SetDpiFromLength(m_dHeightPix, length, unit, m_dDpiY);
   return Ok;
 }
 

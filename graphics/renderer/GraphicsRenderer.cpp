@@ -26,6 +26,24 @@ int TruncInt(double v) {
   return static_cast<int>(v);
 }
 
+// A property read: 1 without a place to write it to, else the value and 0.
+template <class T>
+int Answer(T* out, const T& value) {
+  if (out == nullptr) return 1;
+  *out = value;
+  return 0;
+}
+
+// A page side in millimetres also gives the canvas its resolution along it
+// (setSide: SetPhysicalWidth or SetPhysicalHeight); the canvas works in
+// millimetres from then on.
+void SetPageSide(Aggplus::CRasterCanvas* canvas,
+                 Aggplus::Status (Aggplus::CRasterCanvas::*setSide)(double, int), double mm) {
+  if (!canvas) return;
+  (canvas->*setSide)(mm, Aggplus::UnitMillimeter);
+  canvas->SetUnit(Aggplus::UnitMillimeter);
+}
+
 }  // namespace
 
 CGraphicsRenderer::CGraphicsRenderer() { m_oInstalledFont.Name.clear(); }
@@ -37,65 +55,39 @@ CGraphicsRenderer::~CGraphicsRenderer() {
   if (m_pCache) m_pCache->Release();
 }
 
-int CGraphicsRenderer::get_Type(int* type) {
-  if (type == nullptr) return 1;
-  *type = c_nGrRenderer;
-  return 0;
-}
+int CGraphicsRenderer::get_Type(int* type) { return Answer<int>(type, c_nGrRenderer); }
 
 int CGraphicsRenderer::NewPage() { return 0; }
 
-int CGraphicsRenderer::get_Height(double* value) {
-  if (value == nullptr) return 1;
-  *value = m_dHeight;
-  return 0;
-}
+int CGraphicsRenderer::get_Height(double* value) { return Answer<double>(value, m_dHeight); }
 
 int CGraphicsRenderer::put_Height(const double& value) {
   m_dHeight = value;
-  if (m_pCanvas) {
-    m_pCanvas->SetPhysicalHeight(value, Aggplus::UnitMillimeter);
-    m_pCanvas->SetUnit(Aggplus::UnitMillimeter);
-  }
+  SetPageSide(m_pCanvas, &Aggplus::CRasterCanvas::SetPhysicalHeight, value);
   return 0;
 }
 
-int CGraphicsRenderer::get_Width(double* value) {
-  if (value == nullptr) return 1;
-  *value = m_dWidth;
-  return 0;
-}
+int CGraphicsRenderer::get_Width(double* value) { return Answer<double>(value, m_dWidth); }
 
 int CGraphicsRenderer::put_Width(const double& value) {
   m_dWidth = value;
-  if (m_pCanvas) {
-    m_pCanvas->SetPhysicalWidth(value, Aggplus::UnitMillimeter);
-    m_pCanvas->SetUnit(Aggplus::UnitMillimeter);
-  }
+  SetPageSide(m_pCanvas, &Aggplus::CRasterCanvas::SetPhysicalWidth, value);
   return 0;
 }
 
 int CGraphicsRenderer::get_DpiX(double* value) {
-  if (value == nullptr) return 1;
-  *value = m_dPixelsWidth * 25.4 / m_dWidth;
-  return 0;
+  return Answer<double>(value, m_dPixelsWidth * 25.4 / m_dWidth);
 }
 
 int CGraphicsRenderer::get_DpiY(double* value) {
-  if (value == nullptr) return 1;
-  *value = m_dPixelsHeight * 25.4 / m_dHeight;
-  return 0;
+  return Answer<double>(value, m_dPixelsHeight * 25.4 / m_dHeight);
 }
 
-#define TX_GETSET(Name, Type, Field)              \
-  int CGraphicsRenderer::get_##Name(Type* value) { \
-    if (value == nullptr) return 1;               \
-    *value = Field;                               \
-    return 0;                                     \
-  }                                               \
-  int CGraphicsRenderer::put_##Name(const Type& value) { \
-    Field = value;                                \
-    return 0;                                     \
+#define TX_GETSET(Name, Type, Field)                                                \
+  int CGraphicsRenderer::get_##Name(Type* value) { return Answer<Type>(value, Field); } \
+  int CGraphicsRenderer::put_##Name(const Type& value) {                           \
+    Field = value;                                                                  \
+    return 0;                                                                       \
   }
 
 TX_GETSET(PenColor, int, m_oPen.Color)
@@ -159,11 +151,7 @@ int CGraphicsRenderer::put_BrushGradientColors(int* colors, double* positions, i
   return 0;
 }
 
-int CGraphicsRenderer::get_FontStyle(int* style) {
-  if (style == nullptr) return 1;
-  *style = m_oFont.GetStyle();
-  return 0;
-}
+int CGraphicsRenderer::get_FontStyle(int* style) { return Answer<int>(style, m_oFont.GetStyle()); }
 
 int CGraphicsRenderer::put_FontStyle(const int& style) {
   m_oFont.SetStyle(style);
@@ -526,11 +514,7 @@ int CGraphicsRenderer::ResetTransform() {
   return 0;
 }
 
-int CGraphicsRenderer::get_ClipMode(int* mode) {
-  if (mode == nullptr) return 1;
-  *mode = m_lCurrentClipMode;
-  return 0;
-}
+int CGraphicsRenderer::get_ClipMode(int* mode) { return Answer<int>(mode, m_lCurrentClipMode); }
 
 int CGraphicsRenderer::put_ClipMode(const int& mode) {
   if (!m_pCanvas) return 1;

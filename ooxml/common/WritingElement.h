@@ -63,32 +63,44 @@ namespace OOX
     // Adds ClearItems after ElementKind. It offers no copying of the list:
     // a class that needs copies builds them itself.
     // ------------------------------------------------------------------
+    namespace Detail
+    {
+        // An element over Base owning an ordered list of children: the list,
+        // ClearItems and the clean-up (shared by both models' list elements).
+        template<class Base, class ElemType>
+        class ElementWithChildList : public Base
+        {
+        public:
+            explicit ElementWithChildList(Document* pMainDocument) noexcept : Base(pMainDocument) {}
+            ElementWithChildList(const ElementWithChildList&) = delete;
+            ElementWithChildList& operator=(const ElementWithChildList&) = delete;
+            ~ElementWithChildList() override { DeleteItems(); }
+
+            // Deletes every child and empties the list.
+            virtual void ClearItems()
+            {
+                DeleteItems();
+                m_arrItems.clear();
+            }
+
+            // Owned children in document order.
+            std::vector<ElemType*> m_arrItems;
+
+        private:
+            void DeleteItems() noexcept
+            {
+                for (ElemType* item : m_arrItems)
+                    delete item;
+            }
+        };
+    }
+
     template<class ElemType = WritingElement>
-    class WritingElementWithChilds : public WritingElement
+    class WritingElementWithChilds : public Detail::ElementWithChildList<WritingElement, ElemType>
     {
     public:
         explicit WritingElementWithChilds(Document* pMainDocument = nullptr) noexcept
-            : WritingElement(pMainDocument) {}
-        WritingElementWithChilds(const WritingElementWithChilds&) = delete;
-        WritingElementWithChilds& operator=(const WritingElementWithChilds&) = delete;
-        ~WritingElementWithChilds() override { DeleteItems(); }
-
-        // Deletes every child and empties the list.
-        virtual void ClearItems()
-        {
-            DeleteItems();
-            m_arrItems.clear();
-        }
-
-        // Owned children in document order.
-        std::vector<ElemType*> m_arrItems;
-
-    private:
-        void DeleteItems() noexcept
-        {
-            for (ElemType* item : m_arrItems)
-                delete item;
-        }
+            : Detail::ElementWithChildList<WritingElement, ElemType>(pMainDocument) {}
     };
 
     namespace Spreadsheet
@@ -115,29 +127,11 @@ namespace OOX
 
         // List elements of the spreadsheet model: owned children, ClearItems.
         template<class ElemType = WritingElement>
-        class WritingElementWithChilds : public WritingElement
+        class WritingElementWithChilds : public OOX::Detail::ElementWithChildList<WritingElement, ElemType>
         {
         public:
             explicit WritingElementWithChilds(Document* pMainDocument = nullptr) noexcept
-                : WritingElement(pMainDocument) {}
-            WritingElementWithChilds(const WritingElementWithChilds&) = delete;
-            WritingElementWithChilds& operator=(const WritingElementWithChilds&) = delete;
-            ~WritingElementWithChilds() override { DeleteItems(); }
-
-            virtual void ClearItems()
-            {
-                DeleteItems();
-                m_arrItems.clear();
-            }
-
-            std::vector<ElemType*> m_arrItems;
-
-        private:
-            void DeleteItems() noexcept
-            {
-                for (ElemType* item : m_arrItems)
-                    delete item;
-            }
+                : OOX::Detail::ElementWithChildList<WritingElement, ElemType>(pMainDocument) {}
         };
     }
 

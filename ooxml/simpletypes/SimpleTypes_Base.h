@@ -95,35 +95,45 @@ namespace SimpleTypes
 		return spec.parseFallback;
 	}
 
+	// Parses a copy of the text up to its first NUL (none for null): the
+	// value classes' entry points for texts they may not change.
+	template<class Value>
+	auto ParseCopy(Value& value, const wchar_t* pValue)
+	{
+		std::wstring sCopy(pValue ? pValue : L"");
+		return value.ParseValue(sCopy);
+	}
+
 	// ---------------------------------------------------------------------
 	// The frame of enumerated and integer values.
 	// ---------------------------------------------------------------------
-	template<typename E, long long D = 0>
-	class CSimpleType
+	namespace Detail
 	{
-	public:
-		CSimpleType() : m_eValue(static_cast<E>(D)) {}
-		CSimpleType(const CSimpleType&) = default;
-		CSimpleType& operator=(const CSimpleType&) = default;
-		virtual ~CSimpleType() = default;
-
-		virtual E GetValue() const { return m_eValue; }
-		virtual void SetValue(E eValue) { m_eValue = eValue; }
-		virtual E ParseValue(std::wstring& sValue) = 0;
-		virtual std::wstring ValueToString() const = 0;
-		virtual E ParseValueConst(const std::wstring& sValue)
+		// The value and operations of CSimpleType and its spreadsheet twin.
+		template<typename E, long long D>
+		class CSimpleTypeFrame
 		{
-			std::wstring sCopy(sValue.c_str());
-			return this->ParseValue(sCopy);
-		}
-		virtual E ParseValueChars(const wchar_t* pValue)
-		{
-			std::wstring sCopy(pValue ? pValue : L"");
-			return this->ParseValue(sCopy);
-		}
+		public:
+			CSimpleTypeFrame() : m_eValue(static_cast<E>(D)) {}
+			CSimpleTypeFrame(const CSimpleTypeFrame&) = default;
+			CSimpleTypeFrame& operator=(const CSimpleTypeFrame&) = default;
+			virtual ~CSimpleTypeFrame() = default;
 
-	protected:
-		E m_eValue;
+			virtual E GetValue() const { return m_eValue; }
+			virtual void SetValue(E eValue) { m_eValue = eValue; }
+			virtual E ParseValue(std::wstring& sValue) = 0;
+			virtual std::wstring ValueToString() const = 0;
+			virtual E ParseValueConst(const std::wstring& sValue) { return ParseCopy(*this, sValue.c_str()); }
+			virtual E ParseValueChars(const wchar_t* pValue) { return ParseCopy(*this, pValue); }
+
+		protected:
+			E m_eValue;
+		};
+	}
+
+	template<typename E, long long D = 0>
+	class CSimpleType : public Detail::CSimpleTypeFrame<E, D>
+	{
 	};
 
 	// A text-valued simple type: the object is its text.
@@ -181,16 +191,8 @@ namespace SimpleTypes
 	class CMeasure : public CUniversalMeasure
 	{
 	public:
-		virtual double ParseValueConst(const std::wstring& sValue)
-		{
-			std::wstring sCopy(sValue.c_str());
-			return this->ParseValue(sCopy);
-		}
-		virtual double ParseValueChars(const wchar_t* pValue)
-		{
-			std::wstring sCopy(pValue ? pValue : L"");
-			return this->ParseValue(sCopy);
-		}
+		virtual double ParseValueConst(const std::wstring& sValue) { return ParseCopy(*this, sValue.c_str()); }
+		virtual double ParseValueChars(const wchar_t* pValue) { return ParseCopy(*this, pValue); }
 	};
 
 	// A length whose text form is points followed by "pt"; bare numbers are
@@ -293,30 +295,7 @@ namespace SimpleTypes::Spreadsheet
 {
 	// The spreadsheet model's twin of the frame: same value, same operations.
 	template<typename E, long long D = 0>
-	class CSimpleType
+	class CSimpleType : public ::SimpleTypes::Detail::CSimpleTypeFrame<E, D>
 	{
-	public:
-		CSimpleType() : m_eValue(static_cast<E>(D)) {}
-		CSimpleType(const CSimpleType&) = default;
-		CSimpleType& operator=(const CSimpleType&) = default;
-		virtual ~CSimpleType() = default;
-
-		virtual E GetValue() const { return m_eValue; }
-		virtual void SetValue(E eValue) { m_eValue = eValue; }
-		virtual E ParseValue(std::wstring& sValue) = 0;
-		virtual std::wstring ValueToString() const = 0;
-		virtual E ParseValueConst(const std::wstring& sValue)
-		{
-			std::wstring sCopy(sValue.c_str());
-			return this->ParseValue(sCopy);
-		}
-		virtual E ParseValueChars(const wchar_t* pValue)
-		{
-			std::wstring sCopy(pValue ? pValue : L"");
-			return this->ParseValue(sCopy);
-		}
-
-	protected:
-		E m_eValue;
 	};
 }

@@ -5,6 +5,16 @@ namespace SimpleTypes
 namespace
 {
 	std::wstring Points(double d) { return Num::DoubleToString(d) + L"pt"; }
+
+	// A length read with a unit prints as points; one read as a bare number
+	// prints back as a whole number of the class's unit (perPoint to the
+	// point).
+	std::wstring PointsOrWhole(double d, bool unit, double perPoint)
+	{
+		if (unit)
+			return Points(d);
+		return Num::IntToString(Num::TruncToInt32(d * perPoint));
+	}
 }
 
 double CEmu::ParseValue(std::wstring& s)
@@ -36,12 +46,7 @@ double CHpsMeasure::ParseValue(std::wstring& s)
 	return m_dValue;
 }
 
-std::wstring CHpsMeasure::ValueToString() const
-{
-	if (m_bUnit)
-		return Points(m_dValue);
-	return Num::IntToString(Num::TruncToInt32(m_dValue * 2));
-}
+std::wstring CHpsMeasure::ValueToString() const { return PointsOrWhole(m_dValue, m_bUnit, 2); }
 
 double CSignedHpsMeasure::ParseValue(std::wstring& s)
 {
@@ -58,12 +63,7 @@ double CTwipsMeasure::ParseValue(std::wstring& s)
 	return m_dValue;
 }
 
-std::wstring CTwipsMeasure::ValueToString() const
-{
-	if (m_bUnit)
-		return Points(m_dValue);
-	return Num::IntToString(Num::TruncToInt32(m_dValue * 20));
-}
+std::wstring CTwipsMeasure::ValueToString() const { return PointsOrWhole(m_dValue, m_bUnit, 20); }
 
 double CSignedTwipsMeasure::ParseValue(std::wstring& s)
 {
@@ -71,12 +71,7 @@ double CSignedTwipsMeasure::ParseValue(std::wstring& s)
 	return m_dValue;
 }
 
-std::wstring CSignedTwipsMeasure::ValueToString() const
-{
-	if (m_bUnit)
-		return Points(m_dValue);
-	return Num::IntToString(Num::TruncToInt32(m_dValue * 20));
-}
+std::wstring CSignedTwipsMeasure::ValueToString() const { return PointsOrWhole(m_dValue, m_bUnit, 20); }
 
 double CInch::ParseValue(std::wstring& s)
 {

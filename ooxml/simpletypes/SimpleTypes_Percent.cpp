@@ -24,28 +24,32 @@ namespace
 		return v < lo ? lo : (v > hi ? hi : v);
 	}
 	std::wstring_view BeforePercent(std::wstring_view s) { return s.substr(0, s.size() - 1); }
+
+	// A percentage held between lo and hi: thousandths of a percent, or a
+	// number followed by "%" (NaN gives lo); the empty text and a misplaced
+	// "%" give 0.
+	double ParseFixedPercent(std::wstring_view s, int lo, int hi)
+	{
+		switch (Detail::PercentForm(s))
+		{
+		case 0:
+		{
+			if (s.empty())
+				return 0;
+			const int v = Num::ReadInt32(s);
+			return (v < lo * 1000 ? lo * 1000 : (v > hi * 1000 ? hi * 1000 : v)) / 1000.0;
+		}
+		case 1:
+			return Clamp(Num::ReadDouble(BeforePercent(s)), lo, hi, lo);
+		default:
+			return 0;
+		}
+	}
 }
 
 double CFixedPercentage::ParseValue(std::wstring& s)
 {
-	switch (Detail::PercentForm(s))
-	{
-	case 0:
-		if (s.empty())
-			m_dValue = 0;
-		else
-		{
-			int v = Num::ReadInt32(s);
-			v = v < -100000 ? -100000 : (v > 100000 ? 100000 : v);
-			m_dValue = v / 1000.0;
-		}
-		break;
-	case 1:
-		m_dValue = Clamp(Num::ReadDouble(BeforePercent(s)), -100, 100, -100);
-		break;
-	default:
-		m_dValue = 0;
-	}
+	m_dValue = ParseFixedPercent(s, -100, 100);
 	return m_dValue;
 }
 
@@ -53,24 +57,7 @@ std::wstring CFixedPercentage::ValueToString() const { return Num::DoubleToStrin
 
 double CPositiveFixedPercentage::ParseValue(std::wstring& s)
 {
-	switch (Detail::PercentForm(s))
-	{
-	case 0:
-		if (s.empty())
-			m_dValue = 0;
-		else
-		{
-			int v = Num::ReadInt32(s);
-			v = v < 1 ? 0 : (v > 100000 ? 100000 : v);
-			m_dValue = v / 1000.0;
-		}
-		break;
-	case 1:
-		m_dValue = Clamp(Num::ReadDouble(BeforePercent(s)), 0, 100, 0);
-		break;
-	default:
-		m_dValue = 0;
-	}
+	m_dValue = ParseFixedPercent(s, 0, 100);
 	return m_dValue;
 }
 

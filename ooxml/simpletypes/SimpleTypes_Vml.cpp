@@ -51,6 +51,25 @@ namespace
 
 	std::wstring D(double d) { return Num::DoubleToString(d); }
 	std::wstring I(long long v) { return Num::IntToString(v); }
+
+	// Reads "x,y" with read (each part: before the first comma, and after
+	// it); both are 0 for the empty text. Where yAfterCommaOnly, a text
+	// without a comma leaves y at 0.
+	template<class T, class Read>
+	void ParsePair(std::wstring_view s, T& x, T& y, Read read, bool yAfterCommaOnly = false)
+	{
+		x = y = 0;
+		if (s.empty())
+			return;
+		std::wstring_view a, b;
+		bool comma;
+		SplitComma(s, a, b, comma);
+		x = read(a);
+		if (comma || !yAfterCommaOnly)
+			y = read(b);
+	}
+
+	double ReadDouble(std::wstring_view s) { return Num::ReadDouble(s); }
 }
 
 double CVml_1_65536::ParseValue(std::wstring_view s)
@@ -75,68 +94,31 @@ std::wstring CVml_1_65536::ValueToString() const { return D(m_dValue); }
 
 void CVml_Vector2D::ParseValue(std::wstring_view s)
 {
-	m_nX = m_nY = 0;
-	if (s.empty())
-		return;
-	std::wstring_view a, b;
-	bool comma;
-	SplitComma(s, a, b, comma);
-	m_nX = IntNoAt(a);
-	m_nY = IntNoAt(b);
+	ParsePair(s, m_nX, m_nY, IntNoAt);
 }
 
 std::wstring CVml_Vector2D::ValueToString() const { return I(m_nX) + L"," + I(m_nY); }
 
 void CVml_Vector2D_F::ParseValue(std::wstring_view s)
 {
-	m_dX = m_dY = 0;
-	if (s.empty())
-		return;
-	std::wstring_view a, b;
-	bool comma;
-	SplitComma(s, a, b, comma);
-	m_dX = Num::ReadDouble(a);
-	m_dY = Num::ReadDouble(b);
+	ParsePair(s, m_dX, m_dY, ReadDouble);
 }
 
 std::wstring CVml_Vector2D_F::ValueToString() const { return D(m_dX) + L"," + D(m_dY); }
 
 void CVml_Vector2D_Units::ParseValue(std::wstring_view s)
 {
-	m_dX = m_dY = 0;
-	if (s.empty())
-		return;
-	std::wstring_view a, b;
-	bool comma;
-	SplitComma(s, a, b, comma);
-	m_dX = Points(a);
-	m_dY = Points(b);
+	ParsePair(s, m_dX, m_dY, Points);
 }
 
 void CVml_Vector2D_1_65536::ParseValue(std::wstring_view s)
 {
-	m_dX = m_dY = 0;
-	if (s.empty())
-		return;
-	std::wstring_view a, b;
-	bool comma;
-	SplitComma(s, a, b, comma);
-	CVml_1_65536 x, y;
-	m_dX = x.ParseValue(a);
-	m_dY = y.ParseValue(b);
+	ParsePair(s, m_dX, m_dY, [](std::wstring_view p) { return CVml_1_65536().ParseValue(p); });
 }
 
 void CVml_Vector2D_Percentage::ParseValue(std::wstring_view s)
 {
-	m_dX = m_dY = 0;
-	if (s.empty())
-		return;
-	std::wstring_view a, b;
-	bool comma;
-	SplitComma(s, a, b, comma);
-	m_dX = Percent(a);
-	if (comma)
-		m_dY = Percent(b);
+	ParsePair(s, m_dX, m_dY, Percent, true);
 }
 
 std::wstring CVml_Vector2D_Percentage::ValueToString() const { return D(m_dX) + L"%," + D(m_dY) + L"%"; }

@@ -20,6 +20,11 @@ namespace
 // skipped without being interpreted (no entity of it is ever expanded).
 constexpr unsigned int kParseFlags = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi;
 
+// Zero bytes kept after the parsed text (see CXmlDocument::Load), and the
+// room reserved for them and the terminating zero when the bytes are read.
+constexpr size_t kPadding = NSXmlText::CWideCache::kPadding;
+constexpr size_t kBufferSlack = kPadding + 1;
+
 // Deepest element nesting a document may have: deeper input is refused so that
 // every recursive walk over the tree stays within the stack.
 constexpr int kMaxDepth = 4096;
@@ -170,7 +175,7 @@ bool ReadFileBytes(const std::wstring& path, std::string& out)
     if (st.st_size > 0)
     {
         // One byte more for the terminating zero the parser gets.
-        out.reserve(static_cast<size_t>(st.st_size) + 1);
+        out.reserve(static_cast<size_t>(st.st_size) + kBufferSlack);
         out.resize(static_cast<size_t>(st.st_size));
     }
     size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), f);
@@ -312,12 +317,15 @@ public:
         if (start >= m_buffer.size() || m_buffer[start] != '<')
             return false;
         // A terminating zero of our own: the parser zeroes the last byte it is
-        // given, which must not be the last '>' of the document.
-        m_buffer.push_back('\0');
+        // given, which must not be the last '>' of the document. Zero bytes
+        // after it, never given to the parser, let the reader scan names and
+        // values a word at a time.
+        const size_t textEnd = m_buffer.size();
+        m_buffer.append(1 + kPadding, '\0');
         m_begin = m_buffer.data() + start;
-        m_end = m_buffer.data() + m_buffer.size() - 1;
+        m_end = m_buffer.data() + textEnd;
         const pugi::xml_parse_result r =
-            doc.load_buffer_inplace(m_buffer.data() + start, m_buffer.size() - start, kParseFlags, pugi::encoding_utf8);
+            doc.load_buffer_inplace(m_buffer.data() + start, textEnd + 1 - start, kParseFlags, pugi::encoding_utf8);
         if (!r)
             return false;
         int elements = 0;
@@ -328,6 +336,11 @@ public:
             return false;
         return MaxDepthOk();
     }
+
+    // The parsed buffer: a string of the tree that starts in [begin, end]
+    // has at least kPadding readable bytes after its terminating zero.
+    const char* BufferBegin() const { return m_buffer.data(); }
+    const char* BufferEnd() const { return m_end; }
 
     pugi::xml_node_struct* Root() const
     {
@@ -455,7 +468,7 @@ std::string CopyBytes(const char* data, size_t length)
     std::string bytes;
     if (data && length)
     {
-        bytes.reserve(length + 1);
+        bytes.reserve(length + kBufferSlack);
         bytes.assign(data, length);
     }
     return bytes;
@@ -803,6 +816,8 @@ CXmlLiteReader::~CXmlLiteReader() = default;
 void CXmlLiteReader::Clear()
 {
     m_document.reset();
+    m_bufferBegin = nullptr;
+    m_bufferEnd = nullptr;
     m_node = nullptr;
     m_attribute = nullptr;
     m_depth = 0;
@@ -814,21 +829,30 @@ void CXmlLiteReader::Clear()
 
 bool CXmlLiteReader::IsValid() const { return m_document != nullptr; }
 
+bool CXmlLiteReader::Open(std::string&& bytes)
+{
+    m_document = LoadDocument(std::move(bytes));
+    if (m_document)
+    {
+        m_bufferBegin = m_document->BufferBegin();
+        m_bufferEnd = m_document->BufferEnd();
+    }
+    return IsValid();
+}
+
 bool CXmlLiteReader::FromFile(const std::wstring& path)
 {
     Clear();
     std::string bytes;
     if (!ReadFileBytes(path, bytes))
         return false;
-    m_document = LoadDocument(std::move(bytes));
-    return IsValid();
+    return Open(std::move(bytes));
 }
 
 bool CXmlLiteReader::FromString(const std::wstring& text)
 {
     Clear();
-    m_document = LoadDocument(NSUnicode::WideToUtf8(text));
-    return IsValid();
+    return Open(NSUnicode::WideToUtf8(text));
 }
 
 bool CXmlLiteReader::FromStringA(const std::string& utf8)
@@ -839,8 +863,7 @@ bool CXmlLiteReader::FromStringA(const std::string& utf8)
 bool CXmlLiteReader::FromStringA(const char* utf8, size_t length)
 {
     Clear();
-    m_document = LoadDocument(CopyBytes(utf8, length));
-    return IsValid();
+    return Open(CopyBytes(utf8, length));
 }
 
 bool CXmlLiteReader::CheckEmpty(pugi::xml_node_struct* node) const
@@ -1083,7 +1106,7 @@ bool CXmlLiteReader::IsEmptyNode()
 
 bool CXmlLiteReader::IsDefaultAttribute() const { return false; }
 
-const char* CXmlLiteReader::GetNameChar()
+inline const char* CXmlLiteReader::NameBytes() const
 {
     if (!m_document || !m_started || m_finished || !m_node)
         return "";
@@ -1101,10 +1124,18 @@ const char* CXmlLiteReader::GetNameChar()
     }
 }
 
+const char* CXmlLiteReader::GetNameChar()
+{
+    return NameBytes();
+}
+
 const std::wstring& CXmlLiteReader::GetName()
 {
-    NSXmlText::AssignUtf8(m_nameBuffer, GetNameChar());
-    return m_nameBuffer;
+    if (!m_names)
+        m_names = std::make_unique<NSXmlText::CWideCache>();
+    const char* name = NameBytes();
+    // Strings of the parsed buffer have zero bytes to spare after their end.
+    return name >= m_bufferBegin && name <= m_bufferEnd ? m_names->GetPadded(name) : m_names->Get(name);
 }
 
 std::string CXmlLiteReader::GetNameA()
@@ -1121,7 +1152,7 @@ std::wstring CXmlLiteReader::GetNamespacePrefix()
     return colon ? NSUnicode::Utf8ToWide(name, static_cast<size_t>(colon - name)) : std::wstring();
 }
 
-const char* CXmlLiteReader::GetTextChar()
+inline const char* CXmlLiteReader::TextBytes() const
 {
     if (!m_document || !m_started || m_finished || !m_node)
         return "";
@@ -1140,10 +1171,17 @@ const char* CXmlLiteReader::GetTextChar()
     }
 }
 
+const char* CXmlLiteReader::GetTextChar()
+{
+    return TextBytes();
+}
+
 const std::wstring& CXmlLiteReader::GetText()
 {
-    NSXmlText::AssignUtf8(m_textBuffer, GetTextChar());
-    return m_textBuffer;
+    if (!m_values)
+        m_values = std::make_unique<NSXmlText::CWideCache>();
+    const char* text = TextBytes();
+    return text >= m_bufferBegin && text <= m_bufferEnd ? m_values->GetPadded(text) : m_values->Get(text);
 }
 
 std::string CXmlLiteReader::GetTextA()

@@ -21,6 +21,11 @@ namespace pugi
     struct xml_attribute_struct;
 }
 
+namespace NSXmlText
+{
+    class CWideCache;
+}
+
 namespace XmlUtils
 {
     // Reader node types (the numbering of the classic XML text reader).
@@ -282,6 +287,9 @@ namespace XmlUtils
         bool MoveToElement();
 
     private:
+        bool Open(std::string&& bytes);
+        const char* NameBytes() const;
+        const char* TextBytes() const;
         bool Step();
         void Skip(int depth);
         bool OnEmptyElementAt(int depth);
@@ -297,7 +305,11 @@ namespace XmlUtils
         bool m_atEnd = false;     // on the end tag of m_node
         bool m_finished = false;  // past the last node
         signed char m_empty = -1; // cache for m_node: -1 unknown, 0, 1
-        std::wstring m_nameBuffer;
-        std::wstring m_textBuffer;
+        // Wide forms of names and of values, made once for each distinct
+        // string (allocated at first use).
+        std::unique_ptr<NSXmlText::CWideCache> m_names;
+        std::unique_ptr<NSXmlText::CWideCache> m_values;
+        const char* m_bufferBegin = nullptr; // the parsed buffer of m_document
+        const char* m_bufferEnd = nullptr;
     };
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace NSXmlText
 {
@@ -46,29 +47,53 @@ void AssignUtf8(std::wstring& out, const char* utf8, size_t length)
     const auto* s = reinterpret_cast<const unsigned char*>(utf8);
     wchar_t* d = out.data();
     size_t i = 0;
-    // The leading ASCII run, found eight bytes at a time, is widened directly.
-    while (i + 8 <= length)
+    // ASCII, the common case, is widened eight bytes at a time.
+    for (; i + 8 <= length; i += 8)
     {
         uint64_t word;
         std::memcpy(&word, s + i, 8);
         if (word & 0x8080808080808080ULL)
             break;
-        i += 8;
+        for (size_t k = 0; k < 8; ++k)
+            d[i + k] = static_cast<wchar_t>(s[i + k]);
     }
     while (i < length && s[i] < 0x80)
+    {
+        d[i] = static_cast<wchar_t>(s[i]);
         ++i;
-    for (size_t k = 0; k < i; ++k)
-        d[k] = static_cast<wchar_t>(s[k]);
+    }
     if (i == length)
         return;
     size_t o = i;
     while (i < length)
     {
+        if (s[i] < 0x80)
+        {
+            d[o++] = static_cast<wchar_t>(s[i++]);
+            continue;
+        }
         const NSUnicode::Utf8Step step = NSUnicode::DecodeUtf8Step(s, length, i);
         d[o++] = step.valid ? static_cast<wchar_t>(step.codePoint) : kReplacement;
         i += step.size;
     }
     out.resize(o);
+}
+
+const std::wstring& CWideCache::Fill(const char* utf8, size_t length, size_t slot)
+{
+    if (length > kMaxKey)
+    {
+        AssignUtf8(m_long, utf8, length);
+        return m_long;
+    }
+    if (m_slots[slot].length != ~uint64_t(0))
+        std::swap(m_slots[slot], m_slots[slot ^ 1]);
+    Slot& entry = m_slots[slot];
+    entry.length = length;
+    std::memset(entry.key, 0, sizeof(entry.key));
+    std::memcpy(entry.key, utf8, length);
+    AssignUtf8(entry.wide, utf8, length);
+    return entry.wide;
 }
 
 std::wstring DecodeHHHH(std::wstring_view text, bool keepLoneSurrogates)

@@ -1,73 +1,21 @@
 // trandox as a program: usage text, exit codes, variant conversions of corpus
 // documents, and a converted file per family opened by an office suite.
-#include "platform/bedrock/Directory.h"
-#include "platform/bedrock/File.h"
-#include "platform/bedrock/OfficeUtils.h"
-#include "platform/bedrock/Process.h"
+#include "tests/integration/trandox_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+using namespace trandoxtest;
+
 namespace
 {
-    struct Output
-    {
-        int exitCode = -1;
-        std::string out;
-        std::string err;
-    };
-
-    class TrandoxCli : public ::testing::Test
+    class TrandoxCli : public TrandoxTest
     {
     protected:
-        void SetUp() override
-        {
-            m_root = NSDirectory::CreateDirectoryWithUniqueName(L"");
-            ASSERT_FALSE(m_root.empty());
-        }
-        void TearDown() override { NSDirectory::DeleteDirectory(m_root, true); }
-        std::wstring Path(const std::wstring& name) const { return m_root + L"/" + name; }
-
-        Output Run(const std::vector<std::wstring>& args)
-        {
-            NSProcess::CRunOptions options;
-            options.timeoutMs = 120000;
-            options.stdoutPath = Path(L"stdout.txt");
-            options.stderrPath = Path(L"stderr.txt");
-            const NSProcess::CRunResult r =
-                NSProcess::Run(NSFile::PathFromNative(TRANDOX_PATH), args, options);
-            Output o;
-            EXPECT_EQ(r.status, NSProcess::ERunStatus::Exited);
-            o.exitCode = r.exitCode;
-            NSFile::CFileBinary::ReadAllTextUtf8A(Path(L"stdout.txt"), o.out);
-            NSFile::CFileBinary::ReadAllTextUtf8A(Path(L"stderr.txt"), o.err);
-            NSFile::CFileBinary::Remove(Path(L"stdout.txt"));
-            NSFile::CFileBinary::Remove(Path(L"stderr.txt"));
-            return o;
-        }
-
-        std::wstring m_root;
-    };
-
-    std::wstring Corpus(const char* relative)
-    {
-        return NSFile::PathFromNative(std::string(TX_CORPUS_DIR) + "/" + relative);
-    }
-
-    std::string Entry(const std::wstring& zipPath, const std::wstring& name)
-    {
-        COfficeUtils zip;
-        unsigned char* data = nullptr;
-        size_t size = 0;
-        if (zip.LoadFileFromArchive(zipPath, name, &data, size) != 0 || !data)
-            return std::string();
-        std::string text(reinterpret_cast<char*>(data), size);
-        delete[] data;
-        return text;
-    }
-}
+        Output Run(const std::vector<std::wstring>& args) { return RunTrandox(args); }
+    };}
 
 TEST_F(TrandoxCli, UsageWithoutArguments)
 {
@@ -140,7 +88,7 @@ TEST_F(TrandoxCli, VariantConversions)
     {
         const Output o = Run({Corpus(c.source), Path(c.target)});
         ASSERT_EQ(o.exitCode, 0) << c.source << "\n" << o.err;
-        const std::string types = Entry(Path(c.target), L"[Content_Types].xml");
+        const std::string types = chaintest::EntryBytes(Path(c.target), L"[Content_Types].xml");
         EXPECT_NE(types.find(c.mainType), std::string::npos) << c.source;
         if (c.vba)
         {

@@ -2,10 +2,7 @@
 // their plain package (parameters-file form), the password exit codes and
 // the "origin" copy, and targets saved with a password, checked with an
 // independent decryptor where it is installed.
-#include "platform/bedrock/Directory.h"
-#include "platform/bedrock/File.h"
-#include "platform/bedrock/OfficeUtils.h"
-#include "platform/bedrock/Process.h"
+#include "tests/integration/trandox_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -13,38 +10,16 @@
 #include <string>
 #include <vector>
 
+using namespace trandoxtest;
+
 namespace
 {
     const wchar_t* const kPassword = L"Password1234_";
     const char* const kIndependentTool = "/usr/bin/msoffcrypto-tool";
 
-    std::wstring Corpus(const char* relative)
-    {
-        return NSFile::PathFromNative(std::string(TX_CORPUS_DIR) + "/" + relative);
-    }
-
-    std::vector<unsigned char> Bytes(const std::wstring& path)
-    {
-        std::vector<unsigned char> data;
-        NSFile::CFileBinary::ReadAllBytes(path, data);
-        return data;
-    }
-
     bool Contains(const std::vector<unsigned char>& data, const std::string& text)
     {
         return std::search(data.begin(), data.end(), text.begin(), text.end()) != data.end();
-    }
-
-    std::string Entry(const std::wstring& zipPath, const std::wstring& name)
-    {
-        COfficeUtils zip;
-        unsigned char* data = nullptr;
-        size_t size = 0;
-        if (zip.LoadFileFromArchive(zipPath, name, &data, size) != 0 || !data)
-            return std::string();
-        std::string text(reinterpret_cast<char*>(data), size);
-        delete[] data;
-        return text;
     }
 
     // One task of the parameters file.
@@ -60,17 +35,9 @@ namespace
         bool dontSaveAdditional = false;
     };
 
-    class TrandoxCrypto : public ::testing::Test
+    class TrandoxCrypto : public TrandoxTest
     {
     protected:
-        void SetUp() override
-        {
-            m_root = NSDirectory::CreateDirectoryWithUniqueName(L"");
-            ASSERT_FALSE(m_root.empty());
-        }
-        void TearDown() override { NSDirectory::DeleteDirectory(m_root, true); }
-        std::wstring Path(const std::wstring& name) const { return m_root + L"/" + name; }
-
         // Runs trandox on a parameters file for the task; its exit code.
         int Run(const Task& t, const std::vector<std::wstring>& environment = {})
         {
@@ -90,41 +57,12 @@ namespace
             const std::wstring params = Path(L"params.xml");
             EXPECT_TRUE(NSFile::CFileBinary::SaveToFile(params, xml));
 
-            NSProcess::CRunOptions options;
-            options.timeoutMs = 120000;
-            options.environment = environment;
-            options.stdoutPath = L"/dev/null";
-            options.stderrPath = Path(L"stderr.txt");
-            const NSProcess::CRunResult r = NSProcess::Run(NSFile::PathFromNative(TRANDOX_PATH), {params}, options);
-            EXPECT_EQ(r.status, NSProcess::ERunStatus::Exited);
-            m_stderr.clear();
-            NSFile::CFileBinary::ReadAllTextUtf8A(Path(L"stderr.txt"), m_stderr);
-            NSFile::CFileBinary::Remove(Path(L"stderr.txt"));
+            const Output o = RunTrandox({params}, environment);
+            m_stderr = o.err;
             NSFile::CFileBinary::Remove(params);
-            return r.exitCode;
+            return o.exitCode;
         }
 
-        // Every entry of both packages, with equal bytes.
-        void ExpectSameEntries(const std::wstring& a, const std::wstring& b)
-        {
-            const std::wstring fa = Path(L"cmp_a"), fb = Path(L"cmp_b");
-            COfficeUtils zip;
-            ASSERT_EQ(zip.ExtractToDirectory(a, fa), 0) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(a);
-            ASSERT_EQ(zip.ExtractToDirectory(b, fb), 0) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(b);
-            const std::vector<std::wstring> la = NSDirectory::GetFiles(fa, true);
-            const std::vector<std::wstring> lb = NSDirectory::GetFiles(fb, true);
-            ASSERT_EQ(la.size(), lb.size());
-            ASSERT_FALSE(la.empty());
-            for (size_t i = 0; i < la.size(); ++i)
-            {
-                EXPECT_EQ(la[i].substr(fa.size()), lb[i].substr(fb.size()));
-                EXPECT_EQ(Bytes(la[i]), Bytes(lb[i])) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(la[i]);
-            }
-            NSDirectory::DeleteDirectory(fa, true);
-            NSDirectory::DeleteDirectory(fb, true);
-        }
-
-        std::wstring m_root;
         std::string m_stderr;
     };
 }
@@ -209,7 +147,7 @@ TEST_F(TrandoxCrypto, PresentationThroughAnEncryptedContainer)
     save.formatTo = 129;
     save.savePassword = kPassword;
     ASSERT_EQ(Run(save), 0) << m_stderr;
-    EXPECT_TRUE(Entry(Path(L"locked.pptx"), L"[Content_Types].xml").empty());
+    EXPECT_TRUE(chaintest::EntryBytes(Path(L"locked.pptx"), L"[Content_Types].xml").empty());
 
     Task open;
     open.from = Path(L"locked.pptx");
@@ -302,16 +240,16 @@ TEST_F(TrandoxCrypto, EncryptedSourceToAVariant)
     t.formatTo = 76;
     t.password = kPassword;
     ASSERT_EQ(Run(t), 0) << m_stderr;
-    EXPECT_NE(Entry(Path(L"t.dotx"), L"[Content_Types].xml").find("wordprocessingml.template.main+xml"),
+    EXPECT_NE(chaintest::EntryBytes(Path(L"t.dotx"), L"[Content_Types].xml").find("wordprocessingml.template.main+xml"),
               std::string::npos);
-    EXPECT_EQ(Entry(Path(L"t.dotx"), L"word/document.xml"),
-              Entry(Corpus("crypto/outputs/example.docx"), L"word/document.xml"));
+    EXPECT_EQ(chaintest::EntryBytes(Path(L"t.dotx"), L"word/document.xml"),
+              chaintest::EntryBytes(Corpus("crypto/outputs/example.docx"), L"word/document.xml"));
 
     // And protected again on the way out.
     t.to = Path(L"t2.dotx");
     t.savePassword = L"other";
     ASSERT_EQ(Run(t), 0) << m_stderr;
-    EXPECT_TRUE(Entry(Path(L"t2.dotx"), L"[Content_Types].xml").empty());
+    EXPECT_TRUE(chaintest::EntryBytes(Path(L"t2.dotx"), L"[Content_Types].xml").empty());
     Task back;
     back.from = Path(L"t2.dotx");
     back.to = Path(L"t3.dotx");

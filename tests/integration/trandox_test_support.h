@@ -1,0 +1,45 @@
+#pragma once
+// Helpers of the program tests: a temp-folder fixture that runs trandox and
+// collects what it printed.
+#include "converter/tests/chain_test_support.h"
+#include "platform/bedrock/Process.h"
+
+#include <string>
+#include <vector>
+
+namespace trandoxtest
+{
+    using chaintest::Bytes;
+    using chaintest::Corpus;
+
+    // What one run of trandox ended with and printed.
+    struct Output
+    {
+        int exitCode = -1;
+        std::string out;
+        std::string err;
+    };
+
+    class TrandoxTest : public chaintest::TempFolderTest
+    {
+    protected:
+        // Runs trandox with args and extra environment variables ("NAME=value").
+        Output RunTrandox(const std::vector<std::wstring>& args, const std::vector<std::wstring>& environment = {})
+        {
+            NSProcess::CRunOptions options;
+            options.timeoutMs = 120000;
+            options.environment = environment;
+            options.stdoutPath = Path(L"stdout.txt");
+            options.stderrPath = Path(L"stderr.txt");
+            const NSProcess::CRunResult r = NSProcess::Run(NSFile::PathFromNative(TRANDOX_PATH), args, options);
+            Output o;
+            EXPECT_EQ(r.status, NSProcess::ERunStatus::Exited);
+            o.exitCode = r.exitCode;
+            NSFile::CFileBinary::ReadAllTextUtf8A(Path(L"stdout.txt"), o.out);
+            NSFile::CFileBinary::ReadAllTextUtf8A(Path(L"stderr.txt"), o.err);
+            NSFile::CFileBinary::Remove(Path(L"stdout.txt"));
+            NSFile::CFileBinary::Remove(Path(L"stderr.txt"));
+            return o;
+        }
+    };
+}
