@@ -211,7 +211,6 @@ int main(int argc, char** argv) {
   std::printf("  PNG read-back     %s\n", same ? "identical pixels" : "MISMATCH");
   if (!allOk) std::printf("  (conversion or save failed)\n");
   std::error_code ec;
-  if (std::getenv("BENCH_RENDER_KEEP")) fs::copy_file(out / "page1.png", std::getenv("BENCH_RENDER_KEEP"), fs::copy_options::overwrite_existing, ec);
   fs::remove_all(out, ec);
   fonts->Release();
   return allOk && same ? 0 : 1;

@@ -3,6 +3,7 @@
 // walk over every node reading names, attributes and text as wide strings)
 // with a bare pugixml parse of the same bytes. Prints medians and best rounds;
 // the figure to watch is the full walk against the bare parse.
+#include <malloc.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -147,6 +148,12 @@ int main()
     }
     const double mb = static_cast<double>(xml.size()) / (1 << 20);
     const int runs = 9;
+    // Memory freed by one round is kept for the next, as in a converter that
+    // reads part after part: no round pays for fresh pages from the system,
+    // whose cost varies with the machine's state. A first round, not
+    // counted, brings the process to that state.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
 
     // Each round times a bare parse (its document destroyed outside the timed
     // region, as the reader's is), the reader's parse and its walks; rounds
@@ -156,8 +163,18 @@ int main()
     const unsigned readerFlags = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_comments | pugi::parse_pi;
     std::vector<double> bareDefault, bareSame, parseOnly, fullWalk, modelWalk, walkRatio, totalRatio;
     WalkStats full, model;
-    for (int i = 0; i < runs; ++i)
+    for (int i = -1; i < runs; ++i)
     {
+        if (i == 0)
+        {
+            bareDefault.clear();
+            bareSame.clear();
+            parseOnly.clear();
+            fullWalk.clear();
+            modelWalk.clear();
+            walkRatio.clear();
+            totalRatio.clear();
+        }
         {
             pugi::xml_document d;
             const auto a = Clock::now();
@@ -205,8 +222,8 @@ int main()
         fromFile.push_back(Seconds(a, Clock::now()));
     }
 
-    std::printf("bench_xml: %.1f MB document, %zu elements, %zu attributes, %zu text nodes; %d rounds\n", mb,
-                full.elements, full.attributes, full.texts, runs);
+    std::printf("bench_xml: %.1f MB document, %zu elements, %zu attributes, %zu text nodes; %d rounds after a warm-up\n",
+                mb, full.elements, full.attributes, full.texts, runs);
     std::printf("                                              median             best\n");
     auto row = [&](const char* what, const std::vector<double>& v) {
         std::printf("  %-42s %7.1f ms %7.0f MB/s %7.1f ms\n", what, Median(v) * 1000, mb / Median(v),

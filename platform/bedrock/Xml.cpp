@@ -70,46 +70,53 @@ bool g_direct = false;
 inline const NodeRecord* R(const Node* n) { return reinterpret_cast<const NodeRecord*>(n); }
 inline const AttrRecord* R(const Attr* a) { return reinterpret_cast<const AttrRecord*>(a); }
 
+// The accessor calls, kept out of line so that the direct reads stay small
+// enough for the callers to need no stack frame of their own.
+[[gnu::noinline]] pugi::xml_node_type ApiType(Node* n) { return pugi::xml_node(n).type(); }
+[[gnu::noinline]] const char* ApiName(Node* n) { return pugi::xml_node(n).name(); }
+[[gnu::noinline]] const char* ApiValue(Node* n) { return pugi::xml_node(n).value(); }
+[[gnu::noinline]] Node* ApiParent(Node* n) { return pugi::xml_node(n).parent().internal_object(); }
+[[gnu::noinline]] Node* ApiFirstChild(Node* n) { return pugi::xml_node(n).first_child().internal_object(); }
+[[gnu::noinline]] Node* ApiNextSibling(Node* n) { return pugi::xml_node(n).next_sibling().internal_object(); }
+[[gnu::noinline]] Attr* ApiFirstAttribute(Node* n) { return pugi::xml_node(n).first_attribute().internal_object(); }
+[[gnu::noinline]] Attr* ApiNextAttribute(Attr* a) { return pugi::xml_attribute(a).next_attribute().internal_object(); }
+[[gnu::noinline]] const char* ApiAttrName(Attr* a) { return pugi::xml_attribute(a).name(); }
+[[gnu::noinline]] const char* ApiAttrValue(Attr* a) { return pugi::xml_attribute(a).value(); }
+
 inline pugi::xml_node_type Type(Node* n)
 {
-    return g_direct ? static_cast<pugi::xml_node_type>(R(n)->header & kTypeMask) : pugi::xml_node(n).type();
+    return g_direct ? static_cast<pugi::xml_node_type>(R(n)->header & kTypeMask) : ApiType(n);
 }
 inline const char* Name(Node* n)
 {
     if (g_direct)
         return R(n)->name ? R(n)->name : "";
-    return pugi::xml_node(n).name();
+    return ApiName(n);
 }
 inline const char* Value(Node* n)
 {
     if (g_direct)
         return R(n)->value ? R(n)->value : "";
-    return pugi::xml_node(n).value();
+    return ApiValue(n);
 }
-inline const char* RawName(Node* n) { return g_direct ? R(n)->name : pugi::xml_node(n).name(); }
-inline const char* RawValue(Node* n) { return g_direct ? R(n)->value : pugi::xml_node(n).value(); }
-inline Node* Parent(Node* n) { return g_direct ? R(n)->parent : pugi::xml_node(n).parent().internal_object(); }
-inline Node* FirstChild(Node* n) { return g_direct ? R(n)->firstChild : pugi::xml_node(n).first_child().internal_object(); }
-inline Node* NextSibling(Node* n) { return g_direct ? R(n)->nextSibling : pugi::xml_node(n).next_sibling().internal_object(); }
-inline Attr* FirstAttribute(Node* n)
-{
-    return g_direct ? R(n)->firstAttribute : pugi::xml_node(n).first_attribute().internal_object();
-}
-inline Attr* NextAttribute(Attr* a)
-{
-    return g_direct ? R(a)->nextAttribute : pugi::xml_attribute(a).next_attribute().internal_object();
-}
+inline const char* RawName(Node* n) { return g_direct ? R(n)->name : ApiName(n); }
+inline const char* RawValue(Node* n) { return g_direct ? R(n)->value : ApiValue(n); }
+inline Node* Parent(Node* n) { return g_direct ? R(n)->parent : ApiParent(n); }
+inline Node* FirstChild(Node* n) { return g_direct ? R(n)->firstChild : ApiFirstChild(n); }
+inline Node* NextSibling(Node* n) { return g_direct ? R(n)->nextSibling : ApiNextSibling(n); }
+inline Attr* FirstAttribute(Node* n) { return g_direct ? R(n)->firstAttribute : ApiFirstAttribute(n); }
+inline Attr* NextAttribute(Attr* a) { return g_direct ? R(a)->nextAttribute : ApiNextAttribute(a); }
 inline const char* AttrName(Attr* a)
 {
     if (g_direct)
         return R(a)->name ? R(a)->name : "";
-    return pugi::xml_attribute(a).name();
+    return ApiAttrName(a);
 }
 inline const char* AttrValue(Attr* a)
 {
     if (g_direct)
         return R(a)->value ? R(a)->value : "";
-    return pugi::xml_attribute(a).value();
+    return ApiAttrValue(a);
 }
 
 inline bool SameText(const char* record, const char* api)
@@ -354,7 +361,7 @@ public:
     // text right before the element's end tells which form it had. That end
     // is found backwards from the start of the node that follows in document
     // order, passing over the end tags of the ancestors closed in between.
-    bool WrittenEmpty(tree::Node* element) const
+    [[gnu::noinline]] bool WrittenEmpty(tree::Node* element) const
     {
         tree::Node* n = element;
         int closed = 0;
@@ -949,10 +956,15 @@ XmlNodeType CXmlLiteReader::GetNodeType()
         return XmlNodeType_Attribute;
     if (m_atEnd)
         return XmlNodeType_EndElement;
-    switch (tree::Type(m_node))
+    // Tested in order of frequency before the rest: a jump table costs more
+    // for the two kinds that make up nearly every document.
+    const pugi::xml_node_type type = tree::Type(m_node);
+    if (type == pugi::node_element)
+        return XmlNodeType_Element;
+    if (type == pugi::node_pcdata)
+        return ClassifyText();
+    switch (type)
     {
-    case pugi::node_element: return XmlNodeType_Element;
-    case pugi::node_pcdata: return ClassifyText();
     case pugi::node_cdata: return XmlNodeType_CDATA;
     case pugi::node_comment: return XmlNodeType_Comment;
     case pugi::node_pi: return XmlNodeType_ProcessingInstruction;
@@ -1112,9 +1124,11 @@ inline const char* CXmlLiteReader::NameBytes() const
         return "";
     if (m_attribute)
         return tree::AttrName(m_attribute);
-    switch (tree::Type(m_node))
+    const pugi::xml_node_type type = tree::Type(m_node);
+    if (type == pugi::node_element)
+        return tree::Name(m_node);
+    switch (type)
     {
-    case pugi::node_element:
     case pugi::node_pi:
         return tree::Name(m_node);
     case pugi::node_pcdata: return "#text";
@@ -1129,13 +1143,23 @@ const char* CXmlLiteReader::GetNameChar()
     return NameBytes();
 }
 
+// First use of a cache, and strings from outside the parsed buffer.
+[[gnu::noinline]] static const std::wstring& WideSlow(std::unique_ptr<NSXmlText::CWideCache>& cache, const char* text,
+                                                      bool padded)
+{
+    if (!cache)
+        cache = std::make_unique<NSXmlText::CWideCache>();
+    return padded ? cache->GetPadded(text) : cache->Get(text);
+}
+
 const std::wstring& CXmlLiteReader::GetName()
 {
-    if (!m_names)
-        m_names = std::make_unique<NSXmlText::CWideCache>();
     const char* name = NameBytes();
     // Strings of the parsed buffer have zero bytes to spare after their end.
-    return name >= m_bufferBegin && name <= m_bufferEnd ? m_names->GetPadded(name) : m_names->Get(name);
+    const bool padded = name >= m_bufferBegin && name <= m_bufferEnd;
+    if (m_names && padded)
+        return m_names->GetPadded(name);
+    return WideSlow(m_names, name, padded);
 }
 
 std::string CXmlLiteReader::GetNameA()
@@ -1160,7 +1184,10 @@ inline const char* CXmlLiteReader::TextBytes() const
         return tree::AttrValue(m_attribute);
     if (m_atEnd)
         return "";
-    switch (tree::Type(m_node))
+    const pugi::xml_node_type type = tree::Type(m_node);
+    if (type == pugi::node_pcdata)
+        return tree::Value(m_node);
+    switch (type)
     {
     case pugi::node_pcdata:
     case pugi::node_cdata:
@@ -1178,10 +1205,11 @@ const char* CXmlLiteReader::GetTextChar()
 
 const std::wstring& CXmlLiteReader::GetText()
 {
-    if (!m_values)
-        m_values = std::make_unique<NSXmlText::CWideCache>();
     const char* text = TextBytes();
-    return text >= m_bufferBegin && text <= m_bufferEnd ? m_values->GetPadded(text) : m_values->Get(text);
+    const bool padded = text >= m_bufferBegin && text <= m_bufferEnd;
+    if (m_values && padded)
+        return m_values->GetPadded(text);
+    return WideSlow(m_values, text, padded);
 }
 
 std::string CXmlLiteReader::GetTextA()

@@ -39,7 +39,7 @@ namespace NSXmlText
             while (n <= kMaxKey && s[n])
                 ++n;
             if (n > kMaxKey)
-                return Fill(utf8, n + std::strlen(utf8 + n), 0);
+                return Long(utf8, n);
             uint64_t first = 0, last = 0;
             std::memcpy(&first, utf8, n < 8 ? n : 8);
             if (n > 8)
@@ -68,7 +68,7 @@ namespace NSXmlText
                 if (zeros)
                     break;
                 if (i >= kMaxKey)
-                    return Fill(utf8, i + 8 + std::strlen(utf8 + i + 8), 0);
+                    return Long(utf8, i + 8);
                 i += 8;
             }
             const size_t tail = size_t(__builtin_ctzll(zeros)) >> 3;
@@ -95,28 +95,32 @@ namespace NSXmlText
         // end) are given.
         const std::wstring& Find(const char* utf8, size_t n, uint64_t first, uint64_t last)
         {
-            const uint64_t h = (first * 0x9E3779B97F4A7C15ULL) ^ (last * 0xC2B2AE3D27D4EB4FULL) ^ n;
-            const size_t index = size_t((h * 0x165667B19E3779F9ULL) >> 56) & (kSlots - 1);
+            // One multiplication: its top byte depends on every bit below.
+            const uint64_t h = (first ^ (last << 3) ^ (last >> 29) ^ n) * 0x9E3779B97F4A7C15ULL;
+            const size_t index = size_t(h >> 56) & (kSlots - 1);
             const Slot& slot = m_slots[index];
-            if (slot.length == n && Load(slot.key) == first && (n <= 8 || SameTail(slot.key, utf8, n)))
+            if (slot.length == n && Load(slot.key) == first && (n <= 8 || SameTail(slot.key, utf8, n, last)))
                 return slot.wide;
             const Slot& other = m_slots[index ^ 1];
-            if (other.length == n && Load(other.key) == first && (n <= 8 || SameTail(other.key, utf8, n)))
+            if (other.length == n && Load(other.key) == first && (n <= 8 || SameTail(other.key, utf8, n, last)))
                 return other.wide;
             return Fill(utf8, n, index);
         }
-        // Whether bytes 8..n agree (the slot's key is zero-filled).
-        static bool SameTail(const char* key, const char* s, size_t n)
+        // Whether bytes 8..n agree, given the last word (zero-filled past the
+        // end); the slot's key is zero-filled. Words read from s lie wholly
+        // inside the string.
+        static bool SameTail(const char* key, const char* s, size_t n, uint64_t last)
         {
-            for (size_t i = 8; i < n; i += 8)
-            {
-                const size_t take = n - i < 8 ? n - i : 8;
-                uint64_t v = 0;
-                std::memcpy(&v, s + i, take);
-                if (v != Load(key + i))
+            const size_t lastAt = (n - 1) & ~size_t(7);
+            for (size_t i = 8; i < lastAt; i += 8)
+                if (Load(s + i) != Load(key + i))
                     return false;
-            }
-            return true;
+            return Load(key + lastAt) == last;
+        }
+        // A string longer than a key whose first `known` bytes hold no zero.
+        [[gnu::noinline]] const std::wstring& Long(const char* utf8, size_t known)
+        {
+            return Fill(utf8, known + std::strlen(utf8 + known), 0);
         }
         // Decodes a string of `length` bytes into the slot, whose previous
         // entry moves to the other slot of the pair (or, when longer than a

@@ -10,11 +10,11 @@
 // own, and filtering them only breaks the matches. Other rows (photographs,
 // gradients) get the Sub filter, which turns smooth changes into small
 // repeating differences. Pixels are converted from the caller's layout one
-// row at a time, with no copy of the whole picture.
+// row at a time, with no copy of the whole picture. The library starts no
+// threads of its own, so the rows are compressed on the caller's thread.
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <thread>
 
 #include <zlib.h>
 
@@ -113,71 +113,38 @@ namespace NSImageCodecs
             return sub.data();
         }
 
-        // A band of rows compressed on its own as a piece of one deflate
-        // stream: it starts with the last 32 KiB of the rows before it as its
-        // dictionary and ends on a byte boundary (the last band ends the
-        // stream), so the pieces simply follow each other.
-        struct CBand
-        {
-            uint32_t first = 0, end = 0;
-            std::vector<uint8_t> data;
-            uLong adler = 1;
-            uint64_t length = 0;   // filtered bytes
-            bool ok = false;
-        };
-
+        // The zlib stream of all filtered rows: header, deflated rows, checksum.
         template <uint32_t Channels>
-        void CompressBand(const CPngPixels& p, CBand& band, bool last) noexcept
+        bool CompressRows(const CPngPixels& p, std::vector<uint8_t>& stream) noexcept
         {
-            band.ok = false;
             z_stream z;
             std::memset(&z, 0, sizeof(z));
-            if (deflateInit2(&z, 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-                return;
+            if (deflateInit(&z, 1) != Z_OK)
+                return false;
+            bool ok = false;
             try
             {
                 const size_t rowBytes = size_t(p.width) * Channels;
                 std::vector<uint8_t> raw(rowBytes + 1), sub(rowBytes + 1);
-                if (band.first > 0)
-                {
-                    const uint32_t window = 32768;
-                    const uint32_t rows = uint32_t(std::min<uint64_t>(band.first, window / (rowBytes + 1) + 1));
-                    std::vector<uint8_t> dictionary;
-                    dictionary.reserve(size_t(rows) * (rowBytes + 1));
-                    for (uint32_t y = band.first - rows; y < band.first; ++y)
-                    {
-                        const uint8_t* row = FilterRow<Channels>(p, y, raw, sub);
-                        dictionary.insert(dictionary.end(), row, row + rowBytes + 1);
-                    }
-                    const size_t keep = std::min<size_t>(dictionary.size(), window);
-                    if (deflateSetDictionary(&z, dictionary.data() + dictionary.size() - keep, uInt(keep)) != Z_OK)
-                    {
-                        deflateEnd(&z);
-                        return;
-                    }
-                }
-                const uint64_t bytes = uint64_t(band.end - band.first) * (rowBytes + 1);
-                band.data.resize(size_t(deflateBound(&z, uLong(bytes))) + 64);
-                band.length = bytes;
-                band.adler = adler32(0L, Z_NULL, 0);
-                z.next_out = band.data.data();
-                z.avail_out = uInt(band.data.size());
+                const uint64_t bytes = uint64_t(p.height) * (rowBytes + 1);
+                stream.assign(size_t(deflateBound(&z, uLong(bytes))) + 64, 0);
+                z.next_out = stream.data();
+                z.avail_out = uInt(stream.size());
                 bool failed = false;
-                for (uint32_t y = band.first; y < band.end && !failed; ++y)
+                for (uint32_t y = 0; y < p.height && !failed; ++y)
                 {
                     const uint8_t* row = FilterRow<Channels>(p, y, raw, sub);
-                    band.adler = adler32(band.adler, row, uInt(rowBytes + 1));
                     z.next_in = const_cast<Bytef*>(row);
                     z.avail_in = uInt(rowBytes + 1);
-                    const int flush = y + 1 < band.end ? Z_NO_FLUSH : (last ? Z_FINISH : Z_SYNC_FLUSH);
+                    const int flush = y + 1 < p.height ? Z_NO_FLUSH : Z_FINISH;
                     for (;;)
                     {
                         if (z.avail_out == 0)
                         {
-                            const size_t used = band.data.size();
-                            band.data.resize(used + used / 2 + 4096);
-                            z.next_out = band.data.data() + used;
-                            z.avail_out = uInt(band.data.size() - used);
+                            const size_t used = stream.size();
+                            stream.resize(used + used / 2 + 4096);
+                            z.next_out = stream.data() + used;
+                            z.avail_out = uInt(stream.size() - used);
                         }
                         const int rc = deflate(&z, flush);
                         if (rc == Z_STREAM_ERROR)
@@ -189,75 +156,16 @@ namespace NSImageCodecs
                             break;
                     }
                 }
-                band.data.resize(band.data.size() - z.avail_out);
-                band.ok = !failed;
+                // Only shrinks: the output written so far ends at next_out.
+                stream.erase(stream.begin() + (z.next_out - stream.data()), stream.end());
+                ok = !failed;
             }
             catch (...)
             {
-                band.ok = false;
+                ok = false;
             }
             deflateEnd(&z);
-        }
-
-        // Bands of about this many filtered bytes are compressed side by side.
-        constexpr uint64_t kBandBytes = uint64_t(1) << 19;
-        constexpr uint32_t kMaxBands = 8;
-
-        // The zlib stream of all rows: header, the bands, the checksum. The
-        // bands depend only on the picture, never on how many run at once.
-        template <uint32_t Channels>
-        bool CompressRows(const CPngPixels& p, std::vector<uint8_t>& stream)
-        {
-            const uint64_t rowBytes = uint64_t(p.width) * Channels + 1;
-            const uint64_t total = rowBytes * p.height;
-            uint32_t count = uint32_t(std::clamp<uint64_t>(total / kBandBytes, 1, kMaxBands));
-            count = std::min(count, p.height);
-            std::vector<CBand> bands(count);
-            for (uint32_t i = 0; i < count; ++i)
-            {
-                bands[i].first = uint32_t(uint64_t(p.height) * i / count);
-                bands[i].end = uint32_t(uint64_t(p.height) * (i + 1) / count);
-            }
-            std::vector<std::thread> workers;
-            for (uint32_t i = 1; i < count; ++i)
-            {
-                CBand* band = &bands[i];
-                const bool last = i + 1 == count;
-                try
-                {
-                    workers.emplace_back([&p, band, last] { CompressBand<Channels>(p, *band, last); });
-                }
-                catch (...)
-                {
-                    // No thread to be had: this band is done here instead.
-                    CompressBand<Channels>(p, *band, last);
-                }
-            }
-            CompressBand<Channels>(p, bands[0], count == 1);
-            for (std::thread& t : workers)
-                t.join();
-
-            size_t size = 6;
-            for (const CBand& b : bands)
-            {
-                if (!b.ok)
-                    return false;
-                size += b.data.size();
-            }
-            stream.clear();
-            stream.reserve(size);
-            stream.push_back(0x78);   // deflate, 32 KiB window
-            stream.push_back(0x01);   // fastest compression; header check bits
-            uLong adler = bands[0].adler;
-            for (uint32_t i = 0; i < count; ++i)
-            {
-                stream.insert(stream.end(), bands[i].data.begin(), bands[i].data.end());
-                if (i > 0)
-                    adler = adler32_combine(adler, bands[i].adler, z_off_t(bands[i].length));
-            }
-            const uint8_t check[4] = {uint8_t(adler >> 24), uint8_t(adler >> 16), uint8_t(adler >> 8), uint8_t(adler)};
-            stream.insert(stream.end(), check, check + 4);
-            return true;
+            return ok;
         }
     }
 
