@@ -250,10 +250,16 @@ namespace NSConverter
             if (codePage < 0)
                 codePage = 46;
             const int delimiter = DetectCsvDelimiter(source);
-            const std::wstring settingsPath =
-                NSSystemPath::Combine(NSSystemPath::GetDirectoryName(target), L"settings.json");
-            NSFile::CFileBinary::SaveToFile(settingsPath, BuildTextSettingsJson(codePage, delimiter), false);
-            CopySourceAsOrigin(source, target);
+            // The files go beside the target; a task without one (a parameters
+            // file that names no m_sFileTo) writes nothing rather than filling
+            // the current folder.
+            if (!target.empty())
+            {
+                const std::wstring settingsPath =
+                    NSSystemPath::Combine(NSSystemPath::GetDirectoryName(target), L"settings.json");
+                NSFile::CFileBinary::SaveToFile(settingsPath, BuildTextSettingsJson(codePage, delimiter), false);
+                CopySourceAsOrigin(source, target);
+            }
             return 0;
         }
         return 1;

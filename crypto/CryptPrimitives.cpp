@@ -494,7 +494,9 @@ namespace CRYPT
         }
         if (output.empty())
             output.Resize(input.size());
-        std::memcpy(output.ptr(), plain.ptr(), std::min(output.size(), plain.size()));
+        // An empty input leaves both buffers without storage (null pointers).
+        if (const size_t n = std::min(output.size(), plain.size()); n > 0)
+            std::memcpy(output.ptr(), plain.ptr(), n);
         return true;
     }
 
@@ -513,7 +515,8 @@ namespace CRYPT
             return false;
         if (output.empty())
             output.Resize(input.size());
-        std::memcpy(output.ptr(), data.ptr(), std::min(output.size(), data.size()));
+        if (const size_t n = std::min(output.size(), data.size()); n > 0)
+            std::memcpy(output.ptr(), data.ptr(), n);
         return true;
     }
 

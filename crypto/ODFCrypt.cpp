@@ -146,9 +146,12 @@ namespace CRYPT
         m_verified = ChecksumMatches(p, plain.data(), std::min(plain.size(), checked));
         if (!m_verified && plain.size() < checked + 16)
         {
-            // A short entry: its padding lies inside the checked range; find
-            // the real end by the checksum.
-            for (size_t n = plain.size() - 1; n >= 1 && !m_verified; --n)
+            // A short entry: its padding (1 to 16 bytes, one cipher block at
+            // most) lies inside the checked range; find the real end by the
+            // checksum. Only the lengths the padding allows are tried, so a
+            // manifest's checksum length cannot make this quadratic.
+            const size_t lowest = plain.size() > 16 ? plain.size() - 16 : 1;
+            for (size_t n = plain.size() - 1; n >= lowest && !m_verified; --n)
                 m_verified = ChecksumMatches(p, plain.data(), n);
         }
         if (!m_verified)

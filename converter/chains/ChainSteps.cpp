@@ -37,6 +37,10 @@ namespace NSConverter
 
     bool CopySourceAsOrigin(const std::wstring& sourcePath, const std::wstring& targetPath)
     {
+        // Without a target there is no folder to write beside: an empty path
+        // would put the copy in the process's current folder.
+        if (targetPath.empty())
+            return false;
         return NSFile::CFileBinary::Copy(sourcePath, OriginCopyPath(sourcePath, targetPath));
     }
 

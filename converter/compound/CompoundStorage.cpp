@@ -388,6 +388,17 @@ struct CompoundStorage::Impl
         miniFatChain = fat.Chain(firstMiniFat, &looped);
         if (looped)
             return FailOpen();
+        // The mini FAT chain is cut at its first sector past the end of the
+        // file: such a sector holds no entries, and a chain running through
+        // a FAT of mostly absent sectors would otherwise make the table
+        // (sector size / 4 entries per chain link) a thousand times the size
+        // of the file.
+        for (size_t i = 0; i < miniFatChain.size(); ++i)
+            if (miniFatChain[i] >= fileSectors)
+            {
+                miniFatChain.resize(i);
+                break;
+            }
         LoadTable(miniFat, miniFatChain);
 
         dirChain = fat.Chain(firstDir, &looped);

@@ -12,6 +12,8 @@
 #include <random>
 #include <set>
 
+#include <sys/resource.h>
+
 using namespace cfbtest;
 
 namespace
@@ -504,6 +506,82 @@ TEST(CompoundDamaged, DifatChainLoopIsAnError)
     auto storage = OpenBytes(dir, img.bytes);
     EXPECT_FALSE(storage->IsOpen());
     EXPECT_EQ(storage->GetResult(), CompoundStorage::kResultInvalid);
+}
+
+// A mini FAT chain that runs on through a FAT of sectors the file does not
+// hold: each chain link would add a whole table sector of entries (1024 with
+// 4096-byte sectors), so a 450 KB file asked for some 450 MB. The chain now
+// ends at the end of the file, and the mini stream inside the file still
+// reads.
+TEST(CompoundDamaged, MiniFatChainPastTheFileEndAllocatesNothing)
+{
+    constexpr uint32_t ss = 4096, per = ss / 4, fatSectors = 109;
+    constexpr uint32_t dirSector = 109, miniFatSector = 110, miniStreamSector = 111;
+    const std::string small = "small stream data";
+    std::vector<uint8_t> b(static_cast<size_t>(miniStreamSector + 2) * ss, 0);
+    auto at = [&](uint32_t sector) { return static_cast<size_t>(sector + 1) * ss; };
+    const uint8_t sig[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    std::memcpy(b.data(), sig, 8);
+    Put16(b, 24, 0x3E);
+    Put16(b, 26, 4);
+    Put16(b, 28, 0xFFFE);
+    Put16(b, 30, 12);
+    Put16(b, 32, 6);
+    Put32(b, 40, 1);
+    Put32(b, 44, fatSectors);
+    Put32(b, 48, dirSector);
+    Put32(b, 56, 4096);
+    Put32(b, 60, miniFatSector);
+    Put32(b, 64, 1);
+    Put32(b, 68, kEnd);
+    for (uint32_t i = 0; i < 109; ++i)
+        Put32(b, 76 + i * 4, i);
+    // FAT: the table sectors, the directory, the mini stream, and a mini FAT
+    // chain from its one real sector through every remaining entry.
+    const uint32_t entries = fatSectors * per;
+    for (uint32_t i = 0; i < entries; ++i)
+    {
+        uint32_t v = i + 1 < entries ? i + 1 : kEnd;
+        if (i < fatSectors)
+            v = kFatSect;
+        else if (i == dirSector || i == miniStreamSector)
+            v = kEnd;
+        else if (i == miniFatSector)
+            v = miniStreamSector + 1;
+        Put32(b, at(i / per) + (i % per) * 4, v);
+    }
+    for (uint32_t i = 0; i < per; ++i)
+        Put32(b, at(miniFatSector) + i * 4, i == 0 ? kEnd : kFree);
+    std::memcpy(b.data() + at(miniStreamSector), small.data(), small.size());
+    auto entry = [&](uint32_t index, const std::u16string& name, uint8_t type, uint32_t child, uint32_t start,
+                     uint32_t size) {
+        const size_t o = at(dirSector) + index * 128;
+        for (size_t k = 0; k < name.size(); ++k)
+            Put16(b, o + k * 2, name[k]);
+        Put16(b, o + 64, static_cast<uint16_t>((name.size() + 1) * 2));
+        b[o + 66] = type;
+        Put32(b, o + 68, kNone);
+        Put32(b, o + 72, kNone);
+        Put32(b, o + 76, child);
+        Put32(b, o + 116, start);
+        Put32(b, o + 120, size);
+    };
+    entry(0, u"Root Entry", 5, 1, miniStreamSector, 64);
+    entry(1, u"Small", 2, kNone, 0, static_cast<uint32_t>(small.size()));
+    for (uint32_t i = 2; i < ss / 128; ++i)
+        entry(i, u"", 0, kNone, 0, 0);
+
+    TempDir dir;
+    struct rusage before {};
+    getrusage(RUSAGE_SELF, &before);
+    auto storage = OpenBytes(dir, b);
+    ASSERT_TRUE(storage->IsOpen()) << storage->GetResult();
+    EXPECT_EQ(ReadAll(storage.get(), L"Small"), small);
+    storage->Close();
+    struct rusage after {};
+    getrusage(RUSAGE_SELF, &after);
+    // Peak resident size in KB; the old table alone took 450 MB.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100L * 1024);
 }
 
 // Random damage to the tables and directory of real files: every outcome is

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace NSConverter;
 
 namespace
@@ -118,6 +120,35 @@ TEST_F(DirectionFolder, CsvWithoutOptionsWritesSettingsAndOrigin)
     EXPECT_EQ(CheckTextSourceOptions(p), 0);
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out/settings.json")));
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out/origin.csv")));
+}
+
+// A parameters file may name no target: the pre-check still stops the task,
+// but has no folder to write beside, so the current folder stays untouched.
+TEST_F(DirectionFolder, TextSourceWithoutTargetWritesNothing)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::wstring cwd = Work(L"cwd");
+    std::filesystem::current_path(NSFile::PathToNative(cwd));
+    struct Restore
+    {
+        std::filesystem::path path;
+        ~Restore() { std::filesystem::current_path(path); }
+    } restore{before};
+
+    CTaskParams csv;
+    csv.m_sFileFrom = Write(L"data.csv", "a;b\n");
+    csv.m_nFormatFrom = 260;
+    csv.m_nFormatTo = 257;
+    EXPECT_EQ(CheckTextSourceOptions(csv), 0);
+
+    CTaskParams txt;
+    txt.m_sFileFrom = Write(L"plain.txt", "abc");
+    txt.m_nFormatFrom = 69;
+    EXPECT_EQ(CheckTextSourceOptions(txt), 0);
+
+    EXPECT_EQ(GetConversionDirection(csv), DIRECTION_NONE);
+    EXPECT_FALSE(CopySourceAsOrigin(Path(L"plain.txt"), L""));
+    EXPECT_TRUE(std::filesystem::is_empty(NSFile::PathToNative(cwd)));
 }
 
 TEST_F(DirectionFolder, EmptyCsvGoesOnWithDefaults)

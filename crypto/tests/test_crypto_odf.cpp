@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -141,4 +142,30 @@ TEST(CryptoOdf, HostileManifestValuesAreRefused)
     EXPECT_EQ(back.size(), 10u);
     // A partial AES block is refused.
     EXPECT_FALSE(dec.Decrypt(L"pw", encrypted.data(), encrypted.size() - 1, back, plain.size()));
+}
+
+// A manifest may state a checksum length far beyond the entry. The search for
+// the real end of a short entry then covers only the padding of the last
+// block: a wrong password on a large entry ends at once instead of hashing
+// every prefix, and the right one still finds the end.
+TEST(CryptoOdf, HugeChecksumLengthSearchesOnlyThePadding)
+{
+    for (bool weak : {false, true})
+    {
+        ODFCryptParameters params = DefaultODFParameters(weak);
+        params.iterationCount = 16;
+        params.checksumLength = INT32_MAX;
+        ODFEncryptor enc;
+        enc.SetParameters(params);
+        const auto plain = Noise(1 << 20);
+        std::vector<unsigned char> encrypted;
+        ASSERT_GT(enc.Encrypt(L"pw", plain.data(), plain.size(), encrypted), 0u);
+
+        ODFDecryptor dec;
+        dec.m_parameters = enc.GetParameters();
+        std::vector<unsigned char> back;
+        EXPECT_FALSE(dec.Decrypt(L"wrong", encrypted.data(), encrypted.size(), back, plain.size())) << weak;
+        ASSERT_TRUE(dec.Decrypt(L"pw", encrypted.data(), encrypted.size(), back, plain.size())) << weak;
+        EXPECT_EQ(back, plain);
+    }
 }

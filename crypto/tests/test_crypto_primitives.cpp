@@ -106,6 +106,13 @@ TEST(CryptoPrimitives, BlockModesPaddingAndRefusals)
     // DES takes a 7-byte key as 8 and an empty IV as zeros.
     _buf des;
     EXPECT_TRUE(EncryptWithCipher(_buf(bytes.data(), 7), _buf(), in32, des, CipherDesCbc, Padding::None));
+    // An empty value (a descriptor whose encrypted verifier is missing) gives
+    // an empty result and touches no memory.
+    _buf none, emptyOut;
+    EXPECT_TRUE(DecryptWithCipher(key, iv, none, emptyOut, CipherAesEcb));
+    EXPECT_TRUE(emptyOut.empty());
+    EXPECT_TRUE(EncryptWithCipher(key, iv, none, emptyOut, CipherAesEcb, Padding::None));
+    EXPECT_TRUE(emptyOut.empty());
 }
 
 TEST(CryptoDescriptors, AgileDescriptorRoundTripAndRefusals)

@@ -85,6 +85,13 @@ struct GammaFactor {
 constexpr double kEps23 = 1.0 / 8388608.0;  // 2^-23
 constexpr uint64_t kMaxOwnedPixels = 1ull << 28;
 constexpr double kMaxDashPeriods = 2e6;
+// Most points the stroker's curve flattening makes for one curve and for one
+// path: incremental flattening takes a step count proportional to a curve's
+// length, so curves far off the page (hostile sizes) would become hundreds of
+// thousands of points each. 1024 steps keep the chord error of even a curve
+// many pages across well below a pixel.
+constexpr double kMaxStepsPerCurve = 1024;
+constexpr double kMaxCurveSteps = 2e5;
 
 // Colour source of the two gradient kinds, with a lazily filled table of 513
 // quantised positions.
@@ -555,6 +562,41 @@ agg::line_cap_e StrokeCap(int cap) {
   }
 }
 
+// The approximation scale for incremental flattening of the curves of src
+// (drawn through m): wanted, or less when that would take more steps than
+// one for each device pixel of the curves' control polygons (a curve long in
+// user space but squeezed by the transform), more than kMaxStepsPerCurve a
+// curve (a curve far off the page), or more than kMaxCurveSteps in all.
+double CurveStepScale(agg::path_storage& src, const agg::trans_affine& m, double wanted) {
+  double userLength = 0, deviceLength = 0, curveVertices = 0;
+  double px = 0, py = 0, dx = 0, dy = 0;
+  src.rewind(0);
+  double x, y;
+  unsigned cmd;
+  while (!agg::is_stop(cmd = src.vertex(&x, &y))) {
+    double tx = x, ty = y;
+    m.transform(&tx, &ty);
+    if (agg::is_curve(cmd)) {
+      userLength += std::hypot(x - px, y - py);
+      deviceLength += std::hypot(tx - dx, ty - dy);
+      curveVertices += 1;
+    }
+    if (agg::is_vertex(cmd)) {
+      px = x;
+      py = y;
+      dx = tx;
+      dy = ty;
+    }
+  }
+  // curve_inc makes about length / 4 x scale steps.
+  const double steps = userLength * 0.25 * wanted;
+  // Each curve has two or three curve vertices.
+  const double perCurve = kMaxStepsPerCurve * std::max(1.0, curveVertices / 2);
+  const double limit = std::min({kMaxCurveSteps, perCurve, std::max(256.0, deviceLength)});
+  if (!(steps > limit)) return wanted;
+  return limit / (userLength * 0.25);
+}
+
 bool AllTiny(const double* v, int n) {
   for (int i = 0; i < n; ++i)
     if (std::fabs(v[i]) > 0.0001) return false;
@@ -620,7 +662,7 @@ Status CRasterCanvas::StrokePath(const NSStructures::CPen* pen, const CGraphicsP
   typedef agg::conv_curve<agg::path_storage> Curve;
   Curve curve(src);
   curve.approximation_method(agg::curve_inc);
-  curve.approximation_scale(25.0);
+  curve.approximation_scale(CurveStepScale(src, m, 25.0));
 
   if (style != 0) {
     double total = 0;

@@ -19,6 +19,10 @@ namespace {
 constexpr double kItalicSlant = 0.3090169943749;
 constexpr int32_t kLoadHinted = 0xA008;
 constexpr int32_t kLoadUnhinted = 0xA00A;
+// Largest glyph bitmap rendered (pixels): 4096 x 4096. A larger glyph comes
+// only from an absurd font size or transform; rendering it would take seconds
+// and gigabytes, so it gets no bitmap (and draws nothing).
+constexpr int64_t kMaxGlyphBitmapPixels = int64_t(1) << 24;
 
 FT_Fixed ToFixed(double v) { return static_cast<FT_Fixed>(v * 65536.0); }
 
@@ -530,6 +534,9 @@ GlyphEntry CFontFile::ComputeGlyph(int32_t code, bool wantBitmap, CFontPath* out
   }
   if (wantBitmap) {
     e.bHasBitmap = true;
+    const int64_t boxWidth = (static_cast<int64_t>(box.xMax) - box.xMin) / 64 + 2;
+    const int64_t boxHeight = (static_cast<int64_t>(box.yMax) - box.yMin) / 64 + 2;
+    if (boxWidth * boxHeight > kMaxGlyphBitmapPixels) return e;
     int32_t mode = m_pManager ? m_pManager->GetRenderMode() : 0;
     if (FT_Render_Glyph(m_pFace->glyph, static_cast<FT_Render_Mode>(mode)) != 0) return e;
     const FT_Bitmap& bm = m_pFace->glyph->bitmap;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 
@@ -142,6 +143,31 @@ TEST(GraphicsFontsManager, BoldEmulationWidensBitmapsAndAdvances) {
   PlacedGlyph bold = m.manager->GetRun().m_arGlyphs[0];
   EXPECT_EQ(plain.oBitmap.nWidth + 1, bold.oBitmap.nWidth);
   EXPECT_FLOAT_EQ(plainEntry.fAdvanceX + 1, m.manager->GetGlyphEntry(L'H').fAdvanceX);
+}
+
+TEST(GraphicsFontsManager, AbsurdSizesGetNoGlyphBitmap) {
+  // A damaged document may ask for any font size: a glyph tens of thousands
+  // of pixels across is not rasterised (it would take seconds and gigabytes),
+  // while its metrics are still laid out. Ordinary sizes keep their bitmaps.
+  CManagerFixture m;
+  SKIP_WITHOUT_FONTS(m.fx, 12);
+  struct Case {
+    double size;
+    bool bitmap;
+  };
+  for (const Case& c : {Case{12, true}, Case{2000, true}, Case{20000, false}}) {
+    for (int style : {0, 1}) {  // plain and with bold emulation
+      ASSERT_EQ(1, m.manager->SelectFontByName(L"DejaVu Sans", c.size, style, 96, 96)) << c.size;
+      auto start = std::chrono::steady_clock::now();
+      ASSERT_EQ(1, m.manager->LayoutText(L"W@", 0, 0)) << c.size;
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.size;
+      PlacedGlyph* g = nullptr;
+      float x = 0, y = 0;
+      ASSERT_EQ(1, m.manager->NextPlacedGlyph(g, x, y));
+      EXPECT_EQ(c.bitmap, g->oBitmap.pData != nullptr) << c.size << " style " << style;
+      EXPECT_GT(m.manager->GetGlyphEntry(L'W').fAdvanceX, c.size / 2) << c.size;
+    }
+  }
 }
 
 TEST(GraphicsFontsManager, OutlinesCloseAllButTheLastContour) {

@@ -203,6 +203,27 @@ TEST(GraphicsRendererStream, DamagedStreamsEndWithAnError) {
   EXPECT_EQ(1u, NSWebdeskBinToPdf::ScanPages(bad.b.data(), bad.Size()).size());
 }
 
+TEST(GraphicsRendererStream, WidePenOnAFarCurveStrokesQuickly) {
+  // A curve thousands of millimetres long, squeezed flat by the transform and
+  // stroked with a pen metres wide: the curve is flattened by its size on the
+  // device, not by its length in user space (which made hundreds of thousands
+  // of page-tall stroke segments per record).
+  Page pg(64, 48, 12, 10);
+  Converter c(pg.r);
+  Stream s;
+  s.PageStart(12, 10).Op(130).Len(0.001).Len(0).Len(0).Len(1).Len(0).Len(0);
+  s.Op(3).Len(16000).Op(1).I32(0xFF);
+  s.Op(100).Op(91).Len(0).Len(0);
+  s.Op(94).Len(14000).Len(14000).Len(14000).Len(-11000).Len(-11000).Len(11500);
+  for (int i = 0; i < 20; ++i) s.Op(99).I32(1);
+  s.PageEnd();
+  auto start = std::chrono::steady_clock::now();
+  bool ok = NSWebdeskBinToPdf::ConvertBufferToRenderer(s.b.data(), s.Size(), &c);
+  EXPECT_TRUE(ok);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_GT(pg.CountNonWhite(0, 0, 64, 48), 0);  // the stroke still covers the page
+}
+
 TEST(GraphicsRendererStream, PageScanAndImagePaths) {
   Stream s;
   s.PageStart(210, 297).PageEnd().Op(220).I32(9).PageStart(100, 100).PageEnd();

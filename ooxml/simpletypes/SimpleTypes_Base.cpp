@@ -172,7 +172,10 @@ namespace Num
 				}
 				++pos;
 			}
-			const bool huge = found && lead + exp10 > 0;
+			// A sum beyond 64 bits takes the sign of the (clamped) exponent.
+			long long sum = 0;
+			const bool beyond = __builtin_add_overflow(lead, exp10, &sum);
+			const bool huge = found && (beyond ? exp10 > 0 : sum > 0);
 			d = huge ? std::numeric_limits<double>::infinity() : 0.0;
 			if (neg)
 				d = -d;

@@ -242,6 +242,16 @@ int OpenArchive(const std::wstring& path, ZipPtr& archive)
 template <class Sink>
 int ReadEntry(zip_t* archive, zip_uint64_t index, uint64_t& budget, unsigned char* buffer, size_t bufferSize, Sink&& sink)
 {
+    // An entry encrypted with a method the library cannot decrypt (strong
+    // encryption, unknown method numbers) is refused here: opening it while a
+    // password is set makes the library leak the half-built reader.
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(archive, index, 0, &st) != 0)
+        return MapZipError(zip_error_code_zip(zip_get_error(archive)));
+    if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE &&
+        !zip_encryption_method_supported(st.encryption_method, 0))
+        return ZIP_ENCRYPTED;
     std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen_index(archive, index, 0));
     if (!file)
         return MapZipError(zip_error_code_zip(zip_get_error(archive)));

@@ -142,6 +142,16 @@ void ToUnicodeReplacement(const void*, UConverterToUnicodeArgs* args, const char
     ucnv_cbToUWriteUChars(args, &replacement, 1, 0, error);
 }
 
+// A character the set cannot hold becomes the byte "?".
+void FromUnicodeQuestionMark(const void*, UConverterFromUnicodeArgs* args, const UChar*, int32_t, UChar32,
+                             UConverterCallbackReason reason, UErrorCode* error)
+{
+    if (reason != UCNV_UNASSIGNED && reason != UCNV_ILLEGAL && reason != UCNV_IRREGULAR)
+        return;
+    *error = U_ZERO_ERROR;
+    ucnv_cbFromUWriteBytes(args, "?", 1, 0, error);
+}
+
 // ICU's IBM PC tables exchange 0x1A, 0x1C and 0x7F; Windows keeps them as
 // they are. These two maps undo the exchange on the way in and out.
 wchar_t UnswapDecoded(wchar_t c)
@@ -208,7 +218,15 @@ std::string IcuEncode(const std::string& name, bool swapsControls, bool unicode,
     if (!converter)
         return {};
     UErrorCode error = U_ZERO_ERROR;
-    if (!unicode) // the Unicode encodings substitute U+FFFD already
+    if (ucnv_getType(converter.get()) == UCNV_COMPOUND_TEXT)
+    {
+        // Setting a substitution string clones the converter, and ICU's
+        // compound-text converter cannot be cloned (closing it afterwards
+        // crashes): write the "?" from a callback instead. Its GL half is
+        // always ASCII, so the byte is right in every shift state.
+        ucnv_setFromUCallBack(converter.get(), FromUnicodeQuestionMark, nullptr, nullptr, nullptr, &error);
+    }
+    else if (!unicode) // the Unicode encodings substitute U+FFFD already
     {
         const UChar substitute = u'?';
         ucnv_setSubstString(converter.get(), &substitute, 1, &error); // keeps the table's own on failure

@@ -25,6 +25,13 @@ TEST(SimpleTypesNumbers, ReadDoubleLikeTheCRuntime)
 		{L"abc", 0}, {L"", 0}, {L"+3", 3}, {L"1e400", std::numeric_limits<double>::infinity()},
 		{L"-1e400", -std::numeric_limits<double>::infinity()}, {L"1e-400", 0}, {L"INF", std::numeric_limits<double>::infinity()},
 		{L"0.1", 0.1}, {L"12pt", 12},
+		// Exponents beyond 64 bits (clamped) still decide overflow and
+		// underflow by their sign.
+		{L"1e99999999999999999999", std::numeric_limits<double>::infinity()},
+		{L"-9.5e+99999999999999999999", -std::numeric_limits<double>::infinity()},
+		{L"1e-99999999999999999999", 0}, {L"0.00001e-99999999999999999999", 0},
+		{L"123e9223372036854775807", std::numeric_limits<double>::infinity()},
+		{L"0.001e-9223372036854775808", 0},
 	};
 	for (auto& c : cases)
 		EXPECT_EQ(Num::ReadDouble(c.text), c.value) << c.text;

@@ -265,6 +265,35 @@ TEST(ZipSafety, PasswordProtectedEntries)
     EXPECT_EQ("classified", ReadFile(scratch / "d3/secret.txt"));
 }
 
+TEST(ZipSafety, UnsupportedEncryptionIsRefusedWithAndWithoutPassword)
+{
+    // An entry marked as encrypted with strong encryption (general purpose
+    // flags 0x41 in both headers), which the reader cannot decrypt. With a
+    // password set, opening such an entry used to leak the library's reader.
+    ScratchDir scratch;
+    FixtureEntry entry{"word/document.xml", "<w:document/>", false, true, nullptr};
+    ASSERT_TRUE(MakeArchive(scratch / "plain.zip", {entry}));
+    std::string bytes = ReadFile(scratch / "plain.zip");
+    const size_t local = bytes.find("PK\x03\x04");
+    const size_t central = bytes.find("PK\x01\x02");
+    ASSERT_NE(std::string::npos, local);
+    ASSERT_NE(std::string::npos, central);
+    bytes[local + 6] = 0x41;
+    bytes[central + 8] = 0x41;
+    WriteFile(scratch / "strong.zip", bytes);
+
+    COfficeUtils utils;
+    EXPECT_EQ(0, utils.IsArchive(scratch.W("strong.zip")));
+    EXPECT_EQ(NSZip::ZIP_ENCRYPTED, utils.ExtractToDirectory(scratch.W("strong.zip"), scratch.W("d1"), nullptr, 0));
+    EXPECT_EQ(NSZip::ZIP_ENCRYPTED, utils.ExtractToDirectory(scratch.W("strong.zip"), scratch.W("d2"), L"pw", 0));
+    EXPECT_EQ(NSZip::ZIP_ENCRYPTED, utils.ExtractToDirectory(scratch.W("strong.zip"), scratch.W("d3"), L"pw", 1));
+    EXPECT_TRUE(Files(scratch / "d2").empty());
+    unsigned char* data = nullptr;
+    size_t size = 0;
+    EXPECT_EQ(NSZip::ZIP_ENCRYPTED, utils.LoadFileFromArchive(scratch.W("strong.zip"), L"word/document.xml", &data, size));
+    EXPECT_EQ(nullptr, data);
+}
+
 TEST(ZipSafety, EncryptedOfficeContainerIsNotAnArchive)
 {
     // A password-protected OOXML document is a compound file, whatever its name.

@@ -149,6 +149,10 @@ const EncodeCase kEncodeCases[] = {
     {"Mac Thai tone mark uses its plain byte", "x-mac-thai", L"\u0E48"sv, "\xE8"sv},
     {"symbol code page takes plain Latin too", "CP42", L"a\uF0B7\u0100"sv, "a\xB7?"sv},
     {"ASCII controls stay in Shift_JIS", "Shift_JIS", L"\x1A\x1C\x7F"sv, "\x1A\x1C\x7F"sv},
+    // ICU's compound-text converter cannot be cloned, which setting a
+    // substitution string does: the "?" must come without crashing.
+    {"lone surrogate in X11 compound text", "x11-compound-text", L"a\xD800" L"b"sv, "a?b"sv},
+    {"compound text by its other name", "COMPOUND_TEXT", L"\xDFFF"sv, "?"sv},
 };
 
 TEST(CharfluxConversions, EncodesUnmappableCharactersAsReplacement)
