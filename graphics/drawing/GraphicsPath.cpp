@@ -87,6 +87,19 @@ bool IsLastFigureClosed(const agg::path_storage& p) {
   if (p.total_vertices() == 0) return true;
   return (p.vertices().last_command() & agg::path_flags_close) != 0;
 }
+
+ArcSegment EllipseArcSegment(double cx, double cy, double rx, double ry, double t1, double t2,
+                             bool reverse) {
+  double d = t2 - t1;
+  double tn = std::tan(d / 2);
+  double alpha = std::sin(d) * (std::sqrt(4 + 3 * tn * tn) - 1) / 3;
+  double p1x = cx + rx * std::cos(t1), p1y = cy + ry * std::sin(t1);
+  double p2x = cx + rx * std::cos(t2), p2y = cy + ry * std::sin(t2);
+  double q1x = p1x + alpha * (-rx * std::sin(t1)), q1y = p1y + alpha * (ry * std::cos(t1));
+  double q2x = p2x - alpha * (-rx * std::sin(t2)), q2y = p2y - alpha * (ry * std::cos(t2));
+  if (!reverse) return {q1x, q1y, q2x, q2y, p2x, p2y};
+  return {q2x, q2y, q1x, q1y, p1x, p1y};
+}
 }  // namespace PathGeometry
 
 CGraphicsPath::CGraphicsPath() : m_record(new CGraphicsPathRecord()) {}
@@ -315,22 +328,10 @@ Status CGraphicsPath::EllipseArc2(double cx, double cy, double rx, double ry, do
 
 Status CGraphicsPath::EllipseArc3(double cx, double cy, double rx, double ry, double t1, double t2,
                                   double* x, double* y, bool reverse) {
-  double d = t2 - t1;
-  double tn = std::tan(d / 2);
-  double alpha = std::sin(d) * (std::sqrt(4 + 3 * tn * tn) - 1) / 3;
-  double p1x = cx + rx * std::cos(t1), p1y = cy + ry * std::sin(t1);
-  double p2x = cx + rx * std::cos(t2), p2y = cy + ry * std::sin(t2);
-  double q1x = p1x + alpha * (-rx * std::sin(t1)), q1y = p1y + alpha * (ry * std::cos(t1));
-  double q2x = p2x - alpha * (-rx * std::sin(t2)), q2y = p2y - alpha * (ry * std::cos(t2));
-  if (!reverse) {
-    CurveTo(q1x, q1y, q2x, q2y, p2x, p2y);
-    if (x) *x = p2x;
-    if (y) *y = p2y;
-  } else {
-    CurveTo(q2x, q2y, q1x, q1y, p1x, p1y);
-    if (x) *x = p1x;
-    if (y) *y = p1y;
-  }
+  const PathGeometry::ArcSegment a = PathGeometry::EllipseArcSegment(cx, cy, rx, ry, t1, t2, reverse);
+  CurveTo(a.c1x, a.c1y, a.c2x, a.c2y, a.ex, a.ey);
+  if (x) *x = a.ex;
+  if (y) *y = a.ey;
   return Ok;
 }
 

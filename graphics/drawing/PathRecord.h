@@ -23,6 +23,14 @@ void VertexBounds(const agg::path_storage& p, double& left, double& top, double&
                   double& height);
 // True when p is empty or its last command closes a figure.
 bool IsLastFigureClosed(const agg::path_storage& p);
+// The cubic Bezier segment approximating the elliptic arc from parameter t1
+// to t2 (centre cx, cy; radii rx, ry): control points c1, c2 and end point e.
+// With reverse the segment runs from t2 back to t1.
+struct ArcSegment {
+  double c1x, c1y, c2x, c2y, ex, ey;
+};
+ArcSegment EllipseArcSegment(double cx, double cy, double rx, double ry, double t1, double t2,
+                             bool reverse);
 }  // namespace PathGeometry
 
 }  // namespace Aggplus
