@@ -61,7 +61,18 @@ namespace NSConverter
         if (params.m_sJsonParams)
         {
             std::wstring json = *params.m_sJsonParams;
-            if (onlyFirst)
+            if (!onlyFirst)
+                return json;
+            // The print options become the object's first member. An empty
+            // text or an empty object gets them alone: inserting the member
+            // with its separating comma there would leave invalid JSON.
+            const size_t open = json.find_first_not_of(L" \t\r\n");
+            if (open == std::wstring::npos)
+                return L"{\"printOptions\":{\"onlyFirstPage\":true}}";
+            const size_t next = json.find_first_not_of(L" \t\r\n", open + 1);
+            if (json[open] == L'{' && next != std::wstring::npos && json[next] == L'}')
+                json.insert(open + 1, kPrintOptions.substr(0, kPrintOptions.size() - 1));
+            else
                 json.insert(std::min<size_t>(1, json.size()), kPrintOptions);
             return json;
         }

@@ -122,6 +122,34 @@ TEST_F(ChainsFolder, ScriptSettingsXml)
     EXPECT_EQ(EncodeXmlText(std::wstring(L"a\x01\xFFFE") + wchar_t(0xD800) + L"'\"\r", true), L"a   &apos;&quot;&#xD;");
 }
 
+TEST(ChainsText, ScriptJsonParamsStayValidJson)
+{
+    struct Case
+    {
+        const wchar_t* json;   // nullptr: no JSON parameters in the task
+        bool thumbnail;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {nullptr, false, L""},
+        {nullptr, true, L"{\"printOptions\":{\"onlyFirstPage\":true}}"},
+        {L"{\"a\":1}", false, L"{\"a\":1}"},
+        {L"{\"a\":1}", true, L"{\"printOptions\":{\"onlyFirstPage\":true},\"a\":1}"},
+        {L"{}", true, L"{\"printOptions\":{\"onlyFirstPage\":true}}"},
+        {L" { } ", true, L" {\"printOptions\":{\"onlyFirstPage\":true} } "},
+        {L"", true, L"{\"printOptions\":{\"onlyFirstPage\":true}}"},
+    };
+    for (const Case& c : cases)
+    {
+        CTaskParams p;
+        if (c.json)
+            p.m_sJsonParams = c.json;
+        if (c.thumbnail)
+            p.m_oThumbnail = CThumbnail();
+        EXPECT_EQ(BuildScriptJsonParams(p), c.expected) << (c.json ? c.json : L"(none)");
+    }
+}
+
 TEST_F(ChainsFolder, MacroRemovalKeepsWhatIsNotExactlyTheVbaProject)
 {
     Save(L"pkg/[Content_Types].xml",
