@@ -3,14 +3,9 @@
 //
 //   bench_zip [package] [rounds]
 #include "platform/bedrock/OfficeUtils.h"
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "platform/bedrock/Process.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +14,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -31,30 +24,17 @@ std::wstring Wide(const std::string& s)
     return std::wstring(s.begin(), s.end());   // corpus and scratch paths are ASCII
 }
 
-// Runs a program with an argument vector (no shell), optionally in another
-// folder, output discarded. True when it exited with status 0.
+// Runs a program found in $PATH, optionally in another folder, output
+// discarded. True when it exited with status 0.
 bool Run(const std::vector<std::string>& args, const std::string& workDir = {})
 {
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    if (!workDir.empty())
-        posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return false;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    NSProcess::CRunOptions options;
+    options.searchPath = true;
+    options.newProcessGroup = false;
+    options.workingDirectory = Wide(workDir);
+    options.stdoutPath = L"/dev/null";
+    options.stderrPath = L"/dev/null";
+    return NSProcess::Run(args[0], std::vector<std::string>(args.begin() + 1, args.end()), options).Succeeded();
 }
 
 double Median(std::vector<double> v)

@@ -6,6 +6,7 @@
 #include "converter/chains/ChainSteps.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
+#include "platform/bedrock/StringExt.h"
 #include "platform/bedrock/SystemPath.h"
 
 #include <array>
@@ -77,14 +78,6 @@ namespace NSConverter
             return false;
         }
 
-        std::wstring LowerAscii(std::wstring text)
-        {
-            for (wchar_t& c : text)
-                if (c >= L'A' && c <= L'Z')
-                    c = static_cast<wchar_t>(c - L'A' + L'a');
-            return text;
-        }
-
         // Position of the last separator: the last "/", or when there is none
         // the last "\".
         size_t LastSeparator(const std::wstring& path)
@@ -142,7 +135,7 @@ namespace NSConverter
         if (sourceDot == std::wstring::npos || targetDot == std::wstring::npos)
             return 0;
 
-        const std::wstring extension = LowerAscii(target.substr(targetDot));
+        const std::wstring extension = NSStringExt::ToLowerAscii(std::wstring_view(target).substr(targetDot));
         const DetectedFormat detected = DetectFileFormat(source);
         if (!detected.recognised)
             return 0;

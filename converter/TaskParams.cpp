@@ -2,6 +2,7 @@
 
 #include "converter/FileFormats.h"
 #include "platform/bedrock/Numbers.h"
+#include "platform/bedrock/StringExt.h"
 #include "platform/bedrock/Xml.h"
 
 #include <charconv>
@@ -128,10 +129,7 @@ namespace NSConverter
 
     bool ParseParamBool(const std::wstring& text)
     {
-        std::wstring lower = text;
-        for (wchar_t& c : lower)
-            if (c >= L'A' && c <= L'Z')
-                c = static_cast<wchar_t>(c - L'A' + L'a');
+        const std::wstring lower = NSStringExt::ToLowerAscii(text);
         return lower == L"true" || lower == L"1" || lower == L"t" || lower == L"on";
     }
 

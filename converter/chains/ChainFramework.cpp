@@ -8,7 +8,6 @@
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
-#include "platform/bedrock/OfficeUtils.h"
 #include "platform/bedrock/SystemPath.h"
 
 #include <filesystem>
@@ -174,8 +173,7 @@ namespace NSConverter
             NSLog::Print(L"Couldn't pack " + folder + L": the target " + zipPath + L" lies inside it");
             return RESULT_STEP_FAILED;
         }
-        COfficeUtils zip(nullptr);
-        if (zip.CompressFileOrDirectory(folder, zipPath, false, 8, -1, true) != 0)
+        if (PackFolder(folder, zipPath, false, 8, -1, true) != RESULT_OK)
         {
             NSLog::Print(L"Couldn't pack " + folder + L" into " + zipPath);
             return RESULT_STEP_FAILED;

@@ -5,6 +5,7 @@
 #include "ooxml/package/PackagePath.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
+#include "platform/bedrock/StringBuilder.h"
 #include "platform/bedrock/OfficeUtils.h"
 #include "platform/bedrock/SystemPath.h"
 
@@ -120,15 +121,8 @@ namespace NSConverter
 
     std::wstring ReplaceAllText(const std::wstring& text, const std::wstring& oldText, const std::wstring& newText)
     {
-        if (oldText.empty())
-            return text;
         std::wstring result = text;
-        size_t pos = result.find(oldText);
-        while (pos != std::wstring::npos)
-        {
-            result.replace(pos, oldText.size(), newText);
-            pos = result.find(oldText, pos + newText.size());
-        }
+        NSStringUtils::string_replace(result, oldText, newText);
         return result;
     }
 

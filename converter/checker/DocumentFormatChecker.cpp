@@ -3,6 +3,7 @@
 #include "converter/FileFormats.h"
 #include "converter/compound/CompoundStorage.h"
 #include "platform/bedrock/File.h"
+#include "platform/bedrock/StringExt.h"
 #include "platform/bedrock/Unicode.h"
 
 #include <zip.h>
@@ -561,10 +562,8 @@ bool CDocumentFormatChecker::CheckHeadBytes(const std::wstring& path, bool& open
 void CDocumentFormatChecker::CheckExtension(const std::wstring& path)
 {
     const size_t dot = path.rfind(L'.');
-    std::wstring ext = dot == std::wstring::npos ? std::wstring(L"unknown") : path.substr(dot);
-    for (auto& c : ext)
-        if (c >= L'A' && c <= L'Z')
-            c = static_cast<wchar_t>(c - L'A' + L'a');
+    const std::wstring ext =
+        dot == std::wstring::npos ? std::wstring(L"unknown") : NSStringExt::ToLowerAscii(std::wstring_view(path).substr(dot));
     if (ext == L".mht")
         nFileType = FORMAT_DOCUMENT_MHT;
     else if (ext == L".csv")

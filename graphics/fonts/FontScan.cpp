@@ -13,6 +13,7 @@
 #include "graphics/fonts/FontList.h"
 #include "graphics/fonts/FontStreams.h"
 #include "platform/bedrock/File.h"
+#include "platform/bedrock/StringExt.h"
 #include "platform/charflux/Charflux.h"
 
 namespace {
@@ -137,11 +138,6 @@ CFontFaceRecord* BuildRecord(FT_Face face, const std::wstring& path, int32_t ind
   return r;
 }
 
-bool EndsWithDfont(const std::wstring& path) {
-  size_t pos = path.find(L".dfont");
-  return pos != std::wstring::npos && pos + 6 == path.size();
-}
-
 }  // namespace
 
 int32_t CFontList::ScanFontFiles(std::vector<std::wstring>& paths, int32_t formatFlags) {
@@ -166,7 +162,7 @@ int32_t CFontList::ScanFontFiles(std::vector<std::wstring>& paths, int32_t forma
   if (!buffer) return 0;
 
   for (const std::wstring& path : paths) {
-    if ((formatFlags & 2) && EndsWithDfont(path)) continue;
+    if ((formatFlags & 2) && NSStringExt::EndsWith(path, L".dfont")) continue;
     CFontStream stream;
     // A file that grew since the size pass no longer fits the buffer: skipped.
     if (!stream.ReadWholeFile(path, buffer.get(), largest)) continue;

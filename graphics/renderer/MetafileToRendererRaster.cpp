@@ -12,6 +12,7 @@
 #include "graphics/renderer/ImageFilesCache.h"
 #include "platform/bedrock/Base64.h"
 #include "platform/bedrock/File.h"
+#include "platform/bedrock/StringExt.h"
 
 namespace NSWebdeskBinToPdf {
 namespace {
@@ -19,9 +20,7 @@ namespace {
 // Largest page bitmap made: 2^28 pixels (1 GiB of pixels).
 constexpr uint64_t kMaxPagePixels = 1ull << 28;
 
-bool StartsWith(const std::wstring& s, const wchar_t* prefix) {
-  return s.compare(0, std::wcslen(prefix), prefix) == 0;
-}
+using NSStringExt::StartsWith;
 
 void ReplaceAll(std::wstring& s, const std::wstring& from, const std::wstring& to) {
   if (from.empty()) return;

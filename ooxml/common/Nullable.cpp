@@ -1,8 +1,9 @@
 #include "ooxml/common/Nullable.h"
 
+#include "platform/bedrock/Numbers.h"
+
 #include <cctype>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <string>
 
@@ -15,53 +16,16 @@ namespace NSCommon
         {
             return c == L' ' || (c >= L'\t' && c <= L'\r');
         }
-
-        // Reads an optional sign and decimal digits after leading white space,
-        // saturating at the given limits.
-        long long ReadLeadingInteger(std::wstring_view text, long long minimum, long long maximum) noexcept
-        {
-            size_t i = 0;
-            const size_t n = text.size();
-            while (i < n && IsCSpace(text[i]))
-                ++i;
-            bool negative = false;
-            if (i < n && (text[i] == L'+' || text[i] == L'-'))
-            {
-                negative = text[i] == L'-';
-                ++i;
-            }
-            // Accumulate as a negative number so the minimum is reachable.
-            long long value = 0;
-            bool saturated = false;
-            for (; i < n && text[i] >= L'0' && text[i] <= L'9'; ++i)
-            {
-                if (saturated)
-                    continue;
-                const int digit = static_cast<int>(text[i] - L'0');
-                if (value < (LLONG_MIN + digit) / 10)
-                {
-                    saturated = true;
-                    value = LLONG_MIN;
-                    continue;
-                }
-                value = value * 10 - digit;
-            }
-            if (negative)
-                return value < minimum ? minimum : value;
-            if (saturated || value < -maximum)
-                return maximum;
-            return -value;
-        }
     }
 
     int ParseIntText(std::wstring_view text) noexcept
     {
-        return static_cast<int>(ReadLeadingInteger(text, INT_MIN, INT_MAX));
+        return NSNumbers::ToInt32(text);
     }
 
     long long ParseInt64Text(std::wstring_view text) noexcept
     {
-        return ReadLeadingInteger(text, LLONG_MIN, LLONG_MAX);
+        return NSNumbers::ToInt64(text);
     }
 
     double ParseDoubleText(std::wstring_view text) noexcept

@@ -1,13 +1,13 @@
 #include "ooxml/package/ContentTypes.h"
 
 #include <algorithm>
-#include <cwctype>
 
 #include "ooxml/common/Templates.h"
 #include "ooxml/common/XmlEscape.h"
 #include "ooxml/package/FileTypes.h"
 #include "ooxml/package/PackagePath.h"
 #include "platform/bedrock/File.h"
+#include "platform/bedrock/StringExt.h"
 #include "platform/bedrock/Xml.h"
 
 namespace OOX
@@ -187,16 +187,6 @@ namespace OOX
         }
     }
 
-    namespace
-    {
-        std::wstring LowerCase(std::wstring text)
-        {
-            for (wchar_t& c : text)
-                c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-            return text;
-        }
-    }
-
     CContentTypes::CContentTypes()
     {
         for (const wchar_t* ext : {L"bin", L"rels", L"jpeg", L"png", L"wmf"})
@@ -207,7 +197,7 @@ namespace OOX
     {
         if (extension.empty())
             return;
-        const std::wstring sKey = LowerCase(extension);
+        const std::wstring sKey = NSStringExt::ToLowerAscii(extension);
         if (m_mapDefaults.find(sKey) == m_mapDefaults.end())
             m_mapDefaults.emplace(sKey, ContentTypes::CDefault(sKey));
     }
@@ -264,7 +254,7 @@ namespace OOX
                 ContentTypes::CDefault oDefault;
                 oDefault.ReadStream(oReader);
                 if (!oDefault.m_sExtension.empty())
-                    m_mapDefaults.emplace(LowerCase(oDefault.m_sExtension), oDefault);
+                    m_mapDefaults.emplace(NSStringExt::ToLowerAscii(oDefault.m_sExtension), oDefault);
             }
             else if (sName == L"Override")
             {

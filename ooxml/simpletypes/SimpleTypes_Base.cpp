@@ -1,5 +1,7 @@
 #include "ooxml/simpletypes/SimpleTypes_Base.h"
 
+#include "platform/bedrock/Numbers.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,41 +14,6 @@ namespace Num
 {
 	namespace
 	{
-		// Saturating accumulation of the digits after white space and sign.
-		template<typename T>
-		T ReadIntClamped(std::wstring_view s)
-		{
-			std::size_t i = 0, n = s.size();
-			while (i < n && IsSpace(s[i]))
-				++i;
-			bool neg = false;
-			if (i < n && (s[i] == L'+' || s[i] == L'-'))
-			{
-				neg = (s[i] == L'-');
-				++i;
-			}
-			// Accumulate as a negative number so the minimum fits.
-			constexpr T tMin = std::numeric_limits<T>::min();
-			constexpr T tMax = std::numeric_limits<T>::max();
-			T acc = 0;
-			bool overflow = false;
-			for (; i < n && s[i] >= L'0' && s[i] <= L'9'; ++i)
-			{
-				if (overflow)
-					continue;
-				const T d = T(s[i] - L'0');
-				if (acc < (tMin + d) / 10)
-					overflow = true;
-				else
-					acc = acc * 10 - d;
-			}
-			if (overflow)
-				return neg ? tMin : tMax;
-			if (neg)
-				return acc;
-			return acc == tMin ? tMax : T(-acc);
-		}
-
 		bool EqualsNoCase(std::wstring_view s, std::size_t pos, const char* word)
 		{
 			for (std::size_t k = 0; word[k]; ++k)
@@ -63,8 +30,8 @@ namespace Num
 		}
 	}
 
-	int ReadInt32(std::wstring_view s) { return ReadIntClamped<int>(s); }
-	long long ReadInt64(std::wstring_view s) { return ReadIntClamped<long long>(s); }
+	int ReadInt32(std::wstring_view s) { return NSNumbers::ToInt32(s); }
+	long long ReadInt64(std::wstring_view s) { return NSNumbers::ToInt64(s); }
 
 	double ReadDouble(std::wstring_view s)
 	{

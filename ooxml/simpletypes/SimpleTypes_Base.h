@@ -240,39 +240,19 @@ namespace SimpleTypes
 }
 
 // Declares a keyword-valued class Name<D> over the enumeration EName whose
-// texts are in Spec (a KeywordSpec defined in the family's .cpp).
-#define SIMPLETYPES_KEYWORD_CLASS(Frame, Name, EName, DefaultValue, Spec)                       \
-	template<int D = DefaultValue>                                                             \
-	class Name : public ::SimpleTypes::CKeywordValue<Frame<EName, D>, Spec, D>                 \
-	{                                                                                          \
-	public:                                                                                    \
-		Name() = default;                                                                      \
-		Name(const Name&) = default;                                                           \
-		Name& operator=(const Name&) = default;                                                \
-		explicit Name(const std::wstring& sValue) { this->ParseValueChars(sValue.c_str()); }   \
-		Name& operator=(const std::wstring& sValue)                                            \
-		{                                                                                      \
-			this->ParseValueChars(sValue.c_str());                                             \
-			return *this;                                                                      \
-		}                                                                                      \
-	};
-
-// The same for a class whose frame default differs from its own number.
+// texts are in Spec (a KeywordSpec defined in the family's .cpp), with the
+// frame default FrameDefault.
 #define SIMPLETYPES_KEYWORD_CLASS_FD(Frame, Name, EName, DefaultValue, FrameDefault, Spec)          \
 	template<int D = DefaultValue>                                                             \
 	class Name : public ::SimpleTypes::CKeywordValue<Frame<EName, FrameDefault>, Spec, FrameDefault> \
 	{                                                                                          \
 	public:                                                                                    \
-		Name() = default;                                                                      \
-		Name(const Name&) = default;                                                           \
-		Name& operator=(const Name&) = default;                                                \
-		explicit Name(const std::wstring& sValue) { this->ParseValueChars(sValue.c_str()); }   \
-		Name& operator=(const std::wstring& sValue)                                            \
-		{                                                                                      \
-			this->ParseValueChars(sValue.c_str());                                             \
-			return *this;                                                                      \
-		}                                                                                      \
+		SIMPLETYPES_VALUE_CTORS(Name)                                                          \
 	};
+
+// The common case: the frame default is the class's own number D.
+#define SIMPLETYPES_KEYWORD_CLASS(Frame, Name, EName, DefaultValue, Spec) \
+	SIMPLETYPES_KEYWORD_CLASS_FD(Frame, Name, EName, DefaultValue, D, Spec)
 
 // Constructors every value class has: default, copy, from text (the
 // default first, then the text parsed up to its first NUL) and text

@@ -2,6 +2,7 @@
 
 #include "platform/bedrock/Numbers.h"
 #include "platform/bedrock/Unicode.h"
+#include "platform/bedrock/XmlWriter.h"
 
 #include <cstring>
 
@@ -33,18 +34,6 @@ inline const char* EntityA(uint32_t c)
     case '"': return "&quot;";
     case '\'': return "&apos;";
     default: return nullptr;
-    }
-}
-
-void EncodeInto(std::wstring& out, std::wstring_view text)
-{
-    for (const wchar_t wc : text)
-    {
-        const uint32_t c = static_cast<uint32_t>(wc);
-        if (const wchar_t* entity = EntityW(c))
-            out.append(entity);
-        else if (IsXmlChar(c))
-            out.push_back(wc);
     }
 }
 
@@ -83,20 +72,17 @@ std::wstring_view ViewOf(const wchar_t* text, long length)
 
 std::wstring EncodeXmlString(std::wstring_view text)
 {
-    std::wstring out;
-    out.reserve(text.size());
-    EncodeInto(out, text);
-    return out;
+    return XmlUtils::EncodeXmlText(text);
 }
 
 void CStringBuilder::WriteEncodeXmlString(std::wstring_view text)
 {
-    EncodeInto(m_data, text);
+    XmlUtils::AppendEncodedXmlText(m_data, text);
 }
 
 void CStringBuilder::WriteEncodeXmlString(const wchar_t* text, long length)
 {
-    EncodeInto(m_data, ViewOf(text, length));
+    XmlUtils::AppendEncodedXmlText(m_data, ViewOf(text, length));
 }
 
 void CStringBuilder::WriteEncodeXmlStringHHHH(std::wstring_view text)
@@ -123,7 +109,7 @@ void CStringBuilder::WriteEncodeXmlStringHHHH(const wchar_t* text, long length)
 
 void CStringBuilder::WriteEncodeXmlChar(wchar_t c)
 {
-    EncodeInto(m_data, std::wstring_view(&c, 1));
+    XmlUtils::AppendEncodedXmlText(m_data, std::wstring_view(&c, 1));
 }
 
 void CStringBuilder::StartNode(std::wstring_view name)
@@ -144,7 +130,7 @@ void CStringBuilder::WriteAttributeEncodeXml(std::wstring_view name, std::wstrin
     m_data.push_back(L' ');
     m_data.append(name);
     m_data.append(L"=\"");
-    EncodeInto(m_data, value);
+    XmlUtils::AppendEncodedXmlText(m_data, value);
     m_data.push_back(L'"');
 }
 

@@ -1,21 +1,12 @@
 #include "platform/bedrock/XmlWriter.h"
 
+#include "platform/bedrock/StringBuilder.h"
+
 #include <charconv>
 #include <cstdint>
 
 namespace XmlUtils
 {
-namespace
-{
-bool IsXmlChar(uint32_t c)
-{
-    if (c < 0x20)
-        return c == 0x09 || c == 0x0A || c == 0x0D;
-    if (c >= 0xD800 && c <= 0xDFFF)
-        return false;
-    return c <= 0xFFFD || (c >= 0x10000 && c <= 0x10FFFF);
-}
-}
 
 void AppendEncodedXmlText(std::wstring& out, std::wstring_view text)
 {
@@ -30,7 +21,7 @@ void AppendEncodedXmlText(std::wstring& out, std::wstring_view text)
         case L'"': out += L"&quot;"; break;
         case L'\'': out += L"&apos;"; break;
         default:
-            if (IsXmlChar(static_cast<uint32_t>(ch)))
+            if (NSStringUtils::IsXmlChar(static_cast<uint32_t>(ch)))
                 out.push_back(ch);
             break;
         }

@@ -29,12 +29,6 @@ namespace NSImageCodecs
         // Compressed bytes gathered before they are written as one IDAT chunk.
         constexpr size_t kIdatSize = size_t(1) << 18;
 
-        void PutBE32(std::vector<uint8_t>& out, uint32_t v)
-        {
-            const uint8_t b[4] = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
-            out.insert(out.end(), b, b + 4);
-        }
-
         void PutChunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t size)
         {
             PutBE32(out, uint32_t(size));
