@@ -25,8 +25,7 @@ namespace
     std::vector<unsigned char> ReadStream(const std::wstring& path, const std::wstring& name)
     {
         auto storage = OpenCompoundStorage(path);
-        if (!storage->Open(false, false))
-            return {};
+        if (!storage->Open(false, false)) return {};
         auto s = OpenStorageStream(storage.get(), name);
         std::vector<unsigned char> out(s->Size());
         out.resize(ReadStorageStream(s.get(), out.data(), out.size()));
@@ -81,8 +80,7 @@ int main()
     {
         const auto s = ReadStream(std::wstring(corpus.begin(), corpus.end()) + std::wstring(f.begin(), f.end()),
                                   L"EncryptedPackage");
-        if (s.size() > largestSize)
-            largestSize = s.size(), largest = f;
+        if (s.size() > largestSize) largestSize = s.size(), largest = f;
     }
     if (largest.empty())
     {
@@ -93,8 +91,7 @@ int main()
     std::printf("corpus container: %s (EncryptedPackage %zu bytes)\n", largest.c_str(), largestSize);
 
     EncryptionParameters params;
-    if (ReadContainerEncryption(path, params) != EOfficeCryptResult::Ok)
-        return 1;
+    if (ReadContainerEncryption(path, params) != EOfficeCryptResult::Ok) return 1;
     const auto stream = ReadStream(path, L"EncryptedPackage");
     ECMADecryptor dec;
     dec.SetParameters(params);
@@ -108,8 +105,8 @@ int main()
     for (int i = 7; i >= 0; --i)
         size = (size << 8) | stream[static_cast<size_t>(i)];
     plain.resize(size);
-    std::printf("decrypt (spin count %d): password %s, key derivation %.1f ms, bulk cipher %.3f ms\n",
-                params.spinCount, ok ? "ok" : "FAILED", Ms(t0, t1), Ms(t1, t2));
+    std::printf("decrypt (spin count %d): password %s, key derivation %.1f ms, bulk cipher %.3f ms\n", params.spinCount,
+                ok ? "ok" : "FAILED", Ms(t0, t1), Ms(t1, t2));
     Bulk("re-encrypt corpus package (agile)", plain, DefaultEncryptionParameters(false));
 
     std::vector<unsigned char> big(100u * 1000u * 1000u);

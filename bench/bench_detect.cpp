@@ -26,8 +26,7 @@ int main(int argc, char** argv)
     std::error_code ec;
     for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
     {
-        if (!it->is_regular_file())
-            continue;
+        if (!it->is_regular_file()) continue;
         std::string ext = it->path().extension().string();
         for (auto& c : ext)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -65,8 +64,8 @@ int main(int argc, char** argv)
         }
     }
     const size_t runs = files.size() * static_cast<size_t>(passes);
-    std::printf("detect: %zu files x %d passes, average %.1f us per file (total %.3f s, checksum %ld)\n",
-                files.size(), passes, total / static_cast<double>(runs) * 1e6, total, checksum);
+    std::printf("detect: %zu files x %d passes, average %.1f us per file (total %.3f s, checksum %ld)\n", files.size(),
+                passes, total / static_cast<double>(runs) * 1e6, total, checksum);
     for (const auto& [ext, v] : perExtension)
         std::printf("  %-8s %5zu files  %8.1f us\n", ext.c_str(), v.second / static_cast<size_t>(passes),
                     v.first / static_cast<double>(v.second) * 1e6);

@@ -36,11 +36,9 @@ namespace
         for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
              it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
         {
-            if (ec || !it->is_regular_file())
-                continue;
+            if (ec || !it->is_regular_file()) continue;
             const std::string ext = it->path().extension().string();
-            if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end())
-                continue;
+            if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
             if (it->file_size() > bestSize)
             {
                 bestSize = it->file_size();
@@ -107,7 +105,6 @@ int main(int argc, char** argv)
         sources.push_back(Largest(TX_CORPUS_DIR, {".xlsx", ".xlsm", ".docx", ".docm", ".pptx", ".pptm", ".dotx"}));
     }
     for (const std::string& source : sources)
-        if (!source.empty())
-            Measure(source, 9);
+        if (!source.empty()) Measure(source, 9);
     return 0;
 }

@@ -19,116 +19,115 @@
 
 namespace
 {
-using Clock = std::chrono::steady_clock;
+    using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double>(b - a).count();
-}
+    double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-std::string MakeDocument(size_t targetBytes)
-{
-    std::string s;
-    s.reserve(targetBytes + 4096);
-    s += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
-    s += "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><w:body>";
-    unsigned n = 0;
-    while (s.size() < targetBytes)
+    std::string MakeDocument(size_t targetBytes)
     {
-        ++n;
-        s += "<w:p w:rsidR=\"00A1B2C3\" w:rsidRDefault=\"00D4E5F6\"><w:pPr><w:pStyle w:val=\"Normal\"/>"
-             "<w:spacing w:before=\"120\" w:after=\"240\" w:line=\"276\" w:lineRule=\"auto\"/><w:jc w:val=\"both\"/></w:pPr>";
-        for (int k = 0; k < 3; ++k)
+        std::string s;
+        s.reserve(targetBytes + 4096);
+        s += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+        s += "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><w:body>";
+        unsigned n = 0;
+        while (s.size() < targetBytes)
         {
-            s += "<w:r><w:rPr><w:b/><w:sz w:val=\"24\"/><w:lang w:val=\"en-US\"/></w:rPr><w:t xml:space=\"preserve\">";
-            s += (n + k) % 7 == 0 ? "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln, &amp; \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 "
-                                  : "The quick brown fox jumps over the lazy dog ";
-            s += std::to_string(n);
-            s += "</w:t></w:r>";
-        }
-        s += "</w:p>\n";
-    }
-    s += "</w:body></w:document>";
-    return s;
-}
-
-struct WalkStats
-{
-    size_t elements = 0;
-    size_t attributes = 0;
-    size_t texts = 0;
-    size_t chars = 0;
-};
-
-// Every node: name, attribute walk with names and values, text values.
-WalkStats FullWalk(XmlUtils::CXmlLiteReader& r)
-{
-    WalkStats st;
-    XmlUtils::XmlNodeType type;
-    while (r.Read(type))
-    {
-        if (type == XmlUtils::XmlNodeType_Element)
-        {
-            ++st.elements;
-            st.chars += r.GetName().size();
-            if (r.GetAttributesCount() > 0 && r.MoveToFirstAttribute())
+            ++n;
+            s += "<w:p w:rsidR=\"00A1B2C3\" w:rsidRDefault=\"00D4E5F6\"><w:pPr><w:pStyle w:val=\"Normal\"/>"
+                 "<w:spacing w:before=\"120\" w:after=\"240\" w:line=\"276\" w:lineRule=\"auto\"/><w:jc "
+                 "w:val=\"both\"/></w:pPr>";
+            for (int k = 0; k < 3; ++k)
             {
-                do
+                s += "<w:r><w:rPr><w:b/><w:sz w:val=\"24\"/><w:lang w:val=\"en-US\"/></w:rPr><w:t "
+                     "xml:space=\"preserve\">";
+                s += (n + k) % 7 == 0 ? "Gr\xC3\xBC\xC3\x9F"
+                                        "e aus K\xC3\xB6ln, &amp; \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 "
+                                      : "The quick brown fox jumps over the lazy dog ";
+                s += std::to_string(n);
+                s += "</w:t></w:r>";
+            }
+            s += "</w:p>\n";
+        }
+        s += "</w:body></w:document>";
+        return s;
+    }
+
+    struct WalkStats
+    {
+        size_t elements = 0;
+        size_t attributes = 0;
+        size_t texts = 0;
+        size_t chars = 0;
+    };
+
+    // Every node: name, attribute walk with names and values, text values.
+    WalkStats FullWalk(XmlUtils::CXmlLiteReader& r)
+    {
+        WalkStats st;
+        XmlUtils::XmlNodeType type;
+        while (r.Read(type))
+        {
+            if (type == XmlUtils::XmlNodeType_Element)
+            {
+                ++st.elements;
+                st.chars += r.GetName().size();
+                if (r.GetAttributesCount() > 0 && r.MoveToFirstAttribute())
                 {
-                    ++st.attributes;
-                    st.chars += r.GetName().size() + r.GetText().size();
-                } while (r.MoveToNextAttribute());
-                r.MoveToElement();
+                    do
+                    {
+                        ++st.attributes;
+                        st.chars += r.GetName().size() + r.GetText().size();
+                    } while (r.MoveToNextAttribute());
+                    r.MoveToElement();
+                }
+            }
+            else if (type == XmlUtils::XmlNodeType_Text || type == XmlUtils::XmlNodeType_SignificantWhitespace ||
+                     type == XmlUtils::XmlNodeType_Whitespace)
+            {
+                ++st.texts;
+                st.chars += r.GetText().size();
             }
         }
-        else if (type == XmlUtils::XmlNodeType_Text || type == XmlUtils::XmlNodeType_SignificantWhitespace ||
-                 type == XmlUtils::XmlNodeType_Whitespace)
+        return st;
+    }
+
+    // The way the document model reads: nested child loops by depth.
+    void ModelWalk(XmlUtils::CXmlLiteReader& r, WalkStats& st)
+    {
+        if (r.GetAttributesCount() > 0 && r.MoveToFirstAttribute())
         {
-            ++st.texts;
-            st.chars += r.GetText().size();
+            do
+            {
+                ++st.attributes;
+                st.chars += r.GetName().size() + r.GetText().size();
+            } while (r.MoveToNextAttribute());
+            r.MoveToElement();
+        }
+        if (r.IsEmptyNode()) return;
+        const int depth = r.GetDepth();
+        while (r.ReadNextSiblingNode(depth))
+        {
+            ++st.elements;
+            const std::wstring& name = r.GetName();
+            st.chars += name.size();
+            if (name == L"w:t")
+            {
+                st.chars += r.GetText2().size();
+                ++st.texts;
+                continue;
+            }
+            ModelWalk(r, st);
         }
     }
-    return st;
-}
 
-// The way the document model reads: nested child loops by depth.
-void ModelWalk(XmlUtils::CXmlLiteReader& r, WalkStats& st)
-{
-    if (r.GetAttributesCount() > 0 && r.MoveToFirstAttribute())
+    double Median(std::vector<double> v)
     {
-        do
-        {
-            ++st.attributes;
-            st.chars += r.GetName().size() + r.GetText().size();
-        } while (r.MoveToNextAttribute());
-        r.MoveToElement();
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
     }
-    if (r.IsEmptyNode())
-        return;
-    const int depth = r.GetDepth();
-    while (r.ReadNextSiblingNode(depth))
-    {
-        ++st.elements;
-        const std::wstring& name = r.GetName();
-        st.chars += name.size();
-        if (name == L"w:t")
-        {
-            st.chars += r.GetText2().size();
-            ++st.texts;
-            continue;
-        }
-        ModelWalk(r, st);
-    }
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-} // namespace
+}  // namespace
 
 int main()
 {
@@ -222,10 +221,12 @@ int main()
         fromFile.push_back(Seconds(a, Clock::now()));
     }
 
-    std::printf("bench_xml: %.1f MB document, %zu elements, %zu attributes, %zu text nodes; %d rounds after a warm-up\n",
-                mb, full.elements, full.attributes, full.texts, runs);
+    std::printf(
+        "bench_xml: %.1f MB document, %zu elements, %zu attributes, %zu text nodes; %d rounds after a warm-up\n", mb,
+        full.elements, full.attributes, full.texts, runs);
     std::printf("                                              median             best\n");
-    auto row = [&](const char* what, const std::vector<double>& v) {
+    auto row = [&](const char* what, const std::vector<double>& v)
+    {
         std::printf("  %-42s %7.1f ms %7.0f MB/s %7.1f ms\n", what, Median(v) * 1000, mb / Median(v),
                     *std::min_element(v.begin(), v.end()) * 1000);
     };

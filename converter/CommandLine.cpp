@@ -12,7 +12,8 @@ namespace NSConverter
 {
     const std::string& UsageText()
     {
-        static const std::string text = [] {
+        static const std::string text = []
+        {
             const std::string rule(79, '-');
             std::string t;
             t += "\n\n";
@@ -38,13 +39,11 @@ namespace NSConverter
     bool LoadTaskParams(const std::wstring& paramsFile, const std::wstring* overrideXml, CTaskParams& params)
     {
         XmlUtils::CXmlNode root;
-        if (!root.FromXmlFile(paramsFile, false) || !params.FromXmlNode(root))
-            return false;
+        if (!root.FromXmlFile(paramsFile, false) || !params.FromXmlNode(root)) return false;
         if (overrideXml && !overrideXml->empty())
         {
             XmlUtils::CXmlNode overrideRoot;
-            if (!overrideRoot.FromXmlString(*overrideXml))
-                return false;
+            if (!overrideRoot.FromXmlString(*overrideXml)) return false;
             params.FromXmlNode(overrideRoot);
         }
         return true;
@@ -53,16 +52,14 @@ namespace NSConverter
     int32_t RunParamsFile(const std::wstring& paramsFile, const std::wstring* overrideXml)
     {
         CTaskParams params;
-        if (!LoadTaskParams(paramsFile, overrideXml, params))
-            return RESULT_NO_DIRECTION;
+        if (!LoadTaskParams(paramsFile, overrideXml, params)) return RESULT_NO_DIRECTION;
         return RunTask(params);
     }
 
     int32_t DetectMacros(const CTaskParams& params)
     {
         const std::wstring path = params.m_sFileFrom.value_or(std::wstring());
-        if (path.empty())
-            return RESULT_OK;
+        if (path.empty()) return RESULT_OK;
         const DetectedFormat detected = DetectFileFormat(path);
         return (detected.recognised && detected.macroEnabled) ? RESULT_MACROS_FOUND : RESULT_OK;
     }
@@ -90,8 +87,7 @@ namespace NSConverter
         CTaskParams params;
         params.m_sFileFrom = args[0];
         params.m_sFileTo = args.size() > 1 ? args[1] : std::wstring();
-        if (args.size() > 2)
-            params.m_sFontDir = args[2];
+        if (args.size() > 2) params.m_sFontDir = args[2];
         if (args.size() > 3)
         {
             params.m_sPassword = args[3];

@@ -7,9 +7,9 @@ namespace NSConverter
 {
     struct DetectedFormat
     {
-        bool         recognised = false;
-        int          format = 0;
-        bool         macroEnabled = false;
+        bool recognised = false;
+        int format = 0;
+        bool macroEnabled = false;
         std::wstring documentID;
     };
 

@@ -11,27 +11,26 @@
 
 namespace NSConverter
 {
-    constexpr int32_t RESULT_OK                   = 0;
-    constexpr int32_t RESULT_TEMP_FOLDER          = static_cast<int32_t>(0x80041301); // working folder not made
-    constexpr int32_t RESULT_STEP_FAILED          = static_cast<int32_t>(0x80041350); // packing, unpacking or a chain step
-    constexpr int32_t RESULT_CHANGES_FAILED       = static_cast<int32_t>(0x80041356); // a recorded change was not applied
-    constexpr int32_t RESULT_NO_DIRECTION         = static_cast<int32_t>(0x80041358); // no direction, no chain, bad parameters
-    constexpr int32_t RESULT_NEED_TEXT_OPTIONS    = static_cast<int32_t>(0x80041359); // CSV/TXT source needs options
-    constexpr int32_t RESULT_PASSWORD_MISSING     = static_cast<int32_t>(0x8004135a);
-    constexpr int32_t RESULT_PASSWORD_WRONG       = static_cast<int32_t>(0x8004135b);
-    constexpr int32_t RESULT_INPUT_LIMIT          = static_cast<int32_t>(0x8004135d);
-    constexpr int32_t RESULT_MACROS_FOUND         = static_cast<int32_t>(0x80040307);
+    constexpr int32_t RESULT_OK = 0;
+    constexpr int32_t RESULT_TEMP_FOLDER = static_cast<int32_t>(0x80041301);     // working folder not made
+    constexpr int32_t RESULT_STEP_FAILED = static_cast<int32_t>(0x80041350);     // packing, unpacking or a chain step
+    constexpr int32_t RESULT_CHANGES_FAILED = static_cast<int32_t>(0x80041356);  // a recorded change was not applied
+    constexpr int32_t RESULT_NO_DIRECTION = static_cast<int32_t>(0x80041358);  // no direction, no chain, bad parameters
+    constexpr int32_t RESULT_NEED_TEXT_OPTIONS = static_cast<int32_t>(0x80041359);  // CSV/TXT source needs options
+    constexpr int32_t RESULT_PASSWORD_MISSING = static_cast<int32_t>(0x8004135a);
+    constexpr int32_t RESULT_PASSWORD_WRONG = static_cast<int32_t>(0x8004135b);
+    constexpr int32_t RESULT_INPUT_LIMIT = static_cast<int32_t>(0x8004135d);
+    constexpr int32_t RESULT_MACROS_FOUND = static_cast<int32_t>(0x80040307);
 
     // Codes of the format readers that the chains translate.
-    constexpr int32_t READER_PASSWORD_WRONG       = static_cast<int32_t>(0x80040305);
-    constexpr int32_t READER_PASSWORD_MISSING     = static_cast<int32_t>(0x80040306);
+    constexpr int32_t READER_PASSWORD_WRONG = static_cast<int32_t>(0x80040305);
+    constexpr int32_t READER_PASSWORD_MISSING = static_cast<int32_t>(0x80040306);
 
     // The full (32-bit) exit code the task asks for: 0 for 0, else the result
     // minus 0x80041300 in two's-complement arithmetic.
     constexpr int32_t ResultToExitCode32(int32_t result)
     {
-        if (result == 0)
-            return 0;
+        if (result == 0) return 0;
         return static_cast<int32_t>(static_cast<uint32_t>(result) - 0x80041300u);
     }
 
@@ -40,8 +39,7 @@ namespace NSConverter
     // like success, so a non-zero result whose low 8 bits are 0 gives 255.
     constexpr int ResultToProcessExitCode(int32_t result)
     {
-        if (result == 0)
-            return 0;
+        if (result == 0) return 0;
         const int low = static_cast<int>(static_cast<uint32_t>(ResultToExitCode32(result)) & 0xFFu);
         return low == 0 ? 255 : low;
     }

@@ -13,9 +13,21 @@ namespace NSConverter
     namespace
     {
         // Scalar keys, one table per value type.
-        struct TextKey { const wchar_t* name; std::optional<std::wstring> CTaskParams::*member; };
-        struct IntKey  { const wchar_t* name; std::optional<int> CTaskParams::*member; };
-        struct BoolKey { const wchar_t* name; std::optional<bool> CTaskParams::*member; };
+        struct TextKey
+        {
+            const wchar_t* name;
+            std::optional<std::wstring> CTaskParams::*member;
+        };
+        struct IntKey
+        {
+            const wchar_t* name;
+            std::optional<int> CTaskParams::*member;
+        };
+        struct BoolKey
+        {
+            const wchar_t* name;
+            std::optional<bool> CTaskParams::*member;
+        };
 
         const TextKey kTextKeys[] = {
             {L"m_sKey", &CTaskParams::m_sKey},
@@ -45,8 +57,16 @@ namespace NSConverter
             {L"m_bIsPDFA", &CTaskParams::m_bIsPDFA},
         };
 
-        struct MailTextKey { const wchar_t* name; std::optional<std::wstring> CMailMergeSend::*member; };
-        struct MailIntKey  { const wchar_t* name; std::optional<int> CMailMergeSend::*member; };
+        struct MailTextKey
+        {
+            const wchar_t* name;
+            std::optional<std::wstring> CMailMergeSend::*member;
+        };
+        struct MailIntKey
+        {
+            const wchar_t* name;
+            std::optional<int> CMailMergeSend::*member;
+        };
         const MailTextKey kMailTextKeys[] = {
             {L"fileName", &CMailMergeSend::fileName}, {L"from", &CMailMergeSend::from},
             {L"jsonKey", &CMailMergeSend::jsonKey},   {L"message", &CMailMergeSend::message},
@@ -54,64 +74,68 @@ namespace NSConverter
             {L"url", &CMailMergeSend::url},           {L"userid", &CMailMergeSend::userid},
         };
         const MailIntKey kMailIntKeys[] = {
-            {L"mailFormat", &CMailMergeSend::mailFormat}, {L"recordCount", &CMailMergeSend::recordCount},
-            {L"recordFrom", &CMailMergeSend::recordFrom}, {L"recordTo", &CMailMergeSend::recordTo},
+            {L"mailFormat", &CMailMergeSend::mailFormat},
+            {L"recordCount", &CMailMergeSend::recordCount},
+            {L"recordFrom", &CMailMergeSend::recordFrom},
+            {L"recordTo", &CMailMergeSend::recordTo},
         };
 
-        struct ThumbIntKey { const wchar_t* name; std::optional<int> CThumbnail::*member; };
+        struct ThumbIntKey
+        {
+            const wchar_t* name;
+            std::optional<int> CThumbnail::*member;
+        };
         const ThumbIntKey kThumbIntKeys[] = {
-            {L"format", &CThumbnail::format}, {L"aspect", &CThumbnail::aspect},
-            {L"width", &CThumbnail::width},   {L"height", &CThumbnail::height},
+            {L"format", &CThumbnail::format},
+            {L"aspect", &CThumbnail::aspect},
+            {L"width", &CThumbnail::width},
+            {L"height", &CThumbnail::height},
         };
 
         // Calls fn(child) for every child element of node, in document order.
-        template <typename Fn>
+        template<typename Fn>
         void ForEachChild(XmlUtils::CXmlNode& node, Fn fn)
         {
             XmlUtils::CXmlNodes children;
-            if (!node.GetChilds(children))
-                return;
+            if (!node.GetChilds(children)) return;
             const int count = children.GetCount();
             for (int i = 0; i < count; ++i)
             {
                 XmlUtils::CXmlNode child;
-                if (children.GetAt(i, child))
-                    fn(child);
+                if (children.GetAt(i, child)) fn(child);
             }
         }
 
         CMailMergeSend ReadMailMerge(XmlUtils::CXmlNode& node)
         {
             CMailMergeSend record;
-            ForEachChild(node, [&](XmlUtils::CXmlNode& child) {
-                std::wstring text;
-                if (!child.GetTextIfExist(text))
-                    return;
-                const std::wstring name = child.GetName();
-                for (const MailTextKey& key : kMailTextKeys)
-                    if (name == key.name)
-                        record.*key.member = text;
-                for (const MailIntKey& key : kMailIntKeys)
-                    if (name == key.name)
-                        record.*key.member = ParseParamInt(text);
-            });
+            ForEachChild(node,
+                         [&](XmlUtils::CXmlNode& child)
+                         {
+                             std::wstring text;
+                             if (!child.GetTextIfExist(text)) return;
+                             const std::wstring name = child.GetName();
+                             for (const MailTextKey& key : kMailTextKeys)
+                                 if (name == key.name) record.*key.member = text;
+                             for (const MailIntKey& key : kMailIntKeys)
+                                 if (name == key.name) record.*key.member = ParseParamInt(text);
+                         });
             return record;
         }
 
         CThumbnail ReadThumbnail(XmlUtils::CXmlNode& node)
         {
             CThumbnail record;
-            ForEachChild(node, [&](XmlUtils::CXmlNode& child) {
-                std::wstring text;
-                if (!child.GetTextIfExist(text))
-                    return;
-                const std::wstring name = child.GetName();
-                for (const ThumbIntKey& key : kThumbIntKeys)
-                    if (name == key.name)
-                        record.*key.member = ParseParamInt(text);
-                if (name == L"first")
-                    record.first = ParseParamBool(text);
-            });
+            ForEachChild(node,
+                         [&](XmlUtils::CXmlNode& child)
+                         {
+                             std::wstring text;
+                             if (!child.GetTextIfExist(text)) return;
+                             const std::wstring name = child.GetName();
+                             for (const ThumbIntKey& key : kThumbIntKeys)
+                                 if (name == key.name) record.*key.member = ParseParamInt(text);
+                             if (name == L"first") record.first = ParseParamBool(text);
+                         });
             return record;
         }
 
@@ -122,10 +146,7 @@ namespace NSConverter
         }
     }
 
-    int ParseParamInt(const std::wstring& text)
-    {
-        return NSNumbers::ToInt32(text);
-    }
+    int ParseParamInt(const std::wstring& text) { return NSNumbers::ToInt32(text); }
 
     bool ParseParamBool(const std::wstring& text)
     {
@@ -141,104 +162,101 @@ namespace NSConverter
             ++begin;
         while (end > begin && (text[end - 1] == L' ' || text[end - 1] == L'\t'))
             --end;
-        if (begin == end)
-            return std::nullopt;
+        if (begin == end) return std::nullopt;
         std::string digits;
         for (size_t i = begin; i < end; ++i)
         {
-            if (text[i] < L'0' || text[i] > L'9')
-                return std::nullopt;
+            if (text[i] < L'0' || text[i] > L'9') return std::nullopt;
             digits.push_back(static_cast<char>(text[i]));
         }
         uint64_t value = 0;
         const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (ec != std::errc() || ptr != digits.data() + digits.size())
-            return std::nullopt;
+        if (ec != std::errc() || ptr != digits.data() + digits.size()) return std::nullopt;
         return value;
     }
 
-    CTaskParams::CTaskParams() : m_nFormatFrom(0)
-    {
-    }
+    CTaskParams::CTaskParams() : m_nFormatFrom(0) {}
 
     void CTaskParams::ReadInputLimits(XmlUtils::CXmlNode& node)
     {
-        ForEachChild(node, [&](XmlUtils::CXmlNode& entry) {
-            if (entry.GetName() != L"m_oInputLimit")
-                return;
-            std::wstring types;
-            if (!entry.GetAttributeIfExist(L"type", types))
-                return;
-            CInputLimit limit;
-            XmlUtils::CXmlNode zip;
-            if (entry.GetNode(L"m_oZip", zip))
-            {
-                limit.compressed = ReadLimitValue(zip, L"compressed");
-                limit.uncompressed = ReadLimitValue(zip, L"uncompressed");
-                limit.templ = zip.GetAttribute(L"template", L"");
-            }
-            size_t start = 0;
-            while (start <= types.size())
-            {
-                size_t stop = types.find(L';', start);
-                if (stop == std::wstring::npos)
-                    stop = types.size();
-                const int format = NSFileFormats::ExtensionToFormat(L"." + types.substr(start, stop - start));
-                m_oInputLimits[format].push_back(limit);
-                start = stop + 1;
-            }
-        });
+        ForEachChild(node,
+                     [&](XmlUtils::CXmlNode& entry)
+                     {
+                         if (entry.GetName() != L"m_oInputLimit") return;
+                         std::wstring types;
+                         if (!entry.GetAttributeIfExist(L"type", types)) return;
+                         CInputLimit limit;
+                         XmlUtils::CXmlNode zip;
+                         if (entry.GetNode(L"m_oZip", zip))
+                         {
+                             limit.compressed = ReadLimitValue(zip, L"compressed");
+                             limit.uncompressed = ReadLimitValue(zip, L"uncompressed");
+                             limit.templ = zip.GetAttribute(L"template", L"");
+                         }
+                         size_t start = 0;
+                         while (start <= types.size())
+                         {
+                             size_t stop = types.find(L';', start);
+                             if (stop == std::wstring::npos) stop = types.size();
+                             const int format =
+                                 NSFileFormats::ExtensionToFormat(L"." + types.substr(start, stop - start));
+                             m_oInputLimits[format].push_back(limit);
+                             start = stop + 1;
+                         }
+                     });
     }
 
     bool CTaskParams::FromXmlNode(XmlUtils::CXmlNode& root)
     {
-        ForEachChild(root, [&](XmlUtils::CXmlNode& child) {
-            const std::wstring name = child.GetName();
-            if (name == L"m_oMailMergeSend")
-            {
-                m_oMailMergeSend = ReadMailMerge(child);
-                return;
-            }
-            if (name == L"m_oThumbnail")
-            {
-                m_oThumbnail = ReadThumbnail(child);
-                return;
-            }
-            if (name == L"m_oInputLimits")
-            {
-                ReadInputLimits(child);
-                return;
-            }
+        ForEachChild(root,
+                     [&](XmlUtils::CXmlNode& child)
+                     {
+                         const std::wstring name = child.GetName();
+                         if (name == L"m_oMailMergeSend")
+                         {
+                             m_oMailMergeSend = ReadMailMerge(child);
+                             return;
+                         }
+                         if (name == L"m_oThumbnail")
+                         {
+                             m_oThumbnail = ReadThumbnail(child);
+                             return;
+                         }
+                         if (name == L"m_oInputLimits")
+                         {
+                             ReadInputLimits(child);
+                             return;
+                         }
 
-            std::wstring text;
-            if (!child.GetTextIfExist(text))
-            {
-                // An empty delimiter element is an empty delimiter, unless it is
-                // marked nil.
-                std::wstring nil;
-                if (name == L"m_nCsvDelimiterChar" && !child.GetAttributeIfExist(L"xsi:nil", nil))
-                    m_nCsvDelimiterChar = std::wstring();
-                return;
-            }
-            for (const TextKey& key : kTextKeys)
-                if (name == key.name)
-                {
-                    this->*key.member = text;
-                    return;
-                }
-            for (const IntKey& key : kIntKeys)
-                if (name == key.name)
-                {
-                    this->*key.member = ParseParamInt(text);
-                    return;
-                }
-            for (const BoolKey& key : kBoolKeys)
-                if (name == key.name)
-                {
-                    this->*key.member = ParseParamBool(text);
-                    return;
-                }
-        });
+                         std::wstring text;
+                         if (!child.GetTextIfExist(text))
+                         {
+                             // An empty delimiter element is an empty delimiter, unless it is
+                             // marked nil.
+                             std::wstring nil;
+                             if (name == L"m_nCsvDelimiterChar" && !child.GetAttributeIfExist(L"xsi:nil", nil))
+                                 m_nCsvDelimiterChar = std::wstring();
+                             return;
+                         }
+                         for (const TextKey& key : kTextKeys)
+                             if (name == key.name)
+                             {
+                                 this->*key.member = text;
+                                 return;
+                             }
+                         for (const IntKey& key : kIntKeys)
+                             if (name == key.name)
+                             {
+                                 this->*key.member = ParseParamInt(text);
+                                 return;
+                             }
+                         for (const BoolKey& key : kBoolKeys)
+                             if (name == key.name)
+                             {
+                                 this->*key.member = ParseParamBool(text);
+                                 return;
+                             }
+                     });
         return true;
     }
 }

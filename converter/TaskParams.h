@@ -23,11 +23,11 @@ namespace NSConverter
         std::optional<std::wstring> fileName;
         std::optional<std::wstring> from;
         std::optional<std::wstring> jsonKey;
-        std::optional<int>          mailFormat;
+        std::optional<int> mailFormat;
         std::optional<std::wstring> message;
-        std::optional<int>          recordCount;
-        std::optional<int>          recordFrom;
-        std::optional<int>          recordTo;
+        std::optional<int> recordCount;
+        std::optional<int> recordFrom;
+        std::optional<int> recordTo;
         std::optional<std::wstring> subject;
         std::optional<std::wstring> to;
         std::optional<std::wstring> url;
@@ -37,19 +37,19 @@ namespace NSConverter
     // Raster output options (element "m_oThumbnail").
     struct CThumbnail
     {
-        std::optional<int>  format;   // 1 BMP, 2 GIF, 3 JPEG, else PNG
-        std::optional<int>  aspect;
-        std::optional<bool> first;    // only the first page
-        std::optional<int>  width;
-        std::optional<int>  height;
+        std::optional<int> format;  // 1 BMP, 2 GIF, 3 JPEG, else PNG
+        std::optional<int> aspect;
+        std::optional<bool> first;  // only the first page
+        std::optional<int> width;
+        std::optional<int> height;
     };
 
     // Size limits of a packaged source; 0 means no limit.
     struct CInputLimit
     {
-        uint64_t     compressed = 0;
-        uint64_t     uncompressed = 0;
-        std::wstring templ;           // entry-name template ("template")
+        uint64_t compressed = 0;
+        uint64_t uncompressed = 0;
+        std::wstring templ;  // entry-name template ("template")
     };
 
     class CTaskParams
@@ -58,28 +58,28 @@ namespace NSConverter
         std::optional<std::wstring> m_sKey;
         std::optional<std::wstring> m_sFileFrom;
         std::optional<std::wstring> m_sFileTo;
-        std::optional<int>          m_nFormatFrom;   // present (0) from construction on
-        std::optional<int>          m_nFormatTo;
-        std::optional<int>          m_nCsvTxtEncoding;
-        std::optional<int>          m_nCsvDelimiter;
+        std::optional<int> m_nFormatFrom;  // present (0) from construction on
+        std::optional<int> m_nFormatTo;
+        std::optional<int> m_nCsvTxtEncoding;
+        std::optional<int> m_nCsvDelimiter;
         std::optional<std::wstring> m_nCsvDelimiterChar;
-        std::optional<int>          m_nLcid;
-        std::optional<bool>         m_bFromChanges;
-        std::optional<bool>         m_bDontSaveAdditional;
+        std::optional<int> m_nLcid;
+        std::optional<bool> m_bFromChanges;
+        std::optional<bool> m_bDontSaveAdditional;
         std::optional<std::wstring> m_sAllFontsPath;
         std::optional<std::wstring> m_sFontDir;
         std::optional<std::wstring> m_sThemeDir;
         std::optional<CMailMergeSend> m_oMailMergeSend;
-        std::optional<CThumbnail>   m_oThumbnail;
+        std::optional<CThumbnail> m_oThumbnail;
         std::optional<std::wstring> m_sJsonParams;
         std::optional<std::wstring> m_sPassword;
         std::optional<std::wstring> m_sSavePassword;
         std::optional<std::wstring> m_sDocumentID;
         std::optional<std::wstring> m_sTempDir;
-        std::optional<bool>         m_bIsNoBase64;
+        std::optional<bool> m_bIsNoBase64;
         std::map<int, std::vector<CInputLimit>> m_oInputLimits;
-        std::optional<bool>         m_bIsPDFA;
-        bool                        m_bChangesFailed = false;   // not an XML key
+        std::optional<bool> m_bIsPDFA;
+        bool m_bChangesFailed = false;  // not an XML key
 
         CTaskParams();
 
@@ -89,16 +89,16 @@ namespace NSConverter
         // Reads the "m_oInputLimit" entries of an "m_oInputLimits" element.
         void ReadInputLimits(XmlUtils::CXmlNode& node);
 
-        std::wstring GetFontDir() const      { return m_sFontDir.value_or(std::wstring()); }
-        std::wstring GetDocumentID() const   { return m_sDocumentID.value_or(std::wstring()); }
-        std::wstring GetPassword() const     { return m_sPassword.value_or(std::wstring()); }
+        std::wstring GetFontDir() const { return m_sFontDir.value_or(std::wstring()); }
+        std::wstring GetDocumentID() const { return m_sDocumentID.value_or(std::wstring()); }
+        std::wstring GetPassword() const { return m_sPassword.value_or(std::wstring()); }
         std::wstring GetSavePassword() const { return m_sSavePassword.value_or(std::wstring()); }
-        bool GetIsNoBase64() const           { return m_bIsNoBase64.value_or(true); }
-        bool GetIsPDFA() const               { return m_bIsPDFA.value_or(false); }
-        bool GetDontSaveAdditional() const   { return m_bDontSaveAdditional.value_or(false); }
-        bool GetFromChanges() const          { return m_bFromChanges.value_or(false); }
-        int  GetFormatFrom() const           { return m_nFormatFrom.value_or(0); }
-        int  GetFormatTo() const             { return m_nFormatTo.value_or(0); }
+        bool GetIsNoBase64() const { return m_bIsNoBase64.value_or(true); }
+        bool GetIsPDFA() const { return m_bIsPDFA.value_or(false); }
+        bool GetDontSaveAdditional() const { return m_bDontSaveAdditional.value_or(false); }
+        bool GetFromChanges() const { return m_bFromChanges.value_or(false); }
+        int GetFormatFrom() const { return m_nFormatFrom.value_or(0); }
+        int GetFormatTo() const { return m_nFormatTo.value_or(0); }
     };
 
     // Value rules of the parameters XML.

@@ -30,11 +30,11 @@ namespace NSConverter
             Chain chain;
         };
         const ChainRow kChains[] = {
-            {8, ChainDotxToDocx},   {9, ChainDocmToDocx},   {10, ChainDotmToDocx},  {11, ChainDocxToDocm},
-            {22, ChainXltxToXlsx},  {23, ChainXlsmToXlsx},  {24, ChainXltmToXlsx},  {25, ChainXltmToXlsm},
-            {32, ChainPpsxToPptx},  {33, ChainPotxToPptx},  {34, ChainPptmToPptx},  {35, ChainPotmToPptx},
-            {36, ChainPpsmToPptx},  {37, ChainPotmToPptm},  {38, ChainPpsmToPptm},
-            {41, ChainCsvToXlsx},   {43, ChainCsvToGridry},
+            {8, ChainDotxToDocx},   {9, ChainDocmToDocx},  {10, ChainDotmToDocx}, {11, ChainDocxToDocm},
+            {22, ChainXltxToXlsx},  {23, ChainXlsmToXlsx}, {24, ChainXltmToXlsx}, {25, ChainXltmToXlsm},
+            {32, ChainPpsxToPptx},  {33, ChainPotxToPptx}, {34, ChainPptmToPptx}, {35, ChainPotmToPptx},
+            {36, ChainPpsmToPptx},  {37, ChainPotmToPptm}, {38, ChainPpsmToPptm}, {41, ChainCsvToXlsx},
+            {43, ChainCsvToGridry},
         };
 
         // Directions whose chains need converters that are not part of the
@@ -85,8 +85,7 @@ namespace NSConverter
         void ApplyArchiveLimits(const CTaskParams& params)
         {
             const auto it = params.m_oInputLimits.find(params.GetFormatFrom());
-            if (it == params.m_oInputLimits.end())
-                return;
+            if (it == params.m_oInputLimits.end()) return;
             NSZip::CLimits limits = NSZip::GetDefaultLimits();
             for (const CInputLimit& limit : it->second)
                 if (limit.uncompressed != 0 && limit.templ.empty() &&
@@ -99,21 +98,17 @@ namespace NSConverter
     bool CheckInputLimits(const CTaskParams& params, const std::wstring& source)
     {
         const auto it = params.m_oInputLimits.find(params.GetFormatFrom());
-        if (it == params.m_oInputLimits.end())
-            return true;
+        if (it == params.m_oInputLimits.end()) return true;
         for (const CInputLimit& limit : it->second)
         {
-            if (limit.compressed == 0 && limit.uncompressed == 0)
-                continue;
+            if (limit.compressed == 0 && limit.uncompressed == 0) continue;
             uint64_t compressed = 0;
             uint64_t uncompressed = 0;
             COfficeUtils zip(nullptr);
             if (zip.GetFilesSize(source, limit.templ, compressed, uncompressed) != 0)
-                continue;   // not an archive: nothing packed to limit
-            if (limit.compressed != 0 && limit.compressed < compressed)
-                return false;
-            if (limit.uncompressed != 0 && limit.uncompressed < uncompressed)
-                return false;
+                continue;  // not an archive: nothing packed to limit
+            if (limit.compressed != 0 && limit.compressed < compressed) return false;
+            if (limit.uncompressed != 0 && limit.uncompressed < uncompressed) return false;
         }
         return true;
     }
@@ -122,8 +117,7 @@ namespace NSConverter
                               CTaskParams& params)
     {
         for (const ChainRow& row : kChains)
-            if (row.direction == d)
-                return row.chain(S, T, W, params);
+            if (row.direction == d) return row.chain(S, T, W, params);
 
         const std::wstring themes = params.m_sThemeDir.value_or(std::wstring());
         const bool fromChanges = params.GetFromChanges();
@@ -132,66 +126,49 @@ namespace NSConverter
 
         switch (d)
         {
-        case 39:
-            return ChainFolderToZip(S, T);
-        case 40:
-            return ChainZipToFolder(S, T);
-        case 48:
-        {
-            const std::wstring folder = NSDirectory::GetFolderPath(T);
-            return UnpackEditorPackage(S, folder.empty() ? std::wstring(L".") : folder);
-        }
-        case 49:
-            return ChainBinaryFolderToEditorPackage(S, T);
-        case 93:
-            return ChainDecryptFirst(S, W, params);
-        case 94:
-        case 95:
-        case 96:
-            return ChainEncryptedToEditorPackage(S, T, W, params);
-        case 97:
-            return ChainEncryptedToBinary(S, T, W, params);
-        case 113:
-            return ChainFromEditorPackage(from, S, T, to, W, themes, fromChanges, params);
-        case 114:
-            return ChainFromTextBinary(S, T, to, W, themes, fromChanges, params);
-        case 115:
-            return ChainFromSheetBinary(S, T, to, W, themes, fromChanges, params);
-        case 116:
-            return ChainFromSlideBinary(S, T, to, W, themes, fromChanges, params);
-        case 117:
-            return ChainFromDocument(S, from, W, params);
-        case 118:
-            return ChainFromSpreadsheet(S, from, W, params);
-        case 119:
-            return ChainFromPresentation(S, from, W, params);
-        case 121:
-            if (to == FORMAT_FIXED_PDF)
-                return ConversionNotAvailable(L"page commands to PDF");
-            if (IsImage(to))
-                return ConversionNotAvailable(L"page commands to image");
-            return RESULT_NO_DIRECTION;
-        default:
-            break;
+            case 39: return ChainFolderToZip(S, T);
+            case 40: return ChainZipToFolder(S, T);
+            case 48:
+            {
+                const std::wstring folder = NSDirectory::GetFolderPath(T);
+                return UnpackEditorPackage(S, folder.empty() ? std::wstring(L".") : folder);
+            }
+            case 49: return ChainBinaryFolderToEditorPackage(S, T);
+            case 93: return ChainDecryptFirst(S, W, params);
+            case 94:
+            case 95:
+            case 96: return ChainEncryptedToEditorPackage(S, T, W, params);
+            case 97: return ChainEncryptedToBinary(S, T, W, params);
+            case 113: return ChainFromEditorPackage(from, S, T, to, W, themes, fromChanges, params);
+            case 114: return ChainFromTextBinary(S, T, to, W, themes, fromChanges, params);
+            case 115: return ChainFromSheetBinary(S, T, to, W, themes, fromChanges, params);
+            case 116: return ChainFromSlideBinary(S, T, to, W, themes, fromChanges, params);
+            case 117: return ChainFromDocument(S, from, W, params);
+            case 118: return ChainFromSpreadsheet(S, from, W, params);
+            case 119: return ChainFromPresentation(S, from, W, params);
+            case 121:
+                if (to == FORMAT_FIXED_PDF) return ConversionNotAvailable(L"page commands to PDF");
+                if (IsImage(to)) return ConversionNotAvailable(L"page commands to image");
+                return RESULT_NO_DIRECTION;
+            default: break;
         }
 
         // The target format follows the packed editor document's target.
         switch (d)
         {
-        case 3: params.m_nFormatTo = FORMAT_DOCUMENT_DOCX; break;
-        case 4: params.m_nFormatTo = FORMAT_DOCUMENT_DOTX; break;
-        case 5: params.m_nFormatTo = FORMAT_DOCUMENT_DOCM; break;
-        case 17: params.m_nFormatTo = FORMAT_SPREADSHEET_XLSX; break;
-        case 18: params.m_nFormatTo = FORMAT_SPREADSHEET_XLSM; break;
-        case 19: params.m_nFormatTo = FORMAT_SPREADSHEET_XLTX; break;
-        case 27: params.m_nFormatTo = FORMAT_PRESENTATION_PPTX; break;
-        case 28: params.m_nFormatTo = FORMAT_PRESENTATION_POTX; break;
-        case 29: params.m_nFormatTo = FORMAT_PRESENTATION_PPTM; break;
-        default: break;
+            case 3: params.m_nFormatTo = FORMAT_DOCUMENT_DOCX; break;
+            case 4: params.m_nFormatTo = FORMAT_DOCUMENT_DOTX; break;
+            case 5: params.m_nFormatTo = FORMAT_DOCUMENT_DOCM; break;
+            case 17: params.m_nFormatTo = FORMAT_SPREADSHEET_XLSX; break;
+            case 18: params.m_nFormatTo = FORMAT_SPREADSHEET_XLSM; break;
+            case 19: params.m_nFormatTo = FORMAT_SPREADSHEET_XLTX; break;
+            case 27: params.m_nFormatTo = FORMAT_PRESENTATION_PPTX; break;
+            case 28: params.m_nFormatTo = FORMAT_PRESENTATION_POTX; break;
+            case 29: params.m_nFormatTo = FORMAT_PRESENTATION_PPTM; break;
+            default: break;
         }
         for (const PendingRow& row : kPending)
-            if (d >= row.first && d <= row.last)
-                return ConversionNotAvailable(row.what);
+            if (d >= row.first && d <= row.last) return ConversionNotAvailable(row.what);
 
         // Directions the direction step can produce but no chain handles (45,
         // 46, 54, 55, 106 to 111) end without a message.
@@ -207,8 +184,7 @@ namespace NSConverter
 
         if (d == DIRECTION_NONE)
         {
-            if (from == FORMAT_DOCUMENT_TXT || from == FORMAT_SPREADSHEET_CSV)
-                return RESULT_NEED_TEXT_OPTIONS;
+            if (from == FORMAT_DOCUMENT_TXT || from == FORMAT_SPREADSHEET_CSV) return RESULT_NEED_TEXT_OPTIONS;
             NSLog::Print("Couldn't recognize conversion direction from an argument");
             return RESULT_NO_DIRECTION;
         }
@@ -247,8 +223,7 @@ namespace NSConverter
         if (!CheckInputLimits(params, S))
         {
             NSLog::Print(L"The source exceeds the input limits: " + S);
-            if (ownFolder)
-                NSDirectory::DeleteDirectory(W, true);
+            if (ownFolder) NSDirectory::DeleteDirectory(W, true);
             return RESULT_INPUT_LIMIT;
         }
 
@@ -258,13 +233,10 @@ namespace NSConverter
         int32_t result = DispatchDirection(d, S, T, W, params);
         NSZip::ResetDefaultLimits();
 
-        if (ownFolder)
-            NSDirectory::DeleteDirectory(W, true);
-        if (result != RESULT_OK && !targetExisted && NSFile::CFileBinary::Exists(T))
-            NSFile::CFileBinary::Remove(T);
+        if (ownFolder) NSDirectory::DeleteDirectory(W, true);
+        if (result != RESULT_OK && !targetExisted && NSFile::CFileBinary::Exists(T)) NSFile::CFileBinary::Remove(T);
 
-        if (result == RESULT_OK && params.m_bChangesFailed)
-            result = RESULT_CHANGES_FAILED;
+        if (result == RESULT_OK && params.m_bChangesFailed) result = RESULT_CHANGES_FAILED;
         return result;
     }
 }

@@ -24,19 +24,15 @@ namespace CRYPT
     bool UnwrapAgilePackageKey(const _buf& spun, const EncryptionParameters& p, _buf& key)
     {
         _buf kek = FinishAgileKey(spun, AgileBlockKey(kBlockKeyEncryptedKeyValue), p.keySize, p.hashKind);
-        if (kek.empty())
-            return false;
+        if (kek.empty()) return false;
         _buf iv(p.passwordSalt);
         FitToBlock(iv, static_cast<size_t>(p.blockSize));
-        if (p.cipherKind == CipherRC4)
-            LoadRc4DecryptionKey(kek);
+        if (p.cipherKind == CipherRC4) LoadRc4DecryptionKey(kek);
         key = _buf();
         // The encrypted value is padded to whole blocks; the key is its first
         // keySize bytes.
-        if (!DecryptWithCipher(kek, iv, _buf(p.encryptedKeyValue), key, p.cipherKind))
-            return false;
-        if (key.size() < static_cast<size_t>(p.keySize))
-            return false;
+        if (!DecryptWithCipher(kek, iv, _buf(p.encryptedKeyValue), key, p.cipherKind)) return false;
+        if (key.size() < static_cast<size_t>(p.keySize)) return false;
         key.Resize(static_cast<size_t>(p.keySize));
         return true;
     }

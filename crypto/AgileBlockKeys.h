@@ -20,10 +20,7 @@ namespace CRYPT
     // its own IV.
     inline constexpr size_t kAgileSegmentLength = 4096;
 
-    inline _buf AgileBlockKey(const unsigned char (&key)[8])
-    {
-        return _buf(key, 8);
-    }
+    inline _buf AgileBlockKey(const unsigned char (&key)[8]) { return _buf(key, 8); }
 
     // The IV of one agile segment: hash of the key data salt and the segment
     // number (32-bit little-endian), fitted to the cipher block.

@@ -37,14 +37,12 @@ namespace CRYPT
         bool Verify(const std::wstring& password)
         {
             const std::u16string units = NSUnicode::WideToUtf16(password);
-            if (units.empty() || units.size() > 15)
-                return false;
+            if (units.empty() || units.size() > 15) return false;
             CryptoPP::SecByteBlock bytes(units.size() * 2);
             size_t n = 0;
             for (char16_t u : units)
             {
-                if (u == 0)
-                    break;
+                if (u == 0) break;
                 bytes[n++] = static_cast<CryptoPP::byte>(u & 0xFF);
                 bytes[n++] = static_cast<CryptoPP::byte>(u >> 8);
             }
@@ -82,23 +80,20 @@ namespace CRYPT
 
     void RC4Crypt::Decrypt(unsigned char* data, size_t size, uint32_t blockNumber)
     {
-        if (!data || size == 0 || !m_verified)
-            return;
+        if (!data || size == 0 || !m_verified) return;
         m_impl->InitCipher(blockNumber);
         m_impl->rc4.ProcessData(data, data, size);
     }
 
     void RC4Crypt::DecryptAt(unsigned char* data, size_t size, uint64_t position, size_t blockSize)
     {
-        if (!data || size == 0 || !m_verified || blockSize == 0)
-            return;
+        if (!data || size == 0 || !m_verified || blockSize == 0) return;
         size_t done = 0;
         while (done < size)
         {
             const uint64_t block = position / blockSize;
             const size_t offset = static_cast<size_t>(position % blockSize);
-            if (block > UINT32_MAX)
-                return;
+            if (block > UINT32_MAX) return;
             m_impl->InitCipher(static_cast<uint32_t>(block));
             m_impl->rc4.DiscardBytes(offset);
             const size_t n = std::min(size - done, blockSize - offset);
@@ -115,15 +110,15 @@ namespace CRYPT
         constexpr uint16_t kInitialCode[15] = {0xE1F0, 0x1D0F, 0xCC9C, 0x84C0, 0x110C, 0x0E10, 0xF1CE, 0x313E,
                                                0x1872, 0xE139, 0xD40F, 0x84F9, 0x280C, 0xA96A, 0x4EC3};
         constexpr uint16_t kXorMatrix[105] = {
-            0xAEFC, 0x4DD9, 0x9BB2, 0x2745, 0x4E8A, 0x9D14, 0x2A09, 0x7B61, 0xF6C2, 0xFDA5, 0xEB6B, 0xC6F7, 0x9DCF,
-            0x2BBF, 0x4563, 0x8AC6, 0x05AD, 0x0B5A, 0x16B4, 0x2D68, 0x5AD0, 0x0375, 0x06EA, 0x0DD4, 0x1BA8, 0x3750,
-            0x6EA0, 0xDD40, 0xD849, 0xA0B3, 0x5147, 0xA28E, 0x553D, 0xAA7A, 0x44D5, 0x6F45, 0xDE8A, 0xAD35, 0x4A4B,
-            0x9496, 0x390D, 0x721A, 0xEB23, 0xC667, 0x9CEF, 0x29FF, 0x53FE, 0xA7FC, 0x5FD9, 0x47D3, 0x8FA6, 0x0F6D,
-            0x1EDA, 0x3DB4, 0x7B68, 0xF6D0, 0xB861, 0x60E3, 0xC1C6, 0x93AD, 0x377B, 0x6EF6, 0xDDEC, 0x45A0, 0x8B40,
-            0x06A1, 0x0D42, 0x1A84, 0x3508, 0x6A10, 0xAA51, 0x4483, 0x8906, 0x022D, 0x045A, 0x08B4, 0x1168, 0x76B4,
-            0xED68, 0xCAF1, 0x85C3, 0x1BA7, 0x374E, 0x6E9C, 0x3730, 0x6E60, 0xDCC0, 0xA9A1, 0x4363, 0x86C6, 0x1DAD,
-            0x3331, 0x6662, 0xCCC4, 0x89A9, 0x0373, 0x06E6, 0x0DCC, 0x1021, 0x2042, 0x4084, 0x8108, 0x1231, 0x2462,
-            0x48C4};
+            0xAEFC, 0x4DD9, 0x9BB2, 0x2745, 0x4E8A, 0x9D14, 0x2A09, 0x7B61, 0xF6C2, 0xFDA5, 0xEB6B, 0xC6F7,
+            0x9DCF, 0x2BBF, 0x4563, 0x8AC6, 0x05AD, 0x0B5A, 0x16B4, 0x2D68, 0x5AD0, 0x0375, 0x06EA, 0x0DD4,
+            0x1BA8, 0x3750, 0x6EA0, 0xDD40, 0xD849, 0xA0B3, 0x5147, 0xA28E, 0x553D, 0xAA7A, 0x44D5, 0x6F45,
+            0xDE8A, 0xAD35, 0x4A4B, 0x9496, 0x390D, 0x721A, 0xEB23, 0xC667, 0x9CEF, 0x29FF, 0x53FE, 0xA7FC,
+            0x5FD9, 0x47D3, 0x8FA6, 0x0F6D, 0x1EDA, 0x3DB4, 0x7B68, 0xF6D0, 0xB861, 0x60E3, 0xC1C6, 0x93AD,
+            0x377B, 0x6EF6, 0xDDEC, 0x45A0, 0x8B40, 0x06A1, 0x0D42, 0x1A84, 0x3508, 0x6A10, 0xAA51, 0x4483,
+            0x8906, 0x022D, 0x045A, 0x08B4, 0x1168, 0x76B4, 0xED68, 0xCAF1, 0x85C3, 0x1BA7, 0x374E, 0x6E9C,
+            0x3730, 0x6E60, 0xDCC0, 0xA9A1, 0x4363, 0x86C6, 0x1DAD, 0x3331, 0x6662, 0xCCC4, 0x89A9, 0x0373,
+            0x06E6, 0x0DCC, 0x1021, 0x2042, 0x4084, 0x8108, 0x1231, 0x2462, 0x48C4};
         constexpr unsigned char kPadArray[16] = {0xBB, 0xFF, 0xFF, 0xBA, 0xFF, 0xFF, 0xB9, 0x80,
                                                  0x00, 0xBE, 0x0F, 0x00, 0xBF, 0x0F, 0x00, 0x00};
         constexpr uint16_t kVerifierConstant = 0xCE4B;
@@ -137,8 +132,7 @@ namespace CRYPT
 
     uint16_t XORCrypt::PasswordVerifier(const unsigned char* bytes, size_t length)
     {
-        if (length == 0)
-            return 0;
+        if (length == 0) return 0;
         uint32_t verifier = 0;
         for (size_t i = 0; i < length; ++i)
         {
@@ -152,8 +146,7 @@ namespace CRYPT
 
     uint16_t XORCrypt::XorKey(const unsigned char* bytes, size_t length)
     {
-        if (length == 0)
-            return 0;
+        if (length == 0) return 0;
         length = std::min<size_t>(length, 15);
         uint16_t key = kInitialCode[length - 1];
         int element = 104;
@@ -162,8 +155,7 @@ namespace CRYPT
             unsigned char c = bytes[i];
             for (int bit = 0; bit < 7; ++bit, --element)
             {
-                if (c & 0x40)
-                    key ^= kXorMatrix[element];
+                if (c & 0x40) key ^= kXorMatrix[element];
                 c = static_cast<unsigned char>(c << 1);
             }
         }
@@ -174,15 +166,13 @@ namespace CRYPT
         : m_rotation(variant == 1 ? 7 : 2), m_variant(variant == 1 ? 1 : 2)
     {
         const std::u16string units = NSUnicode::WideToUtf16(password);
-        if (units.size() > 16)
-            return;
+        if (units.size() > 16) return;
         unsigned char bytes[16] = {};
         size_t length = 0;
         for (char16_t u : units)
         {
             const unsigned char b = static_cast<unsigned char>(u & 0xFF);
-            if (b == 0)
-                break;
+            if (b == 0) break;
             bytes[length++] = b;
         }
         m_verifier = PasswordVerifier(bytes, length);
@@ -191,18 +181,15 @@ namespace CRYPT
             m_xorArray[i] = i < length ? bytes[i] : kPadArray[i - length];
         for (size_t i = 0; i < 16; ++i)
         {
-            const unsigned char k = (i % 2 == 0) ? static_cast<unsigned char>(m_key & 0xFF)
-                                                 : static_cast<unsigned char>(m_key >> 8);
+            const unsigned char k =
+                (i % 2 == 0) ? static_cast<unsigned char>(m_key & 0xFF) : static_cast<unsigned char>(m_key >> 8);
             m_xorArray[i] = RotateLeft8(static_cast<unsigned char>(m_xorArray[i] ^ k), m_rotation);
         }
         CryptoPP::SecureWipeBuffer(bytes, sizeof bytes);
         m_verified = storedKey == m_key && storedVerifier == m_verifier;
     }
 
-    XORCrypt::~XORCrypt()
-    {
-        CryptoPP::SecureWipeBuffer(m_xorArray, sizeof m_xorArray);
-    }
+    XORCrypt::~XORCrypt() { CryptoPP::SecureWipeBuffer(m_xorArray, sizeof m_xorArray); }
 
     void XORCrypt::Decode(unsigned char* data, size_t size)
     {
@@ -213,8 +200,7 @@ namespace CRYPT
             unsigned char d = data[i];
             if (m_variant == 1)
             {
-                if (d != 0 && (d ^ k) != 0)
-                    d = static_cast<unsigned char>(d ^ k);
+                if (d != 0 && (d ^ k) != 0) d = static_cast<unsigned char>(d ^ k);
             }
             else
             {
@@ -227,16 +213,14 @@ namespace CRYPT
 
     void XORCrypt::Decrypt(unsigned char* data, size_t size, uint32_t)
     {
-        if (!data)
-            return;
+        if (!data) return;
         Decode(data, size);
         m_keyOffset = static_cast<uint32_t>((m_keyOffset + size) % 16);
     }
 
     void XORCrypt::DecryptAt(unsigned char* data, size_t size, uint64_t streamOffset, size_t)
     {
-        if (!data)
-            return;
+        if (!data) return;
         SetKeyOffset(static_cast<uint32_t>((streamOffset + size) % 16));
         Decode(data, size);
     }

@@ -36,32 +36,21 @@ namespace CRYPT
 
     bool CheckEncryptionParameters(const EncryptionParameters& p)
     {
-        if (p.spinCount < 0 || p.spinCount > kMaxSpinCount)
-            return false;
-        if (p.keySize < 1 || p.keySize > kMaxKeySize)
-            return false;
-        if (p.hashSize < 1 || p.hashSize > kMaxHashSize)
-            return false;
-        if (p.blockSize < 1 || p.blockSize > kMaxBlockSize)
-            return false;
-        if (p.saltSize < 1 || p.saltSize > kMaxSaltSize)
-            return false;
-        if (HashLength(p.hashKind) == 0)
-            return false;
+        if (p.spinCount < 0 || p.spinCount > kMaxSpinCount) return false;
+        if (p.keySize < 1 || p.keySize > kMaxKeySize) return false;
+        if (p.hashSize < 1 || p.hashSize > kMaxHashSize) return false;
+        if (p.blockSize < 1 || p.blockSize > kMaxBlockSize) return false;
+        if (p.saltSize < 1 || p.saltSize > kMaxSaltSize) return false;
+        if (HashLength(p.hashKind) == 0) return false;
         switch (p.cipherKind)
         {
             case CipherAesCbc:
-            case CipherAesEcb:
-                return (p.keySize == 16 || p.keySize == 24 || p.keySize == 32) && p.blockSize == 16;
+            case CipherAesEcb: return (p.keySize == 16 || p.keySize == 24 || p.keySize == 32) && p.blockSize == 16;
             case CipherDesCbc:
-            case CipherDesEcb:
-                return p.keySize == 7 || p.keySize == 8;
-            case CipherRC4:
-                return p.keySize >= 5 && p.keySize <= 32;
-            case CipherBlowfishCfb:
-                return p.keySize >= 4 && p.keySize <= 56;
-            default:
-                return false;
+            case CipherDesEcb: return p.keySize == 7 || p.keySize == 8;
+            case CipherRC4: return p.keySize >= 5 && p.keySize <= 32;
+            case CipherBlowfishCfb: return p.keySize >= 4 && p.keySize <= 56;
+            default: return false;
         }
     }
 
@@ -92,14 +81,12 @@ namespace CRYPT
     {
         const size_t old = m_block.size();
         m_block.resize(length);  // keeps the content, wipes the old memory
-        if (length > old)
-            std::memset(m_block.data() + old, fill, length - old);
+        if (length > old) std::memset(m_block.data() + old, fill, length - old);
     }
 
     void _buf::Append(const void* data, size_t length)
     {
-        if (!data || length == 0)
-            return;
+        if (!data || length == 0) return;
         const size_t old = m_block.size();
         m_block.resize(old + length);
         std::memcpy(m_block.data() + old, data, length);
@@ -136,7 +123,7 @@ namespace CRYPT
 
         // The iterated part of the password hashes, on a concrete hash class
         // so the loop runs without virtual calls or allocations.
-        template <class H>
+        template<class H>
         void Spin(unsigned char* digest, int32_t spinCount)
         {
             H hash;
@@ -154,12 +141,10 @@ namespace CRYPT
     _buf HashOf(const void* data, size_t length, int32_t hashKind)
     {
         auto hash = MakeHash(hashKind);
-        if (!hash)
-            return _buf();
+        if (!hash) return _buf();
         _buf out;
         out.Resize(hash->DigestSize());
-        if (data && length)
-            hash->Update(static_cast<const CryptoPP::byte*>(data), length);
+        if (data && length) hash->Update(static_cast<const CryptoPP::byte*>(data), length);
         hash->Final(out.ptr());
         return out;
     }
@@ -167,14 +152,11 @@ namespace CRYPT
     _buf HashConcat(const _buf& first, const _buf& second, int32_t hashKind)
     {
         auto hash = MakeHash(hashKind);
-        if (!hash)
-            return _buf();
+        if (!hash) return _buf();
         _buf out;
         out.Resize(hash->DigestSize());
-        if (!first.empty())
-            hash->Update(first.ptr(), first.size());
-        if (!second.empty())
-            hash->Update(second.ptr(), second.size());
+        if (!first.empty()) hash->Update(first.ptr(), first.size());
+        if (!second.empty()) hash->Update(second.ptr(), second.size());
         hash->Final(out.ptr());
         return out;
     }
@@ -193,8 +175,7 @@ namespace CRYPT
             }
             _buf out;
             out.Resize(mac->DigestSize());
-            if (data && length)
-                mac->Update(static_cast<const CryptoPP::byte*>(data), length);
+            if (data && length) mac->Update(static_cast<const CryptoPP::byte*>(data), length);
             mac->Final(out.ptr());
             return out;
         }
@@ -204,20 +185,15 @@ namespace CRYPT
         }
     }
 
-    void FitToBlock(_buf& buffer, size_t length)
-    {
-        buffer.Resize(length, 0x36);
-    }
+    void FitToBlock(_buf& buffer, size_t length) { buffer.Resize(length, 0x36); }
 
     // ---- key derivation -------------------------------------------------
 
     _buf SpinPasswordHash(const _buf& salt, const _buf& password, int32_t spinCount, int32_t hashKind)
     {
-        if (spinCount < 0 || spinCount > kMaxSpinCount)
-            return _buf();
+        if (spinCount < 0 || spinCount > kMaxSpinCount) return _buf();
         _buf h = HashConcat(salt, password, hashKind);
-        if (h.empty())
-            return h;
+        if (h.empty()) return h;
         switch (hashKind)
         {
             case HashMD5: Spin<CryptoPP::Weak::MD5>(h.ptr(), spinCount); break;
@@ -231,11 +207,9 @@ namespace CRYPT
 
     _buf FinishAgileKey(const _buf& spun, const _buf& blockKey, int32_t keySize, int32_t hashKind)
     {
-        if (spun.empty() || keySize < 1 || keySize > kMaxKeySize)
-            return _buf();
+        if (spun.empty() || keySize < 1 || keySize > kMaxKeySize) return _buf();
         _buf key = HashConcat(spun, blockKey, hashKind);
-        if (key.empty())
-            return key;
+        if (key.empty()) return key;
         FitToBlock(key, static_cast<size_t>(keySize));
         return key;
     }
@@ -249,13 +223,11 @@ namespace CRYPT
     _buf FinishStandardKey(const _buf& spun, int32_t hashSize, int32_t keySize, int32_t spinCount, int32_t hashKind,
                            uint32_t blockNumber)
     {
-        if (spun.empty() || keySize < 1 || keySize > kMaxKeySize)
-            return _buf();
+        if (spun.empty() || keySize < 1 || keySize > kMaxKeySize) return _buf();
         unsigned char block[4];
         PutLe32(block, blockNumber);
         _buf h = HashConcat(spun, _buf(block, 4), hashKind);
-        if (h.empty())
-            return h;
+        if (h.empty()) return h;
         _buf key;
         if (spinCount == 0)
         {
@@ -263,8 +235,7 @@ namespace CRYPT
         }
         else
         {
-            if (hashSize < 1 || static_cast<size_t>(hashSize) > h.size())
-                return _buf();
+            if (hashSize < 1 || static_cast<size_t>(hashSize) > h.size()) return _buf();
             _buf x1(nullptr, 0), x2(nullptr, 0);
             unsigned char pad36[64], pad5c[64];
             std::memset(pad36, 0x36, sizeof pad36);
@@ -307,8 +278,7 @@ namespace CRYPT
         if (keyLength < 1 || keyLength > kMaxKeySize || iterationCount < 1 || iterationCount > kMaxSpinCount)
             return _buf();
         _buf start = HashConcat(password, _buf(), startKeyHashKind);
-        if (start.empty())
-            return start;
+        if (start.empty()) return start;
         try
         {
             _buf key;
@@ -350,17 +320,16 @@ namespace CRYPT
         {
             _buf key = keyIn;
             _buf iv = ivIn;
-            if ((kind == CipherDesCbc || kind == CipherDesEcb) && key.size() == 7)
-                key.Resize(8, 0);
-            if (iv.empty())
-                iv.Resize(16, 0);
-            auto withIv = [&](auto cipher, size_t ivLength) -> std::unique_ptr<CryptoPP::SymmetricCipher> {
-                if (iv.size() < ivLength)
-                    return nullptr;
+            if ((kind == CipherDesCbc || kind == CipherDesEcb) && key.size() == 7) key.Resize(8, 0);
+            if (iv.empty()) iv.Resize(16, 0);
+            auto withIv = [&](auto cipher, size_t ivLength) -> std::unique_ptr<CryptoPP::SymmetricCipher>
+            {
+                if (iv.size() < ivLength) return nullptr;
                 cipher->SetKeyWithIV(key.ptr(), key.size(), iv.ptr(), ivLength);
                 return cipher;
             };
-            auto noIv = [&](auto cipher) -> std::unique_ptr<CryptoPP::SymmetricCipher> {
+            auto noIv = [&](auto cipher) -> std::unique_ptr<CryptoPP::SymmetricCipher>
+            {
                 cipher->SetKey(key.ptr(), key.size());
                 return cipher;
             };
@@ -382,8 +351,7 @@ namespace CRYPT
                 case CipherBlowfishCfb:
                     return encrypt ? withIv(std::make_unique<CFB_Mode<Blowfish>::Encryption>(), 8)
                                    : withIv(std::make_unique<CFB_Mode<Blowfish>::Decryption>(), 8);
-                default:
-                    return nullptr;
+                default: return nullptr;
             }
         }
 
@@ -393,20 +361,16 @@ namespace CRYPT
             if (kind == CipherRC4)
             {
                 auto& state = encrypt ? g_rc4Encrypt : g_rc4Decrypt;
-                if (!state)
-                    return false;
+                if (!state) return false;
                 state->ProcessData(out, in, length);
                 return true;
             }
-            if (length % CipherBlock(kind) != 0)
-                return false;
+            if (length % CipherBlock(kind) != 0) return false;
             try
             {
                 auto cipher = MakeCipher(kind, key, iv, encrypt);
-                if (!cipher)
-                    return false;
-                if (length)
-                    cipher->ProcessData(out, in, length);
+                if (!cipher) return false;
+                if (length) cipher->ProcessData(out, in, length);
                 return true;
             }
             catch (const CryptoPP::Exception&)
@@ -423,17 +387,13 @@ namespace CRYPT
     };
 
     CBulkCipher::CBulkCipher() : m_impl(new Impl) {}
-    CBulkCipher::~CBulkCipher()
-    {
-        delete m_impl;
-    }
+    CBulkCipher::~CBulkCipher() { delete m_impl; }
 
     bool CBulkCipher::Init(int32_t cipherKind, const _buf& key, bool encrypt)
     {
         m_impl->cipher.reset();
         m_impl->kind = cipherKind;
-        if (cipherKind == CipherRC4)
-            return false;
+        if (cipherKind == CipherRC4) return false;
         try
         {
             m_impl->cipher = MakeCipher(cipherKind, key, _buf(), encrypt);
@@ -447,19 +407,16 @@ namespace CRYPT
 
     bool CBulkCipher::Process(const _buf& iv, unsigned char* out, const unsigned char* in, size_t length)
     {
-        if (!m_impl->cipher || length % CipherBlock(m_impl->kind) != 0)
-            return false;
+        if (!m_impl->cipher || length % CipherBlock(m_impl->kind) != 0) return false;
         try
         {
             if (m_impl->cipher->IsResynchronizable())
             {
                 const size_t ivLength = m_impl->cipher->IVSize();
-                if (iv.size() < ivLength)
-                    return false;
+                if (iv.size() < ivLength) return false;
                 m_impl->cipher->Resynchronize(iv.ptr(), static_cast<int>(ivLength));
             }
-            if (length)
-                m_impl->cipher->ProcessData(out, in, length);
+            if (length) m_impl->cipher->ProcessData(out, in, length);
             return true;
         }
         catch (const CryptoPP::Exception&)
@@ -482,21 +439,17 @@ namespace CRYPT
                            Padding padding)
     {
         _buf plain = input;
-        if (!Transform(key, iv, plain.ptr(), plain.ptr(), plain.size(), cipherKind, false))
-            return false;
+        if (!Transform(key, iv, plain.ptr(), plain.ptr(), plain.size(), cipherKind, false)) return false;
         const size_t block = CipherBlock(cipherKind);
         if (padding != Padding::None && block > 1 && !plain.empty())
         {
             const size_t n = plain.ptr()[plain.size() - 1];
-            if (n == 0 || n > block || n > plain.size())
-                return false;
+            if (n == 0 || n > block || n > plain.size()) return false;
             plain.Resize(plain.size() - n);
         }
-        if (output.empty())
-            output.Resize(input.size());
+        if (output.empty()) output.Resize(input.size());
         // An empty input leaves both buffers without storage (null pointers).
-        if (const size_t n = std::min(output.size(), plain.size()); n > 0)
-            std::memcpy(output.ptr(), plain.ptr(), n);
+        if (const size_t n = std::min(output.size(), plain.size()); n > 0) std::memcpy(output.ptr(), plain.ptr(), n);
         return true;
     }
 
@@ -511,12 +464,9 @@ namespace CRYPT
             data.Resize(data.size() + n, padding == Padding::Pkcs7 ? static_cast<unsigned char>(n) : 0);
             data.ptr()[data.size() - 1] = static_cast<unsigned char>(n);
         }
-        if (!Transform(key, iv, data.ptr(), data.ptr(), data.size(), cipherKind, true))
-            return false;
-        if (output.empty())
-            output.Resize(input.size());
-        if (const size_t n = std::min(output.size(), data.size()); n > 0)
-            std::memcpy(output.ptr(), data.ptr(), n);
+        if (!Transform(key, iv, data.ptr(), data.ptr(), data.size(), cipherKind, true)) return false;
+        if (output.empty()) output.Resize(input.size());
+        if (const size_t n = std::min(output.size(), data.size()); n > 0) std::memcpy(output.ptr(), data.ptr(), n);
         return true;
     }
 
@@ -527,8 +477,7 @@ namespace CRYPT
             g_rc4Decrypt.reset();
             return;
         }
-        if (!g_rc4Decrypt)
-            g_rc4Decrypt = std::make_unique<CryptoPP::Weak::ARC4>();
+        if (!g_rc4Decrypt) g_rc4Decrypt = std::make_unique<CryptoPP::Weak::ARC4>();
         g_rc4Decrypt->SetKey(key.ptr(), std::min<size_t>(key.size(), 256));
     }
 
@@ -539,15 +488,13 @@ namespace CRYPT
             g_rc4Encrypt.reset();
             return;
         }
-        if (!g_rc4Encrypt)
-            g_rc4Encrypt = std::make_unique<CryptoPP::Weak::ARC4>();
+        if (!g_rc4Encrypt) g_rc4Encrypt = std::make_unique<CryptoPP::Weak::ARC4>();
         g_rc4Encrypt->SetKey(key.ptr(), std::min<size_t>(key.size(), 256));
     }
 
     void DiscardRc4DecryptionBytes(size_t count)
     {
-        if (g_rc4Decrypt)
-            g_rc4Decrypt->DiscardBytes(count);
+        if (g_rc4Decrypt) g_rc4Decrypt->DiscardBytes(count);
     }
 
     _buf RandomBytes(size_t count)
@@ -555,8 +502,7 @@ namespace CRYPT
         _buf out;
         out.Resize(count);
         CryptoPP::AutoSeededRandomPool rng;
-        if (count)
-            rng.GenerateBlock(out.ptr(), count);
+        if (count) rng.GenerateBlock(out.ptr(), count);
         return out;
     }
 
@@ -564,8 +510,7 @@ namespace CRYPT
 
     bool ECMAWriteProtect::ComputeWithSalt(const std::string& salt)
     {
-        if (m_spinCount < 0 || m_spinCount > kMaxSpinCount || HashLength(m_hashKind) == 0)
-            return false;
+        if (m_spinCount < 0 || m_spinCount > kMaxSpinCount || HashLength(m_hashKind) == 0) return false;
         _buf h = HashConcat(_buf(salt), m_password, m_hashKind);
         unsigned char counter[4];
         for (int32_t i = 0; i < m_spinCount; ++i)
@@ -578,8 +523,5 @@ namespace CRYPT
         return true;
     }
 
-    bool ECMAWriteProtect::ComputeWriteProtectHash()
-    {
-        return ComputeWithSalt(RandomBytes(16).ToString());
-    }
+    bool ECMAWriteProtect::ComputeWriteProtectHash() { return ComputeWithSalt(RandomBytes(16).ToString()); }
 }

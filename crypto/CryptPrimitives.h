@@ -50,7 +50,7 @@ namespace CRYPT
     {
         None,
         Pkcs7,
-        W3c,   // XML Encryption: 1 to 16 bytes, the last gives their count
+        W3c,  // XML Encryption: 1 to 16 bytes, the last gives their count
     };
 
     // Hash of first followed by second (either may be empty); empty for hash
@@ -73,10 +73,10 @@ namespace CRYPT
     _buf SpinPasswordHash(const _buf& salt, const _buf& password, int32_t spinCount, int32_t hashKind);
     _buf FinishAgileKey(const _buf& spun, const _buf& blockKey, int32_t keySize, int32_t hashKind);
     // Standard and CryptoAPI key of a block.
-    _buf DeriveStandardKey(const _buf& salt, const _buf& password, int32_t hashSize, int32_t keySize,
-                           int32_t spinCount, int32_t hashKind, uint32_t blockNumber);
-    _buf FinishStandardKey(const _buf& spun, int32_t hashSize, int32_t keySize, int32_t spinCount,
+    _buf DeriveStandardKey(const _buf& salt, const _buf& password, int32_t hashSize, int32_t keySize, int32_t spinCount,
                            int32_t hashKind, uint32_t blockNumber);
+    _buf FinishStandardKey(const _buf& spun, int32_t hashSize, int32_t keySize, int32_t spinCount, int32_t hashKind,
+                           uint32_t blockNumber);
     // OpenDocument key: PBKDF2 with HMAC-SHA1 over hash(password).
     _buf DerivePbkdf2Key(const _buf& salt, const _buf& password, int32_t keyLength, int32_t iterationCount,
                          int32_t startKeyHashKind);

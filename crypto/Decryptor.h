@@ -17,8 +17,7 @@ namespace CRYPT
         virtual void Decrypt(unsigned char* data, size_t length, uint32_t firstSegment) = 0;
         // Decrypts in place the bytes found at streamPosition of an encrypted
         // stream whose key changes every blockLength bytes.
-        virtual void DecryptStream(unsigned char* data, size_t length, uint64_t streamPosition,
-                                   size_t blockLength) = 0;
+        virtual void DecryptStream(unsigned char* data, size_t length, uint64_t streamPosition, size_t blockLength) = 0;
         // Takes a password, derives the keys and checks it; the result is also
         // kept as the verified state.
         virtual bool SetPassword(const std::wstring& password) = 0;

@@ -31,26 +31,18 @@ namespace CRYPT
             const char* e = b + text.size();
             while (b < e && (*b == ' ' || *b == '\t'))
                 ++b;
-            if (b < e && *b == '+')
-                ++b;
+            if (b < e && *b == '+') ++b;
             long long v = 0;
             auto [ptr, ec] = std::from_chars(b, e, v);
-            if (ec == std::errc::result_out_of_range)
-                return (b < e && *b == '-') ? INT32_MIN : INT32_MAX;
-            if (ec != std::errc())
-                return 0;
+            if (ec == std::errc::result_out_of_range) return (b < e && *b == '-') ? INT32_MIN : INT32_MAX;
+            if (ec != std::errc()) return 0;
             (void)ptr;
-            if (v > INT32_MAX)
-                return INT32_MAX;
-            if (v < INT32_MIN)
-                return INT32_MIN;
+            if (v > INT32_MAX) return INT32_MAX;
+            if (v < INT32_MIN) return INT32_MIN;
             return static_cast<int32_t>(v);
         }
 
-        std::string Attr(const XmlUtils::CXmlNode& node, const wchar_t* name)
-        {
-            return node.GetAttributeA(name);
-        }
+        std::string Attr(const XmlUtils::CXmlNode& node, const wchar_t* name) { return node.GetAttributeA(name); }
 
         const char* CipherName(int32_t kind)
         {
@@ -133,8 +125,7 @@ namespace CRYPT
             }
             void End()
             {
-                if (m_stack.empty())
-                    return;
+                if (m_stack.empty()) return;
                 if (!m_stack.back().hasChild)
                     m_out += "/>";
                 else
@@ -172,12 +163,10 @@ namespace CRYPT
 
     std::string DecodeBase64Text(const std::string& text)
     {
-        if (text.empty() || text.size() > static_cast<size_t>(INT32_MAX / 2))
-            return std::string();
+        if (text.empty() || text.size() > static_cast<size_t>(INT32_MAX / 2)) return std::string();
         const int srcLength = static_cast<int>(text.size());
         int length = NSBase64::Base64DecodeGetRequiredLength(srcLength);
-        if (length <= 0)
-            return std::string();
+        if (length <= 0) return std::string();
         std::string out(static_cast<size_t>(length), '\0');
         if (!NSBase64::Base64Decode(text.data(), srcLength, reinterpret_cast<unsigned char*>(out.data()), &length))
             return std::string();
@@ -187,8 +176,7 @@ namespace CRYPT
 
     std::string EncodeBase64Text(const std::string& bytes)
     {
-        if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX / 2))
-            return std::string();
+        if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX / 2)) return std::string();
         const int srcLength = static_cast<int>(bytes.size());
         int length = NSBase64::Base64EncodeGetRequiredLength(srcLength, NSBase64::B64_BASE64_FLAG_NOCRLF);
         std::string out(static_cast<size_t>(length), '\0');
@@ -203,8 +191,7 @@ namespace CRYPT
     bool ReadStandardHeader(const unsigned char* data, size_t length, EncryptionParameters& p)
     {
         // Fixed part: HeaderSize .. Reserved2 (36 bytes), then the CSP name.
-        if (!data || length < 36)
-            return false;
+        if (!data || length < 36) return false;
         const uint32_t algId = Le32(data + 12);
         const uint32_t algIdHash = Le32(data + 16);
         const uint32_t keyBits = Le32(data + 20);
@@ -212,32 +199,25 @@ namespace CRYPT
         size_t pos = 36;
         for (;;)
         {
-            if (pos + 2 > length)
-                return false;  // no terminator of the CSP name
+            if (pos + 2 > length) return false;  // no terminator of the CSP name
             const bool end = data[pos] == 0 && data[pos + 1] == 0;
             pos += 2;
-            if (end)
-                break;
+            if (end) break;
         }
-        if (pos + 4 > length)
-            return false;
+        if (pos + 4 > length) return false;
         const uint32_t saltSize = Le32(data + pos);
         pos += 4;
-        if (saltSize == 0 || saltSize > static_cast<uint32_t>(kMaxSaltSize) || saltSize > length - pos)
-            return false;
+        if (saltSize == 0 || saltSize > static_cast<uint32_t>(kMaxSaltSize) || saltSize > length - pos) return false;
         const std::string salt(reinterpret_cast<const char*>(data + pos), saltSize);
         pos += saltSize;
-        if (length - pos < 16 + 4)
-            return false;
+        if (length - pos < 16 + 4) return false;
         const std::string verifier(reinterpret_cast<const char*>(data + pos), 16);
         pos += 16;
         const uint32_t verifierHashSize = Le32(data + pos);
         pos += 4;
         const size_t hashBytes = std::min<size_t>(providerType == 1 ? 20 : 32, length - pos);
-        if (hashBytes == 0)
-            return false;
-        if (verifierHashSize == 0 || verifierHashSize > static_cast<uint32_t>(kMaxHashSize))
-            return false;
+        if (hashBytes == 0) return false;
+        if (verifierHashSize == 0 || verifierHashSize > static_cast<uint32_t>(kMaxHashSize)) return false;
 
         p.saltSize = static_cast<int32_t>(saltSize);
         p.passwordSalt = salt;
@@ -258,10 +238,22 @@ namespace CRYPT
         p.spinCount = 50000;
         switch (algId)
         {
-            case 0x6601: p.cipherKind = CipherDesEcb; p.keySize = 8; break;
-            case 0x660E: p.cipherKind = CipherAesEcb; p.keySize = 16; break;
-            case 0x660F: p.cipherKind = CipherAesEcb; p.keySize = 24; break;
-            case 0x6610: p.cipherKind = CipherAesEcb; p.keySize = 32; break;
+            case 0x6601:
+                p.cipherKind = CipherDesEcb;
+                p.keySize = 8;
+                break;
+            case 0x660E:
+                p.cipherKind = CipherAesEcb;
+                p.keySize = 16;
+                break;
+            case 0x660F:
+                p.cipherKind = CipherAesEcb;
+                p.keySize = 24;
+                break;
+            case 0x6610:
+                p.cipherKind = CipherAesEcb;
+                p.keySize = 32;
+                break;
             case 0x6801:
                 p.cipherKind = CipherRC4;
                 p.keySize = keyBits == 0 ? 5 : static_cast<int32_t>(std::min<uint32_t>(keyBits / 8, 1024));
@@ -274,8 +266,7 @@ namespace CRYPT
     bool ReadAgileDescriptor(const std::string& xml, EncryptionParameters& p)
     {
         XmlUtils::CXmlNode root;
-        if (!root.FromXmlStringA(xml) || !root.IsValid())
-            return false;
+        if (!root.FromXmlStringA(xml) || !root.IsValid()) return false;
 
         struct KeyData
         {
@@ -294,8 +285,7 @@ namespace CRYPT
             const std::wstring name = child.GetName();
             if (name == L"keyData")
             {
-                if (child.GetAttributesCount() == 0)
-                    return false;
+                if (child.GetAttributesCount() == 0) return false;
                 keyData.saltValue = Attr(child, L"saltValue");
                 keyData.cipherAlgorithm = Attr(child, L"cipherAlgorithm");
                 keyData.cipherChaining = Attr(child, L"cipherChaining");
@@ -304,8 +294,7 @@ namespace CRYPT
             }
             else if (name == L"dataIntegrity")
             {
-                if (child.GetAttributesCount() == 0)
-                    return false;
+                if (child.GetAttributesCount() == 0) return false;
                 hmacKey = Attr(child, L"encryptedHmacKey");
                 hmacValue = Attr(child, L"encryptedHmacValue");
             }
@@ -316,17 +305,14 @@ namespace CRYPT
                 for (int j = 0; j < encryptors.GetCount(); ++j)
                 {
                     XmlUtils::CXmlNode encryptor = encryptors.GetAt(j);
-                    if (encryptor.GetName() != L"keyEncryptor")
-                        continue;
+                    if (encryptor.GetName() != L"keyEncryptor") continue;
                     XmlUtils::CXmlNodes keys;
                     encryptor.GetChilds(keys);
                     for (int k = 0; k < keys.GetCount(); ++k)
                     {
                         XmlUtils::CXmlNode key = keys.GetAt(k);
-                        if (key.GetName() != L"p:encryptedKey")
-                            continue;
-                        if (key.GetAttributesCount() == 0)
-                            return false;
+                        if (key.GetName() != L"p:encryptedKey") continue;
+                        if (key.GetAttributesCount() == 0) return false;
                         if (!haveEncryptedKey)
                         {
                             encryptedKey = key;
@@ -336,8 +322,7 @@ namespace CRYPT
                 }
             }
         }
-        if (!haveEncryptedKey)
-            return false;
+        if (!haveEncryptedKey) return false;
 
         p.spinCount = ParseInt(Attr(encryptedKey, L"spinCount"));
         p.blockSize = ParseInt(Attr(encryptedKey, L"blockSize"));
@@ -348,8 +333,7 @@ namespace CRYPT
         p.encryptedKeyValue = DecodeBase64Text(Attr(encryptedKey, L"encryptedKeyValue"));
         p.encryptedVerifierHashInput = DecodeBase64Text(Attr(encryptedKey, L"encryptedVerifierHashInput"));
         p.encryptedVerifierHashValue = DecodeBase64Text(Attr(encryptedKey, L"encryptedVerifierHashValue"));
-        if (haveKeyData)
-            p.keyDataSalt = DecodeBase64Text(keyData.saltValue);
+        if (haveKeyData) p.keyDataSalt = DecodeBase64Text(keyData.saltValue);
         p.encryptedHmacKey = DecodeBase64Text(hmacKey);
         p.encryptedHmacValue = DecodeBase64Text(hmacValue);
 
@@ -367,17 +351,16 @@ namespace CRYPT
         } kHashes[] = {{"SHA1", HashSHA1},     {"SHA224", HashSHA224}, {"SHA256", HashSHA256},
                        {"SHA384", HashSHA384}, {"SHA512", HashSHA512}, {"MD5", HashMD5}};
         for (const auto& h : kHashes)
-            if (keyData.hashAlgorithm == h.name)
-                p.hashKind = h.kind;
+            if (keyData.hashAlgorithm == h.name) p.hashKind = h.kind;
         return true;
     }
 
     bool WriteStandardHeader(unsigned char* buffer, int& length, const EncryptionParameters& p)
     {
-        if (!buffer || length <= 0)
-            return false;
+        if (!buffer || length <= 0) return false;
         std::string out;
-        auto put32 = [&out](uint32_t v) {
+        auto put32 = [&out](uint32_t v)
+        {
             for (int i = 0; i < 4; ++i)
                 out += static_cast<char>((v >> (8 * i)) & 0xFF);
         };
@@ -390,8 +373,7 @@ namespace CRYPT
                 algId = 0x6801;
                 providerType = 1;
                 csp = "Microsoft Strong Cryptographic Provider";
-                if (p.keySize == 5)
-                    keyBits = 0;
+                if (p.keySize == 5) keyBits = 0;
                 break;
             case CipherAesCbc:
             case CipherAesEcb:
@@ -400,9 +382,7 @@ namespace CRYPT
                 csp = "Microsoft Enhanced RSA and AES Cryptographic Provider";
                 break;
             case CipherDesCbc:
-            case CipherDesEcb:
-                algId = 0x6601;
-                break;
+            case CipherDesEcb: algId = 0x6601; break;
             default: break;
         }
         uint32_t algIdHash = 0;
@@ -441,8 +421,7 @@ namespace CRYPT
         out += verifier;
         put32(static_cast<uint32_t>(p.hashSize));
         out += p.encryptedVerifierHashValue;
-        if (out.size() > static_cast<size_t>(length))
-            return false;
+        if (out.size() > static_cast<size_t>(length)) return false;
         std::memcpy(buffer, out.data(), out.size());
         length = static_cast<int>(out.size());
         return true;
@@ -464,14 +443,14 @@ namespace CRYPT
 
         // The cipher description both keyData and the password key encryptor
         // carry, each with its own salt.
-        auto cipherAttributes = [&](const std::string& salt) {
+        auto cipherAttributes = [&](const std::string& salt)
+        {
             w.Attribute("saltSize", std::to_string(p.saltSize));
             w.Attribute("blockSize", std::to_string(p.blockSize));
             w.Attribute("keyBits", keyBits);
             w.Attribute("hashSize", std::to_string(p.hashSize));
             w.Attribute("cipherAlgorithm", cipher);
-            if (!chaining.empty())
-                w.Attribute("cipherChaining", chaining);
+            if (!chaining.empty()) w.Attribute("cipherChaining", chaining);
             w.Attribute("hashAlgorithm", hash);
             w.Attribute("saltValue", EncodeBase64Text(salt));
         };

@@ -13,8 +13,7 @@ namespace CRYPT
     {
         void PadToBlocks(_buf& b, size_t block)
         {
-            if (b.size() % block)
-                b.Resize((b.size() / block + 1) * block, 0);
+            if (b.size() % block) b.Resize((b.size() / block + 1) * block, 0);
         }
     }
 
@@ -44,10 +43,7 @@ namespace CRYPT
         return p;
     }
 
-    bool IsWeakEncryptionRequested()
-    {
-        return NSSystemUtils::GetEnvVariableA("METHOD_CRYPT") == "Weak";
-    }
+    bool IsWeakEncryptionRequested() { return NSSystemUtils::GetEnvVariableA("METHOD_CRYPT") == "Weak"; }
 
     void ECMAEncryptor::SetParameters(const EncryptionParameters& parameters)
     {
@@ -61,8 +57,7 @@ namespace CRYPT
         m_ready = false;
         m_password = _buf(password);
         EncryptionParameters& p = m_parameters;
-        if (!CheckEncryptionParameters(p) || p.saltSize > 1024)
-            return false;
+        if (!CheckEncryptionParameters(p) || p.saltSize > 1024) return false;
         const size_t saltSize = static_cast<size_t>(p.saltSize);
         _buf passwordSalt = RandomBytes(saltSize);
         _buf keyDataSalt = RandomBytes(saltSize);
@@ -70,14 +65,12 @@ namespace CRYPT
         _buf verifier = RandomBytes(saltSize);
 
         m_spun = SpinPasswordHash(passwordSalt, m_password, p.spinCount, p.hashKind);
-        if (m_spun.empty())
-            return false;
+        if (m_spun.empty()) return false;
         _buf iv = passwordSalt;
         FitToBlock(iv, static_cast<size_t>(p.blockSize));
         const bool rc4 = p.cipherKind == CipherRC4;
         _buf verifierHash = HashOf(verifier.ptr(), verifier.size(), p.hashKind);
-        if (!rc4)
-            PadToBlocks(verifierHash, 16);
+        if (!rc4) PadToBlocks(verifierHash, 16);
 
         _buf encVerifier, encVerifierHash;
         if (p.isAgile)
@@ -85,40 +78,28 @@ namespace CRYPT
             _buf kek = FinishAgileKey(m_spun, AgileBlockKey(kBlockKeyEncryptedKeyValue), p.keySize, p.hashKind);
             _buf key1 = FinishAgileKey(m_spun, AgileBlockKey(kBlockKeyVerifierHashInput), p.keySize, p.hashKind);
             _buf key2 = FinishAgileKey(m_spun, AgileBlockKey(kBlockKeyVerifierHashValue), p.keySize, p.hashKind);
-            if (kek.empty() || key1.empty() || key2.empty())
-                return false;
+            if (kek.empty() || key1.empty() || key2.empty()) return false;
             _buf paddedKey = packageKey;
-            if (!rc4)
-                PadToBlocks(paddedKey, 16);
+            if (!rc4) PadToBlocks(paddedKey, 16);
             _buf encKey;
-            if (rc4)
-                LoadRc4EncryptionKey(kek);
-            if (!EncryptWithCipher(kek, iv, paddedKey, encKey, p.cipherKind))
-                return false;
-            if (rc4)
-                LoadRc4EncryptionKey(key1);
-            if (!EncryptWithCipher(key1, iv, verifier, encVerifier, p.cipherKind))
-                return false;
-            if (rc4)
-                LoadRc4EncryptionKey(key2);
-            if (!EncryptWithCipher(key2, iv, verifierHash, encVerifierHash, p.cipherKind))
-                return false;
+            if (rc4) LoadRc4EncryptionKey(kek);
+            if (!EncryptWithCipher(kek, iv, paddedKey, encKey, p.cipherKind)) return false;
+            if (rc4) LoadRc4EncryptionKey(key1);
+            if (!EncryptWithCipher(key1, iv, verifier, encVerifier, p.cipherKind)) return false;
+            if (rc4) LoadRc4EncryptionKey(key2);
+            if (!EncryptWithCipher(key2, iv, verifierHash, encVerifierHash, p.cipherKind)) return false;
             p.encryptedKeyValue = encKey.ToString();
             p.keyDataSalt = keyDataSalt.ToString();
         }
         else
         {
             _buf key = FinishStandardKey(m_spun, p.hashSize, p.keySize, p.spinCount, p.hashKind, 0);
-            if (key.empty())
-                return false;
-            if (rc4)
-                LoadRc4EncryptionKey(key);
+            if (key.empty()) return false;
+            if (rc4) LoadRc4EncryptionKey(key);
             _buf verifier16 = verifier;
             verifier16.Resize(16, 0);
-            if (!EncryptWithCipher(key, iv, verifier16, encVerifier, p.cipherKind))
-                return false;
-            if (!EncryptWithCipher(key, iv, verifierHash, encVerifierHash, p.cipherKind))
-                return false;
+            if (!EncryptWithCipher(key, iv, verifier16, encVerifier, p.cipherKind)) return false;
+            if (!EncryptWithCipher(key, iv, verifierHash, encVerifierHash, p.cipherKind)) return false;
             p.encryptedKeyValue.clear();
             p.keyDataSalt.clear();
         }
@@ -131,16 +112,12 @@ namespace CRYPT
         return true;
     }
 
-    bool ECMAEncryptor::PackageKey(_buf& key)
-    {
-        return UnwrapAgilePackageKey(m_spun, m_parameters, key);
-    }
+    bool ECMAEncryptor::PackageKey(_buf& key) { return UnwrapAgilePackageKey(m_spun, m_parameters, key); }
 
     bool ECMAEncryptor::Encrypt(const unsigned char* data, size_t length, std::vector<unsigned char>& out)
     {
         out.clear();
-        if (!m_ready || (!data && length))
-            return false;
+        if (!m_ready || (!data && length)) return false;
         const EncryptionParameters& p = m_parameters;
         const bool rc4 = p.cipherKind == CipherRC4;
         const size_t total = rc4 ? length : (length + 15) / 16 * 16;
@@ -148,8 +125,7 @@ namespace CRYPT
         for (int i = 0; i < 8; ++i)
             out[static_cast<size_t>(i)] = static_cast<unsigned char>(static_cast<uint64_t>(length) >> (8 * i));
         unsigned char* cipher = out.data() + 8;
-        if (length)
-            std::memcpy(cipher, data, length);
+        if (length) std::memcpy(cipher, data, length);
         std::memset(cipher + length, 0, total - length);
 
         if (p.isAgile)
@@ -160,8 +136,7 @@ namespace CRYPT
                 out.clear();
                 return false;
             }
-            if (rc4)
-                LoadRc4EncryptionKey(key);
+            if (rc4) LoadRc4EncryptionKey(key);
             _buf salt(p.keyDataSalt);
             CBulkCipher bulk;
             if (!rc4 && !bulk.Init(p.cipherKind, key, true))
@@ -201,8 +176,7 @@ namespace CRYPT
         if (rc4)
         {
             LoadRc4EncryptionKey(key);
-            if (!EncryptInPlace(key, _buf(), cipher, length, p.cipherKind))
-                out.clear();
+            if (!EncryptInPlace(key, _buf(), cipher, length, p.cipherKind)) out.clear();
             return !out.empty();
         }
         // PKCS #7 padding to the cipher's block; of the padded ciphertext only
@@ -223,19 +197,15 @@ namespace CRYPT
     bool ECMAEncryptor::UpdateDataIntegrity(const unsigned char* stream, size_t length)
     {
         EncryptionParameters& p = m_parameters;
-        if (!p.isAgile)
-            return true;
-        if (!m_ready)
-            return false;
+        if (!p.isAgile) return true;
+        if (!m_ready) return false;
         _buf key;
-        if (!PackageKey(key))
-            return false;
+        if (!PackageKey(key)) return false;
         _buf ivKey, ivValue;
         AgileIntegrityIvs(p, ivKey, ivValue);
         _buf hmacKey = RandomBytes(static_cast<size_t>(p.hashSize));
         _buf hmacValue = HmacOf(hmacKey, p.hashKind, stream, length);
-        if (hmacValue.empty())
-            return false;
+        if (hmacValue.empty()) return false;
         const bool rc4 = p.cipherKind == CipherRC4;
         if (!rc4)
         {
@@ -243,12 +213,9 @@ namespace CRYPT
             PadToBlocks(hmacValue, 16);
         }
         _buf encKey, encValue;
-        if (rc4)
-            LoadRc4EncryptionKey(key);
-        if (!EncryptWithCipher(key, ivKey, hmacKey, encKey, p.cipherKind, Padding::None))
-            return false;
-        if (!EncryptWithCipher(key, ivValue, hmacValue, encValue, p.cipherKind, Padding::None))
-            return false;
+        if (rc4) LoadRc4EncryptionKey(key);
+        if (!EncryptWithCipher(key, ivKey, hmacKey, encKey, p.cipherKind, Padding::None)) return false;
+        if (!EncryptWithCipher(key, ivValue, hmacValue, encValue, p.cipherKind, Padding::None)) return false;
         p.encryptedHmacKey = encKey.ToString();
         p.encryptedHmacValue = encValue.ToString();
         return true;

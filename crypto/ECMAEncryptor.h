@@ -41,7 +41,7 @@ namespace CRYPT
 
         _buf m_password;  // UTF-16LE code units
         EncryptionParameters m_parameters;
-        _buf m_spun;      // iterated password hash
+        _buf m_spun;  // iterated password hash
         bool m_ready = false;
     };
 }

@@ -38,7 +38,7 @@ namespace CRYPT
         int32_t cipherKind = CipherAesCbc;
         int32_t hashKind = HashSHA1;
         int32_t spinCount = 100000;
-        int32_t keySize = 16;   // bytes; 5 means a 40-bit RC4 key
+        int32_t keySize = 16;  // bytes; 5 means a 40-bit RC4 key
         int32_t hashSize = 20;
         int32_t blockSize = 16;
         int32_t saltSize = 16;

@@ -27,21 +27,16 @@ namespace CRYPT
         return m_core->IsVerified();
     }
 
-    bool RC4Decryptor::IsVerified()
-    {
-        return m_core && m_core->IsVerified();
-    }
+    bool RC4Decryptor::IsVerified() { return m_core && m_core->IsVerified(); }
 
     void RC4Decryptor::Decrypt(unsigned char* data, size_t length, uint32_t blockNumber)
     {
-        if (m_core)
-            m_core->Decrypt(data, length, blockNumber);
+        if (m_core) m_core->Decrypt(data, length, blockNumber);
     }
 
     void RC4Decryptor::DecryptStream(unsigned char* data, size_t length, uint64_t position, size_t blockLength)
     {
-        if (m_core)
-            m_core->DecryptAt(data, length, position, blockLength);
+        if (m_core) m_core->DecryptAt(data, length, position, blockLength);
     }
 
     // ---- XOR ------------------------------------------------------------
@@ -61,27 +56,21 @@ namespace CRYPT
         return m_core->IsVerified();
     }
 
-    bool XORDecryptor::IsVerified()
-    {
-        return m_core && m_core->IsVerified();
-    }
+    bool XORDecryptor::IsVerified() { return m_core && m_core->IsVerified(); }
 
     void XORDecryptor::Seek(uint64_t position)
     {
-        if (m_core)
-            m_core->SetKeyOffset(static_cast<uint32_t>(position % 16));
+        if (m_core) m_core->SetKeyOffset(static_cast<uint32_t>(position % 16));
     }
 
     void XORDecryptor::Decrypt(unsigned char* data, size_t length, uint32_t blockNumber)
     {
-        if (m_core)
-            m_core->Decrypt(data, length, blockNumber);
+        if (m_core) m_core->Decrypt(data, length, blockNumber);
     }
 
     void XORDecryptor::DecryptStream(unsigned char* data, size_t length, uint64_t position, size_t blockLength)
     {
-        if (m_core)
-            m_core->DecryptAt(data, length, position, blockLength);
+        if (m_core) m_core->DecryptAt(data, length, position, blockLength);
     }
 
     // ---- header ---------------------------------------------------------
@@ -94,23 +83,20 @@ namespace CRYPT
             CReader(const unsigned char* data, size_t length) : m_data(data), m_length(data ? length : 0) {}
             bool Skip(size_t n)
             {
-                if (n > m_length - m_pos)
-                    return false;
+                if (n > m_length - m_pos) return false;
                 m_pos += n;
                 return true;
             }
             bool U16(uint16_t& v)
             {
-                if (2 > m_length - m_pos)
-                    return false;
+                if (2 > m_length - m_pos) return false;
                 v = static_cast<uint16_t>(m_data[m_pos] | (m_data[m_pos + 1] << 8));
                 m_pos += 2;
                 return true;
             }
             bool U32(uint32_t& v)
             {
-                if (4 > m_length - m_pos)
-                    return false;
+                if (4 > m_length - m_pos) return false;
                 v = 0;
                 for (int i = 3; i >= 0; --i)
                     v = (v << 8) | m_data[m_pos + static_cast<size_t>(i)];
@@ -119,16 +105,14 @@ namespace CRYPT
             }
             bool Bytes(void* out, size_t n)
             {
-                if (n > m_length - m_pos)
-                    return false;
+                if (n > m_length - m_pos) return false;
                 std::memcpy(out, m_data + m_pos, n);
                 m_pos += n;
                 return true;
             }
             bool Bytes(std::string& out, size_t n)
             {
-                if (n > m_length - m_pos)
-                    return false;
+                if (n > m_length - m_pos) return false;
                 out.assign(reinterpret_cast<const char*>(m_data + m_pos), n);
                 m_pos += n;
                 return true;
@@ -145,34 +129,27 @@ namespace CRYPT
     bool LegacyEncryptionHeader::Load(const unsigned char* data, size_t length)
     {
         CReader r(data, length);
-        if (!r.U16(versionMajor) || !r.U16(versionMinor))
-            return false;
+        if (!r.U16(versionMajor) || !r.U16(versionMinor)) return false;
         plainRc4 = versionMajor == 1;
-        if (plainRc4)
-            return r.Bytes(rc4Block, 48);
+        if (plainRc4) return r.Bytes(rc4Block, 48);
 
         EncryptionParameters& p = parameters;
         p = EncryptionParameters();
         p.isAgile = false;
         uint32_t algId = 0, algIdHash = 0, keyBits = 0, providerType = 0, saltSize = 0, hashSize = 0;
         // Flags, header size, header flags, size extra.
-        if (!r.Skip(16) || !r.U32(algId) || !r.U32(algIdHash) || !r.U32(keyBits) || !r.U32(providerType) ||
-            !r.Skip(8))
+        if (!r.Skip(16) || !r.U32(algId) || !r.U32(algIdHash) || !r.U32(keyBits) || !r.U32(providerType) || !r.Skip(8))
             return false;
         for (;;)  // CSP name, ended by a 16-bit zero
         {
             uint16_t c = 0;
-            if (!r.U16(c))
-                return false;
-            if (c == 0)
-                break;
+            if (!r.U16(c)) return false;
+            if (c == 0) break;
         }
-        if (!r.U32(saltSize) || saltSize == 0 || saltSize > static_cast<uint32_t>(kMaxSaltSize))
-            return false;
+        if (!r.U32(saltSize) || saltSize == 0 || saltSize > static_cast<uint32_t>(kMaxSaltSize)) return false;
         if (!r.Bytes(p.passwordSalt, saltSize) || !r.Bytes(p.encryptedVerifierHashInput, 16) || !r.U32(hashSize))
             return false;
-        if (hashSize == 0 || hashSize > static_cast<uint32_t>(kMaxHashSize))
-            return false;
+        if (hashSize == 0 || hashSize > static_cast<uint32_t>(kMaxHashSize)) return false;
         const size_t hashBytes = providerType == 1 ? 20 : 32;
         if (!r.Bytes(p.encryptedVerifierHashValue, std::min(hashBytes, r.Remaining())) ||
             p.encryptedVerifierHashValue.empty())
@@ -186,9 +163,18 @@ namespace CRYPT
         p.spinCount = 0;
         switch (algId)
         {
-            case 0x660E: p.cipherKind = CipherAesEcb; p.keySize = 16; break;
-            case 0x660F: p.cipherKind = CipherAesEcb; p.keySize = 24; break;
-            case 0x6610: p.cipherKind = CipherAesEcb; p.keySize = 32; break;
+            case 0x660E:
+                p.cipherKind = CipherAesEcb;
+                p.keySize = 16;
+                break;
+            case 0x660F:
+                p.cipherKind = CipherAesEcb;
+                p.keySize = 24;
+                break;
+            case 0x6610:
+                p.cipherKind = CipherAesEcb;
+                p.keySize = 32;
+                break;
             case 0x6801:
                 p.cipherKind = CipherRC4;
                 p.keySize = keyBits < 8 ? 5 : static_cast<int32_t>(std::min<uint32_t>(keyBits / 8, 1024));
@@ -200,8 +186,7 @@ namespace CRYPT
 
     std::unique_ptr<Decryptor> LegacyEncryptionHeader::CreateDecryptor(const std::wstring& password) const
     {
-        if (plainRc4)
-            return std::make_unique<RC4Decryptor>(rc4Block, password);
+        if (plainRc4) return std::make_unique<RC4Decryptor>(rc4Block, password);
         auto d = std::make_unique<ECMADecryptor>();
         d->SetParameters(parameters);
         d->SetPassword(password);

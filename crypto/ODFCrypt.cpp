@@ -28,11 +28,9 @@ namespace CRYPT
 
         bool ChecksumMatches(const ODFCryptParameters& p, const unsigned char* data, size_t n)
         {
-            if (p.checksum.empty())
-                return false;
+            if (p.checksum.empty()) return false;
             const _buf h = HashOf(data, n, p.checksumHashKind);
-            if (h.empty())
-                return false;
+            if (h.empty()) return false;
             const size_t m = std::min(h.size(), p.checksum.size());
             return std::memcmp(h.ptr(), p.checksum.data(), m) == 0;
         }
@@ -43,8 +41,7 @@ namespace CRYPT
         {
             out.clear();
             z_stream z{};
-            if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
-                return false;
+            if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
             size_t consumed = 0;
             bool ok = true;
             unsigned char chunk[65536];
@@ -60,8 +57,7 @@ namespace CRYPT
                 const size_t produced = sizeof chunk - z.avail_out;
                 const size_t take = std::min(produced, limit - out.size());
                 out.insert(out.end(), chunk, chunk + take);
-                if (r == Z_STREAM_END || out.size() >= limit)
-                    break;
+                if (r == Z_STREAM_END || out.size() >= limit) break;
                 if (r != Z_OK || (produced == 0 && consumed >= length))
                 {
                     ok = false;  // broken data, or input ended inside the stream
@@ -75,8 +71,7 @@ namespace CRYPT
         bool DeflateRaw(const unsigned char* data, size_t length, std::vector<unsigned char>& out)
         {
             z_stream z{};
-            if (deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-                return false;
+            if (deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
             if (length > (1u << 30))
             {
                 deflateEnd(&z);
@@ -90,8 +85,7 @@ namespace CRYPT
             const int r = deflate(&z, Z_FINISH);
             const size_t written = static_cast<size_t>(z.total_out);
             deflateEnd(&z);
-            if (r != Z_STREAM_END || written > out.size())
-                return false;
+            if (r != Z_STREAM_END || written > out.size()) return false;
             out.resize(written);
             return true;
         }
@@ -131,16 +125,12 @@ namespace CRYPT
         m_verified = false;
         out.clear();
         const ODFCryptParameters& p = m_parameters;
-        if (!data || length == 0 || p.checksum.empty() || p.checksumLength < 1)
-            return false;
-        if (p.cipherKind != CipherAesCbc && p.cipherKind != CipherBlowfishCfb)
-            return false;
+        if (!data || length == 0 || p.checksum.empty() || p.checksumLength < 1) return false;
+        if (p.cipherKind != CipherAesCbc && p.cipherKind != CipherBlowfishCfb) return false;
         const _buf key = DeriveKey(p, password);
-        if (key.empty())
-            return false;
+        if (key.empty()) return false;
         std::vector<unsigned char> plain(data, data + length);
-        if (!DecryptInPlace(key, _buf(p.iv), plain.data(), plain.size(), p.cipherKind))
-            return false;
+        if (!DecryptInPlace(key, _buf(p.iv), plain.data(), plain.size(), p.cipherKind)) return false;
 
         const size_t checked = static_cast<size_t>(p.checksumLength);
         m_verified = ChecksumMatches(p, plain.data(), std::min(plain.size(), checked));
@@ -154,16 +144,14 @@ namespace CRYPT
             for (size_t n = plain.size() - 1; n >= lowest && !m_verified; --n)
                 m_verified = ChecksumMatches(p, plain.data(), n);
         }
-        if (!m_verified)
-            return false;
+        if (!m_verified) return false;
         const size_t limit = expectedSize > SIZE_MAX - 1024 ? SIZE_MAX : expectedSize + 1024;
         if (!InflateRaw(plain.data(), plain.size(), limit, out))
         {
             out.clear();
             return false;
         }
-        if (out.size() > expectedSize)
-            out.resize(expectedSize);
+        if (out.size() > expectedSize) out.resize(expectedSize);
         return m_verified;
     }
 
@@ -172,19 +160,15 @@ namespace CRYPT
     {
         out.clear();
         ODFCryptParameters& p = m_parameters;
-        if (p.cipherKind != CipherAesCbc && p.cipherKind != CipherBlowfishCfb)
-            return 0;
+        if (p.cipherKind != CipherAesCbc && p.cipherKind != CipherBlowfishCfb) return 0;
         const _buf key = DeriveKey(p, password);
-        if (key.empty() || p.checksumLength < 1)
-            return 0;
+        if (key.empty() || p.checksumLength < 1) return 0;
         std::vector<unsigned char> compressed;
-        if (!DeflateRaw(data, data ? length : 0, compressed))
-            return 0;
+        if (!DeflateRaw(data, data ? length : 0, compressed)) return 0;
         const size_t c = compressed.size();
         const _buf checksum =
             HashOf(compressed.data(), std::min(c, static_cast<size_t>(p.checksumLength)), p.checksumHashKind);
-        if (checksum.empty())
-            return 0;
+        if (checksum.empty()) return 0;
         p.checksum = checksum.ToString();
         _buf output;
         if (p.cipherKind == CipherAesCbc)

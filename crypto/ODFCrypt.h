@@ -16,14 +16,14 @@ namespace CRYPT
 {
     struct ODFCryptParameters
     {
-        int32_t cipherKind = CipherAesCbc;      // CipherAesCbc or CipherBlowfishCfb
-        int32_t startKeyHashKind = HashSHA1;    // hash of the password before PBKDF2
-        int32_t startKeyLength = 20;            // as the manifest states it
-        int32_t iterationCount = 1024;          // PBKDF2 iterations
-        int32_t keyLength = 16;                 // derived key bytes
+        int32_t cipherKind = CipherAesCbc;    // CipherAesCbc or CipherBlowfishCfb
+        int32_t startKeyHashKind = HashSHA1;  // hash of the password before PBKDF2
+        int32_t startKeyLength = 20;          // as the manifest states it
+        int32_t iterationCount = 1024;        // PBKDF2 iterations
+        int32_t keyLength = 16;               // derived key bytes
         std::string salt;
         std::string iv;
-        std::string checksum;                   // hash over the first checksumLength compressed bytes
+        std::string checksum;  // hash over the first checksumLength compressed bytes
         int32_t checksumLength = 1024;
         int32_t checksumHashKind = HashSHA1;
     };

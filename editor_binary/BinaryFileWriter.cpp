@@ -15,12 +15,9 @@ namespace NSBinPptxRW
         // Truncates toward zero and clamps to [-limit, limit]; NaN gives -limit.
         int32_t TruncateClamped(double value, int32_t limit)
         {
-            if (std::isnan(value))
-                return -limit;
-            if (value >= static_cast<double>(limit))
-                return limit;
-            if (value <= -static_cast<double>(limit))
-                return -limit;
+            if (std::isnan(value)) return -limit;
+            if (value >= static_cast<double>(limit)) return limit;
+            if (value <= -static_cast<double>(limit)) return -limit;
             return static_cast<int32_t>(value);
         }
 
@@ -36,10 +33,7 @@ namespace NSBinPptxRW
     CBinaryFileWriter::CBinaryFileWriter() = default;
     CBinaryFileWriter::~CBinaryFileWriter() = default;
 
-    uint32_t CBinaryFileWriter::GetPosition() const
-    {
-        return m_lPosition;
-    }
+    uint32_t CBinaryFileWriter::GetPosition() const { return m_lPosition; }
 
     void CBinaryFileWriter::EnsureCapacity(uint32_t n)
     {
@@ -59,29 +53,24 @@ namespace NSBinPptxRW
     void CBinaryFileWriter::GrowBuffer(uint32_t n)
     {
         const uint64_t need = static_cast<uint64_t>(m_lPosition) + n;
-        if (m_pBuffer && need < m_lSize)
-            return;
+        if (m_pBuffer && need < m_lSize) return;
         uint64_t capacity = m_lSize ? m_lSize : kInitialCapacity;
         while (need >= capacity)
             capacity *= 2;
         // A stream is limited to 32-bit offsets: a request beyond that cannot
         // be held and is reported as an allocation failure, never by writing
         // past the buffer.
-        if (capacity > UINT32_MAX)
-            throw std::bad_alloc();
+        if (capacity > UINT32_MAX) throw std::bad_alloc();
         std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity]());
-        if (m_pBuffer && m_lPosition)
-            std::memcpy(grown.get(), m_pBuffer.get(), m_lPosition);
+        if (m_pBuffer && m_lPosition) std::memcpy(grown.get(), m_pBuffer.get(), m_lPosition);
         m_pBuffer = std::move(grown);
         m_lSize = static_cast<uint32_t>(capacity);
     }
 
     void CBinaryFileWriter::Put(const void* pData, size_t count)
     {
-        if (count == 0)
-            return;
-        if (count > UINT32_MAX)
-            throw std::bad_alloc();
+        if (count == 0) return;
+        if (count > UINT32_MAX) throw std::bad_alloc();
         EnsureCapacity(static_cast<uint32_t>(count));
         std::memcpy(m_pBuffer.get() + m_lPosition, pData, count);
         m_lPosition += static_cast<uint32_t>(count);
@@ -89,8 +78,7 @@ namespace NSBinPptxRW
 
     void CBinaryFileWriter::SetPosition(uint32_t position)
     {
-        if (position > m_lSize)
-            return;
+        if (position > m_lSize) return;
         m_lPosition = position;
     }
 
@@ -101,10 +89,7 @@ namespace NSBinPptxRW
         m_lPosition += n;
     }
 
-    void CBinaryFileWriter::WriteZeros(uint32_t n)
-    {
-        SkipBytes(n);
-    }
+    void CBinaryFileWriter::WriteZeros(uint32_t n) { SkipBytes(n); }
 
     void CBinaryFileWriter::Rewind()
     {
@@ -112,20 +97,11 @@ namespace NSBinPptxRW
         m_arRecordStarts.clear();
     }
 
-    void CBinaryFileWriter::WriteUInt8(uint8_t value)
-    {
-        Put(&value, 1);
-    }
+    void CBinaryFileWriter::WriteUInt8(uint8_t value) { Put(&value, 1); }
 
-    void CBinaryFileWriter::WriteInt8(int8_t value)
-    {
-        WriteUInt8(static_cast<uint8_t>(value));
-    }
+    void CBinaryFileWriter::WriteInt8(int8_t value) { WriteUInt8(static_cast<uint8_t>(value)); }
 
-    void CBinaryFileWriter::WriteBoolean(bool value)
-    {
-        WriteUInt8(value ? 1 : 0);
-    }
+    void CBinaryFileWriter::WriteBoolean(bool value) { WriteUInt8(value ? 1 : 0); }
 
     void CBinaryFileWriter::WriteUInt16(uint16_t value)
     {
@@ -157,8 +133,7 @@ namespace NSBinPptxRW
 
     void CBinaryFileWriter::WriteByteArray(const uint8_t* pData, size_t count)
     {
-        if (!pData)
-            return;
+        if (!pData) return;
         Put(pData, count);
     }
 
@@ -166,10 +141,8 @@ namespace NSBinPptxRW
     {
         const uint64_t bodyBytes = static_cast<uint64_t>(units.size()) * 2;
         const uint64_t total = bodyBytes + (withLength ? 4 : 0);
-        if (total > UINT32_MAX)
-            throw std::bad_alloc();
-        if (total == 0)
-            return;
+        if (total > UINT32_MAX) throw std::bad_alloc();
+        if (total == 0) return;
         // One request for length and text, so a file-backed writer never
         // flushes between them.
         EnsureCapacity(static_cast<uint32_t>(total));
@@ -194,8 +167,7 @@ namespace NSBinPptxRW
 
     void CBinaryFileWriter::WriteStringChars(const wchar_t* text, size_t count)
     {
-        if (!text)
-            return;
+        if (!text) return;
         WriteUtf16(NSUnicode::WideToUtf16(std::wstring_view(text, count)), false, false);
     }
 
@@ -258,26 +230,22 @@ namespace NSBinPptxRW
 
     void CBinaryFileWriter::WriteNullableBooleanItem(uint8_t type, const NSCommon::nullable<bool>& value)
     {
-        if (value.IsSet())
-            WriteBooleanItem(type, *value);
+        if (value.IsSet()) WriteBooleanItem(type, *value);
     }
 
     void CBinaryFileWriter::WriteNullableInt32Item(uint8_t type, const NSCommon::nullable<int>& value)
     {
-        if (value.IsSet())
-            WriteInt32Item(type, *value);
+        if (value.IsSet()) WriteInt32Item(type, *value);
     }
 
     void CBinaryFileWriter::WriteNullableStringItem(uint8_t type, const NSCommon::nullable<std::wstring>& value)
     {
-        if (value.IsSet())
-            WriteStringItem(type, *value);
+        if (value.IsSet()) WriteStringItem(type, *value);
     }
 
     void CBinaryFileWriter::WriteNullableScaledDoubleItem(uint8_t type, const NSCommon::nullable<double>& value)
     {
-        if (value.IsSet())
-            WriteScaledDoubleItem(type, *value);
+        if (value.IsSet()) WriteScaledDoubleItem(type, *value);
     }
 
     void CBinaryFileWriter::BeginRecord(uint8_t type)
@@ -289,13 +257,11 @@ namespace NSBinPptxRW
 
     void CBinaryFileWriter::EndRecord()
     {
-        if (m_arRecordStarts.empty())
-            return;
+        if (m_arRecordStarts.empty()) return;
         const uint32_t bodyStart = m_arRecordStarts.back();
         m_arRecordStarts.pop_back();
         // A Rewind or SetPosition before the body start leaves nothing to patch.
-        if (bodyStart < 4 || bodyStart > m_lPosition || !m_pBuffer)
-            return;
+        if (bodyStart < 4 || bodyStart > m_lPosition || !m_pBuffer) return;
         StoreUInt32(m_pBuffer.get() + bodyStart - 4, m_lPosition - bodyStart);
     }
 
@@ -306,13 +272,11 @@ namespace NSBinPptxRW
 
     void CBinaryFileWriter::WriteMainTableEntries(uint32_t offset)
     {
-        if (!m_pBuffer)
-            return;
+        if (!m_pBuffer) return;
         uint64_t at = offset;
         for (const auto& [type, position] : m_arMainTables)
         {
-            if (at + 5 > m_lSize)
-                return;
+            if (at + 5 > m_lSize) return;
             uint8_t* p = m_pBuffer.get() + at;
             p[0] = static_cast<uint8_t>(type);
             StoreUInt32(p + 1, static_cast<uint32_t>(position));
@@ -343,13 +307,7 @@ namespace NSBinPptxRW
         return m_lShapeHeight == 0 ? -1.0 : m_lShapeHeight / 36000.0;
     }
 
-    double CBinaryFileWriter::GetShapeLeftMm() const noexcept
-    {
-        return m_lShapeLeft / 36000.0;
-    }
+    double CBinaryFileWriter::GetShapeLeftMm() const noexcept { return m_lShapeLeft / 36000.0; }
 
-    double CBinaryFileWriter::GetShapeTopMm() const noexcept
-    {
-        return m_lShapeTop / 36000.0;
-    }
+    double CBinaryFileWriter::GetShapeTopMm() const noexcept { return m_lShapeTop / 36000.0; }
 }

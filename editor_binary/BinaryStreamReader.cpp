@@ -12,10 +12,8 @@ namespace NSBinPptxRW
 
     void CBinaryStreamReader::AttachBuffer(const uint8_t* pData, int32_t start, int32_t size)
     {
-        if (start < 0)
-            start = 0;
-        if (size < 0 || !pData)
-            size = 0;
+        if (start < 0) start = 0;
+        if (size < 0 || !pData) size = 0;
         const int64_t end = static_cast<int64_t>(start) + size;
         m_pData = pData;
         m_lSize = end > INT32_MAX ? INT32_MAX : static_cast<int32_t>(end);
@@ -29,28 +27,25 @@ namespace NSBinPptxRW
 
     void CBinaryStreamReader::Need(int64_t n) const
     {
-        if (!HasBytes(n))
-            throw CBinaryReadError();
+        if (!HasBytes(n)) throw CBinaryReadError();
     }
 
     uint32_t CBinaryStreamReader::PeekUInt32() const noexcept
     {
         const uint8_t* p = m_pData + m_lPos;
-        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+               (static_cast<uint32_t>(p[3]) << 24);
     }
 
     void CBinaryStreamReader::SeekTo(int64_t position)
     {
-        if (position < 0)
-            throw CBinaryReadError();
+        if (position < 0) throw CBinaryReadError();
         m_lPos = position > m_lSize ? m_lSize : static_cast<int32_t>(position);
     }
 
     void CBinaryStreamReader::Skip(int64_t n)
     {
-        if (n < 0)
-            return;
+        if (n < 0) return;
         SeekTo(static_cast<int64_t>(m_lPos) + n);
     }
 
@@ -62,8 +57,7 @@ namespace NSBinPptxRW
 
     const uint8_t* CBinaryStreamReader::TakeBytes(int64_t n)
     {
-        if (n < 0)
-            return nullptr;
+        if (n < 0) return nullptr;
         Need(n);
         const uint8_t* p = m_pData + m_lPos;
         m_lPos += static_cast<int32_t>(n);
@@ -74,8 +68,7 @@ namespace NSBinPptxRW
     {
         Need(4);
         const int32_t length = static_cast<int32_t>(PeekUInt32());
-        if (length < 0 || static_cast<int64_t>(m_lPos) + 4 + length > m_lSize)
-            throw CBinaryReadError();
+        if (length < 0 || static_cast<int64_t>(m_lPos) + 4 + length > m_lSize) throw CBinaryReadError();
         m_lPos += 4;
         return length;
     }
@@ -86,10 +79,7 @@ namespace NSBinPptxRW
         return m_pData[m_lPos++];
     }
 
-    bool CBinaryStreamReader::ReadBool()
-    {
-        return ReadUInt8() != 0;
-    }
+    bool CBinaryStreamReader::ReadBool() { return ReadUInt8() != 0; }
 
     uint16_t CBinaryStreamReader::ReadUInt16()
     {
@@ -107,10 +97,7 @@ namespace NSBinPptxRW
         return value;
     }
 
-    int32_t CBinaryStreamReader::ReadInt32()
-    {
-        return static_cast<int32_t>(ReadUInt32());
-    }
+    int32_t CBinaryStreamReader::ReadInt32() { return static_cast<int32_t>(ReadUInt32()); }
 
     double CBinaryStreamReader::ReadDouble64()
     {
@@ -124,18 +111,14 @@ namespace NSBinPptxRW
         return value;
     }
 
-    double CBinaryStreamReader::ReadFixedDouble()
-    {
-        return ReadInt32() / 100000.0;
-    }
+    double CBinaryStreamReader::ReadFixedDouble() { return ReadInt32() / 100000.0; }
 
     std::wstring CBinaryStreamReader::ReadCountedString()
     {
         Need(4);
         const int32_t count = static_cast<int32_t>(PeekUInt32());
         // A negative count cannot be satisfied: raise before moving.
-        if (count < 0 || !HasBytes(4 + 2 * static_cast<int64_t>(count)))
-            throw CBinaryReadError();
+        if (count < 0 || !HasBytes(4 + 2 * static_cast<int64_t>(count))) throw CBinaryReadError();
         m_lPos += 4;
         return ReadUtf16Chars(count);
     }
@@ -144,8 +127,7 @@ namespace NSBinPptxRW
     {
         if (n <= 0)
         {
-            if (n < 0)
-                throw CBinaryReadError();
+            if (n < 0) throw CBinaryReadError();
             return std::wstring();
         }
         const int64_t bytes = 2 * static_cast<int64_t>(n);
@@ -157,8 +139,7 @@ namespace NSBinPptxRW
 
     std::wstring CBinaryStreamReader::ReadUtf16Bytes(int32_t m)
     {
-        if (m < 1)
-            return std::wstring();
+        if (m < 1) return std::wstring();
         Need(m);
         // The odd last byte, when there is one, is passed over.
         std::wstring text = NSUnicode::Utf16LeToWide(m_pData + m_lPos, static_cast<size_t>(m) & ~size_t(1));
@@ -168,8 +149,7 @@ namespace NSBinPptxRW
 
     std::string CBinaryStreamReader::ReadByteString(int32_t m)
     {
-        if (m < 1)
-            return std::string();
+        if (m < 1) return std::string();
         Need(m);
         std::string text(reinterpret_cast<const char*>(m_pData + m_lPos), static_cast<size_t>(m));
         m_lPos += m;
@@ -180,24 +160,21 @@ namespace NSBinPptxRW
     {
         Need(4);
         const int32_t count = static_cast<int32_t>(PeekUInt32());
-        if (count > 0 && !HasBytes(4 + static_cast<int64_t>(count)))
-            throw CBinaryReadError();
+        if (count > 0 && !HasBytes(4 + static_cast<int64_t>(count))) throw CBinaryReadError();
         m_lPos += 4;
         return ReadByteString(count);
     }
 
     bool CBinaryStreamReader::TryReadUInt8(uint8_t* pValue)
     {
-        if (!pValue || !HasBytes(1))
-            return false;
+        if (!pValue || !HasBytes(1)) return false;
         *pValue = m_pData[m_lPos++];
         return true;
     }
 
     uint8_t CBinaryStreamReader::ReadAttributeType()
     {
-        if (!HasBytes(1))
-            return 0xFB;
+        if (!HasBytes(1)) return 0xFB;
         return m_pData[m_lPos++];
     }
 
@@ -205,8 +182,7 @@ namespace NSBinPptxRW
     {
         const int32_t start = m_lPos;
         const uint8_t b1 = ReadUInt8();
-        if (!(b1 & 0x80))
-            return b1;
+        if (!(b1 & 0x80)) return b1;
         if (!HasBytes(1))
         {
             m_lPos = start;
@@ -229,14 +205,10 @@ namespace NSBinPptxRW
             }
             const uint8_t b = m_pData[m_lPos++];
             value |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
-            if (!(b & 0x80))
-                break;
+            if (!(b & 0x80)) break;
         }
         return value;
     }
 
-    void CBinaryStreamReader::SkipXlsbRecordBody()
-    {
-        Skip(ReadXlsbVarUInt());
-    }
+    void CBinaryStreamReader::SkipXlsbRecordBody() { Skip(ReadXlsbVarUInt()); }
 }

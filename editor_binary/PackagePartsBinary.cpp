@@ -25,8 +25,7 @@ namespace OOX
         // folder only: no separators, no "." or "..", no NUL.
         bool IsPlainFileName(const std::wstring& name)
         {
-            if (name.empty() || name == L"." || name == L"..")
-                return false;
+            if (name.empty() || name == L"." || name == L"..") return false;
             return name.find_first_of(std::wstring(L"/\\\0", 3)) == std::wstring::npos;
         }
 
@@ -48,8 +47,7 @@ namespace OOX
         // Without a media folder there is nowhere to put the file.
         std::wstring sMediaFolder = oWriter.MediaFolder();
         NormalizeFilePath(sMediaFolder);
-        if (!sMediaFolder.empty())
-            CopyToFolder(sMediaFolder);
+        if (!sMediaFolder.empty()) CopyToFolder(sMediaFolder);
     }
 
     void VbaProject::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
@@ -67,15 +65,14 @@ namespace OOX
         oReader.Skip(1);  // the attribute block's start byte
         for (uint8_t type = oReader.ReadAttributeType(); type != kAttributesEnd; type = oReader.ReadAttributeType())
         {
-            if (type != 0)
-                continue;  // other types carry no value here
+            if (type != 0) continue;  // other types carry no value here
             const std::wstring sName = oReader.ReadCountedString();
             const std::wstring sDestination = DestinationFolder(oReader);
-            if (sDestination.empty())
-                continue;
+            if (sDestination.empty()) continue;
 
             const std::wstring sMediaFolder = CombineFilePath(oReader.SourceFolder(), L"media");
-            const std::wstring sTarget = CombineFilePath(sDestination, FileTypes::VbaProject.DefaultFileName().m_strFilename);
+            const std::wstring sTarget =
+                CombineFilePath(sDestination, FileTypes::VbaProject.DefaultFileName().m_strFilename);
             // Only a regular file inside the source's media folder is copied;
             // a name that would leave it copies nothing (like a failed copy).
             if (IsPlainFileName(sName))

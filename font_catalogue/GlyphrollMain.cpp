@@ -6,28 +6,31 @@
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/Log.h"
 
-int RunGlyphroll(const std::vector<std::wstring>& args) {
-  CGlyphrollOptions options = ParseGlyphrollOptions(args);
-  if (!options.error.empty()) {
-    NSLog::Print(L"glyphroll: " + options.error);
-    return 1;
-  }
+int RunGlyphroll(const std::vector<std::wstring>& args)
+{
+    CGlyphrollOptions options = ParseGlyphrollOptions(args);
+    if (!options.error.empty())
+    {
+        NSLog::Print(L"glyphroll: " + options.error);
+        return 1;
+    }
 
-  NSFonts::IApplicationFonts* fonts = NSFonts::NSApplication::Create();
-  std::vector<std::wstring> files;
-  if (options.useSystem) files = fonts->GetSystemFontFiles();
-  for (const std::wstring& folder : options.inputs) NSDirectory::GetFiles2(folder, files, true);
-  fonts->InitFromFileList(files, options.fontFormat);
+    NSFonts::IApplicationFonts* fonts = NSFonts::NSApplication::Create();
+    std::vector<std::wstring> files;
+    if (options.useSystem) files = fonts->GetSystemFontFiles();
+    for (const std::wstring& folder : options.inputs)
+        NSDirectory::GetFiles2(folder, files, true);
+    fonts->InitFromFileList(files, options.fontFormat);
 
-  NSCommon::CFontCatalogueGenerator generator(fonts);
-  generator.m_webKey = options.webKey;
-  NSCommon::CGeneratorPaths paths;
-  paths.allFonts = options.allFonts;
-  paths.allFontsWeb = options.allFontsWeb;
-  paths.images = options.images;
-  paths.selection = options.selection;
-  paths.outputWeb = options.outputWeb;
-  generator.Run(paths);
-  fonts->Release();
-  return 0;
+    NSCommon::CFontCatalogueGenerator generator(fonts);
+    generator.m_webKey = options.webKey;
+    NSCommon::CGeneratorPaths paths;
+    paths.allFonts = options.allFonts;
+    paths.allFontsWeb = options.allFontsWeb;
+    paths.images = options.images;
+    paths.selection = options.selection;
+    paths.outputWeb = options.outputWeb;
+    generator.Run(paths);
+    fonts->Release();
+    return 0;
 }

@@ -25,24 +25,41 @@ namespace
             const NSCharflux::CodePageRow* rows = NSCharflux::CodePageRows(count);
             for (size_t i = 0; i < count; ++i)
             {
-                if (rows[i].codePage != 0)
-                    numbers.push_back(rows[i].codePage);
+                if (rows[i].codePage != 0) numbers.push_back(rows[i].codePage);
                 std::string_view names_ = rows[i].names;
                 size_t start = 0;
                 while (start <= names_.size())
                 {
                     size_t bar = names_.find('|', start);
-                    if (bar == std::string_view::npos)
-                        bar = names_.size();
+                    if (bar == std::string_view::npos) bar = names_.size();
                     names.emplace_back(names_.substr(start, bar - start));
                     start = bar + 1;
                 }
             }
             // A few names ICU knows that the table does not list.
-            for (const char* n : {"SCSU", "BOCU-1", "UTF-7", "CESU-8", "IMAP-mailbox-name", "ISO-2022-JP",
-                                  "ISO-2022-KR", "ISO-2022-CN", "HZ", "LMBCS-1", "x11-compound-text", "ISCII,version=0",
-                                  "iscii-dev", "ibm-930", "ibm-1390", "UTF-16", "UTF-32", "GB18030", "EUC-TW",
-                                  "ebcdic-xml-us", "UTF16_PlatformEndian", "US-ASCII", "ibm-37"})
+            for (const char* n : {"SCSU",
+                                  "BOCU-1",
+                                  "UTF-7",
+                                  "CESU-8",
+                                  "IMAP-mailbox-name",
+                                  "ISO-2022-JP",
+                                  "ISO-2022-KR",
+                                  "ISO-2022-CN",
+                                  "HZ",
+                                  "LMBCS-1",
+                                  "x11-compound-text",
+                                  "ISCII,version=0",
+                                  "iscii-dev",
+                                  "ibm-930",
+                                  "ibm-1390",
+                                  "UTF-16",
+                                  "UTF-32",
+                                  "GB18030",
+                                  "EUC-TW",
+                                  "ebcdic-xml-us",
+                                  "UTF16_PlatformEndian",
+                                  "US-ASCII",
+                                  "ibm-37"})
                 names.emplace_back(n);
         }
     };
@@ -73,10 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int number = 0;
     switch (how)
     {
-    case 0: name = known.names[fdp.ConsumeIntegralInRange<size_t>(0, known.names.size() - 1)]; break;
-    case 1: name = fdp.ConsumeRandomLengthString(80); break;
-    case 2: number = known.numbers[fdp.ConsumeIntegralInRange<size_t>(0, known.numbers.size() - 1)]; break;
-    default: number = fdp.ConsumeIntegral<int>(); break;
+        case 0: name = known.names[fdp.ConsumeIntegralInRange<size_t>(0, known.names.size() - 1)]; break;
+        case 1: name = fdp.ConsumeRandomLengthString(80); break;
+        case 2: number = known.numbers[fdp.ConsumeIntegralInRange<size_t>(0, known.numbers.size() - 1)]; break;
+        default: number = fdp.ConsumeIntegral<int>(); break;
     }
     const bool byName = how < 2;
     const bool encodeRaw = fdp.ConsumeBool();
@@ -107,8 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (size_t k = 0; k < 4; ++k)
             v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[i * 4 + k])) << (8 * k);
         // Mostly plausible characters, now and then anything.
-        if ((v >> 28) != 0xF)
-            v &= 0x1FFFFF;
+        if ((v >> 28) != 0xF) v &= 0x1FFFFF;
         text[i] = static_cast<wchar_t>(v);
     }
     const std::string encoded = byName ? flux.fromUnicode(text, name) : flux.fromUnicode(text, number);

@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string path = (dir && *dir) ? dir : "/tmp";
     path += "/fuzz_checker_" + std::to_string(::getpid()) + ".dat";
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return 0;
+    if (!f) return 0;
     const bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
     if (std::fclose(f) == 0 && ok)
     {

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string path = base + ".cfb";
     const std::string target = base + ".out";
     FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return 0;
+    if (!f) return 0;
     const bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
     if (std::fclose(f) == 0 && ok)
     {

@@ -11,33 +11,32 @@
 
 namespace
 {
-struct Reader
-{
-    const uint8_t* p;
-    size_t n;
-    uint8_t U8()
+    struct Reader
     {
-        if (n == 0)
-            return 0;
-        --n;
-        return *p++;
-    }
-    int32_t I32()
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i)
-            v |= static_cast<uint32_t>(U8()) << (8 * i);
-        return static_cast<int32_t>(v);
-    }
-    std::string Bytes(size_t max)
-    {
-        const size_t len = std::min<size_t>(U8() % (max + 1), n);
-        std::string s(reinterpret_cast<const char*>(p), len);
-        p += len;
-        n -= len;
-        return s;
-    }
-};
+        const uint8_t* p;
+        size_t n;
+        uint8_t U8()
+        {
+            if (n == 0) return 0;
+            --n;
+            return *p++;
+        }
+        int32_t I32()
+        {
+            uint32_t v = 0;
+            for (int i = 0; i < 4; ++i)
+                v |= static_cast<uint32_t>(U8()) << (8 * i);
+            return static_cast<int32_t>(v);
+        }
+        std::string Bytes(size_t max)
+        {
+            const size_t len = std::min<size_t>(U8() % (max + 1), n);
+            std::string s(reinterpret_cast<const char*>(p), len);
+            p += len;
+            n -= len;
+            return s;
+        }
+    };
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -57,7 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t expected = static_cast<size_t>(static_cast<uint32_t>(r.I32()));
     std::vector<unsigned char> out;
     d.Decrypt(L"Password1234_", r.p, r.n, out, expected);
-    if (out.size() > expected)
-        __builtin_trap();
+    if (out.size() > expected) __builtin_trap();
     return 0;
 }

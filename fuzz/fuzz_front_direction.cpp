@@ -26,19 +26,17 @@ namespace
         std::wstring out;
         std::wstring component;
         int components = 0;
-        auto flush = [&] {
-            if (component.empty() || component == L"." || component == L"..")
-                component = L"_" + component;
-            if (!out.empty())
-                out += L'/';
+        auto flush = [&]
+        {
+            if (component.empty() || component == L"." || component == L"..") component = L"_" + component;
+            if (!out.empty()) out += L'/';
             out += component;
             component.clear();
             ++components;
         };
         for (wchar_t c : wide)
         {
-            if (c == 0)
-                c = L'_';
+            if (c == 0) c = L'_';
             if (c == L'/' && components == 0)
                 flush();
             else
@@ -62,27 +60,25 @@ namespace
         Cwd()
         {
             folder = NSDirectory::CreateDirectoryWithUniqueName(L"");
-            if (folder.empty() || chdir(NSFile::PathToNative(folder).c_str()) != 0)
-                std::abort();
+            if (folder.empty() || chdir(NSFile::PathToNative(folder).c_str()) != 0) std::abort();
         }
         ~Cwd() { NSDirectory::DeleteDirectory(folder, true); }
         bool Empty() const
         {
             DIR* dir = opendir(".");
-            if (!dir)
-                return false;
+            if (!dir) return false;
             int count = 0;
             while (dirent* e = readdir(dir))
-                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-                    ++count;
+                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") ++count;
             closedir(dir);
             return count == 0;
         }
     };
 
-    const int kFormats[] = {0, 1, 65, 66, 67, 68, 69, 70, 72, 73, 75, 76, 77, 79, 81, 82, 129, 130, 131, 132, 133,
-                            134, 135, 136, 137, 138, 257, 258, 259, 260, 261, 262, 263, 264, 265, 266, 513, 516,
-                            1024, 2050, 2055, 4097, 4098, 4099, 8192, 8193, 8194, 8195, 8196};
+    const int kFormats[] = {0,    1,    65,   66,   67,   68,   69,   70,   72,   73,  75,  76,  77,
+                            79,   81,   82,   129,  130,  131,  132,  133,  134,  135, 136, 137, 138,
+                            257,  258,  259,  260,  261,  262,  263,  264,  265,  266, 513, 516, 1024,
+                            2050, 2055, 4097, 4098, 4099, 8192, 8193, 8194, 8195, 8196};
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -92,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace NSConverter;
 
     const std::wstring root = NSDirectory::CreateDirectoryWithUniqueName(L"");
-    if (root.empty())
-        std::abort();
+    if (root.empty()) std::abort();
 
     CTaskParams params;
     const uint8_t flags = fdp.ConsumeIntegral<uint8_t>();
@@ -101,29 +96,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         params.m_nFormatFrom = fdp.ConsumeBool() ? fdp.PickValueInArray(kFormats) : fdp.ConsumeIntegral<int>();
     else
         params.m_nFormatFrom.reset();
-    if (flags & 2)
-        params.m_nFormatTo = fdp.ConsumeBool() ? fdp.PickValueInArray(kFormats) : fdp.ConsumeIntegral<int>();
-    if (flags & 4)
-        params.m_nCsvTxtEncoding = fdp.ConsumeIntegral<int>();
-    if (flags & 8)
-        params.m_nCsvDelimiter = fdp.ConsumeIntegralInRange<int>(-1, 6);
+    if (flags & 2) params.m_nFormatTo = fdp.ConsumeBool() ? fdp.PickValueInArray(kFormats) : fdp.ConsumeIntegral<int>();
+    if (flags & 4) params.m_nCsvTxtEncoding = fdp.ConsumeIntegral<int>();
+    if (flags & 8) params.m_nCsvDelimiter = fdp.ConsumeIntegralInRange<int>(-1, 6);
     if (flags & 16)
     {
         const std::string d = fdp.ConsumeRandomLengthString(4);
-        params.m_nCsvDelimiterChar = NSFile::CUtf8Converter::GetUnicodeStringFromUTF8(d.data(), static_cast<long>(d.size()));
+        params.m_nCsvDelimiterChar =
+            NSFile::CUtf8Converter::GetUnicodeStringFromUTF8(d.data(), static_cast<long>(d.size()));
     }
-    if (flags & 32)
-        params.m_bDontSaveAdditional = fdp.ConsumeBool();
-    if (flags & 64)
-        params.m_oMailMergeSend = CMailMergeSend();
+    if (flags & 32) params.m_bDontSaveAdditional = fdp.ConsumeBool();
+    if (flags & 64) params.m_oMailMergeSend = CMailMergeSend();
     const bool sourceIsFolder = (flags & 128) != 0;
 
     const std::wstring source = root + L"/" + SafeName(fdp);
     const std::wstring target = root + L"/" + SafeName(fdp);
-    if (fdp.ConsumeBool())
-        params.m_sFileFrom = source;
-    if (fdp.ConsumeBool())
-        params.m_sFileTo = target;
+    if (fdp.ConsumeBool()) params.m_sFileFrom = source;
+    if (fdp.ConsumeBool()) params.m_sFileTo = target;
     NSDirectory::CreateDirectories(ParentOf(target));
     const std::string bytes = fdp.ConsumeRemainingBytesAsString();
     if (sourceIsFolder)
@@ -132,8 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         NSDirectory::CreateDirectories(ParentOf(source));
         NSFile::CFileBinary file;
-        if (file.CreateFileW(source))
-            file.WriteFile(bytes.data(), bytes.size());
+        if (file.CreateFileW(source)) file.WriteFile(bytes.data(), bytes.size());
     }
 
     (void)DetectTextEncoding(source);
@@ -141,8 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)GetDirectionFromPaths(source, target);
     (void)GetConversionDirection(params);
     // The step may rename the target: it must stay in the folder.
-    if (params.m_sFileTo && params.m_sFileTo->compare(0, root.size() + 1, root + L"/") != 0)
-        std::abort();
+    if (params.m_sFileTo && params.m_sFileTo->compare(0, root.size() + 1, root + L"/") != 0) std::abort();
 
     NSDirectory::DeleteDirectory(root, true);
     if (!cwd.Empty())

@@ -19,28 +19,31 @@ namespace
     struct Files
     {
         std::wstring folder;
-        std::wstring fixed;   // a complete parameters file
-        std::wstring fuzz;    // rewritten every run
+        std::wstring fixed;  // a complete parameters file
+        std::wstring fuzz;   // rewritten every run
         Files()
         {
             folder = NSDirectory::CreateDirectoryWithUniqueName(L"");
-            if (folder.empty())
-                std::abort();
+            if (folder.empty()) std::abort();
             fixed = folder + L"/fixed.xml";
             fuzz = folder + L"/fuzz.xml";
             NSFile::CFileBinary::SaveToFile(
-                fixed,
-                L"<?xml version=\"1.0\" encoding=\"utf-8\"?><TaskQueueDataConvert>"
-                L"<m_sKey>k</m_sKey><m_sFileFrom>" + folder + L"/in.csv</m_sFileFrom>"
-                L"<m_sFileTo>" + folder + L"/out.xlsx</m_sFileTo><m_nFormatFrom>260</m_nFormatFrom>"
-                L"<m_nFormatTo>257</m_nFormatTo><m_nCsvTxtEncoding>46</m_nCsvTxtEncoding>"
-                L"<m_nCsvDelimiter>4</m_nCsvDelimiter><m_nCsvDelimiterChar>;</m_nCsvDelimiterChar>"
-                L"<m_nLcid>1033</m_nLcid><m_bIsNoBase64>true</m_bIsNoBase64>"
-                L"<m_oThumbnail><format>3</format><first>false</first><width>64</width></m_oThumbnail>"
-                L"<m_oMailMergeSend><recordFrom>1</recordFrom><to>a@b</to></m_oMailMergeSend>"
-                L"<m_oInputLimits><m_oInputLimit type='docx;xlsx'><m_oZip compressed='10' uncompressed='20' template='*.xml'/>"
-                L"</m_oInputLimit></m_oInputLimits><m_sJsonParams>{\"a\":1}</m_sJsonParams>"
-                L"</TaskQueueDataConvert>");
+                fixed, L"<?xml version=\"1.0\" encoding=\"utf-8\"?><TaskQueueDataConvert>"
+                       L"<m_sKey>k</m_sKey><m_sFileFrom>" +
+                           folder +
+                           L"/in.csv</m_sFileFrom>"
+                           L"<m_sFileTo>" +
+                           folder +
+                           L"/out.xlsx</m_sFileTo><m_nFormatFrom>260</m_nFormatFrom>"
+                           L"<m_nFormatTo>257</m_nFormatTo><m_nCsvTxtEncoding>46</m_nCsvTxtEncoding>"
+                           L"<m_nCsvDelimiter>4</m_nCsvDelimiter><m_nCsvDelimiterChar>;</m_nCsvDelimiterChar>"
+                           L"<m_nLcid>1033</m_nLcid><m_bIsNoBase64>true</m_bIsNoBase64>"
+                           L"<m_oThumbnail><format>3</format><first>false</first><width>64</width></m_oThumbnail>"
+                           L"<m_oMailMergeSend><recordFrom>1</recordFrom><to>a@b</to></m_oMailMergeSend>"
+                           L"<m_oInputLimits><m_oInputLimit type='docx;xlsx'><m_oZip compressed='10' uncompressed='20' "
+                           L"template='*.xml'/>"
+                           L"</m_oInputLimit></m_oInputLimits><m_sJsonParams>{\"a\":1}</m_sJsonParams>"
+                           L"</TaskQueueDataConvert>");
         }
         ~Files() { NSDirectory::DeleteDirectory(folder, true); }
     };
@@ -72,10 +75,9 @@ namespace
                                                 params.m_sFileTo.value_or(L""), params.m_sFontDir.value_or(L""),
                                                 params.m_sThemeDir.value_or(L""), 0, L"", params));
         if (params.m_oMailMergeSend)
-            ExpectWellFormed(BuildMailMergeDataXml(params.m_oMailMergeSend->fileName.value_or(L""),
-                                                   params.m_oMailMergeSend->recordFrom.value_or(0),
-                                                   params.m_oMailMergeSend->recordTo.value_or(0),
-                                                   params.m_oMailMergeSend->jsonKey.value_or(L"")));
+            ExpectWellFormed(BuildMailMergeDataXml(
+                params.m_oMailMergeSend->fileName.value_or(L""), params.m_oMailMergeSend->recordFrom.value_or(0),
+                params.m_oMailMergeSend->recordTo.value_or(0), params.m_oMailMergeSend->jsonKey.value_or(L"")));
         (void)BuildScriptJsonParams(params);
         (void)CheckInputLimits(params, files.fixed);
     }
@@ -83,8 +85,7 @@ namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 1)
-        return 0;
+    if (size < 1) return 0;
     Files& files = TheFiles();
     const int mode = data[0] % 3;
     const char* text = reinterpret_cast<const char*>(data + 1);
@@ -101,16 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const void* zero = std::memchr(text, 0, length);
         const size_t cut = zero ? static_cast<const char*>(zero) - text : length;
         fileBytes.assign(text, cut);
-        if (cut < length)
-            overrideBytes.assign(text + cut + 1, length - cut - 1);
+        if (cut < length) overrideBytes.assign(text + cut + 1, length - cut - 1);
     }
 
     std::wstring paramsPath = files.fixed;
     if (mode != 1)
     {
         NSFile::CFileBinary out;
-        if (!out.CreateFileW(files.fuzz))
-            return 0;
+        if (!out.CreateFileW(files.fuzz)) return 0;
         out.WriteFile(fileBytes.data(), fileBytes.size());
         out.CloseFile();
         paramsPath = files.fuzz;
@@ -119,8 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         NSFile::CUtf8Converter::GetUnicodeStringFromUTF8(overrideBytes.data(), static_cast<long>(overrideBytes.size()));
 
     NSConverter::CTaskParams params;
-    if (NSConverter::LoadTaskParams(paramsPath, mode == 0 ? nullptr : &overrideText, params))
-        UseParams(params, files);
+    if (NSConverter::LoadTaskParams(paramsPath, mode == 0 ? nullptr : &overrideText, params)) UseParams(params, files);
 
     // The value rules on the raw text too.
     const std::wstring wide = NSFile::CUtf8Converter::GetUnicodeStringFromUTF8(text, static_cast<long>(length));

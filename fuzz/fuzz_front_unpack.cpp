@@ -16,12 +16,10 @@ namespace
     int CountEntries(const std::wstring& folder)
     {
         DIR* dir = opendir(NSFile::PathToNative(folder).c_str());
-        if (!dir)
-            return -1;
+        if (!dir) return -1;
         int count = 0;
         while (dirent* e = readdir(dir))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-                ++count;
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") ++count;
         closedir(dir);
         return count;
     }
@@ -30,14 +28,12 @@ namespace
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::wstring root = NSDirectory::CreateDirectoryWithUniqueName(L"");
-    if (root.empty())
-        std::abort();
+    if (root.empty()) std::abort();
     const std::wstring package = root + L"/in.gridry";
     const std::wstring folder = root + L"/out";
     {
         NSFile::CFileBinary file;
-        if (!file.CreateFileW(package))
-            std::abort();
+        if (!file.CreateFileW(package)) std::abort();
         file.WriteFile(data, size);
     }
     NSDirectory::CreateDirectory(folder);

@@ -13,55 +13,61 @@
 #include "graphics/fonts/FontList.h"
 #include "graphics/fonts/Fonts.h"
 
-namespace {
-std::string TempFolder() {
-  const char* dir = std::getenv("TMPDIR");
-  std::string t = std::string(dir && *dir ? dir : "/tmp") + "/fuzz_graphics_catalogue_XXXXXX";
-  if (!mkdtemp(t.data())) return std::string();
-  return t;
-}
+namespace
+{
+    std::string TempFolder()
+    {
+        const char* dir = std::getenv("TMPDIR");
+        std::string t = std::string(dir && *dir ? dir : "/tmp") + "/fuzz_graphics_catalogue_XXXXXX";
+        if (!mkdtemp(t.data())) return std::string();
+        return t;
+    }
 
-void Exercise(CApplicationFonts& fonts) {
-  CFontRequest q;
-  q.m_wsName = std::wstring(L"Arial Bold");
-  q.m_nCharset = 204;
-  fonts.List().FindBestFont(&q, true);
-  for (int32_t code : {0x41, 0x416, 0x4E2D, 0x1F600, -1, 0x7FFFFFFF}) fonts.RangeFontName(code);
-  uint8_t* out = nullptr;
-  int32_t outSize = 0;
-  fonts.List().SerializeToBuffer(&out, &outSize, L"/x", true, 1);
-  delete[] out;
-}
+    void Exercise(CApplicationFonts& fonts)
+    {
+        CFontRequest q;
+        q.m_wsName = std::wstring(L"Arial Bold");
+        q.m_nCharset = 204;
+        fonts.List().FindBestFont(&q, true);
+        for (int32_t code : {0x41, 0x416, 0x4E2D, 0x1F600, -1, 0x7FFFFFFF})
+            fonts.RangeFontName(code);
+        uint8_t* out = nullptr;
+        int32_t outSize = 0;
+        fonts.List().SerializeToBuffer(&out, &outSize, L"/x", true, 1);
+        delete[] out;
+    }
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  {
-    CApplicationFonts fonts;
-    fonts.List().LoadSelectionBuffer(data, size, L"/fonts");
-    Exercise(fonts);
-  }
-  {
-    CApplicationFonts fonts;
-    fonts.LoadFontListTail(data, static_cast<int64_t>(size));
-    Exercise(fonts);
-  }
-  if (size > 0 && (data[0] & 3) == 0) {
-    const std::string folder = TempFolder();
-    if (folder.empty()) return 0;
-    const std::string file = folder + "/font_selection.bin";
-    FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) return 0;
-    if (size) std::fwrite(data, 1, size, f);
-    std::fclose(f);
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     {
-      CApplicationFonts fonts;
-      // A damaged catalogue falls back to scanning the folder (which holds
-      // only the catalogue itself).
-      fonts.InitFromFolder(std::wstring(folder.begin(), folder.end()), true);
-      Exercise(fonts);
+        CApplicationFonts fonts;
+        fonts.List().LoadSelectionBuffer(data, size, L"/fonts");
+        Exercise(fonts);
     }
-    std::remove(file.c_str());
-    rmdir(folder.c_str());
-  }
-  return 0;
+    {
+        CApplicationFonts fonts;
+        fonts.LoadFontListTail(data, static_cast<int64_t>(size));
+        Exercise(fonts);
+    }
+    if (size > 0 && (data[0] & 3) == 0)
+    {
+        const std::string folder = TempFolder();
+        if (folder.empty()) return 0;
+        const std::string file = folder + "/font_selection.bin";
+        FILE* f = std::fopen(file.c_str(), "wb");
+        if (!f) return 0;
+        if (size) std::fwrite(data, 1, size, f);
+        std::fclose(f);
+        {
+            CApplicationFonts fonts;
+            // A damaged catalogue falls back to scanning the folder (which holds
+            // only the catalogue itself).
+            fonts.InitFromFolder(std::wstring(folder.begin(), folder.end()), true);
+            Exercise(fonts);
+        }
+        std::remove(file.c_str());
+        rmdir(folder.c_str());
+    }
+    return 0;
 }

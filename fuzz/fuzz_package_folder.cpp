@@ -31,109 +31,106 @@ size_t g_sink = 0;
 namespace
 {
 
-const char* const kFiles[] = {
-    "[Content_Types].xml",
-    "_rels/.rels",
-    "word/document.xml",
-    "word/_rels/document.xml.rels",
-    "word/styles.xml",
-    "word/_rels/styles.xml.rels",
-    "word/media/image1.png",
-    "word/activeX/activeX1.xml",
-    "word/activeX/_rels/activeX1.xml.rels",
-    "word/activeX/activeX1.bin",
-    "word/vbaProject.bin",
-    "xl/_rels/workbook.xml.rels",
-};
+    const char* const kFiles[] = {
+        "[Content_Types].xml",
+        "_rels/.rels",
+        "word/document.xml",
+        "word/_rels/document.xml.rels",
+        "word/styles.xml",
+        "word/_rels/styles.xml.rels",
+        "word/media/image1.png",
+        "word/activeX/activeX1.xml",
+        "word/activeX/_rels/activeX1.xml.rels",
+        "word/activeX/activeX1.bin",
+        "word/vbaProject.bin",
+        "xl/_rels/workbook.xml.rels",
+    };
 
-class Root : public OOX::Document, public OOX::IFileContainer
-{
-public:
-    explicit Root(bool spreadsheet) : OOX::IFileContainer(this) { m_bSpreadsheets = spreadsheet; }
-};
-
-// A part of a kind whose model is built elsewhere: reads its relationships
-// and children.
-class GenericPart : public OOX::File, public OOX::IFileContainer
-{
-public:
-    explicit GenericPart(const OOX::CPartCreateArgs& a)
-        : OOX::File(a.pDocument), OOX::IFileContainer(a.pDocument), m_oPath(a.oPath),
-          m_sType(a.pRelation ? a.pRelation->Type() : std::wstring())
+    class Root : public OOX::Document, public OOX::IFileContainer
     {
-        ReadRelsAndParts(a.sRootPath, a.oPath.m_strFilename);
-    }
-    void ReadPart(const OOX::CPartPath&) override {}
-    void WritePart(const OOX::CPartPath& path, const OOX::CPartPath& folder, OOX::CContentTypes& types) const override
+    public:
+        explicit Root(bool spreadsheet) : OOX::IFileContainer(this) { m_bSpreadsheets = spreadsheet; }
+    };
+
+    // A part of a kind whose model is built elsewhere: reads its relationships
+    // and children.
+    class GenericPart : public OOX::File, public OOX::IFileContainer
     {
-        WriteRelsAndParts(path, folder, types);
-    }
-    OOX::PartTypeEntry PartType() const override
-    {
-        return OOX::PartTypeEntry(L"", m_oPath.GetFilename(), L"", m_sType);
-    }
-    OOX::CPartPath PartFolder() const override { return OOX::CPartPath(); }
-    OOX::CPartPath PartFileName() const override { return OOX::CPartPath(m_oPath.GetFilename(), true); }
-
-    static OOX::FilePtr Create(const OOX::CPartCreateArgs& a) { return OOX::FilePtr(new GenericPart(a)); }
-
-    OOX::CPartPath m_oPath;
-    std::wstring m_sType;
-};
-
-std::string g_root;
-
-void RemoveRoot()
-{
-    if (!g_root.empty())
-        NSDirectory::DeleteDirectory(NSUnicode::Utf8ToWide(g_root));
-}
-
-void Setup()
-{
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz_pkg_XXXXXX";
-    if (!::mkdtemp(pattern.data()))
-        std::abort();
-    g_root = pattern;
-    std::atexit(RemoveRoot);
-    OOX::RegisterPackageTaskState();
-    for (const wchar_t* tail : {L"/officeDocument", L"/styles", L"/header", L"/footer", L"/worksheet", L"/drawing",
-                                L"/chart", L"/comments", L"/theme", L"/settings", L"/footnotes", L"/numbering"})
-    {
-        OOX::SetPartCreator(OOX::EPartFactory::General, tail, &GenericPart::Create);
-        OOX::SetPartCreator(OOX::EPartFactory::Spreadsheet, tail, &GenericPart::Create);
-    }
-}
-
-bool WriteFile(const std::string& path, std::string_view bytes)
-{
-    const size_t slash = path.rfind('/');
-    NSDirectory::CreateDirectories(NSUnicode::Utf8ToWide(path.substr(0, slash)));
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    while (!bytes.empty())
-    {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n <= 0)
+    public:
+        explicit GenericPart(const OOX::CPartCreateArgs& a)
+            : OOX::File(a.pDocument), OOX::IFileContainer(a.pDocument), m_oPath(a.oPath),
+              m_sType(a.pRelation ? a.pRelation->Type() : std::wstring())
         {
-            ok = false;
-            break;
+            ReadRelsAndParts(a.sRootPath, a.oPath.m_strFilename);
         }
-        bytes.remove_prefix(static_cast<size_t>(n));
+        void ReadPart(const OOX::CPartPath&) override {}
+        void WritePart(const OOX::CPartPath& path, const OOX::CPartPath& folder,
+                       OOX::CContentTypes& types) const override
+        {
+            WriteRelsAndParts(path, folder, types);
+        }
+        OOX::PartTypeEntry PartType() const override
+        {
+            return OOX::PartTypeEntry(L"", m_oPath.GetFilename(), L"", m_sType);
+        }
+        OOX::CPartPath PartFolder() const override { return OOX::CPartPath(); }
+        OOX::CPartPath PartFileName() const override { return OOX::CPartPath(m_oPath.GetFilename(), true); }
+
+        static OOX::FilePtr Create(const OOX::CPartCreateArgs& a) { return OOX::FilePtr(new GenericPart(a)); }
+
+        OOX::CPartPath m_oPath;
+        std::wstring m_sType;
+    };
+
+    std::string g_root;
+
+    void RemoveRoot()
+    {
+        if (!g_root.empty()) NSDirectory::DeleteDirectory(NSUnicode::Utf8ToWide(g_root));
     }
-    return ::close(fd) == 0 && ok;
-}
-} // namespace
+
+    void Setup()
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz_pkg_XXXXXX";
+        if (!::mkdtemp(pattern.data())) std::abort();
+        g_root = pattern;
+        std::atexit(RemoveRoot);
+        OOX::RegisterPackageTaskState();
+        for (const wchar_t* tail : {L"/officeDocument", L"/styles", L"/header", L"/footer", L"/worksheet", L"/drawing",
+                                    L"/chart", L"/comments", L"/theme", L"/settings", L"/footnotes", L"/numbering"})
+        {
+            OOX::SetPartCreator(OOX::EPartFactory::General, tail, &GenericPart::Create);
+            OOX::SetPartCreator(OOX::EPartFactory::Spreadsheet, tail, &GenericPart::Create);
+        }
+    }
+
+    bool WriteFile(const std::string& path, std::string_view bytes)
+    {
+        const size_t slash = path.rfind('/');
+        NSDirectory::CreateDirectories(NSUnicode::Utf8ToWide(path.substr(0, slash)));
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0) return false;
+        bool ok = true;
+        while (!bytes.empty())
+        {
+            const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+            if (n <= 0)
+            {
+                ok = false;
+                break;
+            }
+            bytes.remove_prefix(static_cast<size_t>(n));
+        }
+        return ::close(fd) == 0 && ok;
+    }
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool once = (Setup(), true);
     (void)once;
-    if (size > (1u << 20))
-        return 0;
+    if (size > (1u << 20)) return 0;
     NSCommon::ResetTaskState();
 
     const std::string pkg = g_root + "/pkg";
@@ -144,12 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         const size_t cut = rest.find("\n@@@\n");
         const std::string_view part = rest.substr(0, cut);
-        if (std::string_view(name) == "_rels/.rels")
-            spreadsheet = part.find("xl/") != std::string_view::npos;
-        if (!WriteFile(pkg + "/" + name, part))
-            std::abort();
-        if (cut == std::string_view::npos)
-            break;
+        if (std::string_view(name) == "_rels/.rels") spreadsheet = part.find("xl/") != std::string_view::npos;
+        if (!WriteFile(pkg + "/" + name, part)) std::abort();
+        if (cut == std::string_view::npos) break;
         rest.remove_prefix(cut + 5);
     }
     const std::wstring folder = NSUnicode::Utf8ToWide(pkg);
@@ -157,8 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         OOX::CContentTypes types;
         std::wstring error;
-        if (types.Read(folder, &error))
-            g_sink += types.ToXmlText().size();
+        if (types.Read(folder, &error)) g_sink += types.ToXmlText().size();
         g_sink += error.size();
     }
     {

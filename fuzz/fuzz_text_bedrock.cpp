@@ -31,8 +31,7 @@ namespace
         for (wchar_t c : text)
         {
             const auto v = static_cast<uint32_t>(c);
-            if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF))
-                return false;
+            if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
         }
         return true;
     }
@@ -54,9 +53,11 @@ namespace
             Check(NSBase64::Base64Encode(out.data(), outLength, enc.data(), &written), "encode");
             std::vector<unsigned char> again(static_cast<size_t>(NSBase64::Base64DecodeGetRequiredLength(written)) + 1);
             int againLength = static_cast<int>(again.size());
-            Check(NSBase64::Base64Decode(reinterpret_cast<const char*>(enc.data()), written, again.data(), &againLength),
-                  "decode of encoded");
-            Check(againLength == outLength && std::memcmp(again.data(), out.data(), static_cast<size_t>(outLength)) == 0,
+            Check(
+                NSBase64::Base64Decode(reinterpret_cast<const char*>(enc.data()), written, again.data(), &againLength),
+                "decode of encoded");
+            Check(againLength == outLength &&
+                      std::memcmp(again.data(), out.data(), static_cast<size_t>(outLength)) == 0,
                   "round trip");
         }
         // A destination that is too small must be refused, not overrun.
@@ -82,7 +83,8 @@ namespace
     {
         const long n = static_cast<long>(length);
         const std::wstring a = NSFile::CUtf8Converter::GetUnicodeStringFromUTF8WithHHHH(bytes, n);
-        std::vector<wchar_t> buffer(static_cast<size_t>(NSFile::CUtf8Converter::GetUnicodeStringFromUTF8BufferSize(n)) + 1);
+        std::vector<wchar_t> buffer(static_cast<size_t>(NSFile::CUtf8Converter::GetUnicodeStringFromUTF8BufferSize(n)) +
+                                    1);
         long outLength = 0;
         NSFile::CUtf8Converter::GetUnicodeStringFromUTF8WithHHHH(bytes, n, buffer.data(), outLength);
         Check(outLength >= 0 && static_cast<size_t>(outLength) < buffer.size(), "HHHH buffer");
@@ -147,16 +149,17 @@ namespace
     {
         const long n = static_cast<long>(length);
         std::vector<unsigned short> units(length / 2);
-        if (!units.empty())
-            std::memcpy(units.data(), bytes, units.size() * 2);
-        const std::wstring a = NSStringExt::CConverter::GetUnicodeFromUTF16(units.data(), static_cast<long>(units.size()));
+        if (!units.empty()) std::memcpy(units.data(), bytes, units.size() * 2);
+        const std::wstring a =
+            NSStringExt::CConverter::GetUnicodeFromUTF16(units.data(), static_cast<long>(units.size()));
         Check(AllScalars(a), "UTF-16 scalars");
-        Check(a == NSFile::CUtf8Converter::GetWStringFromUTF16(units.data(), static_cast<long>(units.size())), "UTF-16 twins");
+        Check(a == NSFile::CUtf8Converter::GetWStringFromUTF16(units.data(), static_cast<long>(units.size())),
+              "UTF-16 twins");
         Check(NSUnicode::Utf16LeToWide(bytes, length) == a, "UTF-16LE bytes");
         std::vector<unsigned int> points(length / 4);
-        if (!points.empty())
-            std::memcpy(points.data(), bytes, points.size() * 4);
-        const std::wstring b = NSStringExt::CConverter::GetUnicodeFromUTF32(points.data(), static_cast<long>(points.size()));
+        if (!points.empty()) std::memcpy(points.data(), bytes, points.size() * 4);
+        const std::wstring b =
+            NSStringExt::CConverter::GetUnicodeFromUTF32(points.data(), static_cast<long>(points.size()));
         Check(AllScalars(b), "UTF-32 scalars");
         // Raw wide text (any value) through the helpers that take wide text.
         std::wstring raw(points.size(), L'\0');
@@ -172,7 +175,8 @@ namespace
         (void)NSFile::CUtf8Converter::GetUtf8StringFromUnicode2(raw.data(), static_cast<long>(raw.size()), true);
         unsigned char* utf8 = nullptr;
         long utf8Length = 0;
-        NSFile::CUtf8Converter::GetUtf8StringFromUnicode(raw.data(), static_cast<long>(raw.size()), utf8, utf8Length, false);
+        NSFile::CUtf8Converter::GetUtf8StringFromUnicode(raw.data(), static_cast<long>(raw.size()), utf8, utf8Length,
+                                                         false);
         delete[] utf8;
         const int charset = length ? bytes[0] : 0;
         (void)NSStringExt::CConverter::GetUnicodeFromSingleByteString(bytes, n, charset);
@@ -188,8 +192,7 @@ namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 1)
-        return 0;
+    if (size < 1) return 0;
     const int which = data[0] & 3;
     const unsigned char* bytes = data + 1;
     const size_t length = size - 1;
@@ -197,10 +200,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::wstring wide = NSFile::CUtf8Converter::GetUnicodeStringFromUTF8(bytes, static_cast<long>(length));
     switch (which)
     {
-    case 0: Base64(text, length, wide); break;
-    case 1: Escapes(bytes, length); break;
-    case 2: Numbers(text, length, wide); break;
-    default: Conversions(bytes, length); break;
+        case 0: Base64(text, length, wide); break;
+        case 1: Escapes(bytes, length); break;
+        case 2: Numbers(text, length, wide); break;
+        default: Conversions(bytes, length); break;
     }
     return 0;
 }

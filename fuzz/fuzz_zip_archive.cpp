@@ -21,73 +21,67 @@ size_t g_sink = 0;
 namespace
 {
 
-std::string g_root;
+    std::string g_root;
 
-void RemoveRoot()
-{
-    if (!g_root.empty())
-        NSDirectory::DeleteDirectory(NSUnicode::Utf8ToWide(g_root));
-}
-
-const std::string& Root()
-{
-    if (g_root.empty())
+    void RemoveRoot()
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz_zip_XXXXXX";
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        g_root = pattern;
-        std::atexit(RemoveRoot);
+        if (!g_root.empty()) NSDirectory::DeleteDirectory(NSUnicode::Utf8ToWide(g_root));
     }
-    return g_root;
-}
 
-bool WriteFile(const std::string& path, const uint8_t* data, size_t size)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    while (size > 0)
+    const std::string& Root()
     {
-        const ssize_t n = ::write(fd, data, size);
-        if (n <= 0)
+        if (g_root.empty())
         {
-            ok = false;
-            break;
+            const char* tmp = std::getenv("TMPDIR");
+            std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz_zip_XXXXXX";
+            if (!::mkdtemp(pattern.data())) std::abort();
+            g_root = pattern;
+            std::atexit(RemoveRoot);
         }
-        data += n;
-        size -= static_cast<size_t>(n);
+        return g_root;
     }
-    return ::close(fd) == 0 && ok;
-}
 
-void Load(COfficeUtils& zip, const std::wstring& file, const std::wstring& name)
-{
-    unsigned char* bytes = nullptr;
-    size_t size = 0;
-    const int r = zip.LoadFileFromArchive(file, name, &bytes, size);
-    if ((r == NSZip::ZIP_OK) != (bytes != nullptr) || (!bytes && size != 0))
-        std::abort();
-    g_sink += size + (bytes && size ? bytes[size - 1] : 0);
-    delete[] bytes;
-    uint32_t size32 = 0;
-    bytes = nullptr;
-    zip.LoadFileFromArchive(file, name, &bytes, size32);
-    delete[] bytes;
-    g_sink += static_cast<size_t>(zip.IsFileExistInArchive(file, name));
-}
-} // namespace
+    bool WriteFile(const std::string& path, const uint8_t* data, size_t size)
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0) return false;
+        bool ok = true;
+        while (size > 0)
+        {
+            const ssize_t n = ::write(fd, data, size);
+            if (n <= 0)
+            {
+                ok = false;
+                break;
+            }
+            data += n;
+            size -= static_cast<size_t>(n);
+        }
+        return ::close(fd) == 0 && ok;
+    }
+
+    void Load(COfficeUtils& zip, const std::wstring& file, const std::wstring& name)
+    {
+        unsigned char* bytes = nullptr;
+        size_t size = 0;
+        const int r = zip.LoadFileFromArchive(file, name, &bytes, size);
+        if ((r == NSZip::ZIP_OK) != (bytes != nullptr) || (!bytes && size != 0)) std::abort();
+        g_sink += size + (bytes && size ? bytes[size - 1] : 0);
+        delete[] bytes;
+        uint32_t size32 = 0;
+        bytes = nullptr;
+        zip.LoadFileFromArchive(file, name, &bytes, size32);
+        delete[] bytes;
+        g_sink += static_cast<size_t>(zip.IsFileExistInArchive(file, name));
+    }
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > (4u << 20))
-        return 0;
+    if (size > (4u << 20)) return 0;
     const std::string root = Root();
     const std::string archive = root + "/in.zip";
-    if (!WriteFile(archive, data, size))
-        std::abort();
+    if (!WriteFile(archive, data, size)) std::abort();
     const std::wstring file = NSUnicode::Utf8ToWide(archive);
 
     COfficeUtils zip;

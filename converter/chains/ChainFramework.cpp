@@ -50,15 +50,13 @@ namespace NSConverter
         return UnpackPackage(package, folder);
     }
 
-    int32_t WritePackageTarget(const std::wstring& folder, const std::wstring& target,
-                               const std::wstring& workFolder, const std::wstring& tomscryptName,
-                               CTaskParams& params)
+    int32_t WritePackageTarget(const std::wstring& folder, const std::wstring& target, const std::wstring& workFolder,
+                               const std::wstring& tomscryptName, CTaskParams& params)
     {
         if (params.m_sSavePassword)
         {
             const std::wstring packed = NSSystemPath::Combine(workFolder, tomscryptName);
-            if (PackContainer(folder, packed) != RESULT_OK)
-                return RESULT_STEP_FAILED;
+            if (PackContainer(folder, packed) != RESULT_OK) return RESULT_STEP_FAILED;
             return EncryptPackedTarget(packed, target, workFolder, params);
         }
         if (PackPackage(folder, target) != RESULT_OK)
@@ -74,8 +72,7 @@ namespace NSConverter
     {
         const std::wstring folder = MakeWorkSubfolder(workFolder, subfolder);
         const int32_t blockResult = block(source, folder, params);
-        if (blockResult != RESULT_OK)
-            return passBlockCode ? blockResult : RESULT_STEP_FAILED;
+        if (blockResult != RESULT_OK) return passBlockCode ? blockResult : RESULT_STEP_FAILED;
 
         // A target that must be protected is never written in the clear: with
         // a save password the package goes through the encrypted save.
@@ -153,15 +150,12 @@ namespace NSConverter
         std::error_code ec;
         const fs::path p = fs::weakly_canonical(fs::absolute(fs::path(NSFile::PathToNative(path)), ec), ec);
         const fs::path f = fs::weakly_canonical(fs::absolute(fs::path(NSFile::PathToNative(folder)), ec), ec);
-        if (ec)
-            return false;
+        if (ec) return false;
         auto pi = p.begin();
         for (auto fi = f.begin(); fi != f.end(); ++fi, ++pi)
         {
-            if (fi->empty())
-                continue;   // trailing separator
-            if (pi == p.end() || *pi != *fi)
-                return false;
+            if (fi->empty()) continue;  // trailing separator
+            if (pi == p.end() || *pi != *fi) return false;
         }
         return true;
     }

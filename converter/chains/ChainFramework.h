@@ -36,9 +36,8 @@ namespace NSConverter
     // present the folder is packed into working folder + "/" + tomscryptName
     // and encrypted into the target; otherwise it is packed with the package
     // profile.
-    int32_t WritePackageTarget(const std::wstring& folder, const std::wstring& target,
-                               const std::wstring& workFolder, const std::wstring& tomscryptName,
-                               CTaskParams& params);
+    int32_t WritePackageTarget(const std::wstring& folder, const std::wstring& target, const std::wstring& workFolder,
+                               const std::wstring& tomscryptName, CTaskParams& params);
 
     // Dispatch-level package chain: run the block into working folder + "/" +
     // subfolder, then pack it into the target. A block failure is reported as

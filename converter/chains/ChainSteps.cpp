@@ -19,11 +19,9 @@ namespace NSConverter
         size_t ExtensionDot(const std::wstring& path)
         {
             const size_t dot = path.rfind(L'.');
-            if (dot == std::wstring::npos)
-                return dot;
+            if (dot == std::wstring::npos) return dot;
             const size_t slash = path.rfind(L'/');
-            if (slash != std::wstring::npos && slash > dot)
-                return std::wstring::npos;
+            if (slash != std::wstring::npos && slash > dot) return std::wstring::npos;
             return dot;
         }
     }
@@ -39,16 +37,16 @@ namespace NSConverter
     {
         // Without a target there is no folder to write beside: an empty path
         // would put the copy in the process's current folder.
-        if (targetPath.empty())
-            return false;
+        if (targetPath.empty()) return false;
         return NSFile::CFileBinary::Copy(sourcePath, OriginCopyPath(sourcePath, targetPath));
     }
 
-    int32_t PackFolder(const std::wstring& folder, const std::wstring& zipPath,
-                       bool flag1, int method, int level, bool flag2)
+    int32_t PackFolder(const std::wstring& folder, const std::wstring& zipPath, bool flag1, int method, int level,
+                       bool flag2)
     {
         COfficeUtils zip(nullptr);
-        const int result = zip.CompressFileOrDirectory(folder, zipPath, flag1, method, static_cast<short>(level), flag2);
+        const int result =
+            zip.CompressFileOrDirectory(folder, zipPath, flag1, method, static_cast<short>(level), flag2);
         return result == 0 ? RESULT_OK : RESULT_STEP_FAILED;
     }
 
@@ -78,16 +76,14 @@ namespace NSConverter
     std::wstring ReplaceExtension(const std::wstring& path, const std::wstring& extension)
     {
         const size_t dot = ExtensionDot(path);
-        if (dot == std::wstring::npos)
-            return path + extension;
+        if (dot == std::wstring::npos) return path + extension;
         return path.substr(0, dot) + extension;
     }
 
     void AdoptDetectedSourceFormat(CTaskParams& params, int detected)
     {
         params.m_nFormatFrom = detected;
-        if (!params.m_nFormatTo)
-            return;
+        if (!params.m_nFormatTo) return;
 
         int& to = *params.m_nFormatTo;
         if (to == FORMAT_EDITOR_BINARY)
@@ -110,8 +106,7 @@ namespace NSConverter
             else if (detected == FORMAT_EDITOR_PACKED_DOCUMENT || detected == FORMAT_EDITOR_BINARY_DOCUMENT ||
                      IsDocument(detected))
                 to = FORMAT_DOCUMENT_DOCX;
-            if (params.m_sFileTo)
-                params.m_sFileTo = ReplaceExtension(*params.m_sFileTo, FormatToExtension(to));
+            if (params.m_sFileTo) params.m_sFileTo = ReplaceExtension(*params.m_sFileTo, FormatToExtension(to));
         }
     }
 }

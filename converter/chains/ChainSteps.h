@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <string>
 
-namespace NSFonts { class IApplicationFonts; }
+namespace NSFonts
+{
+    class IApplicationFonts;
+}
 
 namespace NSConverter
 {
@@ -19,12 +22,13 @@ namespace NSConverter
     std::wstring OriginCopyPath(const std::wstring& sourcePath, const std::wstring& targetPath);
 
     // Packs a folder into a ZIP archive; 0, or 0x80041350 on any failure.
-    int32_t PackFolder(const std::wstring& folder, const std::wstring& zipPath,
-                       bool flag1, int method, int level, bool flag2);
+    int32_t PackFolder(const std::wstring& folder, const std::wstring& zipPath, bool flag1, int method, int level,
+                       bool flag2);
 
     // The packing profiles.
-    int32_t PackPackage(const std::wstring& folder, const std::wstring& zipPath);     // OOXML packages
-    int32_t PackContainer(const std::wstring& folder, const std::wstring& zipPath);   // packed editor documents, "tomscrypt"
+    int32_t PackPackage(const std::wstring& folder, const std::wstring& zipPath);  // OOXML packages
+    int32_t PackContainer(const std::wstring& folder,
+                          const std::wstring& zipPath);  // packed editor documents, "tomscrypt"
     int32_t PackOpenDocument(const std::wstring& folder, const std::wstring& zipPath, const CTaskParams& params);
 
     // Loads the task's font catalogue: from m_sFontDir when it is present and

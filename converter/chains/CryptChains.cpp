@@ -22,22 +22,33 @@ namespace NSConverter
     {
         const wchar_t* const kDecryptedName = L"uncrypt_file.oox";
 
-        enum class EPackageFamily { None, Document, Presentation, Spreadsheet };
+        enum class EPackageFamily
+        {
+            None,
+            Document,
+            Presentation,
+            Spreadsheet
+        };
 
         EPackageFamily FamilyOf(int format)
         {
             switch (format)
             {
-            case FORMAT_DOCUMENT_DOCX: case FORMAT_DOCUMENT_DOCM: case FORMAT_DOCUMENT_DOTX: case FORMAT_DOCUMENT_DOTM:
-                return EPackageFamily::Document;
-            case FORMAT_PRESENTATION_PPTX: case FORMAT_PRESENTATION_PPSX: case FORMAT_PRESENTATION_PPTM:
-            case FORMAT_PRESENTATION_PPSM: case FORMAT_PRESENTATION_POTX: case FORMAT_PRESENTATION_POTM:
-                return EPackageFamily::Presentation;
-            case FORMAT_SPREADSHEET_XLSX: case FORMAT_SPREADSHEET_XLSM: case FORMAT_SPREADSHEET_XLTX:
-            case FORMAT_SPREADSHEET_XLTM:
-                return EPackageFamily::Spreadsheet;
-            default:
-                return EPackageFamily::None;
+                case FORMAT_DOCUMENT_DOCX:
+                case FORMAT_DOCUMENT_DOCM:
+                case FORMAT_DOCUMENT_DOTX:
+                case FORMAT_DOCUMENT_DOTM: return EPackageFamily::Document;
+                case FORMAT_PRESENTATION_PPTX:
+                case FORMAT_PRESENTATION_PPSX:
+                case FORMAT_PRESENTATION_PPTM:
+                case FORMAT_PRESENTATION_PPSM:
+                case FORMAT_PRESENTATION_POTX:
+                case FORMAT_PRESENTATION_POTM: return EPackageFamily::Presentation;
+                case FORMAT_SPREADSHEET_XLSX:
+                case FORMAT_SPREADSHEET_XLSM:
+                case FORMAT_SPREADSHEET_XLTX:
+                case FORMAT_SPREADSHEET_XLTM: return EPackageFamily::Spreadsheet;
+                default: return EPackageFamily::None;
             }
         }
 
@@ -98,21 +109,19 @@ namespace NSConverter
                                         : family == EPackageFamily::Presentation ? L"pptx_unpacked"
                                                                                  : L"xlsx_unpacked";
             const std::wstring folder = MakeWorkSubfolder(workFolder, folderName);
-            if (UnpackEditorPackage(decrypted, folder) != RESULT_OK)
-                return RESULT_STEP_FAILED;
+            if (UnpackEditorPackage(decrypted, folder) != RESULT_OK) return RESULT_STEP_FAILED;
             switch (family)
             {
-            case EPackageFamily::Document:
-                return MakeTargetFromDocxFolder(folder, targetBinary, FORMAT_EDITOR_BINARY_DOCUMENT, workFolder, themes,
-                                                fromChanges, params);
-            case EPackageFamily::Presentation:
-                return MakeTargetFromPptxFolder(folder, targetBinary, FORMAT_EDITOR_BINARY_PRESENTATION, workFolder,
-                                                themes, fromChanges, params);
-            case EPackageFamily::Spreadsheet:
-                return MakeTargetFromXlsxFolder(folder, targetBinary, FORMAT_EDITOR_BINARY_SPREADSHEET, workFolder,
-                                                themes, fromChanges, params, decrypted);
-            default:
-                return RESULT_STEP_FAILED;
+                case EPackageFamily::Document:
+                    return MakeTargetFromDocxFolder(folder, targetBinary, FORMAT_EDITOR_BINARY_DOCUMENT, workFolder,
+                                                    themes, fromChanges, params);
+                case EPackageFamily::Presentation:
+                    return MakeTargetFromPptxFolder(folder, targetBinary, FORMAT_EDITOR_BINARY_PRESENTATION, workFolder,
+                                                    themes, fromChanges, params);
+                case EPackageFamily::Spreadsheet:
+                    return MakeTargetFromXlsxFolder(folder, targetBinary, FORMAT_EDITOR_BINARY_SPREADSHEET, workFolder,
+                                                    themes, fromChanges, params, decrypted);
+                default: return RESULT_STEP_FAILED;
             }
         }
     }
@@ -136,8 +145,7 @@ namespace NSConverter
     {
         SDecrypted decrypted;
         const int32_t result = DecryptToPackage(source, workFolder, params, false, decrypted);
-        if (result != RESULT_OK)
-            return result;
+        if (result != RESULT_OK) return result;
         return MakeBinaryFromDecrypted(decrypted.family, decrypted.path, targetBinary, workFolder, params);
     }
 
@@ -147,8 +155,7 @@ namespace NSConverter
         const std::wstring folder = MakeWorkSubfolder(workFolder, L"oot_unpacked");
         const int32_t result =
             ChainEncryptedToBinary(source, NSSystemPath::Combine(folder, L"Editor.bin"), workFolder, params);
-        if (result != RESULT_OK)
-            return result;
+        if (result != RESULT_OK) return result;
         if (PackContainer(folder, target) != RESULT_OK)
         {
             NSLog::Print(L"Couldn't write " + target);
@@ -163,8 +170,7 @@ namespace NSConverter
         // protected without a user password open without one.
         SDecrypted decrypted;
         int32_t result = DecryptToPackage(source, workFolder, params, true, decrypted);
-        if (result != RESULT_OK)
-            return result;
+        if (result != RESULT_OK) return result;
 
         // Adopting the format may give the target a concrete extension; a
         // failed run must not leave a file there either.
@@ -177,18 +183,16 @@ namespace NSConverter
         // template package inside the container is handled as the plain one.
         switch (decrypted.family)
         {
-        case EPackageFamily::Document:
-            result = ChainFromDocument(decrypted.path, FORMAT_DOCUMENT_DOCX, workFolder, params);
-            break;
-        case EPackageFamily::Presentation:
-            result = ChainFromPresentation(decrypted.path, FORMAT_PRESENTATION_PPTX, workFolder, params);
-            break;
-        case EPackageFamily::Spreadsheet:
-            result = ChainFromSpreadsheet(decrypted.path, FORMAT_SPREADSHEET_XLSX, workFolder, params);
-            break;
-        default:
-            result = RESULT_STEP_FAILED;
-            break;
+            case EPackageFamily::Document:
+                result = ChainFromDocument(decrypted.path, FORMAT_DOCUMENT_DOCX, workFolder, params);
+                break;
+            case EPackageFamily::Presentation:
+                result = ChainFromPresentation(decrypted.path, FORMAT_PRESENTATION_PPTX, workFolder, params);
+                break;
+            case EPackageFamily::Spreadsheet:
+                result = ChainFromSpreadsheet(decrypted.path, FORMAT_SPREADSHEET_XLSX, workFolder, params);
+                break;
+            default: result = RESULT_STEP_FAILED; break;
         }
         if (result != RESULT_OK && target != targetBefore && !targetExisted && NSFile::CFileBinary::Exists(target))
             NSFile::CFileBinary::Remove(target);

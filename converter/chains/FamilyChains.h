@@ -23,9 +23,12 @@ namespace NSConverter
                                  const std::wstring& workFolder, const std::wstring& themesFolder, bool fromChanges,
                                  CTaskParams& params);
 
-    int32_t ChainFromDocument(const std::wstring& source, int sourceFormat, const std::wstring& workFolder, CTaskParams& params);
-    int32_t ChainFromSpreadsheet(const std::wstring& source, int sourceFormat, const std::wstring& workFolder, CTaskParams& params);
-    int32_t ChainFromPresentation(const std::wstring& source, int sourceFormat, const std::wstring& workFolder, CTaskParams& params);
+    int32_t ChainFromDocument(const std::wstring& source, int sourceFormat, const std::wstring& workFolder,
+                              CTaskParams& params);
+    int32_t ChainFromSpreadsheet(const std::wstring& source, int sourceFormat, const std::wstring& workFolder,
+                                 CTaskParams& params);
+    int32_t ChainFromPresentation(const std::wstring& source, int sourceFormat, const std::wstring& workFolder,
+                                  CTaskParams& params);
 
     int32_t MakeTargetFromDocxFolder(const std::wstring& folder, const std::wstring& target, int targetFormat,
                                      const std::wstring& workFolder, const std::wstring& themesFolder, bool fromChanges,

@@ -15,11 +15,14 @@ namespace NSConverter
 {
     namespace NSContentTypes
     {
-        const wchar_t* const kDocx = L"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+        const wchar_t* const kDocx =
+            L"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
         const wchar_t* const kDocm = L"application/vnd.ms-word.document.macroEnabled.main+xml";
-        const wchar_t* const kDotx = L"application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml";
+        const wchar_t* const kDotx =
+            L"application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml";
         const wchar_t* const kDotm = L"application/vnd.ms-word.template.macroEnabledTemplate.main+xml";
-        const wchar_t* const kPptx = L"application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml";
+        const wchar_t* const kPptx =
+            L"application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml";
         const wchar_t* const kPpsx = L"application/vnd.openxmlformats-officedocument.presentationml.slideshow.main+xml";
         const wchar_t* const kPptm = L"application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml";
         const wchar_t* const kPpsm = L"application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml";
@@ -39,25 +42,27 @@ namespace NSConverter
             const wchar_t* const* type;
         };
         const MainTypeRow kMainTypes[] = {
-            {FORMAT_DOCUMENT_DOCX, &NSContentTypes::kDocx},        {FORMAT_DOCUMENT_DOCM, &NSContentTypes::kDocm},
-            {FORMAT_DOCUMENT_DOTX, &NSContentTypes::kDotx},        {FORMAT_DOCUMENT_DOTM, &NSContentTypes::kDotm},
-            {FORMAT_PRESENTATION_PPTX, &NSContentTypes::kPptx},    {FORMAT_PRESENTATION_PPSX, &NSContentTypes::kPpsx},
-            {FORMAT_PRESENTATION_PPTM, &NSContentTypes::kPptm},    {FORMAT_PRESENTATION_PPSM, &NSContentTypes::kPpsm},
-            {FORMAT_PRESENTATION_POTX, &NSContentTypes::kPotx},    {FORMAT_PRESENTATION_POTM, &NSContentTypes::kPotm},
-            {FORMAT_SPREADSHEET_XLSX, &NSContentTypes::kXlsx},     {FORMAT_SPREADSHEET_XLSM, &NSContentTypes::kXlsm},
-            {FORMAT_SPREADSHEET_XLTX, &NSContentTypes::kXltx},     {FORMAT_SPREADSHEET_XLTM, &NSContentTypes::kXltm},
+            {FORMAT_DOCUMENT_DOCX, &NSContentTypes::kDocx},     {FORMAT_DOCUMENT_DOCM, &NSContentTypes::kDocm},
+            {FORMAT_DOCUMENT_DOTX, &NSContentTypes::kDotx},     {FORMAT_DOCUMENT_DOTM, &NSContentTypes::kDotm},
+            {FORMAT_PRESENTATION_PPTX, &NSContentTypes::kPptx}, {FORMAT_PRESENTATION_PPSX, &NSContentTypes::kPpsx},
+            {FORMAT_PRESENTATION_PPTM, &NSContentTypes::kPptm}, {FORMAT_PRESENTATION_PPSM, &NSContentTypes::kPpsm},
+            {FORMAT_PRESENTATION_POTX, &NSContentTypes::kPotx}, {FORMAT_PRESENTATION_POTM, &NSContentTypes::kPotm},
+            {FORMAT_SPREADSHEET_XLSX, &NSContentTypes::kXlsx},  {FORMAT_SPREADSHEET_XLSM, &NSContentTypes::kXlsm},
+            {FORMAT_SPREADSHEET_XLTX, &NSContentTypes::kXltx},  {FORMAT_SPREADSHEET_XLTM, &NSContentTypes::kXltm},
         };
 
-        const wchar_t* const kVbaDefault = L"<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>";
+        const wchar_t* const kVbaDefault =
+            L"<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>";
 
         struct VbaLayout
         {
-            const wchar_t* overrideText;   // registration of the VBA project part
-            const wchar_t* dataOverride;   // registration of the VBA data part (Word only)
-            const wchar_t* relsFile;       // relationships of the main part
-            const wchar_t* const* parts;   // parts deleted
+            const wchar_t* overrideText;  // registration of the VBA project part
+            const wchar_t* dataOverride;  // registration of the VBA data part (Word only)
+            const wchar_t* relsFile;      // relationships of the main part
+            const wchar_t* const* parts;  // parts deleted
         };
-        const wchar_t* const kWordParts[] = {L"word/vbaProject.bin", L"word/vbaData.xml", L"word/_rels/vbaProject.bin.rels", nullptr};
+        const wchar_t* const kWordParts[] = {L"word/vbaProject.bin", L"word/vbaData.xml",
+                                             L"word/_rels/vbaProject.bin.rels", nullptr};
         const wchar_t* const kPptParts[] = {L"ppt/vbaProject.bin", nullptr};
         const wchar_t* const kXlParts[] = {L"xl/vbaProject.bin", nullptr};
 
@@ -65,20 +70,23 @@ namespace NSConverter
         {
             switch (kind)
             {
-            case EVbaKind::Word:
-                return {L"<Override PartName=\"/word/vbaProject.bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>",
-                        L"<Override PartName=\"/word/vbaData.xml\" ContentType=\"application/vnd.ms-word.vbaData+xml\"/>",
-                        L"word/_rels/document.xml.rels", kWordParts};
-            case EVbaKind::Presentation:
-                return {L"<Override PartName=\"/ppt/vbaProject.bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>",
-                        nullptr, L"ppt/_rels/presentation.xml.rels", kPptParts};
-            case EVbaKind::Spreadsheet:
-            default:
-                return {L"<Override PartName=\"/xl/vbaProject.bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>",
-                        nullptr, L"xl/_rels/workbook.xml.rels", kXlParts};
+                case EVbaKind::Word:
+                    return {L"<Override PartName=\"/word/vbaProject.bin\" "
+                            L"ContentType=\"application/vnd.ms-office.vbaProject\"/>",
+                            L"<Override PartName=\"/word/vbaData.xml\" "
+                            L"ContentType=\"application/vnd.ms-word.vbaData+xml\"/>",
+                            L"word/_rels/document.xml.rels", kWordParts};
+                case EVbaKind::Presentation:
+                    return {L"<Override PartName=\"/ppt/vbaProject.bin\" "
+                            L"ContentType=\"application/vnd.ms-office.vbaProject\"/>",
+                            nullptr, L"ppt/_rels/presentation.xml.rels", kPptParts};
+                case EVbaKind::Spreadsheet:
+                default:
+                    return {L"<Override PartName=\"/xl/vbaProject.bin\" "
+                            L"ContentType=\"application/vnd.ms-office.vbaProject\"/>",
+                            nullptr, L"xl/_rels/workbook.xml.rels", kXlParts};
             }
         }
-
 
         // Erases the relationship element that names the VBA project: from the
         // last "<" before its first mention to the first ">" after it.
@@ -88,12 +96,10 @@ namespace NSConverter
             if (!NSFile::CFileBinary::Exists(relsPath) || !NSFile::CFileBinary::ReadAllTextUtf8(relsPath, rels))
                 return RESULT_OK;
             const size_t mention = rels.find(L"vbaProject.bin");
-            if (mention == std::wstring::npos)
-                return RESULT_OK;   // nothing to remove: the part stays as it is
+            if (mention == std::wstring::npos) return RESULT_OK;  // nothing to remove: the part stays as it is
             const size_t open = rels.rfind(L'<', mention);
             const size_t close = rels.find(L'>', mention);
-            if (open == std::wstring::npos || close == std::wstring::npos)
-                return RESULT_OK;
+            if (open == std::wstring::npos || close == std::wstring::npos) return RESULT_OK;
             rels.erase(open, close - open + 1);
             return NSFile::CFileBinary::SaveToFile(relsPath, rels, true) ? RESULT_OK : RESULT_STEP_FAILED;
         }
@@ -106,16 +112,12 @@ namespace NSConverter
         return path;
     }
 
-    std::wstring ContentTypesPath(const std::wstring& folder)
-    {
-        return PackageFile(folder, L"[Content_Types].xml");
-    }
+    std::wstring ContentTypesPath(const std::wstring& folder) { return PackageFile(folder, L"[Content_Types].xml"); }
 
     std::wstring MainContentTypeOf(int format)
     {
         for (const MainTypeRow& row : kMainTypes)
-            if (row.format == format)
-                return *row.type;
+            if (row.format == format) return *row.type;
         return std::wstring();
     }
 
@@ -130,8 +132,7 @@ namespace NSConverter
     {
         const std::wstring path = ContentTypesPath(folder);
         std::wstring text;
-        if (!NSFile::CFileBinary::Exists(path) || !NSFile::CFileBinary::ReadAllTextUtf8(path, text))
-            return RESULT_OK;
+        if (!NSFile::CFileBinary::Exists(path) || !NSFile::CFileBinary::ReadAllTextUtf8(path, text)) return RESULT_OK;
         text = ReplaceAllText(text, oldType, newType);
         return NSFile::CFileBinary::SaveToFile(path, text, true) ? RESULT_OK : RESULT_STEP_FAILED;
     }
@@ -140,17 +141,16 @@ namespace NSConverter
     {
         COfficeUtils zip(nullptr);
         const int result = zip.ExtractToDirectory(package, folder, nullptr, 0);
-        if (result == 0)
-            return RESULT_OK;
+        if (result == 0) return RESULT_OK;
         const char* reason = "it is not a readable ZIP archive";
         switch (result)
         {
-        case NSZip::ZIP_CORRUPT:      reason = "the archive is damaged"; break;
-        case NSZip::ZIP_ENCRYPTED:    reason = "the archive is encrypted"; break;
-        case NSZip::ZIP_LIMIT:        reason = "the archive is larger than allowed"; break;
-        case NSZip::ZIP_UNSAFE_ENTRY: reason = "an entry would leave the destination folder"; break;
-        case NSZip::ZIP_IO:           reason = "a file could not be written"; break;
-        default: break;
+            case NSZip::ZIP_CORRUPT: reason = "the archive is damaged"; break;
+            case NSZip::ZIP_ENCRYPTED: reason = "the archive is encrypted"; break;
+            case NSZip::ZIP_LIMIT: reason = "the archive is larger than allowed"; break;
+            case NSZip::ZIP_UNSAFE_ENTRY: reason = "an entry would leave the destination folder"; break;
+            case NSZip::ZIP_IO: reason = "a file could not be written"; break;
+            default: break;
         }
         NSLog::Print(L"Couldn't unpack " + package + L": " + NSFile::CUtf8Converter::GetUnicodeFromCharPtr(reason));
         return RESULT_STEP_FAILED;
@@ -159,8 +159,7 @@ namespace NSConverter
     int32_t MakeRenamedPackageFolder(const std::wstring& package, const std::wstring& folder,
                                      const std::wstring& oldType, const std::wstring& newType)
     {
-        if (UnpackPackage(package, folder) != RESULT_OK)
-            return RESULT_STEP_FAILED;
+        if (UnpackPackage(package, folder) != RESULT_OK) return RESULT_STEP_FAILED;
         const std::wstring path = ContentTypesPath(folder);
         std::wstring text;
         if (!NSFile::CFileBinary::Exists(path) || !NSFile::CFileBinary::ReadAllTextUtf8(path, text))
@@ -181,15 +180,12 @@ namespace NSConverter
         {
             const std::wstring before = text;
             text = ReplaceAllText(text, layout.overrideText, L"");
-            if (layout.dataOverride)
-                text = ReplaceAllText(text, layout.dataOverride, L"");
+            if (layout.dataOverride) text = ReplaceAllText(text, layout.dataOverride, L"");
             text = ReplaceAllText(text, kVbaDefault, L"");
             // A package without a VBA project keeps its content types as they are.
-            if (text != before && !NSFile::CFileBinary::SaveToFile(path, text, true))
-                return RESULT_STEP_FAILED;
+            if (text != before && !NSFile::CFileBinary::SaveToFile(path, text, true)) return RESULT_STEP_FAILED;
         }
-        if (RemoveVbaRelationship(PackageFile(folder, layout.relsFile)) != RESULT_OK)
-            return RESULT_STEP_FAILED;
+        if (RemoveVbaRelationship(PackageFile(folder, layout.relsFile)) != RESULT_OK) return RESULT_STEP_FAILED;
         for (const wchar_t* const* part = layout.parts; *part; ++part)
             NSFile::CFileBinary::Remove(PackageFile(folder, *part));
         return RESULT_OK;
@@ -198,10 +194,8 @@ namespace NSConverter
     int32_t MakeMacroFreePackageFolder(const std::wstring& package, const std::wstring& folder,
                                        const std::wstring& oldType, const std::wstring& newType, EVbaKind kind)
     {
-        if (UnpackPackage(package, folder) != RESULT_OK)
-            return RESULT_STEP_FAILED;
-        if (ReplaceMainContentType(folder, oldType, newType) != RESULT_OK)
-            return RESULT_STEP_FAILED;
+        if (UnpackPackage(package, folder) != RESULT_OK) return RESULT_STEP_FAILED;
+        if (ReplaceMainContentType(folder, oldType, newType) != RESULT_OK) return RESULT_STEP_FAILED;
         return RemoveVbaProject(folder, kind);
     }
 
@@ -210,10 +204,8 @@ namespace NSConverter
                                           const std::wstring& plainTemplateType, const std::wstring& macroType)
     {
         int32_t result = MakeRenamedPackageFolder(package, folder, macroTemplateType, macroType);
-        if (result == RESULT_OK)
-            result = ReplaceMainContentType(folder, plainType, macroType);
-        if (result == RESULT_OK)
-            result = ReplaceMainContentType(folder, plainTemplateType, macroType);
+        if (result == RESULT_OK) result = ReplaceMainContentType(folder, plainType, macroType);
+        if (result == RESULT_OK) result = ReplaceMainContentType(folder, plainTemplateType, macroType);
         return result;
     }
 

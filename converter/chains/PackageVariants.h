@@ -43,9 +43,9 @@ namespace NSConverter
     // Which main part a macro-removing block cleans.
     enum class EVbaKind
     {
-        Word,           // word/vbaProject.bin, word/vbaData.xml
-        Presentation,   // ppt/vbaProject.bin
-        Spreadsheet     // xl/vbaProject.bin
+        Word,          // word/vbaProject.bin, word/vbaData.xml
+        Presentation,  // ppt/vbaProject.bin
+        Spreadsheet    // xl/vbaProject.bin
     };
 
     // Every occurrence of oldText (not empty) replaced by newText.
@@ -54,7 +54,8 @@ namespace NSConverter
     // Rewrites the main content type in folder's "[Content_Types].xml": 0, or
     // 0x80041350 when the rewritten file cannot be saved. A missing or
     // unreadable file is nothing to do (0).
-    int32_t ReplaceMainContentType(const std::wstring& folder, const std::wstring& oldType, const std::wstring& newType);
+    int32_t ReplaceMainContentType(const std::wstring& folder, const std::wstring& oldType,
+                                   const std::wstring& newType);
 
     // Unpacks a package into folder: 0, or 0x80041350 (with a message) when it
     // is missing, damaged or not an archive.

@@ -21,23 +21,22 @@ namespace NSConverter
             const uint32_t c = static_cast<uint32_t>(ch);
             switch (c)
             {
-            case '&':  out += L"&amp;"; continue;
-            case '<':  out += L"&lt;"; continue;
-            case '>':  out += L"&gt;"; continue;
-            case '"':  out += L"&quot;"; continue;
-            case '\'': out += L"&apos;"; continue;
-            case 0x09: out += L"&#x9;"; continue;
-            case 0x0A: out += L"&#xA;"; continue;
-            case 0x0D: out += L"&#xD;"; continue;
-            default: break;
+                case '&': out += L"&amp;"; continue;
+                case '<': out += L"&lt;"; continue;
+                case '>': out += L"&gt;"; continue;
+                case '"': out += L"&quot;"; continue;
+                case '\'': out += L"&apos;"; continue;
+                case 0x09: out += L"&#x9;"; continue;
+                case 0x0A: out += L"&#xA;"; continue;
+                case 0x0D: out += L"&#xD;"; continue;
+                default: break;
             }
             // Wide text holds whole code points, so any surrogate value here is
             // a lone one.
             const bool invalid = c < 0x20 || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF;
             if (invalid)
             {
-                if (replaceInvalid)
-                    out += L' ';
+                if (replaceInvalid) out += L' ';
                 continue;
             }
             out += ch;
@@ -49,8 +48,7 @@ namespace NSConverter
     {
         const std::u16string ua = NSUnicode::WideToUtf16(a);
         const std::u16string ub = NSUnicode::WideToUtf16(b);
-        if (ua.size() != ub.size())
-            return ua.size() < ub.size();
+        if (ua.size() != ub.size()) return ua.size() < ub.size();
         return ua < ub;
     }
 
@@ -61,14 +59,12 @@ namespace NSConverter
         if (params.m_sJsonParams)
         {
             std::wstring json = *params.m_sJsonParams;
-            if (!onlyFirst)
-                return json;
+            if (!onlyFirst) return json;
             // The print options become the object's first member. An empty
             // text or an empty object gets them alone: inserting the member
             // with its separating comma there would leave invalid JSON.
             const size_t open = json.find_first_not_of(L" \t\r\n");
-            if (open == std::wstring::npos)
-                return L"{\"printOptions\":{\"onlyFirstPage\":true}}";
+            if (open == std::wstring::npos) return L"{\"printOptions\":{\"onlyFirstPage\":true}}";
             const size_t next = json.find_first_not_of(L" \t\r\n", open + 1);
             if (json[open] == L'{' && next != std::wstring::npos && json[next] == L'}')
                 json.insert(open + 1, kPrintOptions.substr(0, kPrintOptions.size() - 1));
@@ -79,11 +75,10 @@ namespace NSConverter
         return onlyFirst ? L"{\"printOptions\":{\"onlyFirstPage\":true}}" : std::wstring();
     }
 
-    std::wstring BuildScriptSettingsXml(int sourceType, int targetType,
-                                        const std::wstring& sourcePath, const std::wstring& targetPath,
-                                        const std::wstring& imagesFolder, const std::wstring& themesFolder,
-                                        int firstChangeIndex, const std::wstring& extra,
-                                        const CTaskParams& params)
+    std::wstring BuildScriptSettingsXml(int sourceType, int targetType, const std::wstring& sourcePath,
+                                        const std::wstring& targetPath, const std::wstring& imagesFolder,
+                                        const std::wstring& themesFolder, int firstChangeIndex,
+                                        const std::wstring& extra, const CTaskParams& params)
     {
         NSStringUtils::CStringBuilder xml;
         xml.WriteString(L"<Settings><SrcFileType>");
@@ -156,8 +151,7 @@ namespace NSConverter
     {
         using namespace NSFileFormats;
         int fileType = params.GetFormatFrom() == FORMAT_SPREADSHEET_CSV ? 2 : 1;
-        if (params.m_nFormatTo && *params.m_nFormatTo == FORMAT_SPREADSHEET_CSV)
-            fileType = 2;
+        if (params.m_nFormatTo && *params.m_nFormatTo == FORMAT_SPREADSHEET_CSV) fileType = 2;
         const int codePage = params.m_nCsvTxtEncoding.value_or(46);
 
         std::wstring delimiter = L",";
@@ -165,23 +159,22 @@ namespace NSConverter
         {
             switch (*params.m_nCsvDelimiter)
             {
-            case 1: delimiter = L"\t"; break;
-            case 2: delimiter = L";"; break;
-            case 3: delimiter = L":"; break;
-            case 4: delimiter = L","; break;
-            case 5: delimiter = L" "; break;
-            default: break;
+                case 1: delimiter = L"\t"; break;
+                case 2: delimiter = L";"; break;
+                case 3: delimiter = L":"; break;
+                case 4: delimiter = L","; break;
+                case 5: delimiter = L" "; break;
+                default: break;
             }
         }
-        if (params.m_nCsvDelimiterChar)
-            delimiter = *params.m_nCsvDelimiterChar;
+        if (params.m_nCsvDelimiterChar) delimiter = *params.m_nCsvDelimiterChar;
 
         const std::wstring extra =
             (params.m_nFormatTo && *params.m_nFormatTo == FORMAT_OTHER_JSON) ? L" saveFileType='3'" : L"";
 
         const std::wstring cp = std::to_wstring(codePage);
         return L"<xmlOptions><fileOptions fileType='" + std::to_wstring(fileType) + L"' codePage='" + cp +
-               L"' delimiter='" + EncodeXmlText(delimiter, true) + L"' " + extra +
-               L"/><TXTOptions><Encoding>" + cp + L"</Encoding></TXTOptions></xmlOptions>";
+               L"' delimiter='" + EncodeXmlText(delimiter, true) + L"' " + extra + L"/><TXTOptions><Encoding>" + cp +
+               L"</Encoding></TXTOptions></xmlOptions>";
     }
 }

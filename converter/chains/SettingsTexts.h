@@ -8,11 +8,10 @@ namespace NSConverter
 {
     class CTaskParams;
 
-    std::wstring BuildScriptSettingsXml(int sourceType, int targetType,
-                                        const std::wstring& sourcePath, const std::wstring& targetPath,
-                                        const std::wstring& imagesFolder, const std::wstring& themesFolder,
-                                        int firstChangeIndex, const std::wstring& extra,
-                                        const CTaskParams& params);
+    std::wstring BuildScriptSettingsXml(int sourceType, int targetType, const std::wstring& sourcePath,
+                                        const std::wstring& targetPath, const std::wstring& imagesFolder,
+                                        const std::wstring& themesFolder, int firstChangeIndex,
+                                        const std::wstring& extra, const CTaskParams& params);
 
     std::wstring BuildMailMergeDataXml(const std::wstring& dataFilePath, int firstRecord, int lastRecord,
                                        const std::wstring& fieldName);

@@ -11,9 +11,18 @@ namespace NSConverter
 
     namespace
     {
-        int32_t DotxBlock(const std::wstring& s, const std::wstring& f, CTaskParams&) { return MakeDocxFolderFromDotx(s, f); }
-        int32_t DocmBlock(const std::wstring& s, const std::wstring& f, CTaskParams&) { return MakeDocxFolderFromDocm(s, f); }
-        int32_t DotmBlock(const std::wstring& s, const std::wstring& f, CTaskParams&) { return MakeDocxFolderFromDotm(s, f); }
+        int32_t DotxBlock(const std::wstring& s, const std::wstring& f, CTaskParams&)
+        {
+            return MakeDocxFolderFromDotx(s, f);
+        }
+        int32_t DocmBlock(const std::wstring& s, const std::wstring& f, CTaskParams&)
+        {
+            return MakeDocxFolderFromDocm(s, f);
+        }
+        int32_t DotmBlock(const std::wstring& s, const std::wstring& f, CTaskParams&)
+        {
+            return MakeDocxFolderFromDotm(s, f);
+        }
 
         // Any word-processing package to DOCM.
         int32_t DocmFromAnyBlock(const std::wstring& s, const std::wstring& f, CTaskParams&)

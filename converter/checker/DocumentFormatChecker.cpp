@@ -19,267 +19,260 @@ using namespace NSFileFormats;
 
 namespace
 {
-// Bounds on what detection reads from an archive entry: the entries it looks
-// at are small in real files, so a larger one is hostile (or absurd) and is
-// only read up to the bound.
-constexpr uint64_t kMaxScannedEntryBytes = 64ull << 20;  // searched entries
-constexpr size_t kMaxSmallEntryBytes = 1u << 20;           // texts kept whole
+    // Bounds on what detection reads from an archive entry: the entries it looks
+    // at are small in real files, so a larger one is hostile (or absurd) and is
+    // only read up to the bound.
+    constexpr uint64_t kMaxScannedEntryBytes = 64ull << 20;  // searched entries
+    constexpr size_t kMaxSmallEntryBytes = 1u << 20;         // texts kept whole
 
-constexpr size_t kHeadSize = 4096;
+    constexpr size_t kHeadSize = 4096;
 
-// Main content types of "[Content_Types].xml", in the order they are tried.
-struct ContentTypeRow
-{
-    const char* type;
-    int code;
-    bool macros;
-};
-constexpr ContentTypeRow kContentTypes[] = {
-    {"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml", FORMAT_DOCUMENT_DOCX, false},
-    {"application/vnd.ms-word.document.macroEnabled.main+xml", FORMAT_DOCUMENT_DOCM, true},
-    {"application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml", FORMAT_DOCUMENT_DOTX, false},
-    {"application/vnd.ms-word.template.macroEnabledTemplate.main+xml", FORMAT_DOCUMENT_DOTM, true},
-    {"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml", FORMAT_SPREADSHEET_XLSX, false},
-    {"application/vnd.ms-excel.sheet.macroEnabled.main+xml", FORMAT_SPREADSHEET_XLSM, true},
-    {"application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml", FORMAT_SPREADSHEET_XLTX, false},
-    {"application/vnd.ms-excel.template.macroEnabled.main+xml", FORMAT_SPREADSHEET_XLTM, true},
-    {"application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml", FORMAT_PRESENTATION_PPTX, false},
-    {"application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml", FORMAT_PRESENTATION_PPTM, true},
-    {"application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml", FORMAT_PRESENTATION_PPSM, true},
-    {"application/vnd.openxmlformats-officedocument.presentationml.slideshow.main+xml", FORMAT_PRESENTATION_PPSX, false},
-    {"application/vnd.openxmlformats-officedocument.presentationml.template.main+xml", FORMAT_PRESENTATION_POTX, false},
-    {"application/vnd.ms-powerpoint.template.macroEnabled.main+xml", FORMAT_PRESENTATION_POTM, true},
-};
-
-// "mimetype" texts of OpenDocument and EPUB, in the order they are tried
-// (templates first: the plain types are their prefixes).
-struct MimeRow
-{
-    const char* type;
-    int code;
-};
-constexpr MimeRow kMimeTypes[] = {
-    {"application/vnd.oasis.opendocument.text-template", FORMAT_DOCUMENT_OTT},
-    {"application/vnd.oasis.opendocument.spreadsheet-template", FORMAT_SPREADSHEET_OTS},
-    {"application/vnd.oasis.opendocument.presentation-template", FORMAT_PRESENTATION_OTP},
-    {"application/vnd.oasis.opendocument.text", FORMAT_DOCUMENT_ODT},
-    {"application/vnd.oasis.opendocument.spreadsheet", FORMAT_SPREADSHEET_ODS},
-    {"application/vnd.oasis.opendocument.presentation", FORMAT_PRESENTATION_ODP},
-    {"application/epub+zip", FORMAT_DOCUMENT_EPUB},
-};
-constexpr MimeRow kManifestTypes[] = {
-    {"application/vnd.oasis.opendocument.text", FORMAT_DOCUMENT_ODT},
-    {"application/vnd.oasis.opendocument.spreadsheet", FORMAT_SPREADSHEET_ODS},
-    {"application/vnd.oasis.opendocument.presentation", FORMAT_PRESENTATION_ODP},
-};
-
-// Relationship type from an XPS package to its fixed document sequence.
-constexpr const char* kXpsFixedRepresentation = "http://schemas.microsoft.com/xps/2005/06/fixedrepresentation";
-
-constexpr const char* kWordXml2003Namespace = "xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\"";
-constexpr const char* kSpreadsheetXml2003Namespace = "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"";
-constexpr const char* kFlatOdfRoot =
-    "office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"";
-
-inline bool IsWordSignature(const uint8_t* b) { return (b[0] == 0xDB || b[0] == 0xDC || b[0] == 0xEC) && b[1] == 0xA5; }
-
-bool Contains(std::string_view hay, std::string_view needle) { return hay.find(needle) != std::string_view::npos; }
-
-// Letter test of the tag searches: the byte with bit 0x20 cleared equals the
-// upper-case letter, so "H" and "h" both match.
-bool MatchesUpperLetters(const uint8_t* p, const char* upper, size_t len)
-{
-    for (size_t k = 0; k < len; ++k)
-        if ((p[k] & ~0x20u) != static_cast<uint8_t>(upper[k]))
-            return false;
-    return true;
-}
-
-// An opening "<" among the first startLimit positions followed, before the
-// next ">", by the word (inside the first len bytes).
-bool HasOpeningTagWith(const uint8_t* buf, size_t len, size_t startLimit, const char* word, bool anyCase)
-{
-    const size_t wlen = std::strlen(word);
-    startLimit = std::min(startLimit, len);
-    for (size_t i = 0; i < startLimit; ++i)
+    // Main content types of "[Content_Types].xml", in the order they are tried.
+    struct ContentTypeRow
     {
-        if (buf[i] != '<')
-            continue;
-        for (size_t j = i + 1; j + wlen <= len && buf[j] != '>'; ++j)
+        const char* type;
+        int code;
+        bool macros;
+    };
+    constexpr ContentTypeRow kContentTypes[] = {
+        {"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml", FORMAT_DOCUMENT_DOCX,
+         false},
+        {"application/vnd.ms-word.document.macroEnabled.main+xml", FORMAT_DOCUMENT_DOCM, true},
+        {"application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml", FORMAT_DOCUMENT_DOTX,
+         false},
+        {"application/vnd.ms-word.template.macroEnabledTemplate.main+xml", FORMAT_DOCUMENT_DOTM, true},
+        {"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml", FORMAT_SPREADSHEET_XLSX, false},
+        {"application/vnd.ms-excel.sheet.macroEnabled.main+xml", FORMAT_SPREADSHEET_XLSM, true},
+        {"application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml", FORMAT_SPREADSHEET_XLTX,
+         false},
+        {"application/vnd.ms-excel.template.macroEnabled.main+xml", FORMAT_SPREADSHEET_XLTM, true},
+        {"application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml", FORMAT_PRESENTATION_PPTX,
+         false},
+        {"application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml", FORMAT_PRESENTATION_PPTM, true},
+        {"application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml", FORMAT_PRESENTATION_PPSM, true},
+        {"application/vnd.openxmlformats-officedocument.presentationml.slideshow.main+xml", FORMAT_PRESENTATION_PPSX,
+         false},
+        {"application/vnd.openxmlformats-officedocument.presentationml.template.main+xml", FORMAT_PRESENTATION_POTX,
+         false},
+        {"application/vnd.ms-powerpoint.template.macroEnabled.main+xml", FORMAT_PRESENTATION_POTM, true},
+    };
+
+    // "mimetype" texts of OpenDocument and EPUB, in the order they are tried
+    // (templates first: the plain types are their prefixes).
+    struct MimeRow
+    {
+        const char* type;
+        int code;
+    };
+    constexpr MimeRow kMimeTypes[] = {
+        {"application/vnd.oasis.opendocument.text-template", FORMAT_DOCUMENT_OTT},
+        {"application/vnd.oasis.opendocument.spreadsheet-template", FORMAT_SPREADSHEET_OTS},
+        {"application/vnd.oasis.opendocument.presentation-template", FORMAT_PRESENTATION_OTP},
+        {"application/vnd.oasis.opendocument.text", FORMAT_DOCUMENT_ODT},
+        {"application/vnd.oasis.opendocument.spreadsheet", FORMAT_SPREADSHEET_ODS},
+        {"application/vnd.oasis.opendocument.presentation", FORMAT_PRESENTATION_ODP},
+        {"application/epub+zip", FORMAT_DOCUMENT_EPUB},
+    };
+    constexpr MimeRow kManifestTypes[] = {
+        {"application/vnd.oasis.opendocument.text", FORMAT_DOCUMENT_ODT},
+        {"application/vnd.oasis.opendocument.spreadsheet", FORMAT_SPREADSHEET_ODS},
+        {"application/vnd.oasis.opendocument.presentation", FORMAT_PRESENTATION_ODP},
+    };
+
+    // Relationship type from an XPS package to its fixed document sequence.
+    constexpr const char* kXpsFixedRepresentation = "http://schemas.microsoft.com/xps/2005/06/fixedrepresentation";
+
+    constexpr const char* kWordXml2003Namespace = "xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\"";
+    constexpr const char* kSpreadsheetXml2003Namespace = "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"";
+    constexpr const char* kFlatOdfRoot =
+        "office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\"";
+
+    inline bool IsWordSignature(const uint8_t* b)
+    {
+        return (b[0] == 0xDB || b[0] == 0xDC || b[0] == 0xEC) && b[1] == 0xA5;
+    }
+
+    bool Contains(std::string_view hay, std::string_view needle) { return hay.find(needle) != std::string_view::npos; }
+
+    // Letter test of the tag searches: the byte with bit 0x20 cleared equals the
+    // upper-case letter, so "H" and "h" both match.
+    bool MatchesUpperLetters(const uint8_t* p, const char* upper, size_t len)
+    {
+        for (size_t k = 0; k < len; ++k)
+            if ((p[k] & ~0x20u) != static_cast<uint8_t>(upper[k])) return false;
+        return true;
+    }
+
+    // An opening "<" among the first startLimit positions followed, before the
+    // next ">", by the word (inside the first len bytes).
+    bool HasOpeningTagWith(const uint8_t* buf, size_t len, size_t startLimit, const char* word, bool anyCase)
+    {
+        const size_t wlen = std::strlen(word);
+        startLimit = std::min(startLimit, len);
+        for (size_t i = 0; i < startLimit; ++i)
         {
-            const bool match = anyCase ? MatchesUpperLetters(buf + j, word, wlen) : std::memcmp(buf + j, word, wlen) == 0;
-            if (match)
-                return true;
-        }
-    }
-    return false;
-}
-
-std::wstring FromUtf8(const std::string& bytes) { return NSUnicode::Utf8ToWide(bytes.data(), bytes.size()); }
-
-// ---- ZIP access ------------------------------------------------------------------
-// One open archive serves every test of the archive stage, and entries are
-// read only as far as a test needs them.
-class ZipProbe
-{
-public:
-    explicit ZipProbe(const std::wstring& path)
-    {
-        const std::string native = NSFile::PathToNative(path);
-        if (native.empty())
-            return;
-        int error = 0;
-        m_zip = zip_open(native.c_str(), ZIP_RDONLY, &error);
-    }
-    ~ZipProbe()
-    {
-        if (m_zip)
-            zip_discard(m_zip);
-    }
-    ZipProbe(const ZipProbe&) = delete;
-    ZipProbe& operator=(const ZipProbe&) = delete;
-
-    bool IsOpen() const { return m_zip != nullptr; }
-
-    bool Exists(const char* name) const { return Locate(name) >= 0; }
-
-    // Streams the entry in pieces to onPiece(const char*, size_t) -> bool
-    // (false stops). False when the entry is missing or cannot be read.
-    template <class F> bool Scan(const char* name, uint64_t maxBytes, F&& onPiece) const
-    {
-        const zip_int64_t index = Locate(name);
-        if (index < 0)
-            return false;
-        zip_file_t* file = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
-        if (!file)
-            return false;
-        char buf[16384];
-        uint64_t total = 0;
-        bool ok = true;
-        while (total < maxBytes)
-        {
-            const zip_uint64_t want = std::min<uint64_t>(sizeof(buf), maxBytes - total);
-            const zip_int64_t got = zip_fread(file, buf, want);
-            if (got < 0)
+            if (buf[i] != '<') continue;
+            for (size_t j = i + 1; j + wlen <= len && buf[j] != '>'; ++j)
             {
-                ok = total > 0;
-                break;
+                const bool match =
+                    anyCase ? MatchesUpperLetters(buf + j, word, wlen) : std::memcmp(buf + j, word, wlen) == 0;
+                if (match) return true;
             }
-            if (got == 0)
-                break;
-            total += static_cast<uint64_t>(got);
-            if (!onPiece(buf, static_cast<size_t>(got)))
-                break;
         }
-        zip_fclose(file);
-        return ok;
+        return false;
     }
 
-    // The first maxBytes bytes of the entry (all of a shorter one).
-    bool ReadHead(const char* name, size_t maxBytes, std::string& out) const
-    {
-        out.clear();
-        return Scan(name, maxBytes, [&](const char* p, size_t n) {
-            out.append(p, n);
-            return true;
-        });
-    }
+    std::wstring FromUtf8(const std::string& bytes) { return NSUnicode::Utf8ToWide(bytes.data(), bytes.size()); }
 
-private:
-    // Exact name first, then ignoring ASCII case (packages made on
-    // case-insensitive systems).
-    zip_int64_t Locate(const char* name) const
+    // ---- ZIP access ------------------------------------------------------------------
+    // One open archive serves every test of the archive stage, and entries are
+    // read only as far as a test needs them.
+    class ZipProbe
     {
-        if (!m_zip)
-            return -1;
-        zip_int64_t index = zip_name_locate(m_zip, name, 0);
-        if (index < 0)
-            index = zip_name_locate(m_zip, name, ZIP_FL_NOCASE);
-        return index;
-    }
-
-    zip_t* m_zip = nullptr;
-};
-
-// Finds the first offset of each of several patterns in a text that arrives in
-// pieces.
-class MultiSearch
-{
-public:
-    explicit MultiSearch(std::vector<std::string_view> patterns)
-        : m_patterns(std::move(patterns)), m_first(m_patterns.size(), std::string::npos)
-    {
-        for (auto p : m_patterns)
-            m_keep = std::max(m_keep, p.size());
-    }
-
-    // Returns false once every pattern has been found.
-    bool Feed(const char* data, size_t len)
-    {
-        const uint64_t windowStart = m_consumed - m_tail.size();
-        m_tail.append(data, len);
-        std::string_view window(m_tail);
-        bool allFound = true;
-        for (size_t i = 0; i < m_patterns.size(); ++i)
+    public:
+        explicit ZipProbe(const std::wstring& path)
         {
-            if (m_first[i] != std::string::npos)
-                continue;
-            const size_t at = window.find(m_patterns[i]);
-            if (at != std::string_view::npos)
-                m_first[i] = windowStart + at;
-            else
-                allFound = false;
+            const std::string native = NSFile::PathToNative(path);
+            if (native.empty()) return;
+            int error = 0;
+            m_zip = zip_open(native.c_str(), ZIP_RDONLY, &error);
         }
-        m_consumed += len;
-        // Keep the bytes a match could still start in.
-        const size_t keep = m_keep > 0 ? m_keep - 1 : 0;
-        if (m_tail.size() > keep)
-            m_tail.erase(0, m_tail.size() - keep);
-        return !allFound;
+        ~ZipProbe()
+        {
+            if (m_zip) zip_discard(m_zip);
+        }
+        ZipProbe(const ZipProbe&) = delete;
+        ZipProbe& operator=(const ZipProbe&) = delete;
+
+        bool IsOpen() const { return m_zip != nullptr; }
+
+        bool Exists(const char* name) const { return Locate(name) >= 0; }
+
+        // Streams the entry in pieces to onPiece(const char*, size_t) -> bool
+        // (false stops). False when the entry is missing or cannot be read.
+        template<class F>
+        bool Scan(const char* name, uint64_t maxBytes, F&& onPiece) const
+        {
+            const zip_int64_t index = Locate(name);
+            if (index < 0) return false;
+            zip_file_t* file = zip_fopen_index(m_zip, static_cast<zip_uint64_t>(index), 0);
+            if (!file) return false;
+            char buf[16384];
+            uint64_t total = 0;
+            bool ok = true;
+            while (total < maxBytes)
+            {
+                const zip_uint64_t want = std::min<uint64_t>(sizeof(buf), maxBytes - total);
+                const zip_int64_t got = zip_fread(file, buf, want);
+                if (got < 0)
+                {
+                    ok = total > 0;
+                    break;
+                }
+                if (got == 0) break;
+                total += static_cast<uint64_t>(got);
+                if (!onPiece(buf, static_cast<size_t>(got))) break;
+            }
+            zip_fclose(file);
+            return ok;
+        }
+
+        // The first maxBytes bytes of the entry (all of a shorter one).
+        bool ReadHead(const char* name, size_t maxBytes, std::string& out) const
+        {
+            out.clear();
+            return Scan(name, maxBytes,
+                        [&](const char* p, size_t n)
+                        {
+                            out.append(p, n);
+                            return true;
+                        });
+        }
+
+    private:
+        // Exact name first, then ignoring ASCII case (packages made on
+        // case-insensitive systems).
+        zip_int64_t Locate(const char* name) const
+        {
+            if (!m_zip) return -1;
+            zip_int64_t index = zip_name_locate(m_zip, name, 0);
+            if (index < 0) index = zip_name_locate(m_zip, name, ZIP_FL_NOCASE);
+            return index;
+        }
+
+        zip_t* m_zip = nullptr;
+    };
+
+    // Finds the first offset of each of several patterns in a text that arrives in
+    // pieces.
+    class MultiSearch
+    {
+    public:
+        explicit MultiSearch(std::vector<std::string_view> patterns)
+            : m_patterns(std::move(patterns)), m_first(m_patterns.size(), std::string::npos)
+        {
+            for (auto p : m_patterns)
+                m_keep = std::max(m_keep, p.size());
+        }
+
+        // Returns false once every pattern has been found.
+        bool Feed(const char* data, size_t len)
+        {
+            const uint64_t windowStart = m_consumed - m_tail.size();
+            m_tail.append(data, len);
+            std::string_view window(m_tail);
+            bool allFound = true;
+            for (size_t i = 0; i < m_patterns.size(); ++i)
+            {
+                if (m_first[i] != std::string::npos) continue;
+                const size_t at = window.find(m_patterns[i]);
+                if (at != std::string_view::npos)
+                    m_first[i] = windowStart + at;
+                else
+                    allFound = false;
+            }
+            m_consumed += len;
+            // Keep the bytes a match could still start in.
+            const size_t keep = m_keep > 0 ? m_keep - 1 : 0;
+            if (m_tail.size() > keep) m_tail.erase(0, m_tail.size() - keep);
+            return !allFound;
+        }
+
+        bool Found(size_t i) const { return m_first[i] != std::string::npos; }
+        uint64_t First(size_t i) const { return m_first[i]; }
+
+    private:
+        std::vector<std::string_view> m_patterns;
+        std::vector<uint64_t> m_first;
+        std::string m_tail;
+        uint64_t m_consumed = 0;
+        size_t m_keep = 0;
+    };
+
+    // The editor format a 4-byte signature names ("DOCY", "XLSY", "PPTY"): the
+    // code of its packed (inside a ZIP) or plain binary form; 0 for none.
+    int EditorFormatOf(std::string_view sig, bool packed)
+    {
+        if (sig == "DOCY") return packed ? FORMAT_EDITOR_PACKED_DOCUMENT : FORMAT_EDITOR_BINARY_DOCUMENT;
+        if (sig == "XLSY") return packed ? FORMAT_EDITOR_PACKED_SPREADSHEET : FORMAT_EDITOR_BINARY_SPREADSHEET;
+        if (sig == "PPTY") return packed ? FORMAT_EDITOR_PACKED_PRESENTATION : FORMAT_EDITOR_BINARY_PRESENTATION;
+        return 0;
     }
 
-    bool Found(size_t i) const { return m_first[i] != std::string::npos; }
-    uint64_t First(size_t i) const { return m_first[i]; }
-
-private:
-    std::vector<std::string_view> m_patterns;
-    std::vector<uint64_t> m_first;
-    std::string m_tail;
-    uint64_t m_consumed = 0;
-    size_t m_keep = 0;
-};
-
-// The editor format a 4-byte signature names ("DOCY", "XLSY", "PPTY"): the
-// code of its packed (inside a ZIP) or plain binary form; 0 for none.
-int EditorFormatOf(std::string_view sig, bool packed)
-{
-    if (sig == "DOCY")
-        return packed ? FORMAT_EDITOR_PACKED_DOCUMENT : FORMAT_EDITOR_BINARY_DOCUMENT;
-    if (sig == "XLSY")
-        return packed ? FORMAT_EDITOR_PACKED_SPREADSHEET : FORMAT_EDITOR_BINARY_SPREADSHEET;
-    if (sig == "PPTY")
-        return packed ? FORMAT_EDITOR_PACKED_PRESENTATION : FORMAT_EDITOR_BINARY_PRESENTATION;
-    return 0;
-}
-
-bool ScanEntry(const ZipProbe& zip, const char* name, MultiSearch& search)
-{
-    return zip.Scan(name, kMaxScannedEntryBytes, [&](const char* p, size_t n) { return search.Feed(p, n); });
-}
+    bool ScanEntry(const ZipProbe& zip, const char* name, MultiSearch& search)
+    {
+        return zip.Scan(name, kMaxScannedEntryBytes, [&](const char* p, size_t n) { return search.Feed(p, n); });
+    }
 }  // namespace
 
 bool CDocumentFormatChecker::DetectFormat(const std::wstring& pathIn)
 {
     const std::wstring path = CorrectPathW(pathIn);
-    if (CheckCompoundFile(path))
-        return true;
-    if (CheckArchive(path))
-        return true;
+    if (CheckCompoundFile(path)) return true;
+    if (CheckArchive(path)) return true;
     bool opened = false;
-    if (CheckHeadBytes(path, opened))
-        return true;
-    if (!opened)
-        return false;
+    if (CheckHeadBytes(path, opened)) return true;
+    if (!opened) return false;
     CheckExtension(path);
     return true;
 }
@@ -288,8 +281,7 @@ bool CDocumentFormatChecker::DetectFormat(const std::wstring& pathIn)
 bool CDocumentFormatChecker::CheckCompoundFile(const std::wstring& path)
 {
     CompoundStorage storage(path);
-    if (!storage.Open(false, false))
-        return false;
+    if (!storage.Open(false, false)) return false;
 
     // Word: the "WordDocument" stream, unless the file is an encrypted
     // container (which keeps its data spaces beside it).
@@ -359,8 +351,7 @@ bool CDocumentFormatChecker::CheckCompoundFile(const std::wstring& path)
 bool CDocumentFormatChecker::CheckArchive(const std::wstring& path)
 {
     ZipProbe zip(path);
-    if (!zip.IsOpen())
-        return false;
+    if (!zip.IsOpen()) return false;
 
     // Office Open XML: the first main content type of the table that occurs
     // anywhere in "[Content_Types].xml".
@@ -375,8 +366,7 @@ bool CDocumentFormatChecker::CheckArchive(const std::wstring& path)
                 if (search.Found(i))
                 {
                     nFileType = kContentTypes[i].code;
-                    if (kContentTypes[i].macros)
-                        bMacroEnabled = true;
+                    if (kContentTypes[i].macros) bMacroEnabled = true;
                     return true;
                 }
         }
@@ -385,8 +375,7 @@ bool CDocumentFormatChecker::CheckArchive(const std::wstring& path)
     // OpenDocument and EPUB.
     {
         std::string text;
-        if (zip.ReadHead("documentID", kMaxSmallEntryBytes, text))
-            sDocumentID = FromUtf8(text);
+        if (zip.ReadHead("documentID", kMaxSmallEntryBytes, text)) sDocumentID = FromUtf8(text);
         if (zip.ReadHead("mimetype", kMaxSmallEntryBytes, text))
         {
             for (const auto& row : kMimeTypes)
@@ -451,8 +440,7 @@ bool CDocumentFormatChecker::CheckHeadBytes(const std::wstring& path, bool& open
 {
     NSFile::CFileBinary file;
     opened = file.OpenFile(path);
-    if (!opened)
-        return false;
+    if (!opened) return false;
     std::vector<uint8_t> buf(kHeadSize + 1, 0);
     size_t n = 0;
     file.ReadFile(buf.data(), kHeadSize, n);
@@ -487,8 +475,7 @@ bool CDocumentFormatChecker::CheckHeadBytes(const std::wstring& path, bool& open
     }
     // PDF. The last byte read becomes a zero byte (and stays so for the later
     // tests); the text tested ends at the first zero byte.
-    if (n > 0)
-        buf[n - 1] = 0;
+    if (n > 0) buf[n - 1] = 0;
     {
         const std::string_view text(reinterpret_cast<const char*>(buf.data()),
                                     std::strlen(reinterpret_cast<const char*>(buf.data())));
@@ -546,8 +533,7 @@ bool CDocumentFormatChecker::CheckHeadBytes(const std::wstring& path, bool& open
             nFileType = FORMAT_SPREADSHEET_FODS;
         else if (Contains(zeroed, "application/vnd.oasis.opendocument.presentation"))
             nFileType = FORMAT_PRESENTATION_FODP;
-        if (nFileType != 0)
-            return true;
+        if (nFileType != 0) return true;
     }
     // Word binary without compound storage
     if (n > 1 && IsWordSignature(buf.data()))
@@ -562,8 +548,8 @@ bool CDocumentFormatChecker::CheckHeadBytes(const std::wstring& path, bool& open
 void CDocumentFormatChecker::CheckExtension(const std::wstring& path)
 {
     const size_t dot = path.rfind(L'.');
-    const std::wstring ext =
-        dot == std::wstring::npos ? std::wstring(L"unknown") : NSStringExt::ToLowerAscii(std::wstring_view(path).substr(dot));
+    const std::wstring ext = dot == std::wstring::npos ? std::wstring(L"unknown")
+                                                       : NSStringExt::ToLowerAscii(std::wstring_view(path).substr(dot));
     if (ext == L".mht")
         nFileType = FORMAT_DOCUMENT_MHT;
     else if (ext == L".csv")

@@ -19,9 +19,9 @@
 class CDocumentFormatChecker
 {
 public:
-    int nFileType = 0;             // detected format code (converter/FileFormats.h)
-    bool bMacroEnabled = false;    // a macro part or storage was seen
-    std::wstring sDocumentID;      // identifier stored in the file, if any
+    int nFileType = 0;           // detected format code (converter/FileFormats.h)
+    bool bMacroEnabled = false;  // a macro part or storage was seen
+    std::wstring sDocumentID;    // identifier stored in the file, if any
 
     // True when the file was recognised (nFileType then holds the code); false
     // only when the file cannot be opened.

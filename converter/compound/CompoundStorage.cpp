@@ -13,148 +13,141 @@
 
 namespace
 {
-constexpr uint32_t FREESECT = 0xFFFFFFFF;
-constexpr uint32_t ENDOFCHAIN = 0xFFFFFFFE;
-constexpr uint32_t FATSECT = 0xFFFFFFFD;
-constexpr uint32_t DIFSECT = 0xFFFFFFFC;
-constexpr uint32_t NOSTREAM = 0xFFFFFFFF;
+    constexpr uint32_t FREESECT = 0xFFFFFFFF;
+    constexpr uint32_t ENDOFCHAIN = 0xFFFFFFFE;
+    constexpr uint32_t FATSECT = 0xFFFFFFFD;
+    constexpr uint32_t DIFSECT = 0xFFFFFFFC;
+    constexpr uint32_t NOSTREAM = 0xFFFFFFFF;
 
-constexpr uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-constexpr uint32_t kMiniCutoff = 4096;
-constexpr size_t kHeaderDifatCount = 109;
-constexpr size_t kHeaderSize = 512;
-constexpr size_t kEntrySize = 128;
-constexpr size_t kMaxNameUnits = 31;
-constexpr uint64_t kMaxStreamSize = 0xFFFFFFFFull;
+    constexpr uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    constexpr uint32_t kMiniCutoff = 4096;
+    constexpr size_t kHeaderDifatCount = 109;
+    constexpr size_t kHeaderSize = 512;
+    constexpr size_t kEntrySize = 128;
+    constexpr size_t kMaxNameUnits = 31;
+    constexpr uint64_t kMaxStreamSize = 0xFFFFFFFFull;
 
-inline uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-inline uint32_t Le32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
-inline void Put16(uint8_t* p, uint16_t v)
-{
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-inline void Put32(uint8_t* p, uint32_t v)
-{
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-    p[2] = static_cast<uint8_t>(v >> 16);
-    p[3] = static_cast<uint8_t>(v >> 24);
-}
-
-// Name order of the sibling trees: shorter names first, then code unit by
-// code unit (case-sensitive).
-int CompareNames(const std::u16string& a, const std::u16string& b)
-{
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return a[i] < b[i] ? -1 : 1;
-    return 0;
-}
-
-struct DirEntry
-{
-    bool inUse = false;
-    char16_t prefix = 32;  // leading control character of the stored name; 32 = none
-    std::u16string name;
-    bool storage = false;
-    uint32_t size = 0;
-    uint32_t start = ENDOFCHAIN;
-    uint32_t left = NOSTREAM;
-    uint32_t right = NOSTREAM;
-    uint32_t child = NOSTREAM;
-};
-
-// An allocation table (FAT or mini FAT) with the table sectors changed since
-// the last flush. Both tables are stored in regular sectors, so one table
-// sector holds sector size / 4 entries for either of them.
-struct AllocTable
-{
-    std::vector<uint32_t> entries;
-    std::vector<bool> dirty;  // per table sector
-    uint32_t perSector = 128;
-    bool mayHaveFree = false;
-    size_t freeHint = 0;  // no FREESECT entry lies below this index
-
-    void Reset(uint32_t entriesPerSector)
+    inline uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+    inline uint32_t Le32(const uint8_t* p)
     {
-        entries.clear();
-        dirty.clear();
-        perSector = entriesPerSector;
-        mayHaveFree = false;
-        freeHint = 0;
+        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+               (static_cast<uint32_t>(p[3]) << 24);
     }
-    void MarkDirty(uint32_t index)
+    inline void Put16(uint8_t* p, uint16_t v)
     {
-        const size_t s = index / perSector;
-        if (s >= dirty.size())
-            dirty.resize(s + 1, false);
-        dirty[s] = true;
+        p[0] = static_cast<uint8_t>(v);
+        p[1] = static_cast<uint8_t>(v >> 8);
     }
-    void Set(uint32_t index, uint32_t value)
+    inline void Put32(uint8_t* p, uint32_t v)
     {
-        if (index >= entries.size())
-            entries.resize(static_cast<size_t>(index) + 1, FREESECT);
-        entries[index] = value;
-        if (value == FREESECT)
+        p[0] = static_cast<uint8_t>(v);
+        p[1] = static_cast<uint8_t>(v >> 8);
+        p[2] = static_cast<uint8_t>(v >> 16);
+        p[3] = static_cast<uint8_t>(v >> 24);
+    }
+
+    // Name order of the sibling trees: shorter names first, then code unit by
+    // code unit (case-sensitive).
+    int CompareNames(const std::u16string& a, const std::u16string& b)
+    {
+        if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+        return 0;
+    }
+
+    struct DirEntry
+    {
+        bool inUse = false;
+        char16_t prefix = 32;  // leading control character of the stored name; 32 = none
+        std::u16string name;
+        bool storage = false;
+        uint32_t size = 0;
+        uint32_t start = ENDOFCHAIN;
+        uint32_t left = NOSTREAM;
+        uint32_t right = NOSTREAM;
+        uint32_t child = NOSTREAM;
+    };
+
+    // An allocation table (FAT or mini FAT) with the table sectors changed since
+    // the last flush. Both tables are stored in regular sectors, so one table
+    // sector holds sector size / 4 entries for either of them.
+    struct AllocTable
+    {
+        std::vector<uint32_t> entries;
+        std::vector<bool> dirty;  // per table sector
+        uint32_t perSector = 128;
+        bool mayHaveFree = false;
+        size_t freeHint = 0;  // no FREESECT entry lies below this index
+
+        void Reset(uint32_t entriesPerSector)
         {
-            mayHaveFree = true;
-            freeHint = std::min<size_t>(freeHint, index);
-        }
-        MarkDirty(index);
-    }
-    // The first free entry when the table may hold one, else the index just
-    // past its end.
-    uint32_t Take()
-    {
-        if (mayHaveFree)
-        {
-            for (size_t i = freeHint; i < entries.size(); ++i)
-                if (entries[i] == FREESECT)
-                {
-                    freeHint = i + 1;
-                    return static_cast<uint32_t>(i);
-                }
+            entries.clear();
+            dirty.clear();
+            perSector = entriesPerSector;
             mayHaveFree = false;
-            freeHint = entries.size();
+            freeHint = 0;
         }
-        return static_cast<uint32_t>(entries.size());
-    }
-    // Follows a chain from start. Stops at any special value, at an index
-    // past the table and at the first index seen twice (a loop).
-    std::vector<uint32_t> Chain(uint32_t start, bool* looped = nullptr) const
-    {
-        std::vector<uint32_t> chain;
-        if (looped)
-            *looped = false;
-        if (start >= entries.size())
-            return chain;
-        std::vector<bool> seen(entries.size(), false);
-        uint32_t cur = start;
-        while (cur < entries.size())
+        void MarkDirty(uint32_t index)
         {
-            if (seen[cur])
-            {
-                if (looped)
-                    *looped = true;
-                break;
-            }
-            seen[cur] = true;
-            chain.push_back(cur);
-            cur = entries[cur];
+            const size_t s = index / perSector;
+            if (s >= dirty.size()) dirty.resize(s + 1, false);
+            dirty[s] = true;
         }
-        return chain;
-    }
-};
+        void Set(uint32_t index, uint32_t value)
+        {
+            if (index >= entries.size()) entries.resize(static_cast<size_t>(index) + 1, FREESECT);
+            entries[index] = value;
+            if (value == FREESECT)
+            {
+                mayHaveFree = true;
+                freeHint = std::min<size_t>(freeHint, index);
+            }
+            MarkDirty(index);
+        }
+        // The first free entry when the table may hold one, else the index just
+        // past its end.
+        uint32_t Take()
+        {
+            if (mayHaveFree)
+            {
+                for (size_t i = freeHint; i < entries.size(); ++i)
+                    if (entries[i] == FREESECT)
+                    {
+                        freeHint = i + 1;
+                        return static_cast<uint32_t>(i);
+                    }
+                mayHaveFree = false;
+                freeHint = entries.size();
+            }
+            return static_cast<uint32_t>(entries.size());
+        }
+        // Follows a chain from start. Stops at any special value, at an index
+        // past the table and at the first index seen twice (a loop).
+        std::vector<uint32_t> Chain(uint32_t start, bool* looped = nullptr) const
+        {
+            std::vector<uint32_t> chain;
+            if (looped) *looped = false;
+            if (start >= entries.size()) return chain;
+            std::vector<bool> seen(entries.size(), false);
+            uint32_t cur = start;
+            while (cur < entries.size())
+            {
+                if (seen[cur])
+                {
+                    if (looped) *looped = true;
+                    break;
+                }
+                seen[cur] = true;
+                chain.push_back(cur);
+                cur = entries[cur];
+            }
+            return chain;
+        }
+    };
 
-std::u16string ToUnits(const std::wstring& text) { return NSUnicode::WideToUtf16(text); }
-std::wstring FromUnits(const std::u16string& units) { return NSUnicode::Utf16ToWide(units); }
+    std::u16string ToUnits(const std::wstring& text) { return NSUnicode::WideToUtf16(text); }
+    std::wstring FromUnits(const std::u16string& units) { return NSUnicode::Utf16ToWide(units); }
 }  // namespace
 
 struct CompoundStorage::Impl
@@ -227,17 +220,14 @@ struct CompoundStorage::Impl
     // opening (raised by writes). Returns the bytes read.
     size_t ReadAt(uint64_t offset, uint8_t* out, size_t len) const
     {
-        if (fd < 0 || offset >= fileSize)
-            return 0;
+        if (fd < 0 || offset >= fileSize) return 0;
         len = static_cast<size_t>(std::min<uint64_t>(len, fileSize - offset));
         size_t done = 0;
         while (done < len)
         {
             const ssize_t r = ::pread(fd, out + done, len - done, static_cast<off_t>(offset + done));
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0)
-                break;
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) break;
             done += static_cast<size_t>(r);
         }
         return done;
@@ -246,16 +236,13 @@ struct CompoundStorage::Impl
     // Write errors are not reported; the count handed to the file is.
     void WriteAt(uint64_t offset, const uint8_t* data, size_t len)
     {
-        if (fd < 0)
-            return;
+        if (fd < 0) return;
         size_t done = 0;
         while (done < len)
         {
             const ssize_t r = ::pwrite(fd, data + done, len - done, static_cast<off_t>(offset + done));
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0)
-                break;
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) break;
             done += static_cast<size_t>(r);
         }
         fileSize = std::max<uint64_t>(fileSize, offset + len);
@@ -278,8 +265,7 @@ struct CompoundStorage::Impl
             while (i + run < sectors.size() && sectors[i + run] == sectors[i] + run && run < 256)
                 ++run;
             buf.assign(static_cast<size_t>(run) * ss, 0xFF);
-            if (sectors[i] < DIFSECT)
-                ReadAt(SectorOffset(sectors[i]), buf.data(), buf.size());
+            if (sectors[i] < DIFSECT) ReadAt(SectorOffset(sectors[i]), buf.data(), buf.size());
             for (size_t k = 0; k < run * per; ++k)
                 table.entries[i * per + k] = Le32(buf.data() + k * 4);
             i += run;
@@ -299,8 +285,7 @@ struct CompoundStorage::Impl
         result = kResultCannotOpen;
         const std::string narrow = NSFile::PathToNative(path);
         fd = ::open(narrow.c_str(), (wantWritable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-        if (fd < 0)
-            return false;
+        if (fd < 0) return false;
         struct stat st;
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         {
@@ -313,19 +298,16 @@ struct CompoundStorage::Impl
         uint8_t h[kHeaderSize];
         const size_t got = ReadAt(0, h, sizeof(h));
         result = kResultNotCompound;
-        if (got < sizeof(kSignature) || std::memcmp(h, kSignature, sizeof(kSignature)) != 0)
-            return FailOpen();
+        if (got < sizeof(kSignature) || std::memcmp(h, kSignature, sizeof(kSignature)) != 0) return FailOpen();
         result = kResultInvalid;
-        if (got < kHeaderSize)
-            return FailOpen();
+        if (got < kHeaderSize) return FailOpen();
 
         sectorShift = Le16(h + 30);
         miniShift = Le16(h + 32);
         numFat = Le32(h + 44);
         firstDir = Le32(h + 48);
         cutoff = Le32(h + 56);
-        if (cutoff == 0)
-            cutoff = kMiniCutoff;
+        if (cutoff == 0) cutoff = kMiniCutoff;
         firstMiniFat = Le32(h + 60);
         numMiniFat = Le32(h + 64);
         firstDifat = Le32(h + 68);
@@ -339,8 +321,7 @@ struct CompoundStorage::Impl
         // The format defines 512- and 4096-byte sectors with 64-byte mini
         // sectors; other sizes only come from damaged files and would make
         // every buffer size depend on an unchecked header field.
-        if ((sectorShift != 9 && sectorShift != 12) || miniShift != 6)
-            return FailOpen();
+        if ((sectorShift != 9 && sectorShift != 12) || miniShift != 6) return FailOpen();
 
         const uint32_t ss = SectorSize();
         fat.Reset(ss / 4);
@@ -348,8 +329,7 @@ struct CompoundStorage::Impl
         // Sectors whose start lies inside the file: no table can have more
         // sectors than that.
         const uint64_t fileSectors = fileSize > ss ? (fileSize - ss + ss - 1) / ss : 0;
-        if (numFat > fileSectors || numDifat > fileSectors)
-            return FailOpen();
+        if (numFat > fileSectors || numDifat > fileSectors) return FailOpen();
 
         // FAT sector list: the header's entries, then the DIFAT chain.
         std::vector<uint32_t> fatSectors;
@@ -363,16 +343,12 @@ struct CompoundStorage::Impl
             uint32_t cur = firstDifat;
             for (uint32_t d = 0; d < numDifat && fatSectors.size() < numFat; ++d)
             {
-                if (cur >= fileSectors)
-                    break;
-                if (seen.empty())
-                    seen.assign(static_cast<size_t>(fileSectors), false);
-                if (seen[cur])
-                    return FailOpen();  // the DIFAT chain loops
+                if (cur >= fileSectors) break;
+                if (seen.empty()) seen.assign(static_cast<size_t>(fileSectors), false);
+                if (seen[cur]) return FailOpen();  // the DIFAT chain loops
                 seen[cur] = true;
                 difatSectors.push_back(cur);
-                if (ReadAt(SectorOffset(cur), buf.data(), ss) != ss)
-                    break;
+                if (ReadAt(SectorOffset(cur), buf.data(), ss) != ss) break;
                 for (uint32_t k = 0; k < per && fatSectors.size() < numFat; ++k)
                 {
                     const uint32_t v = Le32(buf.data() + k * 4);
@@ -386,8 +362,7 @@ struct CompoundStorage::Impl
 
         bool looped = false;
         miniFatChain = fat.Chain(firstMiniFat, &looped);
-        if (looped)
-            return FailOpen();
+        if (looped) return FailOpen();
         // The mini FAT chain is cut at its first sector past the end of the
         // file: such a sector holds no entries, and a chain running through
         // a FAT of mostly absent sectors would otherwise make the table
@@ -402,14 +377,11 @@ struct CompoundStorage::Impl
         LoadTable(miniFat, miniFatChain);
 
         dirChain = fat.Chain(firstDir, &looped);
-        if (looped || dirChain.empty())
-            return FailOpen();
-        if (!LoadDirectory())
-            return FailOpen();
+        if (looped || dirChain.empty()) return FailOpen();
+        if (!LoadDirectory()) return FailOpen();
 
         miniStreamChain = fat.Chain(dir[0].start, &looped);
-        if (looped)
-            return FailOpen();
+        if (looped) return FailOpen();
 
         writable = wantWritable;
         result = kResultOk;
@@ -431,8 +403,7 @@ struct CompoundStorage::Impl
             const size_t got = ReadAt(SectorOffset(sector), buf.data(), ss);
             for (size_t off = 0; off + kEntrySize <= got; off += kEntrySize)
                 dir.push_back(ParseEntry(buf.data() + off, dir.empty()));
-            if (got < ss)
-                break;
+            if (got < ss) break;
         }
         return !dir.empty();
     }
@@ -461,8 +432,7 @@ struct CompoundStorage::Impl
         e.child = Le32(p + 76);
         e.start = Le32(p + 116);
         e.size = Le32(p + 120);
-        if (nameLength == 0 && !isRoot)
-            e.inUse = false;
+        if (nameLength == 0 && !isRoot) e.inUse = false;
         return e;
     }
 
@@ -477,8 +447,7 @@ struct CompoundStorage::Impl
 
     void CloseFd()
     {
-        if (fd >= 0)
-            ::close(fd);
+        if (fd >= 0) ::close(fd);
         fd = -1;
     }
 
@@ -487,8 +456,7 @@ struct CompoundStorage::Impl
         result = kResultCannotOpen;
         const std::string narrow = NSFile::PathToNative(path);
         fd = ::open(narrow.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd < 0)
-            return false;
+        if (fd < 0) return false;
         ResetState();
         DirEntry root;
         root.inUse = true;
@@ -536,8 +504,7 @@ struct CompoundStorage::Impl
             size_t last = fat.entries.size();
             while (last > 0 && fat.entries[last - 1] == FREESECT)
                 --last;
-            if (last > 0)
-                want = std::max<uint64_t>(want, SectorOffset(static_cast<uint32_t>(last - 1)) + ss);
+            if (last > 0) want = std::max<uint64_t>(want, SectorOffset(static_cast<uint32_t>(last - 1)) + ss);
             if (want > size && ::ftruncate(fd, static_cast<off_t>(want)) != 0)
             {
                 // nothing more can be done; the file stays as written
@@ -553,8 +520,7 @@ struct CompoundStorage::Impl
     void MarkDirDirty(uint32_t index)
     {
         const size_t s = index / EntriesPerDirSector();
-        if (s >= dirDirty.size())
-            dirDirty.resize(s + 1, false);
+        if (s >= dirDirty.size()) dirDirty.resize(s + 1, false);
         dirDirty[s] = true;
     }
 
@@ -563,10 +529,10 @@ struct CompoundStorage::Impl
     // In-order walk of a sibling tree: left subtree, the entry, then its right
     // siblings. Entries not in use are not entered; an entry seen twice ends
     // that branch, so looping trees end.
-    template <class F> void WalkSiblings(uint32_t start, F&& visit) const
+    template<class F>
+    void WalkSiblings(uint32_t start, F&& visit) const
     {
-        if (!ValidSibling(start))
-            return;
+        if (!ValidSibling(start)) return;
         std::vector<bool> seen(dir.size(), false);
         std::vector<uint32_t> stack;
         uint32_t cur = start;
@@ -578,12 +544,10 @@ struct CompoundStorage::Impl
                 stack.push_back(cur);
                 cur = dir[cur].left;
             }
-            if (stack.empty())
-                break;
+            if (stack.empty()) break;
             cur = stack.back();
             stack.pop_back();
-            if (!visit(cur))
-                return;
+            if (!visit(cur)) return;
             cur = dir[cur].right;
         }
     }
@@ -595,8 +559,7 @@ struct CompoundStorage::Impl
     {
         *insertion = NOSTREAM;
         *broken = false;
-        if (!dir[parent].inUse || dir[parent].child >= dir.size())
-            return -1;
+        if (!dir[parent].inUse || dir[parent].child >= dir.size()) return -1;
         uint32_t e = dir[parent].child;
         if (e == 0)
         {
@@ -611,8 +574,7 @@ struct CompoundStorage::Impl
                 return -1;
             }
             const int c = CompareNames(dir[e].name, name);
-            if (c == 0)
-                return e;
+            if (c == 0) return e;
             const uint32_t next = c < 0 ? dir[e].right : dir[e].left;
             if (!ValidSibling(next))
             {
@@ -627,17 +589,18 @@ struct CompoundStorage::Impl
 
     int64_t WalkFind(uint32_t parent, const std::u16string& name) const
     {
-        if (!dir[parent].inUse)
-            return -1;
+        if (!dir[parent].inUse) return -1;
         int64_t found = -1;
-        WalkSiblings(dir[parent].child, [&](uint32_t i) {
-            if (dir[i].name == name)
-            {
-                found = i;
-                return false;
-            }
-            return true;
-        });
+        WalkSiblings(dir[parent].child,
+                     [&](uint32_t i)
+                     {
+                         if (dir[i].name == name)
+                         {
+                             found = i;
+                             return false;
+                         }
+                         return true;
+                     });
         return found;
     }
 
@@ -645,20 +608,16 @@ struct CompoundStorage::Impl
     {
         parts.clear();
         size_t pos = 0;
-        if (!path.empty() && path[0] == L'/')
-            pos = 1;
+        if (!path.empty() && path[0] == L'/') pos = 1;
         while (pos < path.size())
         {
             size_t slash = path.find(L'/', pos);
-            if (slash == std::wstring::npos)
-                slash = path.size();
-            if (slash == pos)
-                return false;  // an empty component names nothing
+            if (slash == std::wstring::npos) slash = path.size();
+            if (slash == pos) return false;  // an empty component names nothing
             // Stored names hold at most 31 units; a longer component names
             // the entry it was stored as.
             std::u16string part = ToUnits(path.substr(pos, slash - pos));
-            if (part.size() > kMaxNameUnits)
-                part.resize(kMaxNameUnits);
+            if (part.size() > kMaxNameUnits) part.resize(kMaxNameUnits);
             parts.push_back(std::move(part));
             pos = slash + 1;
         }
@@ -669,28 +628,22 @@ struct CompoundStorage::Impl
     // created (storages on the way, a stream of initialSize at the end).
     int64_t Lookup(const std::wstring& path, bool create, uint64_t initialSize)
     {
-        if (!open || dir.empty() || path.empty())
-            return -1;
-        if (path == L"/")
-            return 0;
+        if (!open || dir.empty() || path.empty()) return -1;
+        if (path == L"/") return 0;
         std::vector<std::u16string> parts;
-        if (!SplitPath(path, parts) || parts.empty())
-            return -1;
+        if (!SplitPath(path, parts) || parts.empty()) return -1;
         const bool creating = create && writable;
         uint32_t cur = 0;
         for (size_t i = 0; i < parts.size(); ++i)
         {
-            if (!dir[cur].storage)
-                return -1;  // a stream has no children
+            if (!dir[cur].storage) return -1;  // a stream has no children
             uint32_t insertion = NOSTREAM;
             bool broken = false;
             int64_t found = TreeSearch(cur, parts[i], &insertion, &broken);
-            if (found < 0)
-                found = WalkFind(cur, parts[i]);
+            if (found < 0) found = WalkFind(cur, parts[i]);
             if (found < 0)
             {
-                if (!creating || broken)
-                    return -1;
+                if (!creating || broken) return -1;
                 const bool last = i + 1 == parts.size();
                 found = CreateEntry(cur, insertion, parts[i], !last, last ? initialSize : 0);
             }
@@ -699,13 +652,9 @@ struct CompoundStorage::Impl
         return cur;
     }
 
-    int64_t LookupConst(const std::wstring& path) const
-    {
-        return const_cast<Impl*>(this)->Lookup(path, false, 0);
-    }
+    int64_t LookupConst(const std::wstring& path) const { return const_cast<Impl*>(this)->Lookup(path, false, 0); }
 
-    int64_t CreateEntry(uint32_t parent, uint32_t insertion, const std::u16string& name, bool isStorage,
-                        uint64_t size)
+    int64_t CreateEntry(uint32_t parent, uint32_t insertion, const std::u16string& name, bool isStorage, uint64_t size)
     {
         uint32_t slot = 0;
         for (uint32_t i = 1; i < dir.size(); ++i)
@@ -716,8 +665,7 @@ struct CompoundStorage::Impl
             }
         if (slot == 0)
         {
-            if (dir.size() >= NOSTREAM - 1)
-                return -1;
+            if (dir.size() >= NOSTREAM - 1) return -1;
             slot = static_cast<uint32_t>(dir.size());
             dir.emplace_back();
         }
@@ -772,8 +720,7 @@ struct CompoundStorage::Impl
         fat.Set(s, ENDOFCHAIN);
         while (s / fat.perSector >= numFat)
             AddFatSector();
-        if (!chain.empty())
-            fat.Set(chain.back(), s);
+        if (!chain.empty()) fat.Set(chain.back(), s);
         chain.push_back(s);
     }
 
@@ -792,8 +739,7 @@ struct CompoundStorage::Impl
                 const uint32_t d = fat.Take();
                 fat.Set(d, DIFSECT);
                 difatSectors.push_back(d);
-                if (difatSectors.size() == 1)
-                    firstDifat = d;
+                if (difatSectors.size() == 1) firstDifat = d;
                 ++numDifat;
             }
         }
@@ -834,8 +780,7 @@ struct CompoundStorage::Impl
         std::vector<uint8_t> buf(ss);
         for (size_t i = 0; i < table.dirty.size(); ++i)
         {
-            if (!table.dirty[i] || i >= sectors.size())
-                continue;
+            if (!table.dirty[i] || i >= sectors.size()) continue;
             for (uint32_t k = 0; k < table.perSector; ++k)
             {
                 const size_t idx = i * table.perSector + k;
@@ -879,10 +824,8 @@ struct CompoundStorage::Impl
             e.size = 0;
         }
         std::u16string full = e.name;
-        if (e.prefix != 32)
-            full.insert(full.begin(), e.prefix);
-        if (full.size() > kMaxNameUnits)
-            full.resize(kMaxNameUnits);
+        if (e.prefix != 32) full.insert(full.begin(), e.prefix);
+        if (full.size() > kMaxNameUnits) full.resize(kMaxNameUnits);
         for (size_t i = 0; i < full.size(); ++i)
             Put16(p + i * 2, full[i]);
         Put16(p + 64, static_cast<uint16_t>((full.size() + 1) * 2));
@@ -897,10 +840,8 @@ struct CompoundStorage::Impl
 
     void Flush()
     {
-        if (!open || !writable)
-            return;
-        if (headerDirty)
-            WriteHeader();
+        if (!open || !writable) return;
+        if (headerDirty) WriteHeader();
 
         std::vector<uint32_t> fatSectors(headerDifat, headerDifat + std::min<size_t>(numFat, kHeaderDifatCount));
         fatSectors.insert(fatSectors.end(), difatEntries.begin(), difatEntries.end());
@@ -912,8 +853,7 @@ struct CompoundStorage::Impl
         std::vector<uint8_t> buf(ss);
         for (size_t i = 0; i < dirDirty.size(); ++i)
         {
-            if (!dirDirty[i] || i >= dirChain.size())
-                continue;
+            if (!dirDirty[i] || i >= dirChain.size()) continue;
             for (uint32_t k = 0; k < per; ++k)
                 SerializeEntry(static_cast<uint32_t>(i * per + k), buf.data() + k * kEntrySize);
             WriteAt(SectorOffset(dirChain[i]), buf.data(), ss);
@@ -941,13 +881,11 @@ struct CompoundStorage::Impl
 
     uint64_t Read(StorageStream& s, uint8_t* out, uint64_t count) const
     {
-        if (!open || s.m_entry >= dir.size())
-            return 0;
+        if (!open || s.m_entry >= dir.size()) return 0;
         const DirEntry& e = dir[s.m_entry];
         const uint64_t size = std::min<uint64_t>(e.size, s.m_limit);
         const uint64_t p = s.m_position;
-        if (p >= size)
-            return 0;
+        if (p >= size) return 0;
         const uint64_t n = std::min<uint64_t>(count, size - p);
         uint64_t copied = 0;
         const uint32_t ss = SectorSize();
@@ -960,13 +898,11 @@ struct CompoundStorage::Impl
             {
                 const uint64_t byte = static_cast<uint64_t>(s.m_chain[idx]) * unit + off;
                 const uint64_t si = byte / ss;
-                if (si >= miniStreamChain.size())
-                    break;
+                if (si >= miniStreamChain.size()) break;
                 const size_t len = static_cast<size_t>(std::min<uint64_t>(unit - off, n - copied));
                 const size_t got = ReadAt(SectorOffset(miniStreamChain[si]) + byte % ss, out + copied, len);
                 copied += got;
-                if (got < len)
-                    break;
+                if (got < len) break;
                 ++idx;
                 off = 0;
             }
@@ -982,11 +918,11 @@ struct CompoundStorage::Impl
                 while (idx + run < s.m_chain.size() && s.m_chain[idx + run] == s.m_chain[idx] + run &&
                        static_cast<uint64_t>(run) * ss - off < n - copied)
                     ++run;
-                const size_t len = static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(run) * ss - off, n - copied));
+                const size_t len =
+                    static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(run) * ss - off, n - copied));
                 const size_t got = ReadAt(SectorOffset(s.m_chain[idx]) + off, out + copied, len);
                 copied += got;
-                if (got < len)
-                    break;
+                if (got < len) break;
                 idx += run;
                 off = 0;
             }
@@ -1021,22 +957,17 @@ struct CompoundStorage::Impl
         e.size = static_cast<uint32_t>(newSize);
         MarkDirDirty(s.m_entry);
         s.m_position = 0;
-        if (got > 0)
-            Write(s, data.data(), got);
-        if (savedPos <= newSize)
-            s.m_position = savedPos;
+        if (got > 0) Write(s, data.data(), got);
+        if (savedPos <= newSize) s.m_position = savedPos;
     }
 
     uint64_t Write(StorageStream& s, const uint8_t* data, uint64_t count)
     {
-        if (!open || !writable || !data || count == 0 || s.m_entry >= dir.size())
-            return 0;
+        if (!open || !writable || !data || count == 0 || s.m_entry >= dir.size()) return 0;
         const uint64_t p = s.m_position;
-        if (p > kMaxStreamSize || count > kMaxStreamSize - p)
-            return 0;
+        if (p > kMaxStreamSize || count > kMaxStreamSize - p) return 0;
         const uint64_t end = p + count;
-        if (end > dir[s.m_entry].size)
-            ChangeSize(s, end);
+        if (end > dir[s.m_entry].size) ChangeSize(s, end);
         const uint32_t ss = SectorSize();
         if (dir[s.m_entry].size < cutoff)
         {
@@ -1046,8 +977,7 @@ struct CompoundStorage::Impl
             {
                 const uint32_t m = miniFat.Take();
                 miniFat.Set(m, ENDOFCHAIN);
-                if (!s.m_chain.empty())
-                    miniFat.Set(s.m_chain.back(), m);
+                if (!s.m_chain.empty()) miniFat.Set(s.m_chain.back(), m);
                 s.m_chain.push_back(m);
                 while (m / miniFat.perSector >= miniFatChain.size())
                 {
@@ -1109,16 +1039,13 @@ CompoundStorage::CompoundStorage(const std::wstring& path) : m_impl(std::make_un
 
 CompoundStorage::~CompoundStorage()
 {
-    if (m_impl->open)
-        m_impl->Close();
+    if (m_impl->open) m_impl->Close();
 }
 
 bool CompoundStorage::Open(bool writable, bool create)
 {
-    if (m_impl->open)
-        m_impl->Close();
-    if (create)
-        return m_impl->Create();
+    if (m_impl->open) m_impl->Close();
+    if (create) return m_impl->Create();
     return m_impl->OpenExisting(writable);
 }
 
@@ -1134,24 +1061,24 @@ bool CompoundStorage::IsDirectory(const std::wstring& path) const
 
 namespace
 {
-std::vector<std::wstring> ListChildren(const CompoundStorage::Impl& impl, int64_t index, bool withPrefix)
-{
-    std::vector<std::wstring> names;
-    if (index < 0)
+    std::vector<std::wstring> ListChildren(const CompoundStorage::Impl& impl, int64_t index, bool withPrefix)
+    {
+        std::vector<std::wstring> names;
+        if (index < 0) return names;
+        const auto& entry = impl.dir[static_cast<size_t>(index)];
+        if (!entry.inUse || !entry.storage) return names;
+        impl.WalkSiblings(entry.child,
+                          [&](uint32_t i)
+                          {
+                              const auto& e = impl.dir[i];
+                              std::wstring name = FromUnits(e.name);
+                              if (withPrefix && e.prefix != 32)
+                                  name.insert(name.begin(), static_cast<wchar_t>(e.prefix));
+                              names.push_back(std::move(name));
+                              return true;
+                          });
         return names;
-    const auto& entry = impl.dir[static_cast<size_t>(index)];
-    if (!entry.inUse || !entry.storage)
-        return names;
-    impl.WalkSiblings(entry.child, [&](uint32_t i) {
-        const auto& e = impl.dir[i];
-        std::wstring name = FromUnits(e.name);
-        if (withPrefix && e.prefix != 32)
-            name.insert(name.begin(), static_cast<wchar_t>(e.prefix));
-        names.push_back(std::move(name));
-        return true;
-    });
-    return names;
-}
+    }
 }  // namespace
 
 std::vector<std::wstring> CompoundStorage::Entries(const std::wstring& path) const
@@ -1180,16 +1107,14 @@ StorageStream::~StorageStream() = default;
 
 void StorageStream::Seek(uint64_t position)
 {
-    if (m_storage)
-        m_position = position;
+    if (m_storage) m_position = position;
 }
 
 uint64_t StorageStream::Tell() const { return m_storage ? m_position : 0; }
 
 uint64_t StorageStream::Size() const
 {
-    if (!m_storage || m_entry >= m_storage->m_impl->dir.size())
-        return 0;
+    if (!m_storage || m_entry >= m_storage->m_impl->dir.size()) return 0;
     return std::min<uint64_t>(m_storage->m_impl->dir[m_entry].size, m_limit);
 }
 
@@ -1197,8 +1122,7 @@ bool StorageStream::Fail() const { return m_storage == nullptr; }
 
 void StorageStream::Flush()
 {
-    if (m_storage)
-        m_storage->m_impl->Flush();
+    if (m_storage) m_storage->m_impl->Flush();
 }
 
 std::unique_ptr<StorageStream> OpenStorageStream(CompoundStorage* storage, const std::wstring& path, bool create,
@@ -1206,12 +1130,10 @@ std::unique_ptr<StorageStream> OpenStorageStream(CompoundStorage* storage, const
 {
     std::unique_ptr<StorageStream> stream(new StorageStream());
     stream->m_path = path;
-    if (!storage || path.empty())
-        return stream;
+    if (!storage || path.empty()) return stream;
     CompoundStorage::Impl& impl = *storage->m_impl;
     const int64_t index = impl.Lookup(path, create, initialSize);
-    if (index < 0 || impl.dir[static_cast<size_t>(index)].storage)
-        return stream;
+    if (index < 0 || impl.dir[static_cast<size_t>(index)].storage) return stream;
     const DirEntry& e = impl.dir[static_cast<size_t>(index)];
     stream->m_storage = storage;
     stream->m_entry = static_cast<uint32_t>(index);
@@ -1225,8 +1147,7 @@ std::unique_ptr<StorageStream> OpenStorageStream(CompoundStorage* storage, const
 
 uint64_t ReadStorageStream(StorageStream* stream, void* buffer, uint64_t count)
 {
-    if (!stream || !stream->m_storage || !buffer || count == 0)
-        return 0;
+    if (!stream || !stream->m_storage || !buffer || count == 0) return 0;
     const uint64_t got = stream->m_storage->m_impl->Read(*stream, static_cast<uint8_t*>(buffer), count);
     stream->m_position += got;
     return got;
@@ -1234,7 +1155,6 @@ uint64_t ReadStorageStream(StorageStream* stream, void* buffer, uint64_t count)
 
 uint64_t WriteStorageStream(StorageStream* stream, const void* data, uint64_t count)
 {
-    if (!stream || !stream->m_storage)
-        return 0;
+    if (!stream || !stream->m_storage) return 0;
     return stream->m_storage->m_impl->Write(*stream, static_cast<const uint8_t*>(data), count);
 }

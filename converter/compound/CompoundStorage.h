@@ -38,9 +38,9 @@ class CompoundStorage
 public:
     // Result codes of the last Open.
     static constexpr int kResultOk = 0;
-    static constexpr int kResultCannotOpen = 1;    // file cannot be opened or created
-    static constexpr int kResultNotCompound = 2;   // no compound-file signature
-    static constexpr int kResultInvalid = 3;       // invalid header or damaged tables
+    static constexpr int kResultCannotOpen = 1;   // file cannot be opened or created
+    static constexpr int kResultNotCompound = 2;  // no compound-file signature
+    static constexpr int kResultInvalid = 3;      // invalid header or damaged tables
 
     explicit CompoundStorage(const std::wstring& path);
     ~CompoundStorage();

@@ -31,8 +31,7 @@ namespace chaintest
         COfficeUtils zip;
         unsigned char* data = nullptr;
         size_t size = 0;
-        if (zip.LoadFileFromArchive(zipPath, entry, &data, size) != 0 || !data)
-            return std::string();
+        if (zip.LoadFileFromArchive(zipPath, entry, &data, size) != 0 || !data) return std::string();
         std::string text(reinterpret_cast<char*>(data), size);
         delete[] data;
         return text;

@@ -15,8 +15,7 @@ namespace fs = std::filesystem;
 TEST(ChainsFonts, TaskFontFolderFillsTheCatalogue)
 {
     const fs::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    if (!fs::exists(font))
-        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    if (!fs::exists(font)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
 
     const fs::path dir = fs::path(TX_BINARY_DIR) / "chains_fonts_fixture";
     fs::remove_all(dir);

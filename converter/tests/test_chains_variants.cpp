@@ -23,7 +23,8 @@ using chaintest::HasEntry;
 
 namespace
 {
-    const std::wstring kVbaDefault = L"<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>";
+    const std::wstring kVbaDefault =
+        L"<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>";
 
     class ChainsFolder : public chaintest::TempFolderTest
     {
@@ -70,7 +71,7 @@ namespace
 TEST(ChainsText, ReplaceAllTextContinuesAfterTheReplacement)
 {
     EXPECT_EQ(ReplaceAllText(L"aXbXc", L"X", L"YY"), L"aYYbYYc");
-    EXPECT_EQ(ReplaceAllText(L"aaa", L"a", L"aa"), L"aaaaaa");   // no endless loop
+    EXPECT_EQ(ReplaceAllText(L"aaa", L"a", L"aa"), L"aaaaaa");  // no endless loop
     EXPECT_EQ(ReplaceAllText(L"abc", L"z", L"y"), L"abc");
     EXPECT_EQ(ReplaceAllText(L"abc", L"", L"y"), L"abc");
 }
@@ -79,14 +80,15 @@ TEST(ChainsText, TextOptionsXml)
 {
     CTaskParams p;
     p.m_nFormatFrom = 260;
-    EXPECT_EQ(BuildTextOptionsXml(p),
-              L"<xmlOptions><fileOptions fileType='2' codePage='46' delimiter=',' /><TXTOptions><Encoding>46</Encoding></TXTOptions></xmlOptions>");
+    EXPECT_EQ(BuildTextOptionsXml(p), L"<xmlOptions><fileOptions fileType='2' codePage='46' delimiter=',' "
+                                      L"/><TXTOptions><Encoding>46</Encoding></TXTOptions></xmlOptions>");
     p.m_nCsvDelimiter = 2;
     p.m_nCsvDelimiterChar = L"&";
     p.m_nFormatTo = 2056;
     p.m_nCsvTxtEncoding = 48;
     EXPECT_EQ(BuildTextOptionsXml(p),
-              L"<xmlOptions><fileOptions fileType='2' codePage='48' delimiter='&amp;'  saveFileType='3'/><TXTOptions><Encoding>48</Encoding></TXTOptions></xmlOptions>");
+              L"<xmlOptions><fileOptions fileType='2' codePage='48' delimiter='&amp;'  "
+              L"saveFileType='3'/><TXTOptions><Encoding>48</Encoding></TXTOptions></xmlOptions>");
     CTaskParams q;
     q.m_nFormatFrom = 69;
     q.m_nCsvDelimiter = 1;
@@ -108,9 +110,9 @@ TEST_F(ChainsFolder, ScriptSettingsXml)
         L"</SrcFilePath><DstFilePath>/t/pdf.bin</DstFilePath><FontsDirectory></FontsDirectory>"
         L"<ImagesDirectory>/m&amp;</ImagesDirectory><ThemesDirectory></ThemesDirectory><Lcid>1049</Lcid>"
         L"<JsonParams>{&quot;printOptions&quot;:{&quot;onlyFirstPage&quot;:true},&quot;a&quot;:1}</JsonParams>"
-        L"<Changes TopItem=\"5\"><Change>" + Path(L"doc/changes/changes1.json") + L"</Change><Change>" +
-        Path(L"doc/changes/changes2.json") + L"</Change><Change>" + Path(L"doc/changes/changes10.json") +
-        L"</Change></Changes><X/></Settings>";
+        L"<Changes TopItem=\"5\"><Change>" +
+        Path(L"doc/changes/changes1.json") + L"</Change><Change>" + Path(L"doc/changes/changes2.json") +
+        L"</Change><Change>" + Path(L"doc/changes/changes10.json") + L"</Change></Changes><X/></Settings>";
     EXPECT_EQ(xml, expected);
 
     CTaskParams none;
@@ -126,7 +128,7 @@ TEST(ChainsText, ScriptJsonParamsStayValidJson)
 {
     struct Case
     {
-        const wchar_t* json;   // nullptr: no JSON parameters in the task
+        const wchar_t* json;  // nullptr: no JSON parameters in the task
         bool thumbnail;
         const wchar_t* expected;
     };
@@ -142,20 +144,20 @@ TEST(ChainsText, ScriptJsonParamsStayValidJson)
     for (const Case& c : cases)
     {
         CTaskParams p;
-        if (c.json)
-            p.m_sJsonParams = c.json;
-        if (c.thumbnail)
-            p.m_oThumbnail = CThumbnail();
+        if (c.json) p.m_sJsonParams = c.json;
+        if (c.thumbnail) p.m_oThumbnail = CThumbnail();
         EXPECT_EQ(BuildScriptJsonParams(p), c.expected) << (c.json ? c.json : L"(none)");
     }
 }
 
 TEST_F(ChainsFolder, MacroRemovalKeepsWhatIsNotExactlyTheVbaProject)
 {
-    Save(L"pkg/[Content_Types].xml",
-         L"<Types>" + kVbaDefault +
-         L"<Override PartName=\"/xl/workbook.xml\" ContentType=\"" + std::wstring(NSContentTypes::kXlsm) + L"\"/>"
-         L"<Override PartName=\"/xl/vbaProject.bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/></Types>");
+    Save(L"pkg/[Content_Types].xml", L"<Types>" + kVbaDefault +
+                                         L"<Override PartName=\"/xl/workbook.xml\" ContentType=\"" +
+                                         std::wstring(NSContentTypes::kXlsm) +
+                                         L"\"/>"
+                                         L"<Override PartName=\"/xl/vbaProject.bin\" "
+                                         L"ContentType=\"application/vnd.ms-office.vbaProject\"/></Types>");
     Save(L"pkg/xl/_rels/workbook.xml.rels",
          L"<Relationships><Relationship Id=\"rId1\" Target=\"sheet1.xml\"/>"
          L"<Relationship Id=\"rId9\" Target=\"vbaProject.bin\"/><Relationship Id=\"rId10\" Target=\"vbaProject.bin\"/>"
@@ -166,9 +168,8 @@ TEST_F(ChainsFolder, MacroRemovalKeepsWhatIsNotExactlyTheVbaProject)
 
     CTaskParams p;
     ASSERT_EQ(MakeXlsxFolderFromXlsm(package, Path(L"out"), p), RESULT_OK);
-    EXPECT_EQ(Read(L"out/[Content_Types].xml"),
-              L"<Types><Override PartName=\"/xl/workbook.xml\" ContentType=\"" + std::wstring(NSContentTypes::kXlsx) +
-              L"\"/></Types>");
+    EXPECT_EQ(Read(L"out/[Content_Types].xml"), L"<Types><Override PartName=\"/xl/workbook.xml\" ContentType=\"" +
+                                                    std::wstring(NSContentTypes::kXlsx) + L"\"/></Types>");
     // Only the first relationship naming the project goes.
     EXPECT_EQ(Read(L"out/xl/_rels/workbook.xml.rels"),
               L"<Relationships><Relationship Id=\"rId1\" Target=\"sheet1.xml\"/>"
@@ -183,7 +184,8 @@ TEST_F(ChainsFolder, RenameNeedsContentTypesButMacroRemovalDoesNot)
     Save(L"pkg/word/vbaProject.bin", L"VBA");
     Save(L"pkg/word/vbaData.xml", L"<d/>");
     Save(L"pkg/word/_rels/vbaProject.bin.rels", L"<r/>");
-    Save(L"pkg/word/_rels/document.xml.rels", L"<Relationships><Relationship Target=\"vbaProject.bin\"/></Relationships>");
+    Save(L"pkg/word/_rels/document.xml.rels",
+         L"<Relationships><Relationship Target=\"vbaProject.bin\"/></Relationships>");
     const std::wstring package = Pack(L"in.docm");
 
     EXPECT_EQ(MakeDocxFolderFromDotx(package, Path(L"a")), RESULT_STEP_FAILED);
@@ -248,10 +250,10 @@ TEST_F(ChainsFolder, VariantConversionsOfCorpusPackages)
     {
         const char* source;
         const wchar_t* targetName;
-        int formatFrom;           // 0: two-path form
+        int formatFrom;  // 0: two-path form
         int formatTo;
         const wchar_t* mainType;
-        const wchar_t* vbaPart;   // must be gone when not null
+        const wchar_t* vbaPart;  // must be gone when not null
     };
     const Case cases[] = {
         {"poi/dotx/60316.dotx", L"a.docx", 0, 0, NSContentTypes::kDocx, nullptr},
@@ -314,11 +316,14 @@ TEST_F(ChainsFolder, PotxToPptxMadeFromACorpusPresentation)
 TEST_F(ChainsFolder, ParametersFileNamingBothFormats)
 {
     const std::wstring params = Path(L"params.xml");
-    Save(L"params.xml",
-         L"<?xml version=\"1.0\" encoding=\"utf-8\"?><TaskQueueDataConvert>"
-         L"<m_sFileFrom>" + Corpus("poi/dotx/60316.dotx") + L"</m_sFileFrom>"
-         L"<m_sFileTo>" + Path(L"out.docx") + L"</m_sFileTo>"
-         L"<m_nFormatFrom>76</m_nFormatFrom><m_nFormatTo>65</m_nFormatTo></TaskQueueDataConvert>");
+    Save(L"params.xml", L"<?xml version=\"1.0\" encoding=\"utf-8\"?><TaskQueueDataConvert>"
+                        L"<m_sFileFrom>" +
+                            Corpus("poi/dotx/60316.dotx") +
+                            L"</m_sFileFrom>"
+                            L"<m_sFileTo>" +
+                            Path(L"out.docx") +
+                            L"</m_sFileTo>"
+                            L"<m_nFormatFrom>76</m_nFormatFrom><m_nFormatTo>65</m_nFormatTo></TaskQueueDataConvert>");
     EXPECT_EQ(RunParamsFile(params, nullptr), RESULT_OK);
     EXPECT_NE(EntryText(Path(L"out.docx"), L"[Content_Types].xml").find(NSContentTypes::kDocx), std::wstring::npos);
 

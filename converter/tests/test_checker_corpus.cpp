@@ -16,44 +16,47 @@ using namespace NSFileFormats;
 
 namespace
 {
-struct Exception
-{
-    int expected;
-    const char* reason;
-};
+    struct Exception
+    {
+        int expected;
+        const char* reason;
+    };
 
-// Files (paths relative to the corpus) whose content is not what their
-// extension says.
-const std::map<std::string, Exception> kExceptions = {
-    // encrypted packages: a compound file holding EncryptionInfo and EncryptedPackage
-    {"crypto/inputs/example_password.docx", {FORMAT_OTHER_MS_OFFCRYPTO, "agile-encrypted package"}},
-    {"crypto/inputs/example_password.xlsx", {FORMAT_OTHER_MS_OFFCRYPTO, "agile-encrypted package"}},
-    {"crypto/inputs/ecma376standard_password.docx", {FORMAT_OTHER_MS_OFFCRYPTO, "standard-encrypted package"}},
-    {"poi/docx/bug53475-password-is-pass.docx", {FORMAT_OTHER_MS_OFFCRYPTO, "encrypted package"}},
-    {"poi/xlsx/58616.xlsx", {FORMAT_OTHER_MS_OFFCRYPTO, "encrypted package"}},
-    {"poi/xlsx/extenxls_pwd123.xlsx", {FORMAT_OTHER_MS_OFFCRYPTO, "encrypted package"}},
-    {"poi/xlsx/protected_sha512.xlsx", {FORMAT_OTHER_MS_OFFCRYPTO, "encrypted package"}},
-    {"poi/xlsx/protected_passtika.xlsx", {FORMAT_OTHER_MS_OFFCRYPTO, "encrypted package"}},
-    {"poi/xlsb/protected_passtika.xlsb", {FORMAT_OTHER_MS_OFFCRYPTO, "encrypted package"}},
-    // older formats
-    {"poi/doc/word2.doc", {FORMAT_DOCUMENT_DOC_FLAT, "Word 2 document: raw Word binary without compound storage"}},
-    {"poi/xls/testEXCEL_4.xls",
-     {FORMAT_DOCUMENT_TXT, "BIFF4 worksheet outside a compound file: no format code, plain text by extension"}},
-    // packages whose main part is another variant of the family
-    {"poi/docx/stress014.docx", {FORMAT_DOCUMENT_DOTX, "main part is a template"}},
-    {"poi/xlsx/stress002.xlsx", {FORMAT_SPREADSHEET_XLSM, "main part is macro-enabled"}},
-    {"poi/xlsx/stress024.xlsx", {FORMAT_SPREADSHEET_XLSM, "main part is macro-enabled"}},
-    {"poi/pptx/keyframes.pptx", {FORMAT_PRESENTATION_PPTM, "main part is macro-enabled"}},
-    {"poi/pptx/stress022.pptx", {FORMAT_PRESENTATION_PPSX, "main part is a slide show"}},
-    // not what the name says
-    {"pandoc/rtf/tables.rtf", {FORMAT_DOCUMENT_TXT, "an RTF fragment without the {\\rtf header"}},
-    {"poi/docx/truncated62886.docx", {FORMAT_DOCUMENT_TXT, "truncated ZIP archive: no central directory"}},
-};
+    // Files (paths relative to the corpus) whose content is not what their
+    // extension says.
+    const std::map<std::string, Exception> kExceptions = {
+        // encrypted packages: a compound file holding EncryptionInfo and EncryptedPackage
+        {"crypto/inputs/example_password.docx", {FORMAT_OTHER_MS_OFFCRYPTO, "agile-encrypted package"}},
+        {"crypto/inputs/example_password.xlsx", {FORMAT_OTHER_MS_OFFCRYPTO, "agile-encrypted package"}},
+        {"crypto/inputs/ecma376standard_password.docx", {FORMAT_OTHER_MS_OFFCRYPTO, "standard-encrypted package"}},
+        {"poi/docx/bug53475-password-is-pass.docx", {FORMAT_OTHER_MS_OFFCRYPTO, "encrypted package"}},
+        {"poi/xlsx/58616.xlsx", {FORMAT_OTHER_MS_OFFCRYPTO, "encrypted package"}},
+        {"poi/xlsx/extenxls_pwd123.xlsx", {FORMAT_OTHER_MS_OFFCRYPTO, "encrypted package"}},
+        {"poi/xlsx/protected_sha512.xlsx", {FORMAT_OTHER_MS_OFFCRYPTO, "encrypted package"}},
+        {"poi/xlsx/protected_passtika.xlsx", {FORMAT_OTHER_MS_OFFCRYPTO, "encrypted package"}},
+        {"poi/xlsb/protected_passtika.xlsb", {FORMAT_OTHER_MS_OFFCRYPTO, "encrypted package"}},
+        // older formats
+        {"poi/doc/word2.doc", {FORMAT_DOCUMENT_DOC_FLAT, "Word 2 document: raw Word binary without compound storage"}},
+        {"poi/xls/testEXCEL_4.xls",
+         {FORMAT_DOCUMENT_TXT, "BIFF4 worksheet outside a compound file: no format code, plain text by extension"}},
+        // packages whose main part is another variant of the family
+        {"poi/docx/stress014.docx", {FORMAT_DOCUMENT_DOTX, "main part is a template"}},
+        {"poi/xlsx/stress002.xlsx", {FORMAT_SPREADSHEET_XLSM, "main part is macro-enabled"}},
+        {"poi/xlsx/stress024.xlsx", {FORMAT_SPREADSHEET_XLSM, "main part is macro-enabled"}},
+        {"poi/pptx/keyframes.pptx", {FORMAT_PRESENTATION_PPTM, "main part is macro-enabled"}},
+        {"poi/pptx/stress022.pptx", {FORMAT_PRESENTATION_PPSX, "main part is a slide show"}},
+        // not what the name says
+        {"pandoc/rtf/tables.rtf", {FORMAT_DOCUMENT_TXT, "an RTF fragment without the {\\rtf header"}},
+        {"poi/docx/truncated62886.docx", {FORMAT_DOCUMENT_TXT, "truncated ZIP archive: no central directory"}},
+    };
 
-// Kinds without a format code: the extension stage gives plain text.
-const std::map<std::string, const char*> kNoFormatCode = {
-    {".xlsb", "binary workbook"}, {".emf", "metafile"}, {".wmf", "metafile"}, {".md", "Markdown"},
-};
+    // Kinds without a format code: the extension stage gives plain text.
+    const std::map<std::string, const char*> kNoFormatCode = {
+        {".xlsb", "binary workbook"},
+        {".emf", "metafile"},
+        {".wmf", "metafile"},
+        {".md", "Markdown"},
+    };
 }  // namespace
 
 TEST(CheckerCorpus, EveryFileIsRecognisedAsItsRealFormat)
@@ -70,8 +73,7 @@ TEST(CheckerCorpus, EveryFileIsRecognisedAsItsRealFormat)
         SCOPED_TRACE(rel);
         CDocumentFormatChecker checker;
         ASSERT_TRUE(checker.DetectFormat(NSUnicode::Utf8ToWide(file.string())));
-        if (checker.bMacroEnabled)
-            ++macros;
+        if (checker.bMacroEnabled) ++macros;
         const std::string ext = LowerExtension(file);
         const auto exception = kExceptions.find(rel);
         if (exception != kExceptions.end())

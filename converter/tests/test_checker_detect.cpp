@@ -17,62 +17,63 @@ using namespace NSFileFormats;
 
 namespace
 {
-std::wstring W(const std::string& s) { return NSUnicode::Utf8ToWide(s); }
+    std::wstring W(const std::string& s) { return NSUnicode::Utf8ToWide(s); }
 
-struct Detected
-{
-    bool ok;
-    int type;
-    bool macros;
-    std::wstring id;
-};
-
-Detected Detect(const std::string& path)
-{
-    CDocumentFormatChecker checker;
-    const bool ok = checker.DetectFormat(W(path));
-    return {ok, checker.nFileType, checker.bMacroEnabled, checker.sDocumentID};
-}
-
-// A compound file with the given streams (and storages on their paths).
-void MakeCompound(const std::string& path, const std::vector<std::pair<std::wstring, std::string>>& streams)
-{
-    auto storage = OpenCompoundStorage(W(path));
-    ASSERT_TRUE(storage->Open(true, true));
-    for (const auto& [name, data] : streams)
+    struct Detected
     {
-        auto stream = OpenStorageStream(storage.get(), name, true, data.size());
-        WriteStorageStream(stream.get(), data.data(), data.size());
-        stream->Flush();
-    }
-    storage->Close();
-}
+        bool ok;
+        int type;
+        bool macros;
+        std::wstring id;
+    };
 
-// A ZIP archive with the given entries.
-void MakeZip(const TempDir& dir, const std::string& zipPath, const std::vector<std::pair<std::string, std::string>>& entries)
-{
-    static int counter = 0;
-    const std::string folder = dir.File("zipsrc" + std::to_string(++counter));
-    for (const auto& [name, data] : entries)
+    Detected Detect(const std::string& path)
     {
-        const fs::path p = fs::path(folder) / name;
-        fs::create_directories(p.parent_path());
-        WriteFile(p.string(), data);
+        CDocumentFormatChecker checker;
+        const bool ok = checker.DetectFormat(W(path));
+        return {ok, checker.nFileType, checker.bMacroEnabled, checker.sDocumentID};
     }
-    COfficeUtils zip;
-    ASSERT_EQ(zip.CompressFileOrDirectory(W(folder), W(zipPath), true, 8, -1, false), 0);
-}
 
-std::string ContentTypes(const std::string& mainType)
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-           "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-           "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-           "<Override PartName=\"/main.xml\" ContentType=\"" +
-           mainType + "\"/></Types>";
-}
+    // A compound file with the given streams (and storages on their paths).
+    void MakeCompound(const std::string& path, const std::vector<std::pair<std::wstring, std::string>>& streams)
+    {
+        auto storage = OpenCompoundStorage(W(path));
+        ASSERT_TRUE(storage->Open(true, true));
+        for (const auto& [name, data] : streams)
+        {
+            auto stream = OpenStorageStream(storage.get(), name, true, data.size());
+            WriteStorageStream(stream.get(), data.data(), data.size());
+            stream->Flush();
+        }
+        storage->Close();
+    }
 
-const std::string kWordHead = std::string("\xEC\xA5\xC1\x00", 4) + std::string(60, '\x01');
+    // A ZIP archive with the given entries.
+    void MakeZip(const TempDir& dir, const std::string& zipPath,
+                 const std::vector<std::pair<std::string, std::string>>& entries)
+    {
+        static int counter = 0;
+        const std::string folder = dir.File("zipsrc" + std::to_string(++counter));
+        for (const auto& [name, data] : entries)
+        {
+            const fs::path p = fs::path(folder) / name;
+            fs::create_directories(p.parent_path());
+            WriteFile(p.string(), data);
+        }
+        COfficeUtils zip;
+        ASSERT_EQ(zip.CompressFileOrDirectory(W(folder), W(zipPath), true, 8, -1, false), 0);
+    }
+
+    std::string ContentTypes(const std::string& mainType)
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+               "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+               "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+               "<Override PartName=\"/main.xml\" ContentType=\"" +
+               mainType + "\"/></Types>";
+    }
+
+    const std::string kWordHead = std::string("\xEC\xA5\xC1\x00", 4) + std::string(60, '\x01');
 }  // namespace
 
 TEST(CheckerDetect, CompoundFiles)
@@ -88,21 +89,37 @@ TEST(CheckerDetect, CompoundFiles)
         {"Word 97", {{L"WordDocument", kWordHead}, {L"1Table", "t"}}, FORMAT_DOCUMENT_DOC, false},
         {"Word 95 signature", {{L"WordDocument", "\xDC\xA5" + std::string(70, 'x')}}, FORMAT_DOCUMENT_DOC, false},
         {"Word with macros", {{L"WordDocument", kWordHead}, {L"Macros/VBA/dir", "x"}}, FORMAT_DOCUMENT_DOC, true},
-        {"HTML kept in a Word file", {{L"WordDocument", "<!-- x --><HtMl><body>" + std::string(60, ' ')}},
-         FORMAT_DOCUMENT_HTML_IN_CONTAINER, false},
+        {"HTML kept in a Word file",
+         {{L"WordDocument", "<!-- x --><HtMl><body>" + std::string(60, ' ')}},
+         FORMAT_DOCUMENT_HTML_IN_CONTAINER,
+         false},
         {"Word stream without signature", {{L"WordDocument", std::string(100, 'z')}}, FORMAT_DOCUMENT_DOC, false},
         {"Workbook", {{L"Workbook", std::string(20, '\x09')}}, FORMAT_SPREADSHEET_XLS, false},
-        {"BOOK with VBA", {{L"BOOK", std::string(20, '\x09')}, {L"_VBA_PROJECT_CUR/VBA/dir", "v"}},
-         FORMAT_SPREADSHEET_XLS, true},
+        {"BOOK with VBA",
+         {{L"BOOK", std::string(20, '\x09')}, {L"_VBA_PROJECT_CUR/VBA/dir", "v"}},
+         FORMAT_SPREADSHEET_XLS,
+         true},
         {"book", {{L"book", std::string(10, '\x09')}}, FORMAT_SPREADSHEET_XLS, false},
         {"workbook shorter than 10 bytes", {{L"Workbook", "short"}}, FORMAT_DOCUMENT_TXT, false},
-        {"PowerPoint", {{L"PowerPoint Document", std::string(40, '\0')}, {L"Current User", "u"}},
-         FORMAT_PRESENTATION_PPT, false},
+        {"PowerPoint",
+         {{L"PowerPoint Document", std::string(40, '\0')}, {L"Current User", "u"}},
+         FORMAT_PRESENTATION_PPT,
+         false},
         {"Word stream in an encrypted container",
-         {{L"WordDocument", kWordHead}, {L"\x06" L"DataSpaces/Version", "v"}, {L"EncryptionInfo", "i"},
+         {{L"WordDocument", kWordHead},
+          {L"\x06"
+           L"DataSpaces/Version",
+           "v"},
+          {L"EncryptionInfo", "i"},
           {L"EncryptedPackage", "p"}},
-         FORMAT_OTHER_MS_OFFCRYPTO, false},
-        {"data spaces alone", {{L"\x06" L"DataSpaces/Version", "v"}}, FORMAT_OTHER_MS_OFFCRYPTO, false},
+         FORMAT_OTHER_MS_OFFCRYPTO,
+         false},
+        {"data spaces alone",
+         {{L"\x06"
+           L"DataSpaces/Version",
+           "v"}},
+         FORMAT_OTHER_MS_OFFCRYPTO,
+         false},
         {"encryption info without package", {{L"EncryptionInfo", "i"}}, FORMAT_DOCUMENT_TXT, false},
         {"nothing known", {{L"Other", "data"}}, FORMAT_DOCUMENT_TXT, false},
     };
@@ -122,8 +139,7 @@ TEST(CheckerDetect, EncryptedContainerCarriesItsDocumentId)
 {
     TempDir dir;
     const std::string path = dir.File("secret.docx");
-    MakeCompound(path, {{L"EncryptionInfo", "info"}, {L"EncryptedPackage", "pkg"},
-                        {L"DocumentID", "id-\xC3\xA9-42"}});
+    MakeCompound(path, {{L"EncryptionInfo", "info"}, {L"EncryptedPackage", "pkg"}, {L"DocumentID", "id-\xC3\xA9-42"}});
     const Detected d = Detect(path);
     EXPECT_EQ(d.type, FORMAT_OTHER_MS_OFFCRYPTO);
     EXPECT_EQ(d.id, L"id-\u00e9-42");
@@ -236,7 +252,8 @@ TEST(CheckerDetect, PackedEditorDocumentsAndXps)
     EXPECT_EQ(Detect(xps).type, FORMAT_FIXED_XPS);
     // relationships stored in pieces
     const std::string pieces = dir.File("pieces.bin");
-    MakeZip(dir, pieces, {{"_rels/.rels/[0].piece", rels.substr(0, 200)}, {"_rels/.rels/[1].last.piece", rels.substr(200)}});
+    MakeZip(dir, pieces,
+            {{"_rels/.rels/[0].piece", rels.substr(0, 200)}, {"_rels/.rels/[1].last.piece", rels.substr(200)}});
     EXPECT_EQ(Detect(pieces).type, FORMAT_FIXED_XPS);
     // a ZIP that is none of these: by extension
     const std::string plain = dir.File("plain.zip");
@@ -273,16 +290,20 @@ TEST(CheckerDetect, HeadBytes)
         {"PDF with an identifier", "%PDF-1.4\n%DocumentID abc-\xC3\xA9 more\n", "a.pdf", FORMAT_FIXED_PDF,
          L"abc-\u00e9"},
         {"PDF marker after a zero byte", std::string("xx\0%PDF-1.4 trailing", 20), "a.dat", FORMAT_DOCUMENT_TXT, L""},
-        {"DjVu", std::string("AT&TFORM\x00\x00\x01\x00" "DJVU", 16), "a.djvu", FORMAT_FIXED_DJVU, L""},
+        {"DjVu",
+         std::string("AT&TFORM\x00\x00\x01\x00"
+                     "DJVU",
+                     16),
+         "a.djvu", FORMAT_FIXED_DJVU, L""},
         {"HTML", "<!DOCTYPE html>\n<html><body>x</body></html>\n", "a.txt", FORMAT_DOCUMENT_HTML, L""},
         {"HTML in other case", "<HTML><BODY>x</BODY></hTmL>\n", "a.txt", FORMAT_DOCUMENT_HTML, L""},
-        {"FB2", "<?xml version=\"1.0\"?>\n<FictionBook xmlns=\"http://www.gribuser.ru/xml/fictionbook/2.0\">x",
-         "a.txt", FORMAT_DOCUMENT_FB2, L""},
+        {"FB2", "<?xml version=\"1.0\"?>\n<FictionBook xmlns=\"http://www.gribuser.ru/xml/fictionbook/2.0\">x", "a.txt",
+         FORMAT_DOCUMENT_FB2, L""},
         {"flat ODT", odfRoot + "application/vnd.oasis.opendocument.text\">", "a.xml", FORMAT_DOCUMENT_FODT, L""},
-        {"flat ODS", odfRoot + "application/vnd.oasis.opendocument.spreadsheet\">", "a.xml",
-         FORMAT_SPREADSHEET_FODS, L""},
-        {"flat ODP", odfRoot + "application/vnd.oasis.opendocument.presentation\">", "a.xml",
-         FORMAT_PRESENTATION_FODP, L""},
+        {"flat ODS", odfRoot + "application/vnd.oasis.opendocument.spreadsheet\">", "a.xml", FORMAT_SPREADSHEET_FODS,
+         L""},
+        {"flat ODP", odfRoot + "application/vnd.oasis.opendocument.presentation\">", "a.xml", FORMAT_PRESENTATION_FODP,
+         L""},
         {"flat ODF of unknown kind", odfRoot + "application/x-other\">", "a.xml", FORMAT_DOCUMENT_TXT, L""},
         {"raw Word binary", "\xDB\xA5" + std::string(200, '\x02'), "a.doc", FORMAT_DOCUMENT_DOC_FLAT, L""},
         {"CSV", "a,b,c\n1,2,3\n", "a.csv", FORMAT_SPREADSHEET_CSV, L""},
@@ -347,10 +368,13 @@ TEST(CheckerDetect, UnreadableFiles)
 TEST(CheckerDetect, DamagedFilesAlwaysGetAnAnswer)
 {
     TempDir dir;
-    const std::vector<std::string> sources = {
-        "poi/doc/Bug50936_3.doc", "poi/xls/SquareMacro.xls",    "poi/ppt/bug56240.ppt",
-        "poi/docm/SimpleMacro.docm", "crypto/inputs/example_password.docx", "pandoc/odt/blockquote.odt",
-        "pandoc/rtf/heading.rtf"};
+    const std::vector<std::string> sources = {"poi/doc/Bug50936_3.doc",
+                                              "poi/xls/SquareMacro.xls",
+                                              "poi/ppt/bug56240.ppt",
+                                              "poi/docm/SimpleMacro.docm",
+                                              "crypto/inputs/example_password.docx",
+                                              "pandoc/odt/blockquote.odt",
+                                              "pandoc/rtf/heading.rtf"};
     std::mt19937 rng(99);
     const auto start = std::chrono::steady_clock::now();
     for (const auto& rel : sources)
@@ -367,12 +391,10 @@ TEST(CheckerDetect, DamagedFilesAlwaysGetAnAnswer)
                 // mostly the start (headers, tables) and the end (ZIP directory)
                 const size_t span = std::min<size_t>(bytes.size(), 4096);
                 size_t at = rng() % span;
-                if (rng() % 2)
-                    at = bytes.size() - 1 - at;
+                if (rng() % 2) at = bytes.size() - 1 - at;
                 bytes[at] = static_cast<uint8_t>(rng());
             }
-            if (rng() % 8 == 0)
-                bytes.resize(rng() % bytes.size());
+            if (rng() % 8 == 0) bytes.resize(rng() % bytes.size());
             const std::string path = dir.File("damaged" + fs::path(rel).extension().string());
             WriteFile(path, bytes);
             const Detected d = Detect(path);

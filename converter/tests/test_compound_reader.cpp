@@ -18,68 +18,65 @@ using namespace cfbtest;
 
 namespace
 {
-std::wstring W(const std::string& s) { return NSUnicode::Utf8ToWide(s); }
-std::string U8(const std::wstring& s) { return NSUnicode::WideToUtf8(s); }
+    std::wstring W(const std::string& s) { return NSUnicode::Utf8ToWide(s); }
+    std::string U8(const std::wstring& s) { return NSUnicode::WideToUtf8(s); }
 
-std::string Pattern(size_t n, unsigned seed = 1)
-{
-    std::string s(n, '\0');
-    for (size_t i = 0; i < n; ++i)
-        s[i] = static_cast<char>((i * 31 + seed * 7 + i / 251) & 0xFF);
-    return s;
-}
-
-std::unique_ptr<CompoundStorage> OpenBytes(const TempDir& dir, const std::vector<uint8_t>& bytes,
-                                           const std::string& name = "t.cfb")
-{
-    const std::string path = dir.File(name);
-    WriteFile(path, bytes);
-    auto storage = OpenCompoundStorage(W(path));
-    storage->Open(false, false);
-    return storage;
-}
-
-std::string ReadAll(CompoundStorage* storage, const std::wstring& path)
-{
-    auto stream = OpenStorageStream(storage, path);
-    std::string out(static_cast<size_t>(stream->Size()), '\0');
-    out.resize(static_cast<size_t>(ReadStorageStream(stream.get(), out.data(), out.size())));
-    return out;
-}
-
-// Lists every storage and stream below path (storage paths get a trailing
-// "/"), reading every stream to its end. Depth-limited: a damaged file may
-// link a storage into its own subtree.
-void Walk(CompoundStorage& storage, const std::wstring& path, int depth, std::vector<std::wstring>& out,
-          uint64_t* bytesRead = nullptr)
-{
-    if (depth > 16)
-        return;
-    for (const auto& name : storage.Entries(path.empty() ? L"/" : path))
+    std::string Pattern(size_t n, unsigned seed = 1)
     {
-        const std::wstring full = path.empty() ? name : path + L"/" + name;
-        if (storage.IsDirectory(full))
-        {
-            out.push_back(full + L"/");
-            Walk(storage, full, depth + 1, out, bytesRead);
-            continue;
-        }
-        out.push_back(full);
-        auto stream = OpenStorageStream(&storage, full);
-        std::vector<char> buf(65536);
-        uint64_t total = 0;
-        for (;;)
-        {
-            const uint64_t got = ReadStorageStream(stream.get(), buf.data(), buf.size());
-            if (got == 0)
-                break;
-            total += got;
-        }
-        EXPECT_LE(total, stream->Size()) << U8(full);
-        if (bytesRead)
-            *bytesRead += total;
+        std::string s(n, '\0');
+        for (size_t i = 0; i < n; ++i)
+            s[i] = static_cast<char>((i * 31 + seed * 7 + i / 251) & 0xFF);
+        return s;
     }
-}
+
+    std::unique_ptr<CompoundStorage> OpenBytes(const TempDir& dir, const std::vector<uint8_t>& bytes,
+                                               const std::string& name = "t.cfb")
+    {
+        const std::string path = dir.File(name);
+        WriteFile(path, bytes);
+        auto storage = OpenCompoundStorage(W(path));
+        storage->Open(false, false);
+        return storage;
+    }
+
+    std::string ReadAll(CompoundStorage* storage, const std::wstring& path)
+    {
+        auto stream = OpenStorageStream(storage, path);
+        std::string out(static_cast<size_t>(stream->Size()), '\0');
+        out.resize(static_cast<size_t>(ReadStorageStream(stream.get(), out.data(), out.size())));
+        return out;
+    }
+
+    // Lists every storage and stream below path (storage paths get a trailing
+    // "/"), reading every stream to its end. Depth-limited: a damaged file may
+    // link a storage into its own subtree.
+    void Walk(CompoundStorage& storage, const std::wstring& path, int depth, std::vector<std::wstring>& out,
+              uint64_t* bytesRead = nullptr)
+    {
+        if (depth > 16) return;
+        for (const auto& name : storage.Entries(path.empty() ? L"/" : path))
+        {
+            const std::wstring full = path.empty() ? name : path + L"/" + name;
+            if (storage.IsDirectory(full))
+            {
+                out.push_back(full + L"/");
+                Walk(storage, full, depth + 1, out, bytesRead);
+                continue;
+            }
+            out.push_back(full);
+            auto stream = OpenStorageStream(&storage, full);
+            std::vector<char> buf(65536);
+            uint64_t total = 0;
+            for (;;)
+            {
+                const uint64_t got = ReadStorageStream(stream.get(), buf.data(), buf.size());
+                if (got == 0) break;
+                total += got;
+            }
+            EXPECT_LE(total, stream->Size()) << U8(full);
+            if (bytesRead) *bytesRead += total;
+        }
+    }
 }  // namespace
 
 // ---- the corpus ----------------------------------------------------------------
@@ -97,8 +94,7 @@ TEST(CompoundCorpus, OpensEveryLegacyOfficeFileAndListsItsMainStream)
     for (const auto& file : FilesUnder(CorpusDir() + "/poi"))
     {
         const std::string ext = LowerExtension(file);
-        if (ext != ".doc" && ext != ".xls" && ext != ".ppt")
-            continue;
+        if (ext != ".doc" && ext != ".xls" && ext != ".ppt") continue;
         SCOPED_TRACE(file.string());
         auto storage = OpenCompoundStorage(W(file.string()));
         const bool ok = storage->Open(false, false);
@@ -138,15 +134,13 @@ TEST(CompoundCorpus, OpensEveryLegacyOfficeFileAndListsItsMainStream)
         Walk(*storage, L"", 0, all);
         for (const auto& path : all)
         {
-            if (path.back() == L'/')
-                continue;
+            if (path.back() == L'/') continue;
             auto stream = OpenStorageStream(storage.get(), path);
             ASSERT_FALSE(stream->Fail()) << U8(path);
         }
         std::wstring mainName = main ? main : L"";
         for (const wchar_t* book : {L"Workbook", L"Book", L"WORKBOOK", L"BOOK"})
-            if (mainName.empty() && top.count(book))
-                mainName = book;
+            if (mainName.empty() && top.count(book)) mainName = book;
         EXPECT_GT(ReadAll(storage.get(), mainName).size(), 0u);
     }
     EXPECT_GT(opened, 300u);
@@ -159,12 +153,14 @@ TEST(CompoundCorpus, ListingAgreesWithGsf)
 {
     int code = -1;
     RunProgram({"gsf", "--version"}, &code);
-    if (code != 0)
-        GTEST_SKIP() << "gsf (libgsf-bin) is not installed";
+    if (code != 0) GTEST_SKIP() << "gsf (libgsf-bin) is not installed";
     const std::vector<std::string> samples = {
-        "poi/xls/SquareMacro.xls", "poi/doc/Bug50936_3.doc", "poi/ppt/bug56240.ppt",
+        "poi/xls/SquareMacro.xls",
+        "poi/doc/Bug50936_3.doc",
+        "poi/ppt/bug56240.ppt",
         "poi/xls/61300.xls" /* a stream states 4 GB: gsf drops it, we list it with its real size */,
-        "crypto/inputs/rc4cryptoapi_password.doc", "crypto/inputs/plain.ppt"};
+        "crypto/inputs/rc4cryptoapi_password.doc",
+        "crypto/inputs/plain.ppt"};
     for (const auto& rel : samples)
     {
         const std::string path = CorpusDir() + "/" + rel;
@@ -173,8 +169,7 @@ TEST(CompoundCorpus, ListingAgreesWithGsf)
         ASSERT_EQ(code, 0);
         std::map<std::string, std::string> theirs;  // name -> size
         for (const GsfEntry& e : listing)
-            if (e.name != "*root*")
-                theirs[e.name] = e.size;
+            if (e.name != "*root*") theirs[e.name] = e.size;
         auto storage = OpenCompoundStorage(W(path));
         ASSERT_TRUE(storage->Open(false, false));
         std::map<std::string, std::string> ours;
@@ -205,7 +200,8 @@ TEST(CompoundCorpus, ListingAgreesWithGsf)
             ASSERT_TRUE(ours.count("\x05SummaryInformation"));
             EXPECT_LT(std::stoull(ours["\x05SummaryInformation"]), 61952u);
             ours.erase("\x05SummaryInformation");
-            ours.erase("\x05" "DocumentSummaryInformation");
+            ours.erase("\x05"
+                       "DocumentSummaryInformation");
         }
         EXPECT_EQ(ours, theirs);
     }
@@ -216,10 +212,10 @@ TEST(CompoundCorpus, ListingAgreesWithGsf)
 struct HeaderCase
 {
     const char* what;
-    size_t offset;      // header field changed
-    int width;          // 2 or 4 bytes
+    size_t offset;  // header field changed
+    int width;      // 2 or 4 bytes
     uint32_t value;
-    int expected;       // result code
+    int expected;  // result code
 };
 
 TEST(CompoundReader, HeaderFieldsAreChecked)
@@ -344,9 +340,15 @@ TEST(CompoundReader, LookupRules)
         bool exists;
         bool isDir;
     } cases[] = {
-        {L"WordDocument", true, false}, {L"/WordDocument", true, false}, {L"worddocument", false, false},
-        {L"WORDDOCUMENT", false, false}, {L"/", true, true},             {L"", false, false},
-        {L"WordDocument/x", false, false}, {L"Missing", false, false},   {L"//WordDocument", false, false},
+        {L"WordDocument", true, false},
+        {L"/WordDocument", true, false},
+        {L"worddocument", false, false},
+        {L"WORDDOCUMENT", false, false},
+        {L"/", true, true},
+        {L"", false, false},
+        {L"WordDocument/x", false, false},
+        {L"Missing", false, false},
+        {L"//WordDocument", false, false},
     };
     for (const auto& c : cases)
     {
@@ -433,17 +435,19 @@ TEST(CompoundDamaged, BrokenStructuresEndWithAnErrorOrAShortRead)
         std::string bigExpected;  // what reading "Big" gives when the file opens
     };
     const std::vector<Case> cases = {
-        {"directory chain loops", [](RawImage& i) { Put32(i.bytes, i.FatOffset(i.dirSector), i.dirSector); }, false, ""},
+        {"directory chain loops", [](RawImage& i) { Put32(i.bytes, i.FatOffset(i.dirSector), i.dirSector); }, false,
+         ""},
         {"mini FAT chain loops",
-         [](RawImage& i) {
+         [](RawImage& i)
+         {
              const uint32_t mf = Get32(i.bytes, 60);
              Put32(i.bytes, i.FatOffset(mf), mf);
          },
          false, ""},
         {"stream chain loops back to its start",
          [&](RawImage& i) { Put32(i.bytes, i.FatOffset(bigStart + 1), bigStart); }, true, big.substr(0, 1024)},
-        {"stream chain points past the FAT", [&](RawImage& i) { Put32(i.bytes, i.FatOffset(bigStart), 90000); },
-         true, big.substr(0, 512)},
+        {"stream chain points past the FAT", [&](RawImage& i) { Put32(i.bytes, i.FatOffset(bigStart), 90000); }, true,
+         big.substr(0, 512)},
         {"stream starts past the FAT", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(1) + 116, 77777); }, true, ""},
         {"stream states 4 GB", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(1) + 120, 0xFFFFFFF0); }, true,
          std::string()},
@@ -451,13 +455,13 @@ TEST(CompoundDamaged, BrokenStructuresEndWithAnErrorOrAShortRead)
          std::string()},
         {"sibling loop", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(3) + 72, 1); }, true, big},
         {"child points at itself", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(0) + 76, 0); }, true, ""},
-        {"child index past the directory", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(0) + 76, 4000); }, true,
-         ""},
+        {"child index past the directory", [](RawImage& i) { Put32(i.bytes, i.EntryOffset(0) + 76, 4000); }, true, ""},
         {"name length 0xFFFF", [](RawImage& i) { Put16(i.bytes, i.EntryOffset(2) + 64, 0xFFFF); }, true, big},
         {"name length odd", [](RawImage& i) { Put16(i.bytes, i.EntryOffset(2) + 64, 3); }, true, big},
         {"unknown entry type", [](RawImage& i) { i.bytes[i.EntryOffset(1) + 66] = 9; }, true, ""},
         {"root's mini stream start loops",
-         [](RawImage& i) {
+         [](RawImage& i)
+         {
              const uint32_t ms = Get32(i.bytes, i.EntryOffset(0) + 116);
              Put32(i.bytes, i.FatOffset(ms), ms);
          },
@@ -499,9 +503,9 @@ TEST(CompoundDamaged, DifatChainLoopIsAnError)
     img.bytes.resize(img.bytes.size() + 420 * 512, 0xFF);
     for (int i = 1; i < 109; ++i)
         Put32(img.bytes, 76 + i * 4, kFree);
-    Put32(img.bytes, 44, 400);       // FAT sectors: 109 in the header, the rest in the DIFAT
-    Put32(img.bytes, 68, difat);     // first DIFAT sector
-    Put32(img.bytes, 72, 3);         // DIFAT sectors
+    Put32(img.bytes, 44, 400);                               // FAT sectors: 109 in the header, the rest in the DIFAT
+    Put32(img.bytes, 68, difat);                             // first DIFAT sector
+    Put32(img.bytes, 72, 3);                                 // DIFAT sectors
     Put32(img.bytes, img.SectorOffset(difat) + 508, difat);  // next DIFAT sector: itself
     auto storage = OpenBytes(dir, img.bytes);
     EXPECT_FALSE(storage->IsOpen());
@@ -553,8 +557,9 @@ TEST(CompoundDamaged, MiniFatChainPastTheFileEndAllocatesNothing)
     for (uint32_t i = 0; i < per; ++i)
         Put32(b, at(miniFatSector) + i * 4, i == 0 ? kEnd : kFree);
     std::memcpy(b.data() + at(miniStreamSector), small.data(), small.size());
-    auto entry = [&](uint32_t index, const std::u16string& name, uint8_t type, uint32_t child, uint32_t start,
-                     uint32_t size) {
+    auto entry =
+        [&](uint32_t index, const std::u16string& name, uint8_t type, uint32_t child, uint32_t start, uint32_t size)
+    {
         const size_t o = at(dirSector) + index * 128;
         for (size_t k = 0; k < name.size(); ++k)
             Put16(b, o + k * 2, name[k]);
@@ -572,13 +577,17 @@ TEST(CompoundDamaged, MiniFatChainPastTheFileEndAllocatesNothing)
         entry(i, u"", 0, kNone, 0, 0);
 
     TempDir dir;
-    struct rusage before {};
+    struct rusage before
+    {
+    };
     getrusage(RUSAGE_SELF, &before);
     auto storage = OpenBytes(dir, b);
     ASSERT_TRUE(storage->IsOpen()) << storage->GetResult();
     EXPECT_EQ(ReadAll(storage.get(), L"Small"), small);
     storage->Close();
-    struct rusage after {};
+    struct rusage after
+    {
+    };
     getrusage(RUSAGE_SELF, &after);
     // Peak resident size in KB; the old table alone took 450 MB.
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100L * 1024);
@@ -613,18 +622,15 @@ TEST(CompoundDamaged, RandomlyDamagedCorpusFilesNeverCrash)
                 size_t at = 0;
                 switch (rng() % 3)
                 {
-                case 0: at = rng() % 512; break;
-                case 1: at = (static_cast<size_t>(fat0) + 1) * 512 + rng() % 512; break;
-                default: at = (static_cast<size_t>(firstDir) + 1) * 512 + rng() % 1024; break;
+                    case 0: at = rng() % 512; break;
+                    case 1: at = (static_cast<size_t>(fat0) + 1) * 512 + rng() % 512; break;
+                    default: at = (static_cast<size_t>(firstDir) + 1) * 512 + rng() % 1024; break;
                 }
-                if (at < bytes.size())
-                    bytes[at] = static_cast<uint8_t>(rng() % 3 == 0 ? 0xFF : rng());
+                if (at < bytes.size()) bytes[at] = static_cast<uint8_t>(rng() % 3 == 0 ? 0xFF : rng());
             }
-            if (rng() % 10 == 0)
-                bytes.resize(rng() % bytes.size());
+            if (rng() % 10 == 0) bytes.resize(rng() % bytes.size());
             auto damaged = OpenBytes(dir, bytes, "fuzz.cfb");
-            if (!damaged->IsOpen())
-                continue;
+            if (!damaged->IsOpen()) continue;
             ++openedCount;
             std::vector<std::wstring> all;
             Walk(*damaged, L"", 0, all);

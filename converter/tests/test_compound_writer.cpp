@@ -15,154 +15,150 @@ using namespace cfbtest;
 
 namespace
 {
-std::wstring W(const std::string& s) { return NSUnicode::Utf8ToWide(s); }
-std::string U8(const std::wstring& s) { return NSUnicode::WideToUtf8(s); }
+    std::wstring W(const std::string& s) { return NSUnicode::Utf8ToWide(s); }
+    std::string U8(const std::wstring& s) { return NSUnicode::WideToUtf8(s); }
 
-std::string Pattern(size_t n, unsigned seed)
-{
-    std::string s(n, '\0');
-    uint32_t x = seed * 2654435761u + 1;
-    for (size_t i = 0; i < n; ++i)
+    std::string Pattern(size_t n, unsigned seed)
     {
-        x = x * 1103515245u + 12345u;
-        s[i] = static_cast<char>(x >> 24);
-    }
-    return s;
-}
-
-// Compares byte strings without printing megabytes on failure.
-::testing::AssertionResult SameBytes(const std::string& a, const std::string& b)
-{
-    if (a == b)
-        return ::testing::AssertionSuccess();
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size() << ", first difference at "
-                                         << i;
-}
-
-std::string ReadAll(CompoundStorage* storage, const std::wstring& path)
-{
-    auto stream = OpenStorageStream(storage, path);
-    std::string out(static_cast<size_t>(stream->Size()), '\0');
-    out.resize(static_cast<size_t>(ReadStorageStream(stream.get(), out.data(), out.size())));
-    return out;
-}
-
-// Writes the streams in the order given, each by the documented pattern: open
-// with create and its final size, write in pieces, flush.
-void WriteStorage(const std::string& path, const std::vector<std::pair<std::wstring, std::string>>& streams,
-                  size_t piece = 1000, bool flushEach = true)
-{
-    auto storage = OpenCompoundStorage(W(path));
-    ASSERT_TRUE(storage->Open(true, true));
-    for (const auto& [name, data] : streams)
-    {
-        auto stream = OpenStorageStream(storage.get(), name, true, data.size());
-        ASSERT_FALSE(stream->Fail()) << U8(name);
-        for (size_t at = 0; at < data.size(); at += piece)
+        std::string s(n, '\0');
+        uint32_t x = seed * 2654435761u + 1;
+        for (size_t i = 0; i < n; ++i)
         {
-            const size_t n = std::min(piece, data.size() - at);
-            ASSERT_EQ(WriteStorageStream(stream.get(), data.data() + at, n), n);
+            x = x * 1103515245u + 12345u;
+            s[i] = static_cast<char>(x >> 24);
         }
-        if (flushEach)
-            stream->Flush();
+        return s;
     }
-    if (!flushEach)
-    {
-        auto any = OpenStorageStream(storage.get(), streams.front().first);
-        any->Flush();
-    }
-    storage->Close();
-}
 
-// The header fields and one FAT sector of a written file, read from its bytes.
-struct RawView
-{
-    std::vector<uint8_t> b;
-    explicit RawView(const std::string& path) : b(ReadFile(path)) {}
-    uint32_t H(size_t off) const { return Get32(b, off); }
-    uint16_t H16(size_t off) const { return static_cast<uint16_t>(b[off] | (b[off + 1] << 8)); }
-    size_t Sector(uint32_t s) const { return (static_cast<size_t>(s) + 1) * 512; }
-    uint32_t FatSector(size_t i) const
+    // Compares byte strings without printing megabytes on failure.
+    ::testing::AssertionResult SameBytes(const std::string& a, const std::string& b)
     {
-        if (i < 109)
-            return H(76 + i * 4);
-        i -= 109;
-        uint32_t d = H(68);
-        while (i >= 127)
+        if (a == b) return ::testing::AssertionSuccess();
+        size_t i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i])
+            ++i;
+        return ::testing::AssertionFailure()
+               << "sizes " << a.size() << " and " << b.size() << ", first difference at " << i;
+    }
+
+    std::string ReadAll(CompoundStorage* storage, const std::wstring& path)
+    {
+        auto stream = OpenStorageStream(storage, path);
+        std::string out(static_cast<size_t>(stream->Size()), '\0');
+        out.resize(static_cast<size_t>(ReadStorageStream(stream.get(), out.data(), out.size())));
+        return out;
+    }
+
+    // Writes the streams in the order given, each by the documented pattern: open
+    // with create and its final size, write in pieces, flush.
+    void WriteStorage(const std::string& path, const std::vector<std::pair<std::wstring, std::string>>& streams,
+                      size_t piece = 1000, bool flushEach = true)
+    {
+        auto storage = OpenCompoundStorage(W(path));
+        ASSERT_TRUE(storage->Open(true, true));
+        for (const auto& [name, data] : streams)
         {
-            d = Get32(b, Sector(d) + 508);
-            i -= 127;
+            auto stream = OpenStorageStream(storage.get(), name, true, data.size());
+            ASSERT_FALSE(stream->Fail()) << U8(name);
+            for (size_t at = 0; at < data.size(); at += piece)
+            {
+                const size_t n = std::min(piece, data.size() - at);
+                ASSERT_EQ(WriteStorageStream(stream.get(), data.data() + at, n), n);
+            }
+            if (flushEach) stream->Flush();
         }
-        return Get32(b, Sector(d) + i * 4);
-    }
-    uint32_t Fat(uint32_t index) const { return Get32(b, Sector(FatSector(index / 128)) + (index % 128) * 4); }
-    // directory entry i (directory chain followed through the FAT)
-    size_t Entry(uint32_t i) const
-    {
-        uint32_t s = H(48);
-        for (uint32_t k = 0; k < i / 4; ++k)
-            s = Fat(s);
-        return Sector(s) + (i % 4) * 128;
-    }
-    std::u16string Name(uint32_t i) const
-    {
-        const size_t e = Entry(i);
-        const uint16_t len = H16(e + 64);
-        std::u16string n;
-        for (size_t k = 0; k + 2 < len; k += 2)
-            n.push_back(static_cast<char16_t>(H16(e + k)));
-        return n;
-    }
-};
-
-bool HaveGsf()
-{
-    int code = -1;
-    RunProgram({"gsf", "--version"}, &code);
-    return code == 0;
-}
-
-// gsf's listing: full name (storages end with "/") -> size.
-std::map<std::string, uint64_t> GsfList(const std::string& path)
-{
-    int code = -1;
-    const std::vector<GsfEntry> listing = GsfListEntries(path, &code);
-    std::map<std::string, uint64_t> entries;
-    EXPECT_EQ(code, 0) << path;
-    for (const GsfEntry& e : listing)
-        if (e.name != "*root*")
-            entries[e.kind == "d" ? e.name + "/" : e.name] = std::stoull(e.size);
-    return entries;
-}
-
-std::string GsfCat(const std::string& path, const std::string& stream)
-{
-    int code = -1;
-    std::string out = RunProgram({"gsf", "cat", path, stream}, &code);
-    EXPECT_EQ(code, 0) << stream;
-    return out;
-}
-
-// Our listing in the same form.
-void OurList(CompoundStorage& storage, const std::wstring& path, std::map<std::string, uint64_t>& out)
-{
-    for (const auto& name : storage.Entries(path.empty() ? L"/" : path))
-    {
-        const std::wstring full = path.empty() ? name : path + L"/" + name;
-        if (storage.IsDirectory(full))
+        if (!flushEach)
         {
-            const bool hasChildren = !storage.Entries(full).empty();
-            // gsf shows a storage without children like an empty stream
-            out[U8(full) + (hasChildren ? "/" : "")] = 0;
-            OurList(storage, full, out);
+            auto any = OpenStorageStream(storage.get(), streams.front().first);
+            any->Flush();
         }
-        else
-            out[U8(full)] = OpenStorageStream(&storage, full)->Size();
+        storage->Close();
     }
-}
+
+    // The header fields and one FAT sector of a written file, read from its bytes.
+    struct RawView
+    {
+        std::vector<uint8_t> b;
+        explicit RawView(const std::string& path) : b(ReadFile(path)) {}
+        uint32_t H(size_t off) const { return Get32(b, off); }
+        uint16_t H16(size_t off) const { return static_cast<uint16_t>(b[off] | (b[off + 1] << 8)); }
+        size_t Sector(uint32_t s) const { return (static_cast<size_t>(s) + 1) * 512; }
+        uint32_t FatSector(size_t i) const
+        {
+            if (i < 109) return H(76 + i * 4);
+            i -= 109;
+            uint32_t d = H(68);
+            while (i >= 127)
+            {
+                d = Get32(b, Sector(d) + 508);
+                i -= 127;
+            }
+            return Get32(b, Sector(d) + i * 4);
+        }
+        uint32_t Fat(uint32_t index) const { return Get32(b, Sector(FatSector(index / 128)) + (index % 128) * 4); }
+        // directory entry i (directory chain followed through the FAT)
+        size_t Entry(uint32_t i) const
+        {
+            uint32_t s = H(48);
+            for (uint32_t k = 0; k < i / 4; ++k)
+                s = Fat(s);
+            return Sector(s) + (i % 4) * 128;
+        }
+        std::u16string Name(uint32_t i) const
+        {
+            const size_t e = Entry(i);
+            const uint16_t len = H16(e + 64);
+            std::u16string n;
+            for (size_t k = 0; k + 2 < len; k += 2)
+                n.push_back(static_cast<char16_t>(H16(e + k)));
+            return n;
+        }
+    };
+
+    bool HaveGsf()
+    {
+        int code = -1;
+        RunProgram({"gsf", "--version"}, &code);
+        return code == 0;
+    }
+
+    // gsf's listing: full name (storages end with "/") -> size.
+    std::map<std::string, uint64_t> GsfList(const std::string& path)
+    {
+        int code = -1;
+        const std::vector<GsfEntry> listing = GsfListEntries(path, &code);
+        std::map<std::string, uint64_t> entries;
+        EXPECT_EQ(code, 0) << path;
+        for (const GsfEntry& e : listing)
+            if (e.name != "*root*") entries[e.kind == "d" ? e.name + "/" : e.name] = std::stoull(e.size);
+        return entries;
+    }
+
+    std::string GsfCat(const std::string& path, const std::string& stream)
+    {
+        int code = -1;
+        std::string out = RunProgram({"gsf", "cat", path, stream}, &code);
+        EXPECT_EQ(code, 0) << stream;
+        return out;
+    }
+
+    // Our listing in the same form.
+    void OurList(CompoundStorage& storage, const std::wstring& path, std::map<std::string, uint64_t>& out)
+    {
+        for (const auto& name : storage.Entries(path.empty() ? L"/" : path))
+        {
+            const std::wstring full = path.empty() ? name : path + L"/" + name;
+            if (storage.IsDirectory(full))
+            {
+                const bool hasChildren = !storage.Entries(full).empty();
+                // gsf shows a storage without children like an empty stream
+                out[U8(full) + (hasChildren ? "/" : "")] = 0;
+                OurList(storage, full, out);
+            }
+            else
+                out[U8(full)] = OpenStorageStream(&storage, full)->Size();
+        }
+    }
 }  // namespace
 
 TEST(CompoundWriter, NewFileWithOneSmallStreamHasTheDocumentedLayout)
@@ -181,14 +177,14 @@ TEST(CompoundWriter, NewFileWithOneSmallStreamHasTheDocumentedLayout)
     EXPECT_EQ(v.H16(28), 0xFFFE);
     EXPECT_EQ(v.H16(30), 9);
     EXPECT_EQ(v.H16(32), 6);
-    EXPECT_EQ(v.H(44), 1u);          // FAT sectors
-    EXPECT_EQ(v.H(48), 1u);          // first directory sector
-    EXPECT_EQ(v.H(56), 4096u);       // cutoff
-    EXPECT_EQ(v.H(60), 2u);          // first mini FAT sector
-    EXPECT_EQ(v.H(64), 1u);          // mini FAT sectors
-    EXPECT_EQ(v.H(68), kEnd);        // first DIFAT sector
+    EXPECT_EQ(v.H(44), 1u);     // FAT sectors
+    EXPECT_EQ(v.H(48), 1u);     // first directory sector
+    EXPECT_EQ(v.H(56), 4096u);  // cutoff
+    EXPECT_EQ(v.H(60), 2u);     // first mini FAT sector
+    EXPECT_EQ(v.H(64), 1u);     // mini FAT sectors
+    EXPECT_EQ(v.H(68), kEnd);   // first DIFAT sector
     EXPECT_EQ(v.H(72), 0u);
-    EXPECT_EQ(v.H(76), 0u);          // the FAT is sector 0
+    EXPECT_EQ(v.H(76), 0u);  // the FAT is sector 0
     for (int i = 1; i < 109; ++i)
         EXPECT_EQ(v.H(76 + i * 4), kFree);
     EXPECT_EQ(v.Fat(0), kFatSect);
@@ -208,7 +204,7 @@ TEST(CompoundWriter, NewFileWithOneSmallStreamHasTheDocumentedLayout)
     EXPECT_EQ(v.b[v.Entry(1) + 67], 1);
     EXPECT_EQ(v.H(v.Entry(1) + 116), 0u);
     EXPECT_EQ(v.H(v.Entry(1) + 120), 20u);
-    EXPECT_EQ(Get32(v.b, v.Sector(2)), kEnd);   // mini FAT entry 0
+    EXPECT_EQ(Get32(v.b, v.Sector(2)), kEnd);  // mini FAT entry 0
     EXPECT_EQ(Get32(v.b, v.Sector(2) + 4), kFree);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(v.b.data()) + v.Sector(3), 20), data);
 
@@ -447,13 +443,14 @@ TEST(CompoundWriter, RoundTripAgreesWithOurReaderAndGsf)
                 expected[U8(lookup.substr(0, slash)) + "/"] = 0;
         }
         EXPECT_EQ(ours, expected);
-        if (!HaveGsf())
-            continue;
+        if (!HaveGsf()) continue;
         std::map<std::string, uint64_t> theirs = GsfList(path);
         // gsf shows the stored name, control character included
         std::map<std::string, uint64_t> oursStored;
         for (auto [name, size] : expected)
-            oursStored[name == "CompObj" ? "\x01" "CompObj" : name] = size;
+            oursStored[name == "CompObj" ? "\x01"
+                                           "CompObj"
+                                         : name] = size;
         EXPECT_EQ(theirs, oursStored);
         for (const auto& [name, data] : streams)
             if (name[0] >= 32 && (data.size() % 997 == 0 || data.size() >= 4000 || name.find(L"Size") == 0))

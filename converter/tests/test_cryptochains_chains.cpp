@@ -35,11 +35,9 @@ namespace
         void SetUp() override
         {
             TempFolderTest::SetUp();
-            NSLog::SetSink(
-                [](NSLog::ELevel, std::string_view m, void* user) {
-                    static_cast<std::vector<std::string>*>(user)->emplace_back(m);
-                },
-                &m_messages);
+            NSLog::SetSink([](NSLog::ELevel, std::string_view m, void* user)
+                           { static_cast<std::vector<std::string>*>(user)->emplace_back(m); },
+                           &m_messages);
         }
         void TearDown() override
         {
@@ -74,9 +72,9 @@ TEST_F(CryptoChains, DecryptPackageToFileCodes)
     struct Case
     {
         const char* source;
-        const wchar_t* password;   // null: absent
+        const wchar_t* password;  // null: absent
         int32_t result;
-        const char* plain;         // expected bytes, when decrypted
+        const char* plain;  // expected bytes, when decrypted
     };
     const Case cases[] = {
         {"crypto/inputs/example_password.docx", kPassword, RESULT_OK, "crypto/outputs/example.docx"},
@@ -91,8 +89,7 @@ TEST_F(CryptoChains, DecryptPackageToFileCodes)
     for (const Case& c : cases)
     {
         CTaskParams p;
-        if (c.password)
-            p.m_sPassword = c.password;
+        if (c.password) p.m_sPassword = c.password;
         const std::wstring out = Path(L"uncrypt_file.oox");
         EXPECT_EQ(DecryptPackageToFile(Corpus(c.source), out, m_root, p), c.result) << c.source;
         if (c.plain)
@@ -120,7 +117,8 @@ TEST_F(CryptoChains, DecryptFirstWritesThePlainPackage)
     const Case cases[] = {
         {"crypto/inputs/example_password.docx", 65, L"a.docx", "crypto/outputs/example.docx"},
         {"crypto/inputs/example_password.xlsx", 257, L"b.xlsx", "crypto/outputs/example.xlsx"},
-        {"crypto/inputs/ecma376standard_password.docx", 65, L"c.docx", "crypto/outputs/ecma376standard_password_plain.docx"},
+        {"crypto/inputs/ecma376standard_password.docx", 65, L"c.docx",
+         "crypto/outputs/ecma376standard_password_plain.docx"},
     };
     for (const Case& c : cases)
     {
@@ -138,7 +136,7 @@ TEST_F(CryptoChains, DecryptFirstPasswordFailures)
 {
     struct Case
     {
-        const wchar_t* password;   // null: absent
+        const wchar_t* password;  // null: absent
         bool dontSaveAdditional;
         int32_t result;
         bool origin;
@@ -153,10 +151,8 @@ TEST_F(CryptoChains, DecryptFirstPasswordFailures)
     for (const Case& c : cases)
     {
         CTaskParams p = Task(source, Path(L"out.xlsx"), 2050, 257);
-        if (c.password)
-            p.m_sPassword = c.password;
-        if (c.dontSaveAdditional)
-            p.m_bDontSaveAdditional = true;
+        if (c.password) p.m_sPassword = c.password;
+        if (c.dontSaveAdditional) p.m_bDontSaveAdditional = true;
         EXPECT_EQ(RunTask(p), c.result);
         EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out.xlsx")));
         EXPECT_EQ(NSFile::CFileBinary::Exists(Path(L"origin.xlsx")), c.origin);
@@ -187,8 +183,7 @@ TEST_F(CryptoChains, DecryptFirstContinuesWithThePackagesFamily)
     CTaskParams q = Task(Corpus("crypto/inputs/example_password.docx"), Path(L"t.dotx"), 65, 76);
     q.m_sPassword = kPassword;
     ASSERT_EQ(RunTask(q), RESULT_OK);
-    EXPECT_NE(EntryBytes(Path(L"t.dotx"), L"[Content_Types].xml")
-                  .find("wordprocessingml.template.main+xml"),
+    EXPECT_NE(EntryBytes(Path(L"t.dotx"), L"[Content_Types].xml").find("wordprocessingml.template.main+xml"),
               std::string::npos);
     EXPECT_EQ(EntryBytes(Path(L"t.dotx"), L"word/document.xml"),
               EntryBytes(Corpus("crypto/outputs/example.docx"), L"word/document.xml"));
@@ -234,11 +229,10 @@ TEST_F(CryptoChains, FamilyChainsHandContainersToDecryptFirst)
 
 TEST_F(CryptoChains, WorkbookWithTheDefaultPasswordOpensWithoutOne)
 {
-    const std::wstring book =
-        MakeContainer("crypto/outputs/example.xlsx", L"book.xlsx", kDefaultWorkbookPassword);
+    const std::wstring book = MakeContainer("crypto/outputs/example.xlsx", L"book.xlsx", kDefaultWorkbookPassword);
     CTaskParams p = Task(book, Path(L"plain.xlsx"), 257, 257);
     EXPECT_EQ(ChainFromSpreadsheet(book, 257, Work(L"w1"), p), RESULT_OK);
-    EXPECT_FALSE(p.m_sPassword.has_value());   // the task's password is put back
+    EXPECT_FALSE(p.m_sPassword.has_value());  // the task's password is put back
     ExpectSameEntries(Path(L"plain.xlsx"), Corpus("crypto/outputs/example.xlsx"));
 
     // Through the program's direction step too (the container is seen as such).
@@ -278,8 +272,7 @@ TEST_F(CryptoChains, EditorTargetsOfContainersReportPasswords)
         CTaskParams p;
         p.m_sFileFrom = Corpus("crypto/inputs/example_password.docx");
         p.m_sFileTo = Path(c.target);
-        if (c.password)
-            p.m_sPassword = c.password;
+        if (c.password) p.m_sPassword = c.password;
         EXPECT_EQ(RunTask(p), c.result);
         EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(c.target)));
         // These directions keep no copy of the source.

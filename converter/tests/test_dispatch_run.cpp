@@ -136,7 +136,7 @@ TEST_F(DispatchRun, OwnWorkingFolderIsRemovedAlsoAfterFailure)
     p.m_sFileFrom = bad;
     p.m_sFileTo = Path(L"out.docx");
     EXPECT_NE(RunTask(p), RESULT_OK);
-    EXPECT_FALSE(m_messages.empty());   // says why
+    EXPECT_FALSE(m_messages.empty());  // says why
     EXPECT_EQ(NSDirectory::GetDirectories(m_root).size(), 0u);
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out.docx")));
 }
@@ -162,7 +162,12 @@ TEST_F(DispatchRun, InputLimitsOfAZipSource)
     ASSERT_EQ(zip.GetFilesSize(source, L"", compressed, uncompressed), 0);
     ASSERT_GT(compressed, 1u);
 
-    struct Case { uint64_t compressedLimit; uint64_t uncompressedLimit; int32_t result; };
+    struct Case
+    {
+        uint64_t compressedLimit;
+        uint64_t uncompressedLimit;
+        int32_t result;
+    };
     const Case cases[] = {
         {compressed, 0, RESULT_OK},
         {compressed - 1, 0, RESULT_INPUT_LIMIT},

@@ -23,6 +23,7 @@ namespace
         ~TempFolder() { NSDirectory::DeleteDirectory(m_path, true); }
         std::wstring Path(const std::wstring& name) const { return m_path + L"/" + name; }
         const std::wstring& Root() const { return m_path; }
+
     private:
         std::wstring m_path;
     };
@@ -43,7 +44,7 @@ TEST(FrontFormats, ExtensionToFormatIsExactAndCaseSensitive)
     EXPECT_EQ(ExtensionToFormat(L".DOCX"), 0);
     EXPECT_EQ(ExtensionToFormat(L"docx"), 0);
     EXPECT_EQ(ExtensionToFormat(L".xps"), 516);
-    EXPECT_EQ(ExtensionToFormat(L".jpg"), 0);      // images do not map back
+    EXPECT_EQ(ExtensionToFormat(L".jpg"), 0);  // images do not map back
     EXPECT_EQ(ExtensionToFormat(L".bin"), 0);
     EXPECT_EQ(ExtensionToFormat(L""), 0);
 }
@@ -53,8 +54,7 @@ TEST(FrontFormats, ThirtySevenExtensionsMapBackToTheirCode)
     int back = 0;
     for (const FormatRow& row : kFormatTable)
     {
-        if (!row.back)
-            continue;
+        if (!row.back) continue;
         ++back;
         EXPECT_EQ(ExtensionToFormat(row.extension), row.code) << row.code;
         EXPECT_EQ(FormatToExtension(row.code), row.extension);
@@ -98,7 +98,12 @@ TEST(FrontFormats, ThumbnailExtension)
 
 TEST(FrontExitCode, MappingKeepsLowBitsAndNeverTurnsFailureIntoSuccess)
 {
-    struct Case { uint32_t result; int32_t full; int process; };
+    struct Case
+    {
+        uint32_t result;
+        int32_t full;
+        int process;
+    };
     const Case cases[] = {
         {0, 0, 0},
         {0x80041358u, 88, 88},
@@ -136,7 +141,8 @@ TEST(FrontParams, ValueRules)
 
 TEST(FrontParams, DefaultsAndAbsentKeys)
 {
-    const CTaskParams p = ParseParams(L"<TaskQueueDataConvert><m_sFileFrom>a.docx</m_sFileFrom><unknown>1</unknown></TaskQueueDataConvert>");
+    const CTaskParams p = ParseParams(
+        L"<TaskQueueDataConvert><m_sFileFrom>a.docx</m_sFileFrom><unknown>1</unknown></TaskQueueDataConvert>");
     ASSERT_TRUE(p.m_nFormatFrom.has_value());
     EXPECT_EQ(*p.m_nFormatFrom, 0);
     EXPECT_FALSE(p.m_nFormatTo.has_value());
@@ -148,9 +154,8 @@ TEST(FrontParams, DefaultsAndAbsentKeys)
 
 TEST(FrontParams, LaterKeyWinsAndBooleansFollowTheRules)
 {
-    const CTaskParams p = ParseParams(
-        L"<r><m_nFormatTo>65</m_nFormatTo><m_nFormatTo>8192</m_nFormatTo>"
-        L"<m_bIsNoBase64>ON</m_bIsNoBase64><m_bIsPDFA>yes</m_bIsPDFA></r>");
+    const CTaskParams p = ParseParams(L"<r><m_nFormatTo>65</m_nFormatTo><m_nFormatTo>8192</m_nFormatTo>"
+                                      L"<m_bIsNoBase64>ON</m_bIsNoBase64><m_bIsPDFA>yes</m_bIsPDFA></r>");
     EXPECT_EQ(p.m_nFormatTo.value_or(0), 8192);
     EXPECT_TRUE(p.m_bIsNoBase64.value_or(false));
     EXPECT_FALSE(p.m_bIsPDFA.value_or(true));
@@ -171,9 +176,9 @@ TEST(FrontParams, EmptyDelimiterElementUnlessNil)
 
 TEST(FrontParams, NestedSections)
 {
-    const CTaskParams p = ParseParams(
-        L"<r><m_oThumbnail><format>3</format><first>false</first><width>640</width></m_oThumbnail>"
-        L"<m_oMailMergeSend><recordFrom>2</recordFrom><to>Email</to></m_oMailMergeSend></r>");
+    const CTaskParams p =
+        ParseParams(L"<r><m_oThumbnail><format>3</format><first>false</first><width>640</width></m_oThumbnail>"
+                    L"<m_oMailMergeSend><recordFrom>2</recordFrom><to>Email</to></m_oMailMergeSend></r>");
     ASSERT_TRUE(p.m_oThumbnail.has_value());
     EXPECT_EQ(p.m_oThumbnail->format.value_or(0), 3);
     EXPECT_EQ(p.m_oThumbnail->first.value_or(true), false);
@@ -186,20 +191,20 @@ TEST(FrontParams, NestedSections)
 
 TEST(FrontParams, InputLimitsAreFiledPerExtension)
 {
-    const CTaskParams p = ParseParams(
-        L"<r><m_oInputLimits>"
-        L"<m_oInputLimit type='docx;xlsx'><m_oZip compressed='1000' uncompressed='5000' template='*.xml'/></m_oInputLimit>"
-        L"<m_oInputLimit type='DOCX'><m_oZip compressed='7'/></m_oInputLimit>"
-        L"<m_oInputLimit><m_oZip compressed='9'/></m_oInputLimit>"
-        L"<m_oInputLimit type='pptx'/>"
-        L"</m_oInputLimits></r>");
+    const CTaskParams p = ParseParams(L"<r><m_oInputLimits>"
+                                      L"<m_oInputLimit type='docx;xlsx'><m_oZip compressed='1000' uncompressed='5000' "
+                                      L"template='*.xml'/></m_oInputLimit>"
+                                      L"<m_oInputLimit type='DOCX'><m_oZip compressed='7'/></m_oInputLimit>"
+                                      L"<m_oInputLimit><m_oZip compressed='9'/></m_oInputLimit>"
+                                      L"<m_oInputLimit type='pptx'/>"
+                                      L"</m_oInputLimits></r>");
     ASSERT_EQ(p.m_oInputLimits.count(65), 1u);
     ASSERT_EQ(p.m_oInputLimits.at(65).size(), 1u);
     EXPECT_EQ(p.m_oInputLimits.at(65)[0].compressed, 1000u);
     EXPECT_EQ(p.m_oInputLimits.at(65)[0].uncompressed, 5000u);
     EXPECT_EQ(p.m_oInputLimits.at(65)[0].templ, L"*.xml");
     ASSERT_EQ(p.m_oInputLimits.count(257), 1u);
-    ASSERT_EQ(p.m_oInputLimits.count(0), 1u);   // upper-case token: unknown extension
+    ASSERT_EQ(p.m_oInputLimits.count(0), 1u);  // upper-case token: unknown extension
     EXPECT_EQ(p.m_oInputLimits.at(0)[0].compressed, 7u);
     ASSERT_EQ(p.m_oInputLimits.count(129), 1u);
     EXPECT_EQ(p.m_oInputLimits.at(129)[0].compressed, 0u);
@@ -210,13 +215,13 @@ TEST(FrontParams, OverrideReplacesOnlyItsKeys)
 {
     TempFolder tmp;
     const std::wstring file = tmp.Path(L"params.xml");
-    ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(file,
-        L"<?xml version=\"1.0\" encoding=\"utf-8\"?><TaskQueueDataConvert>"
-        L"<m_sFileFrom>/in/a.docx</m_sFileFrom><m_sFileTo>/out/b.docx</m_sFileTo>"
-        L"<m_nFormatFrom>65</m_nFormatFrom><m_nFormatTo>75</m_nFormatTo>"
-        L"<m_sTempDir>/tmp/one</m_sTempDir><m_bIsNoBase64>false</m_bIsNoBase64>"
-        L"<m_oThumbnail><format>1</format><width>10</width></m_oThumbnail>"
-        L"</TaskQueueDataConvert>"));
+    ASSERT_TRUE(
+        NSFile::CFileBinary::SaveToFile(file, L"<?xml version=\"1.0\" encoding=\"utf-8\"?><TaskQueueDataConvert>"
+                                              L"<m_sFileFrom>/in/a.docx</m_sFileFrom><m_sFileTo>/out/b.docx</m_sFileTo>"
+                                              L"<m_nFormatFrom>65</m_nFormatFrom><m_nFormatTo>75</m_nFormatTo>"
+                                              L"<m_sTempDir>/tmp/one</m_sTempDir><m_bIsNoBase64>false</m_bIsNoBase64>"
+                                              L"<m_oThumbnail><format>1</format><width>10</width></m_oThumbnail>"
+                                              L"</TaskQueueDataConvert>"));
 
     struct Case
     {
@@ -231,10 +236,12 @@ TEST(FrontParams, OverrideReplacesOnlyItsKeys)
     const Case cases[] = {
         {L"", L"/out/b.docx", 75, L"/tmp/one", false, 1, 10},
         {L"<r><m_sTempDir>/tmp/two</m_sTempDir></r>", L"/out/b.docx", 75, L"/tmp/two", false, 1, 10},
-        {L"<r><m_nFormatTo>76</m_nFormatTo><m_sFileTo>/x.dotx</m_sFileTo></r>", L"/x.dotx", 76, L"/tmp/one", false, 1, 10},
+        {L"<r><m_nFormatTo>76</m_nFormatTo><m_sFileTo>/x.dotx</m_sFileTo></r>", L"/x.dotx", 76, L"/tmp/one", false, 1,
+         10},
         {L"<r><m_bIsNoBase64>1</m_bIsNoBase64></r>", L"/out/b.docx", 75, L"/tmp/one", true, 1, 10},
         // A nested section replaces the whole record.
-        {L"<r><m_oThumbnail><format>2</format></m_oThumbnail></r>", L"/out/b.docx", 75, L"/tmp/one", false, 2, std::nullopt},
+        {L"<r><m_oThumbnail><format>2</format></m_oThumbnail></r>", L"/out/b.docx", 75, L"/tmp/one", false, 2,
+         std::nullopt},
         {L"<r/>", L"/out/b.docx", 75, L"/tmp/one", false, 1, 10},
     };
     for (const Case& c : cases)
@@ -263,9 +270,9 @@ TEST(FrontParams, MalformedFileOrOverrideRunsNothing)
     // The task would write a target if it ran.
     const std::wstring target = tmp.Path(L"out.zip");
     ASSERT_TRUE(NSDirectory::CreateDirectory(tmp.Path(L"in.d")));
-    ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(good,
-        L"<r><m_sFileFrom>" + tmp.Path(L"in.d") + L"</m_sFileFrom><m_sFileTo>" + target +
-        L"</m_sFileTo><m_nFormatTo>2057</m_nFormatTo></r>"));
+    ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(good, L"<r><m_sFileFrom>" + tmp.Path(L"in.d") +
+                                                          L"</m_sFileFrom><m_sFileTo>" + target +
+                                                          L"</m_sFileTo><m_nFormatTo>2057</m_nFormatTo></r>"));
     ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(bad, L"<r><m_sFileFrom>x</m_sFileFrom>"));
 
     const std::wstring malformed = L"<r><m_sTempDir>";
@@ -281,21 +288,20 @@ TEST(FrontParams, MalformedFileOrOverrideRunsNothing)
 
 TEST(FrontUsage, TextIsExact)
 {
-    const std::string expected =
-        "\n\n"
-        "-------------------------------------------------------------------------------\n"
-        "\t\tOOX/binary file converter. Version: 6.0.1.37\n"
-        "-------------------------------------------------------------------------------\n"
-        "\n"
-        "USAGE: trandox \"path_to_params_xml\"\n"
-        "or\n"
-        "USAGE: trandox \"path_to_file_1\" \"path_to_file_2\" [\"path_to_font_selection\"]\n"
-        "WHERE:\n"
-        "\t\"path_to_file_1\" is a path to file to be converted\n"
-        "\t\"path_to_file_2\" is a path to the corresponding output file\n"
-        "\t\"path_to_font_selection\" is a path to 'font_selection.bin' location\n"
-        "\n"
-        "NOTE: conversion direction will be calculated from file extensions\n"
-        "\n";
+    const std::string expected = "\n\n"
+                                 "-------------------------------------------------------------------------------\n"
+                                 "\t\tOOX/binary file converter. Version: 6.0.1.37\n"
+                                 "-------------------------------------------------------------------------------\n"
+                                 "\n"
+                                 "USAGE: trandox \"path_to_params_xml\"\n"
+                                 "or\n"
+                                 "USAGE: trandox \"path_to_file_1\" \"path_to_file_2\" [\"path_to_font_selection\"]\n"
+                                 "WHERE:\n"
+                                 "\t\"path_to_file_1\" is a path to file to be converted\n"
+                                 "\t\"path_to_file_2\" is a path to the corresponding output file\n"
+                                 "\t\"path_to_font_selection\" is a path to 'font_selection.bin' location\n"
+                                 "\n"
+                                 "NOTE: conversion direction will be calculated from file extensions\n"
+                                 "\n";
     EXPECT_EQ(UsageText(), expected);
 }

@@ -27,11 +27,9 @@ namespace CRYPT
         {
             out.clear();
             auto stream = OpenStorageStream(storage, name);
-            if (!stream || stream->Fail())
-                return false;
+            if (!stream || stream->Fail()) return false;
             const uint64_t size = stream->Size();  // bounded by the sectors the file holds
-            if (size > kMaxStreamBytes)
-                return false;
+            if (size > kMaxStreamBytes) return false;
             out.resize(static_cast<size_t>(size));
             const uint64_t got = ReadStorageStream(stream.get(), out.data(), size);
             out.resize(static_cast<size_t>(got));
@@ -40,29 +38,21 @@ namespace CRYPT
 
         bool WriteStream(CompoundStorage* storage, const wchar_t* name, const void* data, size_t length)
         {
-            if (length > kMaxStreamBytes)
-                return false;
+            if (length > kMaxStreamBytes) return false;
             auto stream = OpenStorageStream(storage, name, true, 0);
-            if (!stream || stream->Fail())
-                return false;
+            if (!stream || stream->Fail()) return false;
             const uint64_t written = length ? WriteStorageStream(stream.get(), data, length) : 0;
             stream->Flush();
             return written == length;
         }
 
-        uint16_t Le16(const unsigned char* p)
-        {
-            return static_cast<uint16_t>(p[0] | (p[1] << 8));
-        }
+        uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
-        EOfficeCryptResult ReadInfo(CompoundStorage* storage, EncryptionParameters& p, uint16_t& major,
-                                    uint16_t& minor)
+        EOfficeCryptResult ReadInfo(CompoundStorage* storage, EncryptionParameters& p, uint16_t& major, uint16_t& minor)
         {
             std::vector<unsigned char> info;
-            if (!ReadWholeStream(storage, kEncryptionInfo, info))
-                return EOfficeCryptResult::NotEncryptedContainer;
-            if (info.size() < 8)
-                return EOfficeCryptResult::UnsupportedEncryption;
+            if (!ReadWholeStream(storage, kEncryptionInfo, info)) return EOfficeCryptResult::NotEncryptedContainer;
+            if (info.size() < 8) return EOfficeCryptResult::UnsupportedEncryption;
             major = Le16(info.data());
             minor = Le16(info.data() + 2);
             p = EncryptionParameters();
@@ -70,8 +60,7 @@ namespace CRYPT
             {
                 p.isAgile = true;
                 const std::string xml(reinterpret_cast<const char*>(info.data() + 8), info.size() - 8);
-                if (!ReadAgileDescriptor(xml, p))
-                    return EOfficeCryptResult::UnsupportedEncryption;
+                if (!ReadAgileDescriptor(xml, p)) return EOfficeCryptResult::UnsupportedEncryption;
             }
             else if ((major == 3 || major == 4) && minor == 2)
             {
@@ -83,8 +72,7 @@ namespace CRYPT
             {
                 return EOfficeCryptResult::UnsupportedEncryption;
             }
-            if (!CheckEncryptionParameters(p))
-                return EOfficeCryptResult::UnsupportedEncryption;
+            if (!CheckEncryptionParameters(p)) return EOfficeCryptResult::UnsupportedEncryption;
             return EOfficeCryptResult::Ok;
         }
 
@@ -92,8 +80,7 @@ namespace CRYPT
         bool WriteFileWhole(const std::wstring& path, const unsigned char* data, size_t length)
         {
             NSFile::CFileBinary file;
-            if (!file.CreateFileW(path))
-                return false;
+            if (!file.CreateFileW(path)) return false;
             const bool ok = length == 0 || file.WriteFile(data, length);
             const bool closed = file.CloseFile();
             if (!ok || !closed)
@@ -109,39 +96,31 @@ namespace CRYPT
                                                uint16_t* versionMajor, uint16_t* versionMinor)
     {
         auto storage = OpenCompoundStorage(containerPath);
-        if (!storage->Open(false, false))
-            return EOfficeCryptResult::NotEncryptedContainer;
+        if (!storage->Open(false, false)) return EOfficeCryptResult::NotEncryptedContainer;
         uint16_t major = 0, minor = 0;
         const EOfficeCryptResult r = ReadInfo(storage.get(), parameters, major, minor);
-        if (versionMajor)
-            *versionMajor = major;
-        if (versionMinor)
-            *versionMinor = minor;
+        if (versionMajor) *versionMajor = major;
+        if (versionMinor) *versionMinor = minor;
         return r;
     }
 
     EOfficeCryptResult DecryptOfficeFile(const std::wstring& containerPath, const std::wstring& targetPath,
                                          const std::wstring& password, bool* integrityOk)
     {
-        if (integrityOk)
-            *integrityOk = false;
+        if (integrityOk) *integrityOk = false;
         auto storage = OpenCompoundStorage(containerPath);
-        if (!storage->Open(false, false))
-            return EOfficeCryptResult::NotEncryptedContainer;
+        if (!storage->Open(false, false)) return EOfficeCryptResult::NotEncryptedContainer;
         EncryptionParameters parameters;
         uint16_t major = 0, minor = 0;
         EOfficeCryptResult r = ReadInfo(storage.get(), parameters, major, minor);
-        if (r != EOfficeCryptResult::Ok)
-            return r;
+        if (r != EOfficeCryptResult::Ok) return r;
 
         ECMADecryptor decryptor;
         decryptor.SetParameters(parameters);
         if (!decryptor.SetPassword(password))
         {
-            if (!password.empty())
-                return EOfficeCryptResult::WrongPassword;
-            if (!decryptor.SetPassword(kDefaultPassword))
-                return EOfficeCryptResult::PasswordRequired;
+            if (!password.empty()) return EOfficeCryptResult::WrongPassword;
+            if (!decryptor.SetPassword(kDefaultPassword)) return EOfficeCryptResult::PasswordRequired;
         }
 
         std::vector<unsigned char> stream;
@@ -155,21 +134,18 @@ namespace CRYPT
         {
             // Block ciphers work on whole blocks; bytes past the last whole
             // block (sector slack written by some producers) are ignored.
-            const size_t block = (parameters.cipherKind == CipherDesCbc || parameters.cipherKind == CipherDesEcb)
-                                     ? 8
-                                     : 16;
+            const size_t block =
+                (parameters.cipherKind == CipherDesCbc || parameters.cipherKind == CipherDesEcb) ? 8 : 16;
             dataLength -= dataLength % block;
         }
-        if (streamSize > dataLength)
-            return EOfficeCryptResult::DamagedPackage;
+        if (streamSize > dataLength) return EOfficeCryptResult::DamagedPackage;
 
         std::vector<unsigned char> plain;
         if (!decryptor.DecryptPackage(stream.data() + 8, dataLength, plain, 0))
             return EOfficeCryptResult::DamagedPackage;
         if (!WriteFileWhole(targetPath, plain.data(), static_cast<size_t>(streamSize)))
             return EOfficeCryptResult::WriteFailed;
-        if (integrityOk)
-            *integrityOk = decryptor.CheckDataIntegrity(stream.data(), stream.size());
+        if (integrityOk) *integrityOk = decryptor.CheckDataIntegrity(stream.data(), stream.size());
         return EOfficeCryptResult::Ok;
     }
 
@@ -179,12 +155,10 @@ namespace CRYPT
         EncryptionParameters parameters = DefaultEncryptionParameters(IsWeakEncryptionRequested());
         ECMAEncryptor encryptor;
         encryptor.SetParameters(parameters);
-        if (!encryptor.SetPassword(password))
-            return EOfficeCryptResult::UnsupportedEncryption;
+        if (!encryptor.SetPassword(password)) return EOfficeCryptResult::UnsupportedEncryption;
 
         std::vector<unsigned char> package;
-        if (!NSFile::CFileBinary::ReadAllBytes(packagePath, package))
-            return EOfficeCryptResult::SourceUnreadable;
+        if (!NSFile::CFileBinary::ReadAllBytes(packagePath, package)) return EOfficeCryptResult::SourceUnreadable;
         std::vector<unsigned char> content;
         if (!encryptor.Encrypt(package.data(), package.size(), content))
             return EOfficeCryptResult::UnsupportedEncryption;
@@ -193,19 +167,20 @@ namespace CRYPT
         encryptor.GetParameters(parameters);
 
         std::string info;
-        auto put16 = [&info](uint16_t v) {
+        auto put16 = [&info](uint16_t v)
+        {
             info += static_cast<char>(v & 0xFF);
             info += static_cast<char>(v >> 8);
         };
-        auto put32 = [&info](uint32_t v) {
+        auto put32 = [&info](uint32_t v)
+        {
             for (int i = 0; i < 4; ++i)
                 info += static_cast<char>((v >> (8 * i)) & 0xFF);
         };
         if (parameters.isAgile)
         {
             std::string xml;
-            if (!WriteAgileDescriptor(parameters, xml))
-                return EOfficeCryptResult::UnsupportedEncryption;
+            if (!WriteAgileDescriptor(parameters, xml)) return EOfficeCryptResult::UnsupportedEncryption;
             put16(4);
             put16(4);
             put32(0x40);
@@ -215,8 +190,7 @@ namespace CRYPT
         {
             unsigned char header[4096];
             int length = sizeof header;
-            if (!WriteStandardHeader(header, length, parameters))
-                return EOfficeCryptResult::UnsupportedEncryption;
+            if (!WriteStandardHeader(header, length, parameters)) return EOfficeCryptResult::UnsupportedEncryption;
             put16(4);
             put16(2);
             put32(parameters.cipherKind == CipherRC4 ? 0x04 : 0x24);

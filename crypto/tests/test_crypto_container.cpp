@@ -48,8 +48,7 @@ namespace
         ScopedEnv(const char* name, const char* value) : m_name(name)
         {
             const char* old = std::getenv(name);
-            if (old)
-                m_old = old, m_had = true;
+            if (old) m_old = old, m_had = true;
             if (value)
                 setenv(name, value, 1);
             else
@@ -146,8 +145,7 @@ namespace
     std::vector<std::wstring> StreamNames(const std::string& path)
     {
         auto storage = OpenCompoundStorage(Wide(path));
-        if (!storage->Open(false, false))
-            return {};
+        if (!storage->Open(false, false)) return {};
         return storage->Entries(L"/");
     }
 }
@@ -195,7 +193,7 @@ TEST(CryptoContainer, MethodCryptSelectsStandardEncryptionOnlyForExactlyWeak)
         const char* value;
         bool agile;
     };
-    const Case cases[] = {{nullptr, true}, {"", true}, {"weak", true}, {"WEAK", true},
+    const Case cases[] = {{nullptr, true},   {"", true},      {"weak", true}, {"WEAK", true},
                           {"Weakest", true}, {" Weak", true}, {"Weak", false}};
     const std::string package = CorpusPath("outputs/ecma376standard_password_plain.docx");
     for (const auto& c : cases)

@@ -21,14 +21,12 @@ namespace
     bool WriteContainer(const std::string& path, const std::string& info, const std::vector<unsigned char>& package)
     {
         auto storage = OpenCompoundStorage(Wide(path));
-        if (!storage->Open(true, true))
-            return false;
+        if (!storage->Open(true, true)) return false;
         auto a = OpenStorageStream(storage.get(), L"EncryptionInfo", true, 0);
         WriteStorageStream(a.get(), info.data(), info.size());
         a->Flush();
         auto b = OpenStorageStream(storage.get(), L"EncryptedPackage", true, 0);
-        if (!package.empty())
-            WriteStorageStream(b.get(), package.data(), package.size());
+        if (!package.empty()) WriteStorageStream(b.get(), package.data(), package.size());
         b->Flush();
         storage->Close();
         return true;
@@ -116,7 +114,8 @@ TEST(CryptoCrafted, PackageStreamSizesThatDoNotFit)
     const std::string container = dir.File("c.docx");
     const std::string out = dir.File("out.zip");
 
-    auto attempt = [&](const std::vector<unsigned char>& package) {
+    auto attempt = [&](const std::vector<unsigned char>& package)
+    {
         EXPECT_TRUE(WriteContainer(container, AgileInfo(p), package));
         const auto r = DecryptOfficeFile(Wide(container), Wide(out), L"pw");
         struct stat st;
@@ -159,8 +158,8 @@ TEST(CryptoCrafted, DescriptorVersionsAndTruncatedInfo)
     const std::string out = dir.File("out.zip");
     const std::string xml = AgileInfo(p).substr(8);
     // Standard-only and extensible versions, and majors 2 and 5, are refused.
-    for (const char* version : {"\x03\x00\x03\x00", "\x04\x00\x03\x00", "\x02\x00\x02\x00", "\x05\x00\x04\x00",
-                                "\x04\x00\x02\x00"})
+    for (const char* version :
+         {"\x03\x00\x03\x00", "\x04\x00\x03\x00", "\x02\x00\x02\x00", "\x05\x00\x04\x00", "\x04\x00\x02\x00"})
     {
         ASSERT_TRUE(WriteContainer(container, std::string(version, 4) + std::string("\x40\0\0\0", 4) + xml, content));
         EXPECT_EQ(DecryptOfficeFile(Wide(container), Wide(out), L"pw"), EOfficeCryptResult::UnsupportedEncryption)

@@ -34,8 +34,7 @@ namespace
     std::vector<unsigned char> ReadStream(const std::string& file, const std::wstring& name)
     {
         auto storage = OpenCompoundStorage(Wide(file));
-        if (!storage->Open(false, false))
-            return {};
+        if (!storage->Open(false, false)) return {};
         auto stream = OpenStorageStream(storage.get(), name);
         std::vector<unsigned char> out(stream->Size());
         out.resize(ReadStorageStream(stream.get(), out.data(), out.size()));
@@ -105,8 +104,7 @@ namespace
         Found f;
         EXPECT_EQ(Le16(wd, 0), 0xA5EC);
         const uint16_t flags = Le16(wd, 0x0A);
-        if (!(flags & 0x0100))
-            return f;
+        if (!(flags & 0x0100)) return f;
         const uint32_t lKey = Le32(wd, 0x0E);
         if (flags & 0x8000)
         {
@@ -140,8 +138,7 @@ namespace
             const uint32_t entry = Le32(doc, p);
             const uint32_t first = entry & 0xFFFFF, count = entry >> 20;
             for (uint32_t i = 0; i < count; ++i)
-                if (first + i == sessionId)
-                    sessionOffset = Le32(doc, p + 4 + 4 * i);
+                if (first + i == sessionId) sessionOffset = Le32(doc, p + 4 + 4 * i);
             p += 4 + 4 * static_cast<size_t>(count);
         }
         EXPECT_EQ(Le16(doc, sessionOffset + 2), 0x2F14);
@@ -158,15 +155,12 @@ namespace
         for (size_t pos = start; pos + 4 <= wb.size();)
         {
             const uint16_t type = Le16(wb, pos), size = Le16(wb, pos + 2);
-            if (pos + 4 + size > wb.size())
-                break;
+            if (pos + 4 + size > wb.size()) break;
             // Records that are never encrypted.
-            const bool clear = type == 0x0809 || type == 0x002F || type == 0x0194 || type == 0x0195 ||
-                               type == 0x00E1 || type == 0x0196 || type == 0x0138;
-            if (!clear)
-                d.DecryptStream(wb.data() + pos + 4, size, pos + 4, 1024);
-            if (type == 0x0042)
-                return Le16(wb, pos + 4);
+            const bool clear = type == 0x0809 || type == 0x002F || type == 0x0194 || type == 0x0195 || type == 0x00E1 ||
+                               type == 0x0196 || type == 0x0138;
+            if (!clear) d.DecryptStream(wb.data() + pos + 4, size, pos + 4, 1024);
+            if (type == 0x0042) return Le16(wb, pos + 4);
             pos += 4u + size;
         }
         return -1;
@@ -194,8 +188,9 @@ TEST(CryptoLegacy, CorpusFilesAreRecognisedAndPasswordsVerify)
         SCOPED_TRACE(c.file);
         const std::string path = CorpusPath(c.file);
         const std::string name = c.file;
-        Found f = name.ends_with(".doc") ? InspectDoc(path) : name.ends_with(".xls") ? InspectXls(path)
-                                                                                      : InspectPpt(path);
+        Found f = name.ends_with(".doc")   ? InspectDoc(path)
+                  : name.ends_with(".xls") ? InspectXls(path)
+                                           : InspectPpt(path);
         ASSERT_EQ(f.kind, c.kind);
         if (f.kind == Kind::CryptoApi)
         {
@@ -293,7 +288,8 @@ TEST(CryptoLegacy, XorVerifierAndKeyFollowThePublishedMethod)
 {
     // The verifier as the published method 1 computes it: the bytes with the
     // length in front, walked backwards with a 15-bit rotation.
-    auto reference = [](const std::string& pw) {
+    auto reference = [](const std::string& pw)
+    {
         std::vector<unsigned char> arr;
         arr.push_back(static_cast<unsigned char>(pw.size()));
         arr.insert(arr.end(), pw.begin(), pw.end());
@@ -354,8 +350,8 @@ TEST(CryptoLegacy, XorKeyPositions)
     w.SetKeyOffset(0);
     w.Decrypt(ones, 16, 0);
     for (int i = 0; i < 16; ++i)  // a probe equal to its key byte stays: use the other
-        key[i] = probe[i] != 0xFF ? static_cast<unsigned char>(probe[i] ^ 0xFF)
-                                  : static_cast<unsigned char>(ones[i] ^ 0x01);
+        key[i] =
+            probe[i] != 0xFF ? static_cast<unsigned char>(probe[i] ^ 0xFF) : static_cast<unsigned char>(ones[i] ^ 0x01);
     unsigned char same[3] = {key[0], 0x00, static_cast<unsigned char>(key[2] ^ 0x5A)};
     w.SetKeyOffset(0);
     w.Decrypt(same, 3, 0);

@@ -80,7 +80,13 @@ TEST(CryptoOdf, EncryptedLengthFollowsTheCipher)
         const auto plain = Noise(length);
         ODFEncryptor bf;
         bf.SetParameters(DefaultODFParameters(true));
-        bf.SetParameters([&] { auto p = bf.GetParameters(); p.iterationCount = 1; return p; }());
+        bf.SetParameters(
+            [&]
+            {
+                auto p = bf.GetParameters();
+                p.iterationCount = 1;
+                return p;
+            }());
         std::vector<unsigned char> out;
         const size_t c = bf.Encrypt(L"pw", plain.data(), plain.size(), out);
         ASSERT_GT(c, 0u);
@@ -119,7 +125,8 @@ TEST(CryptoOdf, HostileManifestValuesAreRefused)
     const ODFCryptParameters good = enc.GetParameters();
     std::vector<unsigned char> back;
 
-    auto refused = [&](auto change) {
+    auto refused = [&](auto change)
+    {
         ODFDecryptor dec;
         dec.m_parameters = good;
         change(dec.m_parameters);

@@ -13,10 +13,7 @@ using namespace CRYPT;
 
 namespace
 {
-    std::vector<unsigned char> V(const _buf& b)
-    {
-        return std::vector<unsigned char>(b.ptr(), b.ptr() + b.size());
-    }
+    std::vector<unsigned char> V(const _buf& b) { return std::vector<unsigned char>(b.ptr(), b.ptr() + b.size()); }
     _buf Salt()
     {
         unsigned char s[16];

@@ -81,14 +81,13 @@ TEST(EditorBinaryStream, PrimitivesAndItems)
     set.AssignValue(L"x");
     w.WriteNullableStringItem(6, set);
     w.WriteUtf8Text(L"\u00e9");
-    const std::vector<uint8_t> expected = {
-        3, 0, 0, 0, 0,                                   // empty string item
-        6, 0, 0, 0, 'a', 0, 'b', 0, 'c', 0,              // byte length 6
-        2, 0, 0, 0, 0x3D, 0xD8, 0x00, 0xDE,              // one character, two units
-        1,                                               // boolean
-        4, 0xFE, 0xFF, 0xFF, 0xFF,                       // int item
-        6, 1, 0, 0, 0, 'x', 0,                           // set nullable string item
-        0xC3, 0xA9};                                     // UTF-8
+    const std::vector<uint8_t> expected = {3,    0,    0,    0,    0,                               // empty string item
+                                           6,    0,    0,    0,    'a',  0,    'b',  0,    'c', 0,  // byte length 6
+                                           2,    0,    0,    0,    0x3D, 0xD8, 0x00, 0xDE,  // one character, two units
+                                           1,                                               // boolean
+                                           4,    0xFE, 0xFF, 0xFF, 0xFF,                    // int item
+                                           6,    1,    0,    0,    0,    'x',  0,           // set nullable string item
+                                           0xC3, 0xA9};                                     // UTF-8
     EXPECT_EQ(Bytes(w), expected);
 }
 
@@ -99,8 +98,9 @@ TEST(EditorBinaryStream, FixedAndScaledDoublesClamp)
         double value;
         int32_t stored;
     };
-    const Case cases[] = {{1.5, 150000}, {-0.000004, 0}, {1e10, 2147483647}, {-1e10, -2147483647}, {1e300, 2147483647},
-                          {std::numeric_limits<double>::quiet_NaN(), -2147483647}};
+    const Case cases[] = {{1.5, 150000},       {-0.000004, 0},
+                          {1e10, 2147483647},  {-1e10, -2147483647},
+                          {1e300, 2147483647}, {std::numeric_limits<double>::quiet_NaN(), -2147483647}};
     for (const Case& c : cases)
     {
         CBinaryFileWriter w;

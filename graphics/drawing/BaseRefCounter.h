@@ -3,24 +3,26 @@
 // boundary (fonts, image caches, metafiles).
 #include "graphics/Export.h"
 
-namespace NSBase {
+namespace NSBase
+{
 
-class GRAPHICS_EXPORT CBaseRefCounter {
- public:
-  CBaseRefCounter() = default;
-  CBaseRefCounter(const CBaseRefCounter&) = default;
-  CBaseRefCounter& operator=(const CBaseRefCounter&) = default;
-  virtual ~CBaseRefCounter();
-  // Adds one and answers the new count.
-  virtual int AddRef();
-  // Subtracts one; at 0 the object destroys itself. Answers the new count.
-  virtual int Release();
+    class GRAPHICS_EXPORT CBaseRefCounter
+    {
+    public:
+        CBaseRefCounter() = default;
+        CBaseRefCounter(const CBaseRefCounter&) = default;
+        CBaseRefCounter& operator=(const CBaseRefCounter&) = default;
+        virtual ~CBaseRefCounter();
+        // Adds one and answers the new count.
+        virtual int AddRef();
+        // Subtracts one; at 0 the object destroys itself. Answers the new count.
+        virtual int Release();
 
- protected:
-  int m_lRef = 1;
-};
+    protected:
+        int m_lRef = 1;
+    };
 
-// Destroys the object at once, whatever its count; null is ignored.
-GRAPHICS_EXPORT void Release(CBaseRefCounter* object);
+    // Destroys the object at once, whatever its count; null is ignored.
+    GRAPHICS_EXPORT void Release(CBaseRefCounter* object);
 
 }  // namespace NSBase

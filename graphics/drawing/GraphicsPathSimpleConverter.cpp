@@ -7,291 +7,337 @@
 #include "graphics/fonts/Fonts.h"
 #include "graphics/renderer/IRenderer.h"
 
-namespace Aggplus {
-namespace {
+namespace Aggplus
+{
+    namespace
+    {
 
-constexpr double kPi = 3.141592653589793;
+        constexpr double kPi = 3.141592653589793;
 
-// Runs one forwarded command inside its simple-command group.
-template <typename F>
-void Forward(IRenderer* r, F&& f) {
-  if (r == nullptr) return;
-  r->BeginCommand(c_nSimpleGraphicType);
-  f(r);
-  r->EndCommand(c_nSimpleGraphicType);
-}
+        // Runs one forwarded command inside its simple-command group.
+        template<typename F>
+        void Forward(IRenderer* r, F&& f)
+        {
+            if (r == nullptr) return;
+            r->BeginCommand(c_nSimpleGraphicType);
+            f(r);
+            r->EndCommand(c_nSimpleGraphicType);
+        }
 
-int Quarter(double a) {
-  int q = static_cast<int>(a) / 90;
-  return q < 1 ? 1 : q + 1;
-}
+        int Quarter(double a)
+        {
+            int q = static_cast<int>(a) / 90;
+            return q < 1 ? 1 : q + 1;
+        }
 
-}  // namespace
+    }  // namespace
 
-CGraphicsPathSimpleConverter::CGraphicsPathSimpleConverter() : m_record(new CGraphicsPathRecord()) {}
+    CGraphicsPathSimpleConverter::CGraphicsPathSimpleConverter() : m_record(new CGraphicsPathRecord()) {}
 
-CGraphicsPathSimpleConverter::~CGraphicsPathSimpleConverter() {
-  if (m_pRenderer) m_pRenderer->Release();
-  delete m_record;
-}
-
-void CGraphicsPathSimpleConverter::SetRenderer(IRenderer* renderer) {
-  if (renderer) renderer->AddRef();
-  if (m_pRenderer) m_pRenderer->Release();
-  m_pRenderer = renderer;
-}
-
-IRenderer* CGraphicsPathSimpleConverter::GetRenderer(int addRef) {
-  if (addRef != 0 && m_pRenderer) m_pRenderer->AddRef();
-  return m_pRenderer;
-}
-
-bool CGraphicsPathSimpleConverter::_MoveTo(double x, double y) {
-  m_record->hasCurrentPoint = true;
-  m_record->storage.move_to(x, y);
-  Forward(m_pRenderer, [&](IRenderer* r) { r->PathCommandMoveTo(x, y); });
-  return true;
-}
-
-bool CGraphicsPathSimpleConverter::_LineTo(double x, double y) {
-  if (!m_record->hasCurrentPoint) _MoveTo(x, y);
-  m_record->storage.line_to(x, y);
-  Forward(m_pRenderer, [&](IRenderer* r) { r->PathCommandLineTo(x, y); });
-  return true;
-}
-
-bool CGraphicsPathSimpleConverter::_CurveTo(double x1, double y1, double x2, double y2, double x3,
-                                            double y3) {
-  if (!m_record->hasCurrentPoint) _MoveTo(x1, y1);
-  agg::vertex_block_storage<double>& v = m_record->storage.vertices();
-  v.add_vertex(x1, y1, agg::path_cmd_curve4);
-  v.add_vertex(x2, y2, agg::path_cmd_curve4);
-  v.add_vertex(x3, y3, agg::path_cmd_curve4);
-  Forward(m_pRenderer, [&](IRenderer* r) { r->PathCommandCurveTo(x1, y1, x2, y2, x3, y3); });
-  return true;
-}
-
-bool CGraphicsPathSimpleConverter::_Close() {
-  m_record->storage.close_polygon();
-  Forward(m_pRenderer, [&](IRenderer* r) { r->PathCommandClose(); });
-  return true;
-}
-
-bool CGraphicsPathSimpleConverter::_Reset() {
-  m_record->hasCurrentPoint = false;
-  m_record->storage.remove_all();
-  m_record->storage.rewind(0);
-  Forward(m_pRenderer, [&](IRenderer* r) { r->PathCommandEnd(); });
-  return true;
-}
-
-bool CGraphicsPathSimpleConverter::_Start() {
-  m_record->storage.start_new_path();
-  Forward(m_pRenderer, [&](IRenderer* r) { r->PathCommandStart(); });
-  return true;
-}
-
-bool CGraphicsPathSimpleConverter::PathCommandMoveTo(double x, double y) { return _MoveTo(x, y); }
-bool CGraphicsPathSimpleConverter::PathCommandLineTo(double x, double y) { return _LineTo(x, y); }
-bool CGraphicsPathSimpleConverter::PathCommandCurveTo(double x1, double y1, double x2, double y2,
-                                                      double x3, double y3) {
-  return _CurveTo(x1, y1, x2, y2, x3, y3);
-}
-bool CGraphicsPathSimpleConverter::PathCommandClose() { return _Close(); }
-bool CGraphicsPathSimpleConverter::PathCommandEnd() { return _Reset(); }
-bool CGraphicsPathSimpleConverter::PathCommandStart() { return _Start(); }
-
-bool CGraphicsPathSimpleConverter::PathCommandLinesTo(const double* points, int count) {
-  if (points == nullptr) return false;
-  if (count == 2) return _LineTo(points[0], points[1]);
-  if (count < 4) return false;
-  if (!m_record->hasCurrentPoint) _MoveTo(points[0], points[1]);
-  int n = count / 2;
-  for (int i = 1; i < n; ++i) _LineTo(points[2 * i], points[2 * i + 1]);
-  return true;
-}
-
-bool CGraphicsPathSimpleConverter::PathCommandCurvesTo(const double* points, int count) {
-  if (points == nullptr || count < 8) return false;
-  if (m_record->hasCurrentPoint)
-    _LineTo(points[0], points[1]);
-  else
-    _MoveTo(points[0], points[1]);
-  int curves = (count - 2) / 6;
-  for (int i = 0; i < curves; ++i) {
-    const double* p = points + 2 + 6 * i;
-    _CurveTo(p[0], p[1], p[2], p[3], p[4], p[5]);
-  }
-  return true;
-}
-
-bool CGraphicsPathSimpleConverter::PathCommandArcTo(double x, double y, double w, double h,
-                                                    double startAngle, double sweepAngle) {
-  return AddArc(x, y, w, h, -startAngle, -sweepAngle);
-}
-
-bool CGraphicsPathSimpleConverter::AddArc(double x, double y, double w, double h,
-                                          double startAngle, double sweepAngle) {
-  if (!(w > 0) || !(h > 0)) return false;
-  double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
-  agg::path_storage& p = m_record->storage;
-  if ((p.total_vertices() == 0 || (p.vertices().last_command() & agg::path_flags_close)) &&
-      sweepAngle < 360) {
-    double a = startAngle * kPi / 180.0;
-    double t = std::atan2(std::sin(a) / ry, std::cos(a) / rx);
-    if (!_MoveTo(cx + rx * std::cos(t), cy - ry * std::sin(t))) return false;
-  }
-  if (std::fabs(sweepAngle) >= 360) return Ellipse(cx, cy, rx, ry);
-  return EllipseArc(cx, cy, rx, ry, 360 - startAngle, 360 - (startAngle + sweepAngle),
-                    sweepAngle > 0);
-}
-
-bool CGraphicsPathSimpleConverter::Ellipse(double cx, double cy, double rx, double ry) {
-  const double k = 0.552;
-  _MoveTo(cx - rx, cy);
-  _CurveTo(cx - rx, cy + k * ry, cx - k * rx, cy + ry, cx, cy + ry);
-  _CurveTo(cx + k * rx, cy + ry, cx + rx, cy + k * ry, cx + rx, cy);
-  _CurveTo(cx + rx, cy - k * ry, cx + k * rx, cy - ry, cx, cy - ry);
-  _CurveTo(cx - k * rx, cy - ry, cx - rx, cy - k * ry, cx - rx, cy);
-  return true;
-}
-
-bool CGraphicsPathSimpleConverter::EllipseArc(double cx, double cy, double rx, double ry,
-                                              double a1, double a2, bool clockDirection) {
-  if (std::fabs(a1) > 1e6) a1 = std::fmod(a1, 360.0);
-  if (std::fabs(a2) > 1e6) a2 = std::fmod(a2, 360.0);
-  while (a1 < 0) a1 += 360;
-  while (a1 > 360) a1 -= 360;
-  while (a2 < 0) a2 += 360;
-  while (a2 >= 360) a2 -= 360;
-  if (clockDirection) {
-    if (a1 >= a2) {
-      EllipseArc2(cx, cy, rx, ry, a1, a2, true);
-    } else {
-      EllipseArc2(cx, cy, rx, ry, a1, 0, true);
-      EllipseArc2(cx, cy, rx, ry, 360, a2, true);
+    CGraphicsPathSimpleConverter::~CGraphicsPathSimpleConverter()
+    {
+        if (m_pRenderer) m_pRenderer->Release();
+        delete m_record;
     }
-  } else {
-    if (a2 >= a1) {
-      EllipseArc2(cx, cy, rx, ry, a1, a2, false);
-    } else {
-      EllipseArc2(cx, cy, rx, ry, a1, 360, false);
-      EllipseArc2(cx, cy, rx, ry, 0, a2, false);
+
+    void CGraphicsPathSimpleConverter::SetRenderer(IRenderer* renderer)
+    {
+        if (renderer) renderer->AddRef();
+        if (m_pRenderer) m_pRenderer->Release();
+        m_pRenderer = renderer;
     }
-  }
-  return true;
-}
 
-bool CGraphicsPathSimpleConverter::EllipseArc2(double cx, double cy, double rx, double ry,
-                                               double a1, double a2, bool clockDirection) {
-  const double pi = PathGeometry::kArcPi;
-  const float fpi = 3.141592f;
-  int qs = std::min(Quarter(a1), 4), qe = std::min(Quarter(a2), 4);
-  double r1 = a1 * pi / 180.0, r2 = a2 * pi / 180.0;
-  double t1 = AngToEllPrm(r1, rx, ry);
-  _LineTo(cx + rx * std::cos(t1), cy + ry * std::sin(t1));
-  auto quarterRad = [&](int k) -> double {
-    return static_cast<double>(static_cast<float>(k * 90) * fpi / 180.0f);
-  };
-  double x, y;
-  if (!clockDirection) {
-    if (qs <= qe) {
-      for (int i = qs; i <= qe; ++i) {
-        double s = (i == qs) ? r1 : quarterRad(i - 1);
-        double e = (i == qe) ? r2 : quarterRad(i);
-        EllipseArc3(cx, cy, rx, ry, AngToEllPrm(s, rx, ry), AngToEllPrm(e, rx, ry), &x, &y, false);
-      }
+    IRenderer* CGraphicsPathSimpleConverter::GetRenderer(int addRef)
+    {
+        if (addRef != 0 && m_pRenderer) m_pRenderer->AddRef();
+        return m_pRenderer;
     }
-  } else if (qs >= qe) {
-    for (int i = qs; i >= qe; --i) {
-      double s = (i == qs) ? r1 : quarterRad(i);
-      double e = (i == qe) ? r2 : quarterRad(i - 1);
-      EllipseArc3(cx, cy, rx, ry, AngToEllPrm(s, rx, ry), AngToEllPrm(e, rx, ry), &x, &y, false);
+
+    bool CGraphicsPathSimpleConverter::_MoveTo(double x, double y)
+    {
+        m_record->hasCurrentPoint = true;
+        m_record->storage.move_to(x, y);
+        Forward(m_pRenderer, [&](IRenderer* r) { r->PathCommandMoveTo(x, y); });
+        return true;
     }
-  }
-  return true;
-}
 
-bool CGraphicsPathSimpleConverter::EllipseArc3(double cx, double cy, double rx, double ry,
-                                               double t1, double t2, double* x, double* y,
-                                               bool reverse) {
-  const PathGeometry::ArcSegment a = PathGeometry::EllipseArcSegment(cx, cy, rx, ry, t1, t2, reverse);
-  _CurveTo(a.c1x, a.c1y, a.c2x, a.c2y, a.ex, a.ey);
-  if (x) *x = a.ex;
-  if (y) *y = a.ey;
-  return true;
-}
+    bool CGraphicsPathSimpleConverter::_LineTo(double x, double y)
+    {
+        if (!m_record->hasCurrentPoint) _MoveTo(x, y);
+        m_record->storage.line_to(x, y);
+        Forward(m_pRenderer, [&](IRenderer* r) { r->PathCommandLineTo(x, y); });
+        return true;
+    }
 
-double CGraphicsPathSimpleConverter::AngToEllPrm(double angle, double rx, double ry) {
-  return PathGeometry::AngToEllPrm(angle, rx, ry);
-}
+    bool CGraphicsPathSimpleConverter::_CurveTo(double x1, double y1, double x2, double y2, double x3, double y3)
+    {
+        if (!m_record->hasCurrentPoint) _MoveTo(x1, y1);
+        agg::vertex_block_storage<double>& v = m_record->storage.vertices();
+        v.add_vertex(x1, y1, agg::path_cmd_curve4);
+        v.add_vertex(x2, y2, agg::path_cmd_curve4);
+        v.add_vertex(x3, y3, agg::path_cmd_curve4);
+        Forward(m_pRenderer, [&](IRenderer* r) { r->PathCommandCurveTo(x1, y1, x2, y2, x3, y3); });
+        return true;
+    }
 
-bool CGraphicsPathSimpleConverter::AddString(const std::wstring& text,
-                                             NSFonts::IFontManager* manager, double x, double y) {
-  if (manager == nullptr) return false;
-  manager->LayoutTextMetrics(text, static_cast<float>(x), static_cast<float>(y));
-  return manager->GetRunOutline(this) == 1;
-}
+    bool CGraphicsPathSimpleConverter::_Close()
+    {
+        m_record->storage.close_polygon();
+        Forward(m_pRenderer, [&](IRenderer* r) { r->PathCommandClose(); });
+        return true;
+    }
 
-bool CGraphicsPathSimpleConverter::PathCommandText(const std::wstring& text,
-                                                   NSFonts::IFontManager* manager, double x,
-                                                   double y, double, double,
-                                                   double baselineOffset) {
-  return AddString(text, manager, x, y + baselineOffset);
-}
+    bool CGraphicsPathSimpleConverter::_Reset()
+    {
+        m_record->hasCurrentPoint = false;
+        m_record->storage.remove_all();
+        m_record->storage.rewind(0);
+        Forward(m_pRenderer, [&](IRenderer* r) { r->PathCommandEnd(); });
+        return true;
+    }
 
-bool CGraphicsPathSimpleConverter::PathCommandTextEx(const std::wstring& text,
-                                                     const std::wstring& glyphText,
-                                                     NSFonts::IFontManager* manager, double x,
-                                                     double y, double, double,
-                                                     double baselineOffset, int) {
-  return AddString(glyphText.empty() ? text : glyphText, manager, x, y + baselineOffset);
-}
+    bool CGraphicsPathSimpleConverter::_Start()
+    {
+        m_record->storage.start_new_path();
+        Forward(m_pRenderer, [&](IRenderer* r) { r->PathCommandStart(); });
+        return true;
+    }
 
-bool CGraphicsPathSimpleConverter::PathCommandText2(const std::wstring& text, const int* glyphs,
-                                                    int count, NSFonts::IFontManager* manager,
-                                                    double x, double y, double, double) {
-  if (manager == nullptr) return false;
-  if (glyphs != nullptr) {
-    manager->SetGlyphIndexMode(1);
-    manager->LayoutCodesMetrics(glyphs, count, static_cast<float>(x), static_cast<float>(y));
-  } else {
-    manager->SetGlyphIndexMode(0);
-    manager->LayoutTextMetrics(text, static_cast<float>(x), static_cast<float>(y));
-  }
-  return manager->GetRunOutline(this) == 1;
-}
+    bool CGraphicsPathSimpleConverter::PathCommandMoveTo(double x, double y) { return _MoveTo(x, y); }
+    bool CGraphicsPathSimpleConverter::PathCommandLineTo(double x, double y) { return _LineTo(x, y); }
+    bool CGraphicsPathSimpleConverter::PathCommandCurveTo(double x1, double y1, double x2, double y2, double x3,
+                                                          double y3)
+    {
+        return _CurveTo(x1, y1, x2, y2, x3, y3);
+    }
+    bool CGraphicsPathSimpleConverter::PathCommandClose() { return _Close(); }
+    bool CGraphicsPathSimpleConverter::PathCommandEnd() { return _Reset(); }
+    bool CGraphicsPathSimpleConverter::PathCommandStart() { return _Start(); }
 
-bool CGraphicsPathSimpleConverter::PathCommandText2(const int* codes, const int* glyphs, int count,
-                                                    NSFonts::IFontManager* manager, double x,
-                                                    double y, double, double) {
-  if (manager == nullptr) return false;
-  if (glyphs != nullptr) {
-    manager->SetGlyphIndexMode(1);
-    manager->LayoutCodesMetrics(glyphs, count, static_cast<float>(x), static_cast<float>(y));
-  } else {
-    if (codes == nullptr) return false;
-    manager->SetGlyphIndexMode(0);
-    manager->LayoutCodesMetrics(codes, count, static_cast<float>(x), static_cast<float>(y));
-  }
-  return manager->GetRunOutline(this) == 1;
-}
+    bool CGraphicsPathSimpleConverter::PathCommandLinesTo(const double* points, int count)
+    {
+        if (points == nullptr) return false;
+        if (count == 2) return _LineTo(points[0], points[1]);
+        if (count < 4) return false;
+        if (!m_record->hasCurrentPoint) _MoveTo(points[0], points[1]);
+        int n = count / 2;
+        for (int i = 1; i < n; ++i)
+            _LineTo(points[2 * i], points[2 * i + 1]);
+        return true;
+    }
 
-bool CGraphicsPathSimpleConverter::PathCommandGetCurrentPoint(double* x, double* y) {
-  const agg::path_storage& p = m_record->storage;
-  if (p.total_vertices() == 0 || x == nullptr || y == nullptr) return true;
-  p.last_vertex(x, y);
-  return true;
-}
+    bool CGraphicsPathSimpleConverter::PathCommandCurvesTo(const double* points, int count)
+    {
+        if (points == nullptr || count < 8) return false;
+        if (m_record->hasCurrentPoint)
+            _LineTo(points[0], points[1]);
+        else
+            _MoveTo(points[0], points[1]);
+        int curves = (count - 2) / 6;
+        for (int i = 0; i < curves; ++i)
+        {
+            const double* p = points + 2 + 6 * i;
+            _CurveTo(p[0], p[1], p[2], p[3], p[4], p[5]);
+        }
+        return true;
+    }
 
-bool CGraphicsPathSimpleConverter::PathCommandGetBounds(double& left, double& top, double& width,
-                                                        double& height) {
-  PathGeometry::VertexBounds(m_record->storage, left, top, width, height);
-  return true;
-}
+    bool CGraphicsPathSimpleConverter::PathCommandArcTo(double x, double y, double w, double h, double startAngle,
+                                                        double sweepAngle)
+    {
+        return AddArc(x, y, w, h, -startAngle, -sweepAngle);
+    }
 
-bool CGraphicsPathSimpleConverter::Is_poly_closed() {
-  return PathGeometry::IsLastFigureClosed(m_record->storage);
-}
+    bool CGraphicsPathSimpleConverter::AddArc(double x, double y, double w, double h, double startAngle,
+                                              double sweepAngle)
+    {
+        if (!(w > 0) || !(h > 0)) return false;
+        double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
+        agg::path_storage& p = m_record->storage;
+        if ((p.total_vertices() == 0 || (p.vertices().last_command() & agg::path_flags_close)) && sweepAngle < 360)
+        {
+            double a = startAngle * kPi / 180.0;
+            double t = std::atan2(std::sin(a) / ry, std::cos(a) / rx);
+            if (!_MoveTo(cx + rx * std::cos(t), cy - ry * std::sin(t))) return false;
+        }
+        if (std::fabs(sweepAngle) >= 360) return Ellipse(cx, cy, rx, ry);
+        return EllipseArc(cx, cy, rx, ry, 360 - startAngle, 360 - (startAngle + sweepAngle), sweepAngle > 0);
+    }
+
+    bool CGraphicsPathSimpleConverter::Ellipse(double cx, double cy, double rx, double ry)
+    {
+        const double k = 0.552;
+        _MoveTo(cx - rx, cy);
+        _CurveTo(cx - rx, cy + k * ry, cx - k * rx, cy + ry, cx, cy + ry);
+        _CurveTo(cx + k * rx, cy + ry, cx + rx, cy + k * ry, cx + rx, cy);
+        _CurveTo(cx + rx, cy - k * ry, cx + k * rx, cy - ry, cx, cy - ry);
+        _CurveTo(cx - k * rx, cy - ry, cx - rx, cy - k * ry, cx - rx, cy);
+        return true;
+    }
+
+    bool CGraphicsPathSimpleConverter::EllipseArc(double cx, double cy, double rx, double ry, double a1, double a2,
+                                                  bool clockDirection)
+    {
+        if (std::fabs(a1) > 1e6) a1 = std::fmod(a1, 360.0);
+        if (std::fabs(a2) > 1e6) a2 = std::fmod(a2, 360.0);
+        while (a1 < 0)
+            a1 += 360;
+        while (a1 > 360)
+            a1 -= 360;
+        while (a2 < 0)
+            a2 += 360;
+        while (a2 >= 360)
+            a2 -= 360;
+        if (clockDirection)
+        {
+            if (a1 >= a2)
+            {
+                EllipseArc2(cx, cy, rx, ry, a1, a2, true);
+            }
+            else
+            {
+                EllipseArc2(cx, cy, rx, ry, a1, 0, true);
+                EllipseArc2(cx, cy, rx, ry, 360, a2, true);
+            }
+        }
+        else
+        {
+            if (a2 >= a1)
+            {
+                EllipseArc2(cx, cy, rx, ry, a1, a2, false);
+            }
+            else
+            {
+                EllipseArc2(cx, cy, rx, ry, a1, 360, false);
+                EllipseArc2(cx, cy, rx, ry, 0, a2, false);
+            }
+        }
+        return true;
+    }
+
+    bool CGraphicsPathSimpleConverter::EllipseArc2(double cx, double cy, double rx, double ry, double a1, double a2,
+                                                   bool clockDirection)
+    {
+        const double pi = PathGeometry::kArcPi;
+        const float fpi = 3.141592f;
+        int qs = std::min(Quarter(a1), 4), qe = std::min(Quarter(a2), 4);
+        double r1 = a1 * pi / 180.0, r2 = a2 * pi / 180.0;
+        double t1 = AngToEllPrm(r1, rx, ry);
+        _LineTo(cx + rx * std::cos(t1), cy + ry * std::sin(t1));
+        auto quarterRad = [&](int k) -> double
+        { return static_cast<double>(static_cast<float>(k * 90) * fpi / 180.0f); };
+        double x, y;
+        if (!clockDirection)
+        {
+            if (qs <= qe)
+            {
+                for (int i = qs; i <= qe; ++i)
+                {
+                    double s = (i == qs) ? r1 : quarterRad(i - 1);
+                    double e = (i == qe) ? r2 : quarterRad(i);
+                    EllipseArc3(cx, cy, rx, ry, AngToEllPrm(s, rx, ry), AngToEllPrm(e, rx, ry), &x, &y, false);
+                }
+            }
+        }
+        else if (qs >= qe)
+        {
+            for (int i = qs; i >= qe; --i)
+            {
+                double s = (i == qs) ? r1 : quarterRad(i);
+                double e = (i == qe) ? r2 : quarterRad(i - 1);
+                EllipseArc3(cx, cy, rx, ry, AngToEllPrm(s, rx, ry), AngToEllPrm(e, rx, ry), &x, &y, false);
+            }
+        }
+        return true;
+    }
+
+    bool CGraphicsPathSimpleConverter::EllipseArc3(double cx, double cy, double rx, double ry, double t1, double t2,
+                                                   double* x, double* y, bool reverse)
+    {
+        const PathGeometry::ArcSegment a = PathGeometry::EllipseArcSegment(cx, cy, rx, ry, t1, t2, reverse);
+        _CurveTo(a.c1x, a.c1y, a.c2x, a.c2y, a.ex, a.ey);
+        if (x) *x = a.ex;
+        if (y) *y = a.ey;
+        return true;
+    }
+
+    double CGraphicsPathSimpleConverter::AngToEllPrm(double angle, double rx, double ry)
+    {
+        return PathGeometry::AngToEllPrm(angle, rx, ry);
+    }
+
+    bool CGraphicsPathSimpleConverter::AddString(const std::wstring& text, NSFonts::IFontManager* manager, double x,
+                                                 double y)
+    {
+        if (manager == nullptr) return false;
+        manager->LayoutTextMetrics(text, static_cast<float>(x), static_cast<float>(y));
+        return manager->GetRunOutline(this) == 1;
+    }
+
+    bool CGraphicsPathSimpleConverter::PathCommandText(const std::wstring& text, NSFonts::IFontManager* manager,
+                                                       double x, double y, double, double, double baselineOffset)
+    {
+        return AddString(text, manager, x, y + baselineOffset);
+    }
+
+    bool CGraphicsPathSimpleConverter::PathCommandTextEx(const std::wstring& text, const std::wstring& glyphText,
+                                                         NSFonts::IFontManager* manager, double x, double y, double,
+                                                         double, double baselineOffset, int)
+    {
+        return AddString(glyphText.empty() ? text : glyphText, manager, x, y + baselineOffset);
+    }
+
+    bool CGraphicsPathSimpleConverter::PathCommandText2(const std::wstring& text, const int* glyphs, int count,
+                                                        NSFonts::IFontManager* manager, double x, double y, double,
+                                                        double)
+    {
+        if (manager == nullptr) return false;
+        if (glyphs != nullptr)
+        {
+            manager->SetGlyphIndexMode(1);
+            manager->LayoutCodesMetrics(glyphs, count, static_cast<float>(x), static_cast<float>(y));
+        }
+        else
+        {
+            manager->SetGlyphIndexMode(0);
+            manager->LayoutTextMetrics(text, static_cast<float>(x), static_cast<float>(y));
+        }
+        return manager->GetRunOutline(this) == 1;
+    }
+
+    bool CGraphicsPathSimpleConverter::PathCommandText2(const int* codes, const int* glyphs, int count,
+                                                        NSFonts::IFontManager* manager, double x, double y, double,
+                                                        double)
+    {
+        if (manager == nullptr) return false;
+        if (glyphs != nullptr)
+        {
+            manager->SetGlyphIndexMode(1);
+            manager->LayoutCodesMetrics(glyphs, count, static_cast<float>(x), static_cast<float>(y));
+        }
+        else
+        {
+            if (codes == nullptr) return false;
+            manager->SetGlyphIndexMode(0);
+            manager->LayoutCodesMetrics(codes, count, static_cast<float>(x), static_cast<float>(y));
+        }
+        return manager->GetRunOutline(this) == 1;
+    }
+
+    bool CGraphicsPathSimpleConverter::PathCommandGetCurrentPoint(double* x, double* y)
+    {
+        const agg::path_storage& p = m_record->storage;
+        if (p.total_vertices() == 0 || x == nullptr || y == nullptr) return true;
+        p.last_vertex(x, y);
+        return true;
+    }
+
+    bool CGraphicsPathSimpleConverter::PathCommandGetBounds(double& left, double& top, double& width, double& height)
+    {
+        PathGeometry::VertexBounds(m_record->storage, left, top, width, height);
+        return true;
+    }
+
+    bool CGraphicsPathSimpleConverter::Is_poly_closed() { return PathGeometry::IsLastFigureClosed(m_record->storage); }
 
 }  // namespace Aggplus

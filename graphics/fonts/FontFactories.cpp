@@ -5,24 +5,25 @@
 #include "graphics/fonts/FontStreams.h"
 #include "graphics/fonts/Fonts.h"
 
-namespace NSFonts {
+namespace NSFonts
+{
 
-IFontPath::IFontPath() = default;
-IFontStream::IFontStream() = default;
-IApplicationFontStreams::IApplicationFontStreams() = default;
-IFontFile::IFontFile() = default;
-IFontsCache::IFontsCache() = default;
-IFontList::IFontList() = default;
-IApplicationFonts::IApplicationFonts() = default;
-IFontManager::IFontManager() = default;
-CApplicationFontsSymbolsChecker::~CApplicationFontsSymbolsChecker() = default;
+    IFontPath::IFontPath() = default;
+    IFontStream::IFontStream() = default;
+    IApplicationFontStreams::IApplicationFontStreams() = default;
+    IFontFile::IFontFile() = default;
+    IFontsCache::IFontsCache() = default;
+    IFontList::IFontList() = default;
+    IApplicationFonts::IApplicationFonts() = default;
+    IFontManager::IFontManager() = default;
+    CApplicationFontsSymbolsChecker::~CApplicationFontsSymbolsChecker() = default;
 
-IApplicationFonts* NSApplication::Create() { return new CApplicationFonts(); }
-IApplicationFontStreams* NSApplicationFontStream::Create() { return new CApplicationFontStreams(); }
-IFontsCache* NSFontCache::Create() { return new CFontsCache(); }
-IFontFile* NSFontFile::Create() { return new CFontFile(); }
-IFontManager* NSFontManager::Create() { return new CFontManager(); }
-IFontPath* NSFontPath::Create() { return new CFontPath(); }
-IFontStream* NSStream::Create() { return new CFontStream(); }
+    IApplicationFonts* NSApplication::Create() { return new CApplicationFonts(); }
+    IApplicationFontStreams* NSApplicationFontStream::Create() { return new CApplicationFontStreams(); }
+    IFontsCache* NSFontCache::Create() { return new CFontsCache(); }
+    IFontFile* NSFontFile::Create() { return new CFontFile(); }
+    IFontManager* NSFontManager::Create() { return new CFontManager(); }
+    IFontPath* NSFontPath::Create() { return new CFontPath(); }
+    IFontStream* NSStream::Create() { return new CFontStream(); }
 
 }  // namespace NSFonts

@@ -13,375 +13,442 @@
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/MemoryUtils.h"
 
-CFontList::~CFontList() {
-  for (CFontFaceRecord* r : m_arRecords) delete r;
-  m_arRecords.clear();
+CFontList::~CFontList()
+{
+    for (CFontFaceRecord* r : m_arRecords)
+        delete r;
+    m_arRecords.clear();
 }
 
-void CFontList::AddFace(CFontFaceRecord* record) {
-  if (!record) return;
-  for (const CFontFaceRecord* r : m_arRecords) {
-    if (r->m_wsName == record->m_wsName && r->m_wsStyle == record->m_wsStyle && r->m_wsPath == record->m_wsPath &&
-        r->m_bItalic == record->m_bItalic && r->m_bBold == record->m_bBold) {
-      delete record;
-      return;
+void CFontList::AddFace(CFontFaceRecord* record)
+{
+    if (!record) return;
+    for (const CFontFaceRecord* r : m_arRecords)
+    {
+        if (r->m_wsName == record->m_wsName && r->m_wsStyle == record->m_wsStyle && r->m_wsPath == record->m_wsPath &&
+            r->m_bItalic == record->m_bItalic && r->m_bBold == record->m_bBold)
+        {
+            delete record;
+            return;
+        }
     }
-  }
-  m_arRecords.push_back(record);
+    m_arRecords.push_back(record);
 }
 
-std::vector<CFontFaceRecord*> CFontList::FacesNamed(const std::wstring& name) const {
-  std::vector<CFontFaceRecord*> out;
-  for (CFontFaceRecord* r : m_arRecords)
-    if (r->m_wsName == name) out.push_back(r);
-  return out;
+std::vector<CFontFaceRecord*> CFontList::FacesNamed(const std::wstring& name) const
+{
+    std::vector<CFontFaceRecord*> out;
+    for (CFontFaceRecord* r : m_arRecords)
+        if (r->m_wsName == name) out.push_back(r);
+    return out;
 }
 
 // ---------------------------------------------------------------- writing
 
-namespace {
-class CWriter {
- public:
-  explicit CWriter(uint8_t* data) : m_p(data) {}
-  void Int(int32_t v) { U32(static_cast<uint32_t>(v)); }
-  void U32(uint32_t v) {
-    for (int i = 0; i < 4; ++i) *m_p++ = static_cast<uint8_t>(v >> (8 * i));
-  }
-  void I16(int32_t v) {
-    *m_p++ = static_cast<uint8_t>(v & 0xFF);
-    *m_p++ = static_cast<uint8_t>((v >> 8) & 0xFF);
-  }
-  void Bytes(const void* d, size_t n) {
-    if (n) std::memcpy(m_p, d, n);
-    m_p += n;
-  }
-  uint8_t* Pos() const { return m_p; }
+namespace
+{
+    class CWriter
+    {
+    public:
+        explicit CWriter(uint8_t* data) : m_p(data) {}
+        void Int(int32_t v) { U32(static_cast<uint32_t>(v)); }
+        void U32(uint32_t v)
+        {
+            for (int i = 0; i < 4; ++i)
+                *m_p++ = static_cast<uint8_t>(v >> (8 * i));
+        }
+        void I16(int32_t v)
+        {
+            *m_p++ = static_cast<uint8_t>(v & 0xFF);
+            *m_p++ = static_cast<uint8_t>((v >> 8) & 0xFF);
+        }
+        void Bytes(const void* d, size_t n)
+        {
+            if (n) std::memcpy(m_p, d, n);
+            m_p += n;
+        }
+        uint8_t* Pos() const { return m_p; }
 
- private:
-  uint8_t* m_p;
-};
+    private:
+        uint8_t* m_p;
+    };
 
-constexpr size_t kFixedSize = 74;
+    constexpr size_t kFixedSize = 74;
 
-void WriteFixed(CWriter& w, const CFontFaceRecord& r) {
-  w.Int(r.m_lIndex);
-  w.Int(r.m_bItalic);
-  w.Int(r.m_bBold);
-  w.Int(r.m_bIsFixed);
-  w.Int(10);
-  w.Bytes(r.m_aPanose.data(), 10);
-  w.U32(r.m_ulUnicodeRange1);
-  w.U32(r.m_ulUnicodeRange2);
-  w.U32(r.m_ulUnicodeRange3);
-  w.U32(r.m_ulUnicodeRange4);
-  w.U32(r.m_ulCodePageRange1);
-  w.U32(r.m_ulCodePageRange2);
-  w.I16(r.m_usWeigth);
-  w.I16(r.m_usWidth);
-  w.I16(r.m_sFamilyClass);
-  w.I16(r.m_eFontFormat & 0xFFFF);
-  w.I16(r.m_shAvgCharWidth);
-  w.I16(r.m_shAscent);
-  w.I16(r.m_shDescent);
-  w.I16(r.m_shLineGap);
-  w.I16(r.m_shXHeight);
-  w.I16(r.m_shCapHeight);
-}
+    void WriteFixed(CWriter& w, const CFontFaceRecord& r)
+    {
+        w.Int(r.m_lIndex);
+        w.Int(r.m_bItalic);
+        w.Int(r.m_bBold);
+        w.Int(r.m_bIsFixed);
+        w.Int(10);
+        w.Bytes(r.m_aPanose.data(), 10);
+        w.U32(r.m_ulUnicodeRange1);
+        w.U32(r.m_ulUnicodeRange2);
+        w.U32(r.m_ulUnicodeRange3);
+        w.U32(r.m_ulUnicodeRange4);
+        w.U32(r.m_ulCodePageRange1);
+        w.U32(r.m_ulCodePageRange2);
+        w.I16(r.m_usWeigth);
+        w.I16(r.m_usWidth);
+        w.I16(r.m_sFamilyClass);
+        w.I16(r.m_eFontFormat & 0xFFFF);
+        w.I16(r.m_shAvgCharWidth);
+        w.I16(r.m_shAscent);
+        w.I16(r.m_shDescent);
+        w.I16(r.m_shLineGap);
+        w.I16(r.m_shXHeight);
+        w.I16(r.m_shCapHeight);
+    }
 
-std::string Utf8(const std::wstring& s) {
-  return NSFile::CUtf8Converter::GetUtf8StringFromUnicode2(s.c_str(), static_cast<long>(s.size()));
-}
+    std::string Utf8(const std::wstring& s)
+    {
+        return NSFile::CUtf8Converter::GetUtf8StringFromUnicode2(s.c_str(), static_cast<long>(s.size()));
+    }
 }  // namespace
 
-int32_t CFontList::SerializeToBuffer(uint8_t** buffer, int32_t* size, std::wstring prefix, bool namesOnly,
-                                     int32_t utf8) {
-  auto storedPath = [&](const std::wstring& path) {
-    if (!prefix.empty() && path.compare(0, prefix.size(), prefix) == 0) return path.substr(prefix.size());
-    if (namesOnly) return NSFile::GetFileName(path);
-    return path;
-  };
-  struct Prepared {
-    std::string name, path;
-    std::vector<std::string> alts;
-    std::u16string wname, wpath;
-  };
-  std::vector<Prepared> prepared(m_arRecords.size());
-  size_t total = 4;
-  for (size_t i = 0; i < m_arRecords.size(); ++i) {
-    const CFontFaceRecord& r = *m_arRecords[i];
-    Prepared& p = prepared[i];
-    std::wstring path = storedPath(r.m_wsPath);
-    if (utf8) {
-      p.name = Utf8(r.m_wsName);
-      p.path = Utf8(path);
-      total += 4 + p.name.size() + 4 + 4 + p.path.size() + kFixedSize;
-      for (const std::wstring& a : r.m_arNamesAdditional) {
-        p.alts.push_back(Utf8(a));
-        total += 4 + p.alts.back().size();
-      }
-    } else {
-      p.wname = NSFile::CUtf8Converter::GetUtf16StringFromUnicode(r.m_wsName);
-      p.wpath = NSFile::CUtf8Converter::GetUtf16StringFromUnicode(path);
-      total += 4 + 2 * p.wname.size() + 2 + 4 + 2 * p.wpath.size() + 2 + kFixedSize;
+int32_t CFontList::SerializeToBuffer(uint8_t** buffer, int32_t* size, std::wstring prefix, bool namesOnly, int32_t utf8)
+{
+    auto storedPath = [&](const std::wstring& path)
+    {
+        if (!prefix.empty() && path.compare(0, prefix.size(), prefix) == 0) return path.substr(prefix.size());
+        if (namesOnly) return NSFile::GetFileName(path);
+        return path;
+    };
+    struct Prepared
+    {
+        std::string name, path;
+        std::vector<std::string> alts;
+        std::u16string wname, wpath;
+    };
+    std::vector<Prepared> prepared(m_arRecords.size());
+    size_t total = 4;
+    for (size_t i = 0; i < m_arRecords.size(); ++i)
+    {
+        const CFontFaceRecord& r = *m_arRecords[i];
+        Prepared& p = prepared[i];
+        std::wstring path = storedPath(r.m_wsPath);
+        if (utf8)
+        {
+            p.name = Utf8(r.m_wsName);
+            p.path = Utf8(path);
+            total += 4 + p.name.size() + 4 + 4 + p.path.size() + kFixedSize;
+            for (const std::wstring& a : r.m_arNamesAdditional)
+            {
+                p.alts.push_back(Utf8(a));
+                total += 4 + p.alts.back().size();
+            }
+        }
+        else
+        {
+            p.wname = NSFile::CUtf8Converter::GetUtf16StringFromUnicode(r.m_wsName);
+            p.wpath = NSFile::CUtf8Converter::GetUtf16StringFromUnicode(path);
+            total += 4 + 2 * p.wname.size() + 2 + 4 + 2 * p.wpath.size() + 2 + kFixedSize;
+        }
     }
-  }
-  auto* data = new uint8_t[total];
-  CWriter w(data);
-  w.Int(static_cast<int32_t>(m_arRecords.size()));
-  auto wide = [&](const std::u16string& s) {
-    w.Int(static_cast<int32_t>(2 * s.size() + 2));
-    for (char16_t c : s) w.I16(c);
-    w.I16(0);
-  };
-  for (size_t i = 0; i < m_arRecords.size(); ++i) {
-    const Prepared& p = prepared[i];
-    if (utf8) {
-      w.Int(static_cast<int32_t>(p.name.size()));
-      w.Bytes(p.name.data(), p.name.size());
-      w.Int(static_cast<int32_t>(p.alts.size()));
-      for (const std::string& a : p.alts) {
-        w.Int(static_cast<int32_t>(a.size()));
-        w.Bytes(a.data(), a.size());
-      }
-      w.Int(static_cast<int32_t>(p.path.size()));
-      w.Bytes(p.path.data(), p.path.size());
-    } else {
-      wide(p.wname);
-      wide(p.wpath);
+    auto* data = new uint8_t[total];
+    CWriter w(data);
+    w.Int(static_cast<int32_t>(m_arRecords.size()));
+    auto wide = [&](const std::u16string& s)
+    {
+        w.Int(static_cast<int32_t>(2 * s.size() + 2));
+        for (char16_t c : s)
+            w.I16(c);
+        w.I16(0);
+    };
+    for (size_t i = 0; i < m_arRecords.size(); ++i)
+    {
+        const Prepared& p = prepared[i];
+        if (utf8)
+        {
+            w.Int(static_cast<int32_t>(p.name.size()));
+            w.Bytes(p.name.data(), p.name.size());
+            w.Int(static_cast<int32_t>(p.alts.size()));
+            for (const std::string& a : p.alts)
+            {
+                w.Int(static_cast<int32_t>(a.size()));
+                w.Bytes(a.data(), a.size());
+            }
+            w.Int(static_cast<int32_t>(p.path.size()));
+            w.Bytes(p.path.data(), p.path.size());
+        }
+        else
+        {
+            wide(p.wname);
+            wide(p.wpath);
+        }
+        WriteFixed(w, *m_arRecords[i]);
     }
-    WriteFixed(w, *m_arRecords[i]);
-  }
-  *buffer = data;
-  *size = static_cast<int32_t>(w.Pos() - data);
-  return 0;
+    *buffer = data;
+    *size = static_cast<int32_t>(w.Pos() - data);
+    return 0;
 }
 
 // ---------------------------------------------------------------- reading
 
-namespace {
-// Bounded little-endian reader: every read checks the bytes that remain.
-class CReader {
- public:
-  CReader(const uint8_t* d, size_t n) : m_d(d), m_n(n) {}
-  bool Int(int32_t& v) {
-    uint32_t u;
-    if (!U32(u)) return false;
-    v = static_cast<int32_t>(u);
-    return true;
-  }
-  bool U32(uint32_t& v) {
-    if (m_n - m_pos < 4) return false;
-    v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(m_d[m_pos + i]) << (8 * i);
-    m_pos += 4;
-    return true;
-  }
-  bool I16(int16_t& v) {
-    if (m_n - m_pos < 2) return false;
-    v = static_cast<int16_t>(m_d[m_pos] | (m_d[m_pos + 1] << 8));
-    m_pos += 2;
-    return true;
-  }
-  bool Str(std::wstring& s) {
-    int32_t len;
-    if (!Int(len) || len < 0 || static_cast<uint64_t>(len) > m_n - m_pos) return false;
-    s = NSFile::CUtf8Converter::GetUnicodeStringFromUTF8(m_d + m_pos, len);
-    m_pos += static_cast<size_t>(len);
-    return true;
-  }
-  bool Bytes(uint8_t* out, size_t n) {
-    if (m_n - m_pos < n) return false;
-    std::memcpy(out, m_d + m_pos, n);
-    m_pos += n;
-    return true;
-  }
-  size_t Remaining() const { return m_n - m_pos; }
-  const uint8_t* Pos() const { return m_d + m_pos; }
+namespace
+{
+    // Bounded little-endian reader: every read checks the bytes that remain.
+    class CReader
+    {
+    public:
+        CReader(const uint8_t* d, size_t n) : m_d(d), m_n(n) {}
+        bool Int(int32_t& v)
+        {
+            uint32_t u;
+            if (!U32(u)) return false;
+            v = static_cast<int32_t>(u);
+            return true;
+        }
+        bool U32(uint32_t& v)
+        {
+            if (m_n - m_pos < 4) return false;
+            v = 0;
+            for (int i = 0; i < 4; ++i)
+                v |= static_cast<uint32_t>(m_d[m_pos + i]) << (8 * i);
+            m_pos += 4;
+            return true;
+        }
+        bool I16(int16_t& v)
+        {
+            if (m_n - m_pos < 2) return false;
+            v = static_cast<int16_t>(m_d[m_pos] | (m_d[m_pos + 1] << 8));
+            m_pos += 2;
+            return true;
+        }
+        bool Str(std::wstring& s)
+        {
+            int32_t len;
+            if (!Int(len) || len < 0 || static_cast<uint64_t>(len) > m_n - m_pos) return false;
+            s = NSFile::CUtf8Converter::GetUnicodeStringFromUTF8(m_d + m_pos, len);
+            m_pos += static_cast<size_t>(len);
+            return true;
+        }
+        bool Bytes(uint8_t* out, size_t n)
+        {
+            if (m_n - m_pos < n) return false;
+            std::memcpy(out, m_d + m_pos, n);
+            m_pos += n;
+            return true;
+        }
+        size_t Remaining() const { return m_n - m_pos; }
+        const uint8_t* Pos() const { return m_d + m_pos; }
 
- private:
-  const uint8_t* m_d;
-  size_t m_n;
-  size_t m_pos = 0;
-};
+    private:
+        const uint8_t* m_d;
+        size_t m_n;
+        size_t m_pos = 0;
+    };
 
-constexpr size_t kMinRecordSize = 4 + 4 + 4 + kFixedSize;
+    constexpr size_t kMinRecordSize = 4 + 4 + 4 + kFixedSize;
 
-bool ReadRecord(CReader& rd, CFontFaceRecord& r) {
-  int32_t altCount;
-  if (!rd.Str(r.m_wsName) || !rd.Int(altCount) || altCount < 0) return false;
-  // Each alternative name takes at least its 4-byte length.
-  if (static_cast<uint64_t>(altCount) > rd.Remaining() / 4) return false;
-  for (int32_t i = 0; i < altCount; ++i) {
-    std::wstring a;
-    if (!rd.Str(a)) return false;
-    r.m_arNamesAdditional.push_back(std::move(a));
-  }
-  int32_t panoseLength;
-  int16_t weight, width, format;
-  bool ok = rd.Str(r.m_wsPath) && rd.Int(r.m_lIndex) && rd.Int(r.m_bItalic) && rd.Int(r.m_bBold) &&
-            rd.Int(r.m_bIsFixed) && rd.Int(panoseLength) && panoseLength == 10 &&
-            rd.Bytes(r.m_aPanose.data(), 10) && rd.U32(r.m_ulUnicodeRange1) && rd.U32(r.m_ulUnicodeRange2) &&
-            rd.U32(r.m_ulUnicodeRange3) && rd.U32(r.m_ulUnicodeRange4) && rd.U32(r.m_ulCodePageRange1) &&
-            rd.U32(r.m_ulCodePageRange2) && rd.I16(weight) && rd.I16(width) &&
-            rd.I16(r.m_sFamilyClass) && rd.I16(format) && rd.I16(r.m_shAvgCharWidth) && rd.I16(r.m_shAscent) &&
-            rd.I16(r.m_shDescent) && rd.I16(r.m_shLineGap) && rd.I16(r.m_shXHeight) && rd.I16(r.m_shCapHeight);
-  if (!ok) return false;
-  r.m_usWeigth = static_cast<uint16_t>(weight);
-  r.m_usWidth = static_cast<uint16_t>(width);
-  r.m_eFontFormat = format;
-  return true;
-}
+    bool ReadRecord(CReader& rd, CFontFaceRecord& r)
+    {
+        int32_t altCount;
+        if (!rd.Str(r.m_wsName) || !rd.Int(altCount) || altCount < 0) return false;
+        // Each alternative name takes at least its 4-byte length.
+        if (static_cast<uint64_t>(altCount) > rd.Remaining() / 4) return false;
+        for (int32_t i = 0; i < altCount; ++i)
+        {
+            std::wstring a;
+            if (!rd.Str(a)) return false;
+            r.m_arNamesAdditional.push_back(std::move(a));
+        }
+        int32_t panoseLength;
+        int16_t weight, width, format;
+        bool ok = rd.Str(r.m_wsPath) && rd.Int(r.m_lIndex) && rd.Int(r.m_bItalic) && rd.Int(r.m_bBold) &&
+                  rd.Int(r.m_bIsFixed) && rd.Int(panoseLength) && panoseLength == 10 &&
+                  rd.Bytes(r.m_aPanose.data(), 10) && rd.U32(r.m_ulUnicodeRange1) && rd.U32(r.m_ulUnicodeRange2) &&
+                  rd.U32(r.m_ulUnicodeRange3) && rd.U32(r.m_ulUnicodeRange4) && rd.U32(r.m_ulCodePageRange1) &&
+                  rd.U32(r.m_ulCodePageRange2) && rd.I16(weight) && rd.I16(width) && rd.I16(r.m_sFamilyClass) &&
+                  rd.I16(format) && rd.I16(r.m_shAvgCharWidth) && rd.I16(r.m_shAscent) && rd.I16(r.m_shDescent) &&
+                  rd.I16(r.m_shLineGap) && rd.I16(r.m_shXHeight) && rd.I16(r.m_shCapHeight);
+        if (!ok) return false;
+        r.m_usWeigth = static_cast<uint16_t>(weight);
+        r.m_usWidth = static_cast<uint16_t>(width);
+        r.m_eFontFormat = format;
+        return true;
+    }
 }  // namespace
 
-bool CFontList::LoadSelectionBuffer(const uint8_t* data, size_t size, const std::wstring& folder) {
-  CReader rd(data, size);
-  int32_t count;
-  if (!rd.Int(count) || count < 0) return false;
-  // A count that the remaining bytes cannot hold marks a damaged file.
-  if (static_cast<uint64_t>(count) > rd.Remaining() / kMinRecordSize) return false;
-  std::vector<CFontFaceRecord*> records;
-  for (int32_t i = 0; i < count; ++i) {
-    auto* r = new CFontFaceRecord();
-    if (!ReadRecord(rd, *r)) {
-      delete r;
-      for (CFontFaceRecord* p : records) delete p;
-      return false;
+bool CFontList::LoadSelectionBuffer(const uint8_t* data, size_t size, const std::wstring& folder)
+{
+    CReader rd(data, size);
+    int32_t count;
+    if (!rd.Int(count) || count < 0) return false;
+    // A count that the remaining bytes cannot hold marks a damaged file.
+    if (static_cast<uint64_t>(count) > rd.Remaining() / kMinRecordSize) return false;
+    std::vector<CFontFaceRecord*> records;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        auto* r = new CFontFaceRecord();
+        if (!ReadRecord(rd, *r))
+        {
+            delete r;
+            for (CFontFaceRecord* p : records)
+                delete p;
+            return false;
+        }
+        std::replace(r->m_wsPath.begin(), r->m_wsPath.end(), L'\\', L'/');
+        if (r->m_wsPath.find(L'/') == std::wstring::npos) r->m_wsPath = folder + L"/" + r->m_wsPath;
+        records.push_back(r);
     }
-    std::replace(r->m_wsPath.begin(), r->m_wsPath.end(), L'\\', L'/');
-    if (r->m_wsPath.find(L'/') == std::wstring::npos) r->m_wsPath = folder + L"/" + r->m_wsPath;
-    records.push_back(r);
-  }
-  for (CFontFaceRecord* r : records) AddFace(r);
-  if (rd.Remaining() > 0) LoadTrailingTable(rd.Pos(), rd.Remaining());
-  return true;
+    for (CFontFaceRecord* r : records)
+        AddFace(r);
+    if (rd.Remaining() > 0) LoadTrailingTable(rd.Pos(), rd.Remaining());
+    return true;
 }
 
-bool CFontList::LoadSelectionFile(const std::wstring& folder) {
-  NSFile::CFileBinary file;
-  if (!file.OpenFile(folder + L"/font_selection.bin")) return false;
-  long long size = file.GetFileSize();
-  if (size < 0 || size > 0x7FFFFFFF) return false;
-  std::vector<uint8_t> data(static_cast<size_t>(size));
-  size_t read = 0;
-  if (size > 0 && (!file.ReadFile(data.data(), data.size(), read) || read != data.size())) return false;
-  // A damaged file counts as not read: start-up then falls back to a scan.
-  return LoadSelectionBuffer(data.data(), data.size(), folder);
+bool CFontList::LoadSelectionFile(const std::wstring& folder)
+{
+    NSFile::CFileBinary file;
+    if (!file.OpenFile(folder + L"/font_selection.bin")) return false;
+    long long size = file.GetFileSize();
+    if (size < 0 || size > 0x7FFFFFFF) return false;
+    std::vector<uint8_t> data(static_cast<size_t>(size));
+    size_t read = 0;
+    if (size > 0 && (!file.ReadFile(data.data(), data.size(), read) || read != data.size())) return false;
+    // A damaged file counts as not read: start-up then falls back to a scan.
+    return LoadSelectionBuffer(data.data(), data.size(), folder);
 }
 
-bool CFontList::LoadTrailingTable(const uint8_t* data, size_t size) {
-  m_arRanges.clear();
-  NSMemoryUtils::CByteReader rd(data, size);
-  int32_t count = rd.GetInt();
-  if (rd.IsFailed() || count <= 0) return !rd.IsFailed() && count >= 0;
-  if (static_cast<uint64_t>(count) > rd.GetRemaining() / 12) return false;
-  std::vector<CFontRange> ranges(static_cast<size_t>(count));
-  for (CFontRange& r : ranges) {
-    r.name = rd.GetStringUTF8();
-    r.first = rd.GetInt();
-    r.last = rd.GetInt();
-    if (rd.IsFailed()) return false;
-  }
-  m_arRanges = std::move(ranges);
-  return true;
-}
-
-std::wstring CFontList::RangeFontName(int32_t code) {
-  for (const CFontRange& r : m_arRangeCache)
-    if (r.first <= code && code <= r.last) return r.name;
-  if (m_arRanges.empty()) return std::wstring();
-  int32_t low = 0, high = static_cast<int32_t>(m_arRanges.size()) - 1;
-  const CFontRange* found = nullptr;
-  while (low < high) {
-    int32_t mid = (low + high) / 2;
-    const CFontRange& m = m_arRanges[static_cast<size_t>(mid)];
-    if (code < m.first) {
-      high = mid - 1;
-    } else if (code <= m.last) {
-      found = &m;
-      break;
-    } else {
-      low = mid + 1;
+bool CFontList::LoadTrailingTable(const uint8_t* data, size_t size)
+{
+    m_arRanges.clear();
+    NSMemoryUtils::CByteReader rd(data, size);
+    int32_t count = rd.GetInt();
+    if (rd.IsFailed() || count <= 0) return !rd.IsFailed() && count >= 0;
+    if (static_cast<uint64_t>(count) > rd.GetRemaining() / 12) return false;
+    std::vector<CFontRange> ranges(static_cast<size_t>(count));
+    for (CFontRange& r : ranges)
+    {
+        r.name = rd.GetStringUTF8();
+        r.first = rd.GetInt();
+        r.last = rd.GetInt();
+        if (rd.IsFailed()) return false;
     }
-  }
-  if (!found && low == high) {
-    const CFontRange& m = m_arRanges[static_cast<size_t>(low)];
-    if (m.first <= code && code <= m.last) found = &m;
-  }
-  if (!found) return std::wstring();
-  m_arRangeCache.push_front(*found);
-  return found->name;
+    m_arRanges = std::move(ranges);
+    return true;
 }
 
-void CFontList::ScanFolder(const std::wstring& folder) {
-  std::vector<std::wstring> files = NSDirectory::GetFiles(folder, true);
-  std::sort(files.begin(), files.end());
-  ScanFontFiles(files, 0);
+std::wstring CFontList::RangeFontName(int32_t code)
+{
+    for (const CFontRange& r : m_arRangeCache)
+        if (r.first <= code && code <= r.last) return r.name;
+    if (m_arRanges.empty()) return std::wstring();
+    int32_t low = 0, high = static_cast<int32_t>(m_arRanges.size()) - 1;
+    const CFontRange* found = nullptr;
+    while (low < high)
+    {
+        int32_t mid = (low + high) / 2;
+        const CFontRange& m = m_arRanges[static_cast<size_t>(mid)];
+        if (code < m.first)
+        {
+            high = mid - 1;
+        }
+        else if (code <= m.last)
+        {
+            found = &m;
+            break;
+        }
+        else
+        {
+            low = mid + 1;
+        }
+    }
+    if (!found && low == high)
+    {
+        const CFontRange& m = m_arRanges[static_cast<size_t>(low)];
+        if (m.first <= code && code <= m.last) found = &m;
+    }
+    if (!found) return std::wstring();
+    m_arRangeCache.push_front(*found);
+    return found->name;
+}
+
+void CFontList::ScanFolder(const std::wstring& folder)
+{
+    std::vector<std::wstring> files = NSDirectory::GetFiles(folder, true);
+    std::sort(files.begin(), files.end());
+    ScanFontFiles(files, 0);
 }
 
 // ---------------------------------------------------------------- catalogue
 
 CApplicationFonts::CApplicationFonts() { m_oCache.AttachStreams(&m_oStreams); }
 
-CApplicationFonts::~CApplicationFonts() {
-  // Faces hold references on streams: the cache goes first.
-  m_oCache.RemoveAll();
+CApplicationFonts::~CApplicationFonts()
+{
+    // Faces hold references on streams: the cache goes first.
+    m_oCache.RemoveAll();
 }
 
-void CApplicationFonts::InitFromFolder(std::wstring folder, bool useCatalogue) {
-  if (useCatalogue) {
-    if (m_oList.LoadSelectionFile(folder)) return;
-    if (m_oList.LoadSelectionFile(NSFile::GetProcessDirectory())) return;
-  }
-  m_oList.ScanFolder(folder);
-  m_oCache.AttachStreams(&m_oStreams);
-}
-
-void CApplicationFonts::InitFromProcessFolder(bool useCatalogue) {
-  if (useCatalogue && m_oList.LoadSelectionFile(NSFile::GetProcessDirectory())) return;
-  InitFromSystemFonts();
-  m_oCache.AttachStreams(&m_oStreams);
-}
-
-void CApplicationFonts::LoadFontListTail(const uint8_t* data, int64_t size) {
-  if (!data || size < 0) return;
-  m_oList.LoadTrailingTable(data, static_cast<size_t>(size));
-}
-
-std::vector<std::wstring> CApplicationFonts::GetSystemFontFiles() {
-  // fontconfig's list of font files, sorted so that every run sees the same order.
-  std::vector<std::wstring> files;
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return files;
-  FcPattern* pattern = FcPatternCreate();
-  FcObjectSet* os = FcObjectSetBuild(FC_FILE, nullptr);
-  FcFontSet* set = FcFontList(config, pattern, os);
-  std::set<std::string> seen;
-  if (set) {
-    for (int i = 0; i < set->nfont; ++i) {
-      FcChar8* file = nullptr;
-      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch && file)
-        seen.insert(reinterpret_cast<const char*>(file));
+void CApplicationFonts::InitFromFolder(std::wstring folder, bool useCatalogue)
+{
+    if (useCatalogue)
+    {
+        if (m_oList.LoadSelectionFile(folder)) return;
+        if (m_oList.LoadSelectionFile(NSFile::GetProcessDirectory())) return;
     }
-    FcFontSetDestroy(set);
-  }
-  FcObjectSetDestroy(os);
-  FcPatternDestroy(pattern);
-  FcConfigDestroy(config);
-  for (const std::string& s : seen) files.push_back(NSFile::PathFromNative(s));
-  return files;
+    m_oList.ScanFolder(folder);
+    m_oCache.AttachStreams(&m_oStreams);
 }
 
-int32_t CApplicationFonts::InitFromFileList(std::vector<std::wstring>& paths, int32_t formatFlags) {
-  return m_oList.ScanFontFiles(paths, formatFlags);
+void CApplicationFonts::InitFromProcessFolder(bool useCatalogue)
+{
+    if (useCatalogue && m_oList.LoadSelectionFile(NSFile::GetProcessDirectory())) return;
+    InitFromSystemFonts();
+    m_oCache.AttachStreams(&m_oStreams);
 }
 
-void CApplicationFonts::InitFromSystemFonts() {
-  std::vector<std::wstring> files = GetSystemFontFiles();
-  InitFromFileList(files, 0);
+void CApplicationFonts::LoadFontListTail(const uint8_t* data, int64_t size)
+{
+    if (!data || size < 0) return;
+    m_oList.LoadTrailingTable(data, static_cast<size_t>(size));
 }
 
-NSFonts::IFontManager* CApplicationFonts::CreateFontManager() {
-  auto* manager = new CFontManager();
-  manager->SetCatalogue(this);
-  return manager;
+std::vector<std::wstring> CApplicationFonts::GetSystemFontFiles()
+{
+    // fontconfig's list of font files, sorted so that every run sees the same order.
+    std::vector<std::wstring> files;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return files;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* os = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* set = FcFontList(config, pattern, os);
+    std::set<std::string> seen;
+    if (set)
+    {
+        for (int i = 0; i < set->nfont; ++i)
+        {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch && file)
+                seen.insert(reinterpret_cast<const char*>(file));
+        }
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(os);
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    for (const std::string& s : seen)
+        files.push_back(NSFile::PathFromNative(s));
+    return files;
+}
+
+int32_t CApplicationFonts::InitFromFileList(std::vector<std::wstring>& paths, int32_t formatFlags)
+{
+    return m_oList.ScanFontFiles(paths, formatFlags);
+}
+
+void CApplicationFonts::InitFromSystemFonts()
+{
+    std::vector<std::wstring> files = GetSystemFontFiles();
+    InitFromFileList(files, 0);
+}
+
+NSFonts::IFontManager* CApplicationFonts::CreateFontManager()
+{
+    auto* manager = new CFontManager();
+    manager->SetCatalogue(this);
+    return manager;
 }

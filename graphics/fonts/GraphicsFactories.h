@@ -5,19 +5,26 @@
 
 #include "graphics/Export.h"
 
-namespace NSFonts { class IApplicationFonts; }
-namespace NSImages {
-class ICacheImage;
-class IImageFilesCache;
-namespace NSCacheImage {
-GRAPHICS_EXPORT ICacheImage* Create(NSFonts::IApplicationFonts* fonts, const std::wstring& path);
+namespace NSFonts
+{
+    class IApplicationFonts;
 }
-namespace NSFilesCache {
-GRAPHICS_EXPORT IImageFilesCache* Create(NSFonts::IApplicationFonts* fonts);
-}
+namespace NSImages
+{
+    class ICacheImage;
+    class IImageFilesCache;
+    namespace NSCacheImage
+    {
+        GRAPHICS_EXPORT ICacheImage* Create(NSFonts::IApplicationFonts* fonts, const std::wstring& path);
+    }
+    namespace NSFilesCache
+    {
+        GRAPHICS_EXPORT IImageFilesCache* Create(NSFonts::IApplicationFonts* fonts);
+    }
 }  // namespace NSImages
 
-namespace NSGraphics {
-class IGraphicsRenderer;
-GRAPHICS_EXPORT IGraphicsRenderer* Create();
+namespace NSGraphics
+{
+    class IGraphicsRenderer;
+    GRAPHICS_EXPORT IGraphicsRenderer* Create();
 }  // namespace NSGraphics

@@ -19,11 +19,9 @@ namespace
     bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& data)
     {
         NSFile::CFileBinary file;
-        if (!file.OpenFile(path))
-            return false;
+        if (!file.OpenFile(path)) return false;
         const long long size = file.GetFileSize();
-        if (size <= 0 || size > kMaxFileBytes)
-            return false;
+        if (size <= 0 || size > kMaxFileBytes) return false;
         data.resize(static_cast<size_t>(size));
         return file.ReadFile(data.data(), data.size());
     }
@@ -31,12 +29,10 @@ namespace
     bool WriteWholeFile(const std::wstring& path, const std::vector<uint8_t>& data)
     {
         NSFile::CFileBinary file;
-        if (!file.CreateFileW(path))
-            return false;
+        if (!file.CreateFileW(path)) return false;
         const bool ok = file.WriteFile(data.data(), data.size());
         file.CloseFile();
-        if (!ok)
-            NSFile::CFileBinary::Remove(path);
+        if (!ok) NSFile::CFileBinary::Remove(path);
         return ok;
     }
 
@@ -46,10 +42,10 @@ namespace
         uint8_t v = 0;
         switch (bpp)
         {
-        case 1: v = index ? 255 : 0; break;
-        case 2: v = static_cast<uint8_t>(index * 85); break;
-        case 4: v = static_cast<uint8_t>(index * 17); break;
-        default: v = static_cast<uint8_t>(index); break;
+            case 1: v = index ? 255 : 0; break;
+            case 2: v = static_cast<uint8_t>(index * 85); break;
+            case 4: v = static_cast<uint8_t>(index * 17); break;
+            default: v = static_cast<uint8_t>(index); break;
         }
         b = g = r = v;
     }
@@ -57,10 +53,7 @@ namespace
 
 CBgraFrame::CBgraFrame() = default;
 
-CBgraFrame::~CBgraFrame()
-{
-    Destroy();
-}
+CBgraFrame::~CBgraFrame() { Destroy(); }
 
 void CBgraFrame::Destroy()
 {
@@ -82,15 +75,11 @@ void CBgraFrame::Clear()
     m_dJpegQuality = -1.0;
 }
 
-void CBgraFrame::ClearNoAttack()
-{
-    Clear();
-}
+void CBgraFrame::ClearNoAttack() { Clear(); }
 
 void CBgraFrame::put_Palette(unsigned char* colors, const int& count)
 {
-    if (!colors || count <= 0)
-        return;
+    if (!colors || count <= 0) return;
     delete[] m_pPalette;
     m_pPalette = new (std::nothrow) unsigned char[size_t(count) * 4];
     if (!m_pPalette)
@@ -104,22 +93,18 @@ void CBgraFrame::put_Palette(unsigned char* colors, const int& count)
 
 // Copies a decoded image into the frame as 32-bit pixels, bottom row first.
 // The previous buffer is freed only when freeOld is set.
-static bool CopyFromKit(const NSImageCodecs::CImage& image, unsigned char*& data, int& width, int& height,
-                        int& stride, bool freeOld)
+static bool CopyFromKit(const NSImageCodecs::CImage& image, unsigned char*& data, int& width, int& height, int& stride,
+                        bool freeOld)
 {
-    if (!image.IsValid())
-        return false;
+    if (!image.IsValid()) return false;
     const uint32_t w = image.GetWidth();
     const uint32_t h = image.GetHeight();
     const uint32_t bpp = image.GetBpp();
-    if (!(bpp == 1 || bpp == 2 || bpp == 4 || bpp == 8 || bpp == 24 || bpp == 32))
-        return false;
-    if (w > 0x1FFFFFFF || h > 0x7FFFFFFF)
-        return false;
+    if (!(bpp == 1 || bpp == 2 || bpp == 4 || bpp == 8 || bpp == 24 || bpp == 32)) return false;
+    if (w > 0x1FFFFFFF || h > 0x7FFFFFFF) return false;
     const uint64_t bytes = uint64_t(w) * h * 4;
     unsigned char* out = new (std::nothrow) unsigned char[bytes];
-    if (!out)
-        return false;
+    if (!out) return false;
 
     const auto& palette = image.Palette();
     const bool palettised = bpp <= 8;
@@ -196,8 +181,7 @@ static bool CopyFromKit(const NSImageCodecs::CImage& image, unsigned char*& data
             out[i * 4 + 3] = 255;
     }
 
-    if (freeOld)
-        delete[] data;
+    if (freeOld) delete[] data;
     data = out;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
@@ -208,8 +192,7 @@ static bool CopyFromKit(const NSImageCodecs::CImage& image, unsigned char*& data
 static bool DecodeFile(const std::wstring& path, unsigned int type, NSImageCodecs::CImage& image)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes))
-        return false;
+    if (!ReadWholeFile(path, bytes)) return false;
     return image.Decode(bytes.data(), bytes.size(), type);
 }
 
@@ -222,29 +205,25 @@ bool CBgraFrame::OpenFile(const std::wstring& fileName, unsigned int fileType)
         m_nFileType = checker.eFileType;
     }
     NSImageCodecs::CImage image;
-    if (!DecodeFile(fileName, m_nFileType, image))
-        return false;
-    if (!CopyFromKit(image, m_pData, m_lWidth, m_lHeight, m_lStride, true))
-        return false;
+    if (!DecodeFile(fileName, m_nFileType, image)) return false;
+    if (!CopyFromKit(image, m_pData, m_lWidth, m_lHeight, m_lStride, true)) return false;
     m_bIsGrayScale = image.IsGrayScale();
     return true;
 }
 
 // Builds a codec image from the frame's buffer (bpp bits a pixel, rows
 // rowLength bytes apart, bottom-up when the stride is negative).
-static bool BuildKitImage(const unsigned char* data, int width, int height, int stride, uint32_t bpp,
-                          size_t rowLength, NSImageCodecs::CImage& image)
+static bool BuildKitImage(const unsigned char* data, int width, int height, int stride, uint32_t bpp, size_t rowLength,
+                          NSImageCodecs::CImage& image)
 {
-    if (!data || width <= 0 || height <= 0)
-        return false;
+    if (!data || width <= 0 || height <= 0) return false;
     return image.CreateFromArray(data, uint32_t(width), uint32_t(height), bpp, rowLength, stride >= 0);
 }
 
 bool CBgraFrame::SaveFile(const std::wstring& fileName, unsigned int fileType)
 {
     // A frame needs a positive width to work out its bytes a pixel.
-    if (m_lWidth <= 0 || m_lHeight <= 0 || !m_pData)
-        return false;
+    if (m_lWidth <= 0 || m_lHeight <= 0 || !m_pData) return false;
     size_t rowLength = size_t(m_lWidth) * 4;
     uint32_t bytesPerPixel = 4;
     if (m_lStride != 0)
@@ -252,8 +231,7 @@ bool CBgraFrame::SaveFile(const std::wstring& fileName, unsigned int fileType)
         rowLength = static_cast<size_t>(m_lStride < 0 ? -int64_t(m_lStride) : int64_t(m_lStride));
         bytesPerPixel = static_cast<uint32_t>(rowLength / size_t(m_lWidth));
     }
-    if (fileType == IMAGE_FORMAT_JBIG2)
-        return false;   // no JBIG2 writer in this build
+    if (fileType == IMAGE_FORMAT_JBIG2) return false;  // no JBIG2 writer in this build
 
     std::vector<uint8_t> out;
     if (fileType == IMAGE_FORMAT_PNG && bytesPerPixel == 4)
@@ -262,36 +240,31 @@ bool CBgraFrame::SaveFile(const std::wstring& fileName, unsigned int fileType)
         // writer, without an intermediate image.
         const ptrdiff_t row = ptrdiff_t(rowLength);
         const unsigned char* top = m_lStride >= 0 ? m_pData : m_pData + size_t(m_lHeight - 1) * rowLength;
-        if (!NSImageCodecs::EncodePngBgra(top, uint32_t(m_lWidth), uint32_t(m_lHeight), m_lStride >= 0 ? row : -row, out))
+        if (!NSImageCodecs::EncodePngBgra(top, uint32_t(m_lWidth), uint32_t(m_lHeight), m_lStride >= 0 ? row : -row,
+                                          out))
             return false;
         return WriteWholeFile(fileName, out);
     }
 
     NSImageCodecs::CImage image;
-    if (!BuildKitImage(m_pData, m_lWidth, m_lHeight, m_lStride, bytesPerPixel * 8, rowLength, image))
-        return false;
-    if (m_pPalette && m_lPaletteColors > 0)
-        image.SetPalette(m_pPalette, size_t(m_lPaletteColors));
-    if (!image.Encode(out, fileType))
-        return false;
+    if (!BuildKitImage(m_pData, m_lWidth, m_lHeight, m_lStride, bytesPerPixel * 8, rowLength, image)) return false;
+    if (m_pPalette && m_lPaletteColors > 0) image.SetPalette(m_pPalette, size_t(m_lPaletteColors));
+    if (!image.Encode(out, fileType)) return false;
     return WriteWholeFile(fileName, out);
 }
 
 bool CBgraFrame::Encode(unsigned char*& buffer, int& size, unsigned int fileType)
 {
-    if (buffer)
-        return false;
+    if (buffer) return false;
     NSImageCodecs::CImage image;
     if (m_lWidth <= 0 || !BuildKitImage(m_pData, m_lWidth, m_lHeight, m_lStride, 32, size_t(m_lWidth) * 4, image))
         return false;
     if (fileType == IMAGE_FORMAT_JPG && m_dJpegQuality != -1.0)
         image.SetJpegQuality(static_cast<float>(m_dJpegQuality));
     std::vector<uint8_t> out;
-    if (!image.Encode(out, fileType) || out.empty() || out.size() > 0x7FFFFFFF)
-        return false;
+    if (!image.Encode(out, fileType) || out.empty() || out.size() > 0x7FFFFFFF) return false;
     unsigned char* block = static_cast<unsigned char*>(std::malloc(out.size()));
-    if (!block)
-        return false;
+    if (!block) return false;
     std::memcpy(block, out.data(), out.size());
     buffer = block;
     size = static_cast<int>(out.size());
@@ -300,22 +273,17 @@ bool CBgraFrame::Encode(unsigned char*& buffer, int& size, unsigned int fileType
 
 bool CBgraFrame::Resize(const int& width, const int& height, bool destroyData)
 {
-    if (width <= 0 || height <= 0 || m_lWidth <= 0)
-        return false;
+    if (width <= 0 || height <= 0 || m_lWidth <= 0) return false;
     NSImageCodecs::CImage image;
-    if (!BuildKitImage(m_pData, m_lWidth, m_lHeight, m_lStride, 32, size_t(m_lWidth) * 4, image))
-        return false;
-    if (!image.Resample(uint32_t(width), uint32_t(height)))
-        return false;
-    if (destroyData)
-        Destroy();
+    if (!BuildKitImage(m_pData, m_lWidth, m_lHeight, m_lStride, 32, size_t(m_lWidth) * 4, image)) return false;
+    if (!image.Resample(uint32_t(width), uint32_t(height))) return false;
+    if (destroyData) Destroy();
     return CopyFromKit(image, m_pData, m_lWidth, m_lHeight, m_lStride, false);
 }
 
 bool CBgraFrame::ReColorPatternImage(const std::wstring& fileName, unsigned int colorBlack, unsigned int colorOther)
 {
-    if (!OpenFile(fileName, IMAGE_FORMAT_UNKNOWN))
-        return false;
+    if (!OpenFile(fileName, IMAGE_FORMAT_UNKNOWN)) return false;
 
     const uint64_t count = uint64_t(m_lWidth) * uint64_t(m_lHeight);
     for (uint64_t i = 0; i < count; ++i)
@@ -334,8 +302,7 @@ bool CBgraFrame::ReColorPatternImage(const std::wstring& fileName, unsigned int 
 void CBgraFrame::FromImage(IGrObject* object, bool copy)
 {
     Aggplus::CImage* image = dynamic_cast<Aggplus::CImage*>(object);
-    if (!image)
-        return;
+    if (!image) return;
     const uint32_t width = image->GetWidth();
     const uint32_t height = image->GetHeight();
     const int32_t stride = image->GetStride();
@@ -343,22 +310,18 @@ void CBgraFrame::FromImage(IGrObject* object, bool copy)
     m_lHeight = static_cast<int>(height);
     m_lStride = stride;
     const int64_t bytes = int64_t(m_lHeight) * int64_t(m_lWidth) * 4;
-    if (bytes <= 0)
-        return;
+    if (bytes <= 0) return;
     if (!copy)
     {
         m_pData = image->GetData();
         return;
     }
     unsigned char* block = new (std::nothrow) unsigned char[size_t(bytes)];
-    if (!block)
-        return;
+    if (!block) return;
     // The image holds height rows of |stride| bytes; never read past them.
     const int64_t available = int64_t(height) * (stride < 0 ? -int64_t(stride) : int64_t(stride));
     const int64_t copyBytes = image->GetData() ? (available < bytes ? available : bytes) : 0;
-    if (copyBytes > 0)
-        std::memcpy(block, image->GetData(), size_t(copyBytes));
-    if (copyBytes < bytes)
-        std::memset(block + copyBytes, 0, size_t(bytes - copyBytes));
+    if (copyBytes > 0) std::memcpy(block, image->GetData(), size_t(copyBytes));
+    if (copyBytes < bytes) std::memset(block + copyBytes, 0, size_t(bytes - copyBytes));
     m_pData = block;
 }

@@ -9,43 +9,46 @@
 #include "graphics/drawing/AggplusTypes.h"
 #include "graphics/renderer/IRenderer.h"
 
-namespace Aggplus {
+namespace Aggplus
+{
 
-class GRAPHICS_EXPORT CImage : public IGrObject {
- public:
-  CImage();
-  explicit CImage(const std::wstring& path);
-  ~CImage() override;
-  CImage(const CImage&) = delete;
-  CImage& operator=(const CImage&) = delete;
+    class GRAPHICS_EXPORT CImage : public IGrObject
+    {
+    public:
+        CImage();
+        explicit CImage(const std::wstring& path);
+        ~CImage() override;
+        CImage(const CImage&) = delete;
+        CImage& operator=(const CImage&) = delete;
 
-  void Create(const std::wstring& path);
-  // Takes the pixels as its own: they are freed (delete[]) by the image.
-  void Create(uint8_t* pixels, int width, int height, int stride);
-  void Destroy();
-  bool SaveFile(const std::wstring& path, unsigned int format);
+        void Create(const std::wstring& path);
+        // Takes the pixels as its own: they are freed (delete[]) by the image.
+        void Create(uint8_t* pixels, int width, int height, int stride);
+        void Destroy();
+        bool SaveFile(const std::wstring& path, unsigned int format);
 
-  uint32_t GetWidth() const { return m_dwWidth; }
-  uint32_t GetHeight() const { return m_dwHeight; }
-  int32_t GetStride() const { return m_nStride; }
-  uint8_t* GetData() const { return m_pImgData; }
-  Status GetLastStatus() const { return m_Status; }
+        uint32_t GetWidth() const { return m_dwWidth; }
+        uint32_t GetHeight() const { return m_dwHeight; }
+        int32_t GetStride() const { return m_nStride; }
+        uint8_t* GetData() const { return m_pImgData; }
+        Status GetLastStatus() const { return m_Status; }
 
- protected:
-  Status m_Status = NoImage;
-  uint32_t m_dwWidth = 0;
-  uint32_t m_dwHeight = 0;
-  int32_t m_nStride = 0;
-  uint8_t* m_pImgData = nullptr;
-  bool m_bExternalBuffer = false;
-};
+    protected:
+        Status m_Status = NoImage;
+        uint32_t m_dwWidth = 0;
+        uint32_t m_dwHeight = 0;
+        int32_t m_nStride = 0;
+        uint8_t* m_pImgData = nullptr;
+        bool m_bExternalBuffer = false;
+    };
 
-class GRAPHICS_EXPORT CBitmap : public CImage {
- public:
-  explicit CBitmap(const std::wstring& path);
-  CBitmap(int width, int height, int pixelFormat);
-  CBitmap(int width, int height, int stride, int pixelFormat, uint8_t* pixels);
-  void LockBits();
-};
+    class GRAPHICS_EXPORT CBitmap : public CImage
+    {
+    public:
+        explicit CBitmap(const std::wstring& path);
+        CBitmap(int width, int height, int pixelFormat);
+        CBitmap(int width, int height, int stride, int pixelFormat, uint8_t* pixels);
+        void LockBits();
+    };
 
 }  // namespace Aggplus

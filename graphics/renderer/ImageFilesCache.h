@@ -8,55 +8,66 @@
 #include "graphics/drawing/BaseRefCounter.h"
 #include "platform/bedrock/CriticalSection.h"
 
-namespace NSFonts { class IApplicationFonts; }
-namespace Aggplus { class CImage; }
+namespace NSFonts
+{
+    class IApplicationFonts;
+}
+namespace Aggplus
+{
+    class CImage;
+}
 
-namespace NSImages {
+namespace NSImages
+{
 
-class GRAPHICS_EXPORT ICacheImage : public NSBase::CBaseRefCounter {
- public:
-  ~ICacheImage() override;
-  virtual Aggplus::CImage* GetImage();
-};
+    class GRAPHICS_EXPORT ICacheImage : public NSBase::CBaseRefCounter
+    {
+    public:
+        ~ICacheImage() override;
+        virtual Aggplus::CImage* GetImage();
+    };
 
-class GRAPHICS_EXPORT IImageFilesCache : public NSBase::CBaseRefCounter {
- public:
-  ~IImageFilesCache() override;
-  virtual void DropAllImages() = 0;
-  virtual ICacheImage* AcquireImage(const std::wstring& path) = 0;
-  virtual void AttachFontCatalogue(NSFonts::IApplicationFonts* fonts) = 0;
-};
+    class GRAPHICS_EXPORT IImageFilesCache : public NSBase::CBaseRefCounter
+    {
+    public:
+        ~IImageFilesCache() override;
+        virtual void DropAllImages() = 0;
+        virtual ICacheImage* AcquireImage(const std::wstring& path) = 0;
+        virtual void AttachFontCatalogue(NSFonts::IApplicationFonts* fonts) = 0;
+    };
 
 }  // namespace NSImages
 
-class CCacheImage : public NSImages::ICacheImage {
- public:
-  CCacheImage();
-  CCacheImage(NSFonts::IApplicationFonts* fonts, const std::wstring& path);
-  ~CCacheImage() override;
-  Aggplus::CImage* GetImage() override;
+class CCacheImage : public NSImages::ICacheImage
+{
+public:
+    CCacheImage();
+    CCacheImage(NSFonts::IApplicationFonts* fonts, const std::wstring& path);
+    ~CCacheImage() override;
+    Aggplus::CImage* GetImage() override;
 
- private:
-  Aggplus::CImage* m_pImage;
+private:
+    Aggplus::CImage* m_pImage;
 };
 
-class CImageFilesCache : public NSImages::IImageFilesCache {
- public:
-  explicit CImageFilesCache(NSFonts::IApplicationFonts* fonts = nullptr);
-  ~CImageFilesCache() override;
+class CImageFilesCache : public NSImages::IImageFilesCache
+{
+public:
+    explicit CImageFilesCache(NSFonts::IApplicationFonts* fonts = nullptr);
+    ~CImageFilesCache() override;
 
-  int Release() override;
-  void DropAllImages() override;
-  NSImages::ICacheImage* AcquireImage(const std::wstring& path) override;
-  void AttachFontCatalogue(NSFonts::IApplicationFonts* fonts) override;
+    int Release() override;
+    void DropAllImages() override;
+    NSImages::ICacheImage* AcquireImage(const std::wstring& path) override;
+    void AttachFontCatalogue(NSFonts::IApplicationFonts* fonts) override;
 
-  int GetCount() const { return m_lImagesCount; }
-  int GetMaxCount() const { return m_lMaxCount; }
+    int GetCount() const { return m_lImagesCount; }
+    int GetMaxCount() const { return m_lMaxCount; }
 
- private:
-  std::map<std::wstring, CCacheImage*> m_mapImages;
-  int m_lImagesCount = 0;
-  int m_lMaxCount = 10;
-  NSFonts::IApplicationFonts* m_pApplicationFonts = nullptr;
-  NSCriticalSection::CRITICAL_SECTION m_oCS;
+private:
+    std::map<std::wstring, CCacheImage*> m_mapImages;
+    int m_lImagesCount = 0;
+    int m_lMaxCount = 10;
+    NSFonts::IApplicationFonts* m_pApplicationFonts = nullptr;
+    NSCriticalSection::CRITICAL_SECTION m_oCS;
 };

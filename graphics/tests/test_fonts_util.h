@@ -7,68 +7,77 @@
 #include <system_error>
 #include <vector>
 
-namespace fonts_test {
+namespace fonts_test
+{
 
-namespace fs = std::filesystem;
+    namespace fs = std::filesystem;
 
-struct CFontFixture {
-  fs::path dir;
-  std::vector<std::string> linked;  // file names in the folder
+    struct CFontFixture
+    {
+        fs::path dir;
+        std::vector<std::string> linked;  // file names in the folder
 
-  // Links every existing file of `sources` into a new temporary folder.
-  explicit CFontFixture(const std::vector<std::string>& sources) {
-    std::string tmpl = (fs::temp_directory_path() / "gfonts_XXXXXX").string();
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data())) return;
-    dir = buf.data();
-    for (const std::string& s : sources) {
-      std::error_code ec;
-      if (!fs::exists(s, ec)) continue;
-      fs::path target = dir / fs::path(s).filename();
-      // Hard links (or copies): folder listings skip symbolic links.
-      fs::create_hard_link(s, target, ec);
-      if (ec) {
-        ec.clear();
-        fs::copy_file(s, target, ec);
-      }
-      if (!ec) linked.push_back(fs::path(s).filename().string());
+        // Links every existing file of `sources` into a new temporary folder.
+        explicit CFontFixture(const std::vector<std::string>& sources)
+        {
+            std::string tmpl = (fs::temp_directory_path() / "gfonts_XXXXXX").string();
+            std::vector<char> buf(tmpl.begin(), tmpl.end());
+            buf.push_back('\0');
+            if (!mkdtemp(buf.data())) return;
+            dir = buf.data();
+            for (const std::string& s : sources)
+            {
+                std::error_code ec;
+                if (!fs::exists(s, ec)) continue;
+                fs::path target = dir / fs::path(s).filename();
+                // Hard links (or copies): folder listings skip symbolic links.
+                fs::create_hard_link(s, target, ec);
+                if (ec)
+                {
+                    ec.clear();
+                    fs::copy_file(s, target, ec);
+                }
+                if (!ec) linked.push_back(fs::path(s).filename().string());
+            }
+        }
+        ~CFontFixture()
+        {
+            std::error_code ec;
+            if (!dir.empty()) fs::remove_all(dir, ec);
+        }
+        std::wstring Path(const std::string& name) const { return (dir / name).wstring(); }
+        std::wstring Folder() const { return dir.wstring(); }
+        bool Has(const std::string& name) const
+        {
+            for (const auto& l : linked)
+                if (l == name) return true;
+            return false;
+        }
+    };
+
+    inline const std::vector<std::string>& StandardFonts()
+    {
+        static const std::vector<std::string> fonts = {
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+            "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
+            "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+            "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+            "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf",
+            "/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf",
+            "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
+            "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf",
+            "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf",
+            "/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf",
+        };
+        return fonts;
     }
-  }
-  ~CFontFixture() {
-    std::error_code ec;
-    if (!dir.empty()) fs::remove_all(dir, ec);
-  }
-  std::wstring Path(const std::string& name) const { return (dir / name).wstring(); }
-  std::wstring Folder() const { return dir.wstring(); }
-  bool Has(const std::string& name) const {
-    for (const auto& l : linked)
-      if (l == name) return true;
-    return false;
-  }
-};
 
-inline const std::vector<std::string>& StandardFonts() {
-  static const std::vector<std::string> fonts = {
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf",
-      "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf",
-      "/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf",
-  };
-  return fonts;
-}
-
-#define SKIP_WITHOUT_FONTS(fixture, count)                                        \
-  do {                                                                            \
-    if ((fixture).linked.size() < (count)) GTEST_SKIP() << "Debian fonts absent"; \
-  } while (0)
+#define SKIP_WITHOUT_FONTS(fixture, count)                                                                             \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if ((fixture).linked.size() < (count)) GTEST_SKIP() << "Debian fonts absent";                                  \
+    } while (0)
 
 }  // namespace fonts_test

@@ -32,8 +32,7 @@ namespace
         std::vector<std::string> names;
         std::ifstream in(path, std::ios::binary);
         std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (d.size() < 22)
-            return names;
+        if (d.size() < 22) return names;
         auto le16 = [&](size_t p) { return uint32_t(d[p] | (d[p + 1] << 8)); };
         auto le32 = [&](size_t p) { return le16(p) | (le16(p + 2) << 16); };
         size_t eocd = std::string::npos;
@@ -44,21 +43,17 @@ namespace
                 eocd = p;
                 break;
             }
-            if (p == 0 || d.size() - p > 65557)
-                break;
+            if (p == 0 || d.size() - p > 65557) break;
         }
-        if (eocd == std::string::npos)
-            return names;
+        if (eocd == std::string::npos) return names;
         const uint32_t count = le16(eocd + 10);
         size_t pos = le32(eocd + 16);
         for (uint32_t i = 0; i < count; ++i)
         {
-            if (pos + 46 > d.size() || le32(pos) != 0x02014b50)
-                break;
+            if (pos + 46 > d.size() || le32(pos) != 0x02014b50) break;
             const uint32_t nameLength = le16(pos + 28);
             const uint32_t extra = le16(pos + 30), comment = le16(pos + 32);
-            if (pos + 46 + nameLength > d.size())
-                break;
+            if (pos + 46 + nameLength > d.size()) break;
             names.emplace_back(reinterpret_cast<const char*>(d.data() + pos + 46), nameLength);
             pos += 46 + nameLength + extra + comment;
         }
@@ -67,8 +62,8 @@ namespace
 
     struct CPicture
     {
-        std::string source;   // package and entry, for messages
-        std::string path;     // extracted copy
+        std::string source;  // package and entry, for messages
+        std::string path;    // extracted copy
         std::string fileAnswer;
     };
 
@@ -79,18 +74,24 @@ namespace
     int ExpectedType(const std::string& answer)
     {
         static const std::pair<const char*, int> table[] = {
-            {"PNG image data", 4},        {"JPEG image data", 3},   {"GIF image data", 2},
-            {"TIFF image data", 6},       {"PC bitmap", 1},         {"Windows Enhanced Metafile", 21},
-            {"Windows metafile", 10},     {"MS Windows icon", 5},   {"Targa image", 7},
-            {"PCX", 8},                   {"JPEG 2000", 11},        {"Adobe Photoshop", 20},
+            {"PNG image data", 4},
+            {"JPEG image data", 3},
+            {"GIF image data", 2},
+            {"TIFF image data", 6},
+            {"PC bitmap", 1},
+            {"Windows Enhanced Metafile", 21},
+            {"Windows metafile", 10},
+            {"MS Windows icon", 5},
+            {"Targa image", 7},
+            {"PCX", 8},
+            {"JPEG 2000", 11},
+            {"Adobe Photoshop", 20},
             {"SVG Scalable Vector", 24},
         };
         for (const auto& [prefix, type] : table)
-            if (answer.rfind(prefix, 0) == 0)
-                return type;
+            if (answer.rfind(prefix, 0) == 0) return type;
         for (const char* prefix : kNotPictures)
-            if (answer.rfind(prefix, 0) == 0)
-                return 0;
+            if (answer.rfind(prefix, 0) == 0) return 0;
         return -1;
     }
 
@@ -100,13 +101,13 @@ namespace
         static void SetUpTestSuite()
         {
             char folder[] = "/tmp/gimages_corpus_XXXXXX";
-            if (!mkdtemp(folder))
-                return;
+            if (!mkdtemp(folder)) return;
             s_folder = folder;
             const fs::path corpus(TX_CORPUS_DIR);
             std::vector<fs::path> packages;
             std::error_code ec;
-            for (auto it = fs::recursive_directory_iterator(corpus, ec); it != fs::recursive_directory_iterator(); it.increment(ec))
+            for (auto it = fs::recursive_directory_iterator(corpus, ec); it != fs::recursive_directory_iterator();
+                 it.increment(ec))
             {
                 const std::string ext = it->path().extension().string();
                 if (it->is_regular_file() && (ext == ".docx" || ext == ".xlsx" || ext == ".pptx"))
@@ -124,12 +125,12 @@ namespace
                         continue;
                     unsigned char* data = nullptr;
                     size_t size = 0;
-                    if (zip.LoadFileFromArchive(package.wstring(), W(name), &data, size) != 0)
-                        continue;
+                    if (zip.LoadFileFromArchive(package.wstring(), W(name), &data, size) != 0) continue;
                     CPicture picture;
                     picture.source = package.filename().string() + ":" + name;
                     picture.path = s_folder + "/" + std::to_string(s_pictures.size()) + ".bin";
-                    std::ofstream(picture.path, std::ios::binary).write(reinterpret_cast<char*>(data), std::streamsize(size));
+                    std::ofstream(picture.path, std::ios::binary)
+                        .write(reinterpret_cast<char*>(data), std::streamsize(size));
                     delete[] data;
                     args.push_back(W(picture.path));
                     s_pictures.push_back(picture);
@@ -141,8 +142,7 @@ namespace
             options.searchPath = true;
             options.stdoutPath = W(answers);
             options.timeoutMs = 60000;
-            if (!NSProcess::Run(std::wstring(L"file"), args, options).Succeeded())
-                return;
+            if (!NSProcess::Run(std::wstring(L"file"), args, options).Succeeded()) return;
             std::ifstream in(answers);
             std::string line;
             for (size_t i = 0; i < s_pictures.size() && std::getline(in, line); ++i)
@@ -152,8 +152,7 @@ namespace
         static void TearDownTestSuite()
         {
             std::error_code ec;
-            if (!s_folder.empty())
-                fs::remove_all(s_folder, ec);
+            if (!s_folder.empty()) fs::remove_all(s_folder, ec);
             s_pictures.clear();
         }
 
@@ -192,7 +191,7 @@ TEST_F(GraphicsImagesCorpus, DetectionAgreesWithFileCommand)
         // The buffer form names the same kinds.
         const std::vector<unsigned char> bytes = ReadBytes(picture.path);
         const std::wstring ext = CImageFileFormatChecker().DetectFormatByData(bytes.data(), int(bytes.size()));
-        static const std::map<int, std::wstring> extensions = {{1, L"bmp"}, {2, L"gif"},  {3, L"jpg"}, {4, L"png"},
+        static const std::map<int, std::wstring> extensions = {{1, L"bmp"}, {2, L"gif"},  {3, L"jpg"},  {4, L"png"},
                                                                {6, L"tif"}, {10, L"wmf"}, {21, L"emf"}, {0, L""}};
         if (extensions.count(expected))
         {
@@ -211,8 +210,7 @@ TEST_F(GraphicsImagesCorpus, FramesOpenAndResave)
     for (const CPicture& picture : s_pictures)
     {
         const int type = ExpectedType(picture.fileAnswer);
-        if (!(type == 1 || type == 2 || type == 3 || type == 4 || type == 6) || done[type] >= 12)
-            continue;
+        if (!(type == 1 || type == 2 || type == 3 || type == 4 || type == 6) || done[type] >= 12) continue;
         ++done[type];
         CBgraFrame frame;
         ASSERT_TRUE(frame.OpenFile(W(picture.path))) << picture.source;
@@ -240,8 +238,7 @@ TEST_F(GraphicsImagesCorpus, FramesOpenAndResave)
         {
             const size_t i = (size_t(p[1]) * size_t(w) + size_t(p[0])) * 4;
             // Colour of fully transparent pixels is free.
-            if (a[i + 3] < 128 && b[i + 3] < 128)
-                continue;
+            if (a[i + 3] < 128 && b[i + 3] < 128) continue;
             for (int c = 0; c < 3; ++c)
                 EXPECT_LE(std::abs(int(a[i + c]) - int(b[i + c])), tolerance)
                     << picture.source << " pixel " << p[0] << "," << p[1] << " channel " << c;
@@ -262,20 +259,17 @@ TEST_F(GraphicsImagesCorpus, DamagedPicturesFailCleanly)
     for (const CPicture& picture : s_pictures)
     {
         const int type = ExpectedType(picture.fileAnswer);
-        if (!(type == 2 || type == 3 || type == 4 || type == 6) || done[type] >= 4)
-            continue;
+        if (!(type == 2 || type == 3 || type == 4 || type == 6) || done[type] >= 4) continue;
         ++done[type];
         const std::vector<unsigned char> bytes = ReadBytes(picture.path);
         const std::string damaged = picture.path + ".damaged";
         // Truncated: must fail.
         // (An animated GIF may hold its whole first frame in its first half.)
         std::vector<size_t> cuts = {size_t(64), size_t(20)};
-        if (type != 2)
-            cuts.insert(cuts.end(), {bytes.size() / 2, bytes.size() * 9 / 10});
+        if (type != 2) cuts.insert(cuts.end(), {bytes.size() / 2, bytes.size() * 9 / 10});
         for (size_t keep : cuts)
         {
-            if (keep >= bytes.size())
-                continue;
+            if (keep >= bytes.size()) continue;
             WriteBytes(damaged, bytes.data(), keep);
             CBgraFrame frame;
             EXPECT_FALSE(frame.OpenFile(W(damaged))) << picture.source << " cut at " << keep;

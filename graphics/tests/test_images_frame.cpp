@@ -80,7 +80,7 @@ TEST_F(GraphicsImagesFrame, PngIsDetectedAndStoredBottomUp)
     source.put_Data(MakePixels(5, 3));
     source.put_Width(5);
     source.put_Height(3);
-    source.put_Stride(20);   // top row first
+    source.put_Stride(20);  // top row first
     ASSERT_TRUE(source.SaveFile(Path("a.png"), 4));
 
     CBgraFrame frame;
@@ -123,7 +123,7 @@ TEST_F(GraphicsImagesFrame, SaveTypesRoundTrip)
         source.put_Data(MakePixels(6, 4));
         source.put_Width(6);
         source.put_Height(4);
-        source.put_Stride(0);   // read as width x 4, top row first
+        source.put_Stride(0);  // read as width x 4, top row first
         const std::string name = std::string("t") + std::to_string(c.type);
         ASSERT_TRUE(source.SaveFile(Path(name), c.type)) << c.type;
         CBgraFrame frame;
@@ -145,7 +145,7 @@ TEST_F(GraphicsImagesFrame, PaletteFrameSavesIndexedPng)
 {
     // 8-bit frame (stride = width) with a 2-entry palette.
     unsigned char* pixels = new unsigned char[4 * 2]{0, 1, 1, 0, 1, 1, 0, 0};
-    unsigned char palette[8] = {0, 0, 255, 0, 255, 0, 0, 0};   // red, blue
+    unsigned char palette[8] = {0, 0, 255, 0, 255, 0, 0, 0};  // red, blue
     CBgraFrame frame;
     frame.put_Data(pixels);
     frame.put_Width(4);
@@ -156,15 +156,15 @@ TEST_F(GraphicsImagesFrame, PaletteFrameSavesIndexedPng)
     ASSERT_TRUE(frame.SaveFile(Path("p.png"), 4));
     CBgraFrame back;
     ASSERT_TRUE(back.OpenFile(Path("p.png")));
-    EXPECT_EQ(At(back, 0, 0)[2], 255);   // red
-    EXPECT_EQ(At(back, 1, 0)[0], 255);   // blue
+    EXPECT_EQ(At(back, 0, 0)[2], 255);  // red
+    EXPECT_EQ(At(back, 1, 0)[0], 255);  // blue
     EXPECT_EQ(At(back, 3, 1)[2], 255);
 }
 
 TEST_F(GraphicsImagesFrame, GifTransparentIndexGivesAlpha)
 {
     unsigned char* pixels = MakePixels(4, 4);
-    pixels[3] = 0;   // top-left pixel transparent
+    pixels[3] = 0;  // top-left pixel transparent
     CBgraFrame source;
     source.put_Data(pixels);
     source.put_Width(4);
@@ -183,12 +183,13 @@ TEST_F(GraphicsImagesFrame, GifTransparentIndexGivesAlpha)
 TEST_F(GraphicsImagesFrame, OneBitBmpOpensBlackAndWhite)
 {
     // 8 x 2, 1 bit a pixel, top row 10101010, bottom row 11110000.
-    std::vector<unsigned char> bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,   // file header
-                                      40, 0, 0, 0, 8, 0, 0, 0, 2, 0, 0, 0, 1, 0, 1, 0,  // size, width, height, planes, bpp
-                                      0, 0, 0, 0, 8, 0, 0, 0};                          // compression, image bytes
-    bmp.resize(54, 0);                                                                  // resolution, colour counts
-    const unsigned char tail[] = {0, 0, 0, 0, 255, 255, 255, 0,                         // palette: black, white
-                                  0xF0, 0, 0, 0, 0xAA, 0, 0, 0};                        // rows, bottom first
+    std::vector<unsigned char> bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,  // file header
+                                      40,  0,   0,  0, 8, 0, 0, 0, 2, 0, 0,  0, 1, 0,
+                                      1,   0,                         // size, width, height, planes, bpp
+                                      0,   0,   0,  0, 8, 0, 0, 0};   // compression, image bytes
+    bmp.resize(54, 0);                                                // resolution, colour counts
+    const unsigned char tail[] = {0,    0, 0, 0, 255,  255, 255, 0,   // palette: black, white
+                                  0xF0, 0, 0, 0, 0xAA, 0,   0,   0};  // rows, bottom first
     bmp.insert(bmp.end(), std::begin(tail), std::end(tail));
     ASSERT_EQ(bmp.size(), 70u);
     Write("bw.bmp", bmp);
@@ -251,7 +252,7 @@ TEST_F(GraphicsImagesFrame, EncodeAndResize)
     ASSERT_NE(buffer, nullptr);
     EXPECT_EQ(CImageFileFormatChecker().DetectFormatByData(buffer, size), L"jpg");
     unsigned char* again = buffer;
-    EXPECT_FALSE(frame.Encode(again, size, 4));   // the pointer must be null
+    EXPECT_FALSE(frame.Encode(again, size, 4));  // the pointer must be null
     std::free(buffer);
 
     EXPECT_FALSE(frame.Resize(0, 100));
@@ -268,14 +269,14 @@ TEST_F(GraphicsImagesFrame, EncodeAndResize)
 TEST_F(GraphicsImagesFrame, SaveRefusesUnusableFrames)
 {
     CBgraFrame frame;
-    EXPECT_FALSE(frame.SaveFile(Path("x.png"), 4));   // no pixels
+    EXPECT_FALSE(frame.SaveFile(Path("x.png"), 4));  // no pixels
     frame.put_Data(MakePixels(2, 2));
     frame.put_Width(2);
     frame.put_Height(2);
-    frame.put_Stride(4);   // 2 bytes a pixel: no such depth
+    frame.put_Stride(4);  // 2 bytes a pixel: no such depth
     EXPECT_FALSE(frame.SaveFile(Path("x.png"), 4));
     frame.put_Stride(8);
-    EXPECT_FALSE(frame.SaveFile(Path("x.svg"), 24));   // no encoder
+    EXPECT_FALSE(frame.SaveFile(Path("x.svg"), 24));  // no encoder
     EXPECT_FALSE(fs::exists(m_folder + "/x.svg"));
     EXPECT_TRUE(frame.SaveFile(Path("x.png"), 4));
 }
@@ -285,7 +286,9 @@ TEST_F(GraphicsImagesFrame, SaveRefusesUnusableFrames)
 TEST(GraphicsImagesChecker, BufferSignatures)
 {
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-    const std::string jp2("\0\0\0\x0cjP  \r\n\x87\n\0\0\0\x14" "ftypjp2 \0\0\0\0jp2 ", 32);
+    const std::string jp2("\0\0\0\x0cjP  \r\n\x87\n\0\0\0\x14"
+                          "ftypjp2 \0\0\0\0jp2 ",
+                          32);
     std::string bmp(34, '\0');
     bmp[0] = 'B';
     bmp[1] = 'M';
@@ -336,7 +339,8 @@ TEST(GraphicsImagesChecker, BufferSignatures)
         EXPECT_EQ(CImageFileFormatChecker().DetectFormatByData(bytes, int(c.bytes.size())), c.ext) << c.bytes.size();
     }
     EXPECT_EQ(CImageFileFormatChecker().DetectFormatByData(nullptr, 10), L"");
-    EXPECT_EQ(CImageFileFormatChecker().DetectFormatByData(reinterpret_cast<const unsigned char*>(png.data()), -5), L"");
+    EXPECT_EQ(CImageFileFormatChecker().DetectFormatByData(reinterpret_cast<const unsigned char*>(png.data()), -5),
+              L"");
 }
 
 TEST(GraphicsImagesChecker, FoundTypeBlocksLaterBufferTests)
@@ -359,7 +363,9 @@ TEST_F(GraphicsImagesFrame, PathTests)
     Write("bom.svg", std::string("\xEF\xBB\xBF<svg xmlns=\"http://www.w3.org/2000/svg\"/>"));
     Write("note.xml", std::string("<?xml version=\"1.0\"?><doc><svg>not a picture</svg></doc>"));
     Write("short.svg", std::string("<sv"));
-    Write("sfw", std::string("SFW94A\x04\0\x10\0\x01\0\x64\0\0\0\xcc\0\0\0\x3b\0\0\0\xda\x07\0\0\x07\x01\0\0\x44\0\0\0\xd0\x07\0\0\x4b\x01\0\0", 44));
+    Write("sfw", std::string("SFW94A\x04\0\x10\0\x01\0\x64\0\0\0\xcc\0\0\0\x3b\0\0\0\xda\x07\0\0\x07\x01\0\0\x44\0\0\0"
+                             "\xd0\x07\0\0\x4b\x01\0\0",
+                             44));
     Write("a.svm", std::string("VCLMTF\x01\0\0\0\0\0", 12));
     CImageFileFormatChecker checker;
     EXPECT_FALSE(checker.isImageFile(Path("bom.svg")));

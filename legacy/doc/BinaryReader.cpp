@@ -27,20 +27,17 @@ namespace DocFileFormat
     VirtualStreamReader::VirtualStreamReader(StorageStream* pStream, uint64_t startPosition, int32_t formatGeneration)
         : m_nFormatGeneration(formatGeneration), m_nPosition(startPosition), m_pStream(pStream)
     {
-        if (m_pStream)
-            m_pStream->Seek(startPosition);
+        if (m_pStream) m_pStream->Seek(startPosition);
     }
 
     bool VirtualStreamReader::ReadFixed(uint8_t* pOut, uint32_t width)
     {
         const uint64_t position = m_nPosition;
         m_nPosition += width;
-        if (!m_pStream)
-            return false;
+        if (!m_pStream) return false;
         const uint64_t size = m_pStream->Size();
         // position + width <= size, without overflow for any position.
-        if (position > size || width > size - position)
-            return false;
+        if (position > size || width > size - position) return false;
         m_pStream->Seek(position);
         return ReadStorageStream(m_pStream, pOut, width) == width;
     }
@@ -51,10 +48,7 @@ namespace DocFileFormat
         return ReadFixed(bytes, 2) ? static_cast<uint16_t>(LittleEndian(bytes, 2)) : 0;
     }
 
-    int16_t VirtualStreamReader::ReadInt16()
-    {
-        return static_cast<int16_t>(ReadUInt16());
-    }
+    int16_t VirtualStreamReader::ReadInt16() { return static_cast<int16_t>(ReadUInt16()); }
 
     uint32_t VirtualStreamReader::ReadUInt32()
     {
@@ -62,10 +56,7 @@ namespace DocFileFormat
         return ReadFixed(bytes, 4) ? LittleEndian(bytes, 4) : 0;
     }
 
-    int32_t VirtualStreamReader::ReadInt32()
-    {
-        return static_cast<int32_t>(ReadUInt32());
-    }
+    int32_t VirtualStreamReader::ReadInt32() { return static_cast<int32_t>(ReadUInt32()); }
 
     uint8_t VirtualStreamReader::ReadByte()
     {
@@ -83,8 +74,7 @@ namespace DocFileFormat
         const uint64_t size = GetSize();
         const uint64_t remaining = m_nPosition < size ? size - m_nPosition : 0;
         const uint32_t cut = static_cast<uint32_t>(remaining < count ? remaining : count);
-        if (cut == 0)
-            return nullptr;
+        if (cut == 0) return nullptr;
         uint8_t* pBytes = new uint8_t[cut]();
         m_pStream->Seek(m_nPosition);
         ReadStorageStream(m_pStream, pBytes, cut);  // a short read leaves zeros
@@ -92,20 +82,13 @@ namespace DocFileFormat
         return pBytes;
     }
 
-    uint32_t VirtualStreamReader::GetPosition() const
-    {
-        return static_cast<uint32_t>(m_nPosition);
-    }
+    uint32_t VirtualStreamReader::GetPosition() const { return static_cast<uint32_t>(m_nPosition); }
 
-    uint64_t VirtualStreamReader::GetSize() const
-    {
-        return m_pStream ? m_pStream->Size() : 0;
-    }
+    uint64_t VirtualStreamReader::GetSize() const { return m_pStream ? m_pStream->Size() : 0; }
 
     int32_t VirtualStreamReader::Seek(int32_t position, int)
     {
-        if (!m_pStream)
-            return 0;
+        if (!m_pStream) return 0;
         m_nPosition = static_cast<uint64_t>(static_cast<int64_t>(position));
         m_pStream->Seek(m_nPosition);
         return position;
@@ -113,17 +96,16 @@ namespace DocFileFormat
 
     std::wstring VirtualStreamReader::ReadXst()
     {
-        if (!m_pStream)
-            return std::wstring();
+        if (!m_pStream) return std::wstring();
         // Reads n bytes into a zero-filled buffer: bytes beyond the end of
         // the stream count as zeros.
-        auto readPadded = [this](uint32_t n) {
+        auto readPadded = [this](uint32_t n)
+        {
             std::unique_ptr<uint8_t[]> padded(new uint8_t[n ? n : 1]());
             const uint64_t size = GetSize();
             const uint64_t available = m_nPosition < size ? size - m_nPosition : 0;
             std::unique_ptr<uint8_t[]> got(ReadBytes(n, true));
-            if (got)
-                std::memcpy(padded.get(), got.get(), available < n ? static_cast<size_t>(available) : n);
+            if (got) std::memcpy(padded.get(), got.get(), available < n ? static_cast<size_t>(available) : n);
             return padded;
         };
 
@@ -132,16 +114,14 @@ namespace DocFileFormat
         {
             const auto countBytes = readPadded(2);
             const int16_t count = static_cast<int16_t>(LittleEndian(countBytes.get(), 2));
-            if (count <= 0)
-                return text;
+            if (count <= 0) return text;
             const uint32_t byteCount = 2u * static_cast<uint32_t>(count);
             const auto units = readPadded(byteCount);
             return NSUnicode::Utf16LeToWide(units.get(), byteCount);
         }
         const auto countByte = readPadded(1);
         const uint32_t count = countByte[0];
-        if (count == 0)
-            return text;
+        if (count == 0) return text;
         const auto bytes = readPadded(count);
         for (uint32_t i = 0; i < count; ++i)
             text.push_back(static_cast<wchar_t>(Windows1252ToUnicode(bytes[i])));
@@ -154,58 +134,37 @@ namespace DocFileFormat
 
     MemoryStream::~MemoryStream()
     {
-        if (m_bOwns)
-            delete[] m_pData;
+        if (m_bOwns) delete[] m_pData;
     }
 
     uint32_t MemoryStream::ReadFixed(uint32_t width)
     {
-        if (!m_pData)
-            return 0;
+        if (!m_pData) return 0;
         const uint32_t position = m_nPosition;
         m_nPosition += width;
-        if (position > m_nSize || width > m_nSize - position)
-            return 0;
+        if (position > m_nSize || width > m_nSize - position) return 0;
         return LittleEndian(m_pData + position, width);
     }
 
-    uint16_t MemoryStream::ReadUInt16()
-    {
-        return static_cast<uint16_t>(ReadFixed(2));
-    }
+    uint16_t MemoryStream::ReadUInt16() { return static_cast<uint16_t>(ReadFixed(2)); }
 
-    int16_t MemoryStream::ReadInt16()
-    {
-        return static_cast<int16_t>(ReadFixed(2));
-    }
+    int16_t MemoryStream::ReadInt16() { return static_cast<int16_t>(ReadFixed(2)); }
 
-    uint32_t MemoryStream::ReadUInt32()
-    {
-        return ReadFixed(4);
-    }
+    uint32_t MemoryStream::ReadUInt32() { return ReadFixed(4); }
 
-    int32_t MemoryStream::ReadInt32()
-    {
-        return static_cast<int32_t>(ReadFixed(4));
-    }
+    int32_t MemoryStream::ReadInt32() { return static_cast<int32_t>(ReadFixed(4)); }
 
-    uint8_t MemoryStream::ReadByte()
-    {
-        return static_cast<uint8_t>(ReadFixed(1));
-    }
+    uint8_t MemoryStream::ReadByte() { return static_cast<uint8_t>(ReadFixed(1)); }
 
     uint8_t* MemoryStream::ReadBytes(uint32_t count, bool keep)
     {
-        if (!m_pData)
-            return nullptr;
+        if (!m_pData) return nullptr;
         const uint32_t remaining = m_nPosition < m_nSize ? m_nSize - m_nPosition : 0;
         const uint32_t cut = count < remaining ? count : remaining;
-        if (cut == 0)
-            return nullptr;
+        if (cut == 0) return nullptr;
         const uint32_t position = m_nPosition;
         m_nPosition += cut;
-        if (!keep)
-            return nullptr;
+        if (!keep) return nullptr;
         uint8_t* pBytes = new uint8_t[cut];
         std::memcpy(pBytes, m_pData + position, cut);
         return pBytes;
@@ -213,8 +172,7 @@ namespace DocFileFormat
 
     int32_t MemoryStream::Seek(int32_t position, int)
     {
-        if (!m_pData || position < 0 || static_cast<uint32_t>(position) >= m_nSize)
-            return 0;
+        if (!m_pData || position < 0 || static_cast<uint32_t>(position) >= m_nSize) return 0;
         m_nPosition = static_cast<uint32_t>(position);
         return position;
     }
@@ -233,15 +191,13 @@ namespace DocFileFormat
             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x0000, 0x0000, 0x0178,  // 98-9F
         };
         const uint16_t value = static_cast<uint16_t>(byte & 0xFF);
-        if (value >= 0x80 && value <= 0x9F && kHigh[value - 0x80] != 0)
-            return kHigh[value - 0x80];
+        if (value >= 0x80 && value <= 0x9F && kHigh[value - 0x80] != 0) return kHigh[value - 0x80];
         return value;
     }
 
     int32_t GetBitsFromMask(int32_t value, uint32_t mask) noexcept
     {
-        if (mask == 0)
-            return 0;
+        if (mask == 0) return 0;
         int shift = 0;
         while (!((mask >> shift) & 1u))
             ++shift;
@@ -252,15 +208,13 @@ namespace DocFileFormat
     int32_t GetBitRange(const uint8_t* pBytes, uint32_t byteCount, uint32_t bitOffset, uint32_t bitCount) noexcept
     {
         const uint64_t totalBits = static_cast<uint64_t>(byteCount) * 8;
-        if (!pBytes || bitOffset >= totalBits || static_cast<uint64_t>(bitOffset) + bitCount > totalBits)
-            return 0;
+        if (!pBytes || bitOffset >= totalBits || static_cast<uint64_t>(bitOffset) + bitCount > totalBits) return 0;
         uint32_t result = 0;
         const uint32_t kept = bitCount < 32 ? bitCount : 32;
         for (uint32_t k = 0; k < kept; ++k)
         {
             const uint64_t bit = static_cast<uint64_t>(bitOffset) + k;
-            if ((pBytes[bit / 8] >> (bit % 8)) & 1u)
-                result |= 1u << k;
+            if ((pBytes[bit / 8] >> (bit % 8)) & 1u) result |= 1u << k;
         }
         return static_cast<int32_t>(result);
     }

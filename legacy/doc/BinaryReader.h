@@ -75,7 +75,9 @@ namespace DocFileFormat
         // A reader over size bytes; with owns, the buffer (allocated with
         // new[]) is freed with the reader.
         MemoryStream(uint8_t* pData, uint32_t size, bool owns = false) noexcept
-            : m_pData(pData), m_nSize(pData ? size : 0), m_bOwns(owns) {}
+            : m_pData(pData), m_nSize(pData ? size : 0), m_bOwns(owns)
+        {
+        }
         ~MemoryStream() override;
         MemoryStream(const MemoryStream&) = delete;
         MemoryStream& operator=(const MemoryStream&) = delete;

@@ -74,11 +74,9 @@ namespace OOX::Spreadsheet
         {
             std::basic_string<Char> out;
             out.reserve(16);
-            if (columnAbsolute)
-                out.push_back(static_cast<Char>('$'));
+            if (columnAbsolute) out.push_back(static_cast<Char>('$'));
             AppendLetters(out, column);
-            if (rowAbsolute)
-                out.push_back(static_cast<Char>('$'));
+            if (rowAbsolute) out.push_back(static_cast<Char>('$'));
             AppendDecimal(out, row);
             return out;
         }
@@ -90,30 +88,25 @@ namespace OOX::Spreadsheet
             narrow.reserve(text.size());
             for (wchar_t c : text)
             {
-                if (c != L'-' && c != L'+' && (c < L'0' || c > L'9'))
-                    throw boost::bad_lexical_cast();
+                if (c != L'-' && c != L'+' && (c < L'0' || c > L'9')) throw boost::bad_lexical_cast();
                 narrow.push_back(static_cast<char>(c));
             }
             const char* first = narrow.data();
             const char* last = first + narrow.size();
-            if (first < last && *first == '+')
-                ++first;
+            if (first < last && *first == '+') ++first;
             int64_t value = 0;
             const auto r = std::from_chars(first, last, value);
-            if (r.ec != std::errc() || r.ptr != last || first == last)
-                throw boost::bad_lexical_cast();
+            if (r.ec != std::errc() || r.ptr != last || first == last) throw boost::bad_lexical_cast();
             return value;
         }
 
         int64_t Designator(std::wstring_view part, int64_t base, bool& absolute)
         {
             absolute = false;
-            if (part.empty())
-                return base;
+            if (part.empty()) return base;
             if (part.front() == L'[')
             {
-                if (part.size() < 2 || part.back() != L']')
-                    throw boost::bad_lexical_cast();
+                if (part.size() < 2 || part.back() != L']') throw boost::bad_lexical_cast();
                 int64_t sum;
                 if (__builtin_add_overflow(ToInt64(part.substr(1, part.size() - 2)), base, &sum))
                     throw boost::bad_lexical_cast();
@@ -140,8 +133,7 @@ namespace OOX::Spreadsheet
 
     std::wstring_view ColumnName(uint32_t column) noexcept
     {
-        if (column >= static_cast<uint32_t>(kColumns))
-            column = 0;
+        if (column >= static_cast<uint32_t>(kColumns)) column = 0;
         const ColumnNameTable& t = Names();
         return std::wstring_view(t.text.data() + column * 4, t.length[column]);
     }
@@ -201,12 +193,10 @@ namespace OOX::Spreadsheet
         for (; i < text.size() && text[i] >= L'A' && text[i] <= L'Z'; ++i)
         {
             col = col * 26 + (text[i] - 64);
-            if (col > INT_MAX)
-                col = INT_MAX;
+            if (col > INT_MAX) col = INT_MAX;
         }
         column = static_cast<int>(col);
-        if (i == text.size())
-            return false;
+        if (i == text.size()) return false;
         row = NSCommon::ParseIntText(text.substr(i));
         return i > 0;
     }

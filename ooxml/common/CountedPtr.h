@@ -12,26 +12,31 @@ namespace NSCommon
     template<class T>
     class counted_ptr
     {
-        template<class U> friend class counted_ptr;
+        template<class U>
+        friend class counted_ptr;
 
     public:
         counted_ptr() noexcept = default;
         // Takes ownership of a newly allocated object with a count of 1.
         explicit counted_ptr(T* pointer) { Reset(pointer); }
         counted_ptr(const counted_ptr& other) noexcept { Share(other.m_pData, other.m_pCount); }
-        counted_ptr(counted_ptr&& other) noexcept
-            : m_pData(other.m_pData), m_pCount(other.m_pCount)
+        counted_ptr(counted_ptr&& other) noexcept : m_pData(other.m_pData), m_pCount(other.m_pCount)
         {
             other.m_pData = nullptr;
             other.m_pCount = nullptr;
         }
         // Shares an object of a derived class.
-        template<class U> requires std::is_convertible_v<U*, T*>
-        counted_ptr(const counted_ptr<U>& other) noexcept { Share(other.m_pData, other.m_pCount); }
+        template<class U>
+        requires std::is_convertible_v<U*, T*> counted_ptr(const counted_ptr<U>& other)
+        noexcept { Share(other.m_pData, other.m_pCount); }
 
         ~counted_ptr() { Release(); }
 
-        counted_ptr& operator=(const counted_ptr& other) noexcept { Assign(other); return *this; }
+        counted_ptr& operator=(const counted_ptr& other) noexcept
+        {
+            Assign(other);
+            return *this;
+        }
         counted_ptr& operator=(counted_ptr&& other) noexcept
         {
             if (&other != this)
@@ -44,23 +49,20 @@ namespace NSCommon
             }
             return *this;
         }
-        template<class U> requires std::is_convertible_v<U*, T*>
-        counted_ptr& operator=(const counted_ptr<U>& other) noexcept
+        template<class U>
+        requires std::is_convertible_v<U*, T*> counted_ptr& operator=(const counted_ptr<U>& other) noexcept
         {
-            if (other.m_pCount)
-                ++*other.m_pCount;
+            if (other.m_pCount) ++*other.m_pCount;
             Release();
             Share(other.m_pData, other.m_pCount);
-            if (other.m_pCount)
-                --*other.m_pCount;
+            if (other.m_pCount) --*other.m_pCount;
             return *this;
         }
 
         // Releases the held object, then shares the other's object and count.
         void Assign(const counted_ptr& other) noexcept
         {
-            if (&other == this || other.m_pCount == m_pCount)
-                return;
+            if (&other == this || other.m_pCount == m_pCount) return;
             Release();
             Share(other.m_pData, other.m_pCount);
         }
@@ -68,8 +70,7 @@ namespace NSCommon
         // (null gives an empty pointer).
         void Reset(T* pointer = nullptr)
         {
-            if (pointer && pointer == m_pData)
-                return;
+            if (pointer && pointer == m_pData) return;
             Release();
             if (pointer)
             {
@@ -99,8 +100,7 @@ namespace NSCommon
         counted_ptr<U> DynamicCast() const noexcept
         {
             counted_ptr<U> result;
-            if (U* p = dynamic_cast<U*>(m_pData))
-                result.Share(p, m_pCount);
+            if (U* p = dynamic_cast<U*>(m_pData)) result.Share(p, m_pCount);
             return result;
         }
 
@@ -109,8 +109,7 @@ namespace NSCommon
         {
             m_pData = data;
             m_pCount = count;
-            if (m_pCount)
-                ++*m_pCount;
+            if (m_pCount) ++*m_pCount;
         }
         void Release() noexcept
         {

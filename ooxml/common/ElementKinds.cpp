@@ -26,8 +26,7 @@ namespace OOX
             std::array<KindEntry, kListedCount> a{};
             for (size_t i = 0; i < kListedCount; ++i)
                 a[i] = kListed[i];
-            std::sort(a.begin(), a.end(),
-                             [](const KindEntry& x, const KindEntry& y) { return x.number < y.number; });
+            std::sort(a.begin(), a.end(), [](const KindEntry& x, const KindEntry& y) { return x.number < y.number; });
             return a;
         }
         constexpr auto kSorted = SortedKinds();
@@ -35,8 +34,7 @@ namespace OOX
         constexpr bool NumbersAreDistinct()
         {
             for (size_t i = 1; i < kSorted.size(); ++i)
-                if (kSorted[i].number == kSorted[i - 1].number)
-                    return false;
+                if (kSorted[i].number == kSorted[i - 1].number) return false;
             return true;
         }
         static_assert(NumbersAreDistinct(), "two element kinds share a number");
@@ -46,13 +44,9 @@ namespace OOX
     {
         const auto it = std::lower_bound(kSorted.begin(), kSorted.end(), static_cast<int32_t>(kind),
                                          [](const KindEntry& e, int32_t n) { return e.number < n; });
-        if (it == kSorted.end() || it->number != static_cast<int32_t>(kind))
-            return {};
+        if (it == kSorted.end() || it->number != static_cast<int32_t>(kind)) return {};
         return it->name;
     }
 
-    size_t ElementKindCount() noexcept
-    {
-        return kSorted.size();
-    }
+    size_t ElementKindCount() noexcept { return kSorted.size(); }
 }

@@ -12,21 +12,12 @@ namespace NSCommon
     namespace
     {
         // White space as the C locale's iswspace knows it.
-        constexpr bool IsCSpace(wchar_t c) noexcept
-        {
-            return c == L' ' || (c >= L'\t' && c <= L'\r');
-        }
+        constexpr bool IsCSpace(wchar_t c) noexcept { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
     }
 
-    int ParseIntText(std::wstring_view text) noexcept
-    {
-        return NSNumbers::ToInt32(text);
-    }
+    int ParseIntText(std::wstring_view text) noexcept { return NSNumbers::ToInt32(text); }
 
-    long long ParseInt64Text(std::wstring_view text) noexcept
-    {
-        return NSNumbers::ToInt64(text);
-    }
+    long long ParseInt64Text(std::wstring_view text) noexcept { return NSNumbers::ToInt64(text); }
 
     double ParseDoubleText(std::wstring_view text) noexcept
     {
@@ -49,8 +40,7 @@ namespace NSCommon
             ++end;
         }
         len = end - start;
-        if (len == 0)
-            return 0.0;
+        if (len == 0) return 0.0;
         if (len > sizeof(small))
         {
             big.resize(len);
@@ -67,8 +57,7 @@ namespace NSCommon
             negative = *first == '-';
             ++first;
             // from_chars takes no sign of its own after ours.
-            if (first < last && (*first == '+' || *first == '-'))
-                return 0.0;
+            if (first < last && (*first == '+' || *first == '-')) return 0.0;
         }
         double value = 0.0;
         const auto result = std::from_chars(first, last, value, std::chars_format::general);
@@ -95,8 +84,7 @@ namespace NSCommon
     bool ParseBoolText(std::wstring_view text) noexcept
     {
         // Longest accepted word is "true".
-        if (text.empty() || text.size() > 4)
-            return false;
+        if (text.empty() || text.size() > 4) return false;
         wchar_t lower[4];
         for (size_t i = 0; i < text.size(); ++i)
         {

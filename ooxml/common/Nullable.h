@@ -47,9 +47,12 @@ namespace NSCommon
     // ASCII-lower-cased text equal to "true", "1", "t" or "on".
     bool ParseBoolText(std::wstring_view text) noexcept;
 
-    template<class T> class nullable_base;
-    template<class T> class nullable;
-    template<class T> class nullable_limit;
+    template<class T>
+    class nullable_base;
+    template<class T>
+    class nullable;
+    template<class T>
+    class nullable_limit;
 
     namespace detail
     {
@@ -99,15 +102,13 @@ namespace NSCommon
         using value_type = T;
 
         nullable_base() noexcept = default;
-        nullable_base(const nullable_base& other)
-            : m_pPointer(other.m_pPointer ? new T(*other.m_pPointer) : nullptr) {}
+        nullable_base(const nullable_base& other) : m_pPointer(other.m_pPointer ? new T(*other.m_pPointer) : nullptr) {}
         nullable_base(nullable_base&& other) noexcept : m_pPointer(other.m_pPointer) { other.m_pPointer = nullptr; }
         // Merge: a copy of the overlay's value when set, else of the base's.
         nullable_base(const nullable_base& base, const nullable_base& overlay)
         {
             const T* src = overlay.m_pPointer ? overlay.m_pPointer : base.m_pPointer;
-            if (src)
-                m_pPointer = new T(*src);
+            if (src) m_pPointer = new T(*src);
         }
         virtual ~nullable_base()
         {
@@ -115,8 +116,16 @@ namespace NSCommon
             delete m_pPointer;
         }
 
-        nullable_base& operator=(const nullable_base& other) { AssignNullable(other); return *this; }
-        nullable_base& operator=(nullable_base&& other) noexcept { MoveFrom(other); return *this; }
+        nullable_base& operator=(const nullable_base& other)
+        {
+            AssignNullable(other);
+            return *this;
+        }
+        nullable_base& operator=(nullable_base&& other) noexcept
+        {
+            MoveFrom(other);
+            return *this;
+        }
 
         bool IsSet() const noexcept { return m_pPointer != nullptr; }
 
@@ -143,32 +152,27 @@ namespace NSCommon
         // Unset when the other is unset, else a new copy of its value.
         void AssignNullable(const nullable_base& other)
         {
-            if (&other == this)
-                return;
+            if (&other == this) return;
             Reset();
-            if (other.m_pPointer)
-                m_pPointer = new T(*other.m_pPointer);
+            if (other.m_pPointer) m_pPointer = new T(*other.m_pPointer);
         }
         // A new copy of the value; assigning the held value to itself keeps it.
         void AssignValue(const T& value)
         {
-            if (&value == m_pPointer)
-                return;
+            if (&value == m_pPointer) return;
             Reset();
             m_pPointer = new T(value);
         }
         void AssignValue(T&& value)
         {
-            if (&value == m_pPointer)
-                return;
+            if (&value == m_pPointer) return;
             Reset();
             m_pPointer = new T(std::move(value));
         }
         // Takes ownership of a newly allocated value; null leaves it unset.
         void AttachElement(T* pointer) noexcept
         {
-            if (pointer == m_pPointer)
-                return;
+            if (pointer == m_pPointer) return;
             Reset();
             m_pPointer = pointer;
         }
@@ -181,21 +185,21 @@ namespace NSCommon
             return p;
         }
         // A new T read from the node when the node is valid; else unset.
-        template<class N> requires detail::XmlNodeArg<N>
+        template<class N>
+        requires detail::XmlNodeArg<N>
         void AssignFromNode(N& node)
         {
             Reset();
-            if (node.IsValid())
-                m_pPointer = detail::NewFromNode<T>(node);
+            if (node.IsValid()) m_pPointer = detail::NewFromNode<T>(node);
         }
         // A new T built from the reader's current element when the reader is
         // valid; else unset.
-        template<class R> requires detail::XmlReaderArg<R>
+        template<class R>
+        requires detail::XmlReaderArg<R>
         void AssignFromStream(R& reader)
         {
             Reset();
-            if (reader.IsValid())
-                m_pPointer = detail::NewFromReader<T>(reader);
+            if (reader.IsValid()) m_pPointer = detail::NewFromReader<T>(reader);
         }
         // A new default value (arithmetic types: 0, strings: empty).
         bool Init()
@@ -206,19 +210,16 @@ namespace NSCommon
         }
 
         // Both unset, or both set with equal values.
-        bool operator==(const nullable_base& other) const
-            requires std::equality_comparable<T>
+        bool operator==(const nullable_base& other) const requires std::equality_comparable<T>
         {
-            if (!m_pPointer || !other.m_pPointer)
-                return m_pPointer == other.m_pPointer;
+            if (!m_pPointer || !other.m_pPointer) return m_pPointer == other.m_pPointer;
             return *m_pPointer == *other.m_pPointer;
         }
 
     protected:
         void MoveFrom(nullable_base& other) noexcept
         {
-            if (&other == this)
-                return;
+            if (&other == this) return;
             Reset();
             m_pPointer = other.m_pPointer;
             other.m_pPointer = nullptr;
@@ -242,13 +243,30 @@ namespace NSCommon
         nullable(const nullable& base, const nullable& overlay) : Base(base, overlay) {}
         explicit nullable(const T& value) { this->m_pPointer = new T(value); }
         // Reads a new T from a valid node; unset for an invalid one.
-        template<class N> requires detail::XmlNodeArg<N>
+        template<class N>
+        requires detail::XmlNodeArg<N>
         explicit nullable(N& node) { this->AssignFromNode(node); }
 
-        nullable& operator=(const nullable& other) { this->AssignNullable(other); return *this; }
-        nullable& operator=(nullable&& other) noexcept { this->MoveFrom(other); return *this; }
-        nullable& operator=(const T& value) { this->AssignValue(value); return *this; }
-        nullable& operator=(T&& value) { this->AssignValue(std::move(value)); return *this; }
+        nullable& operator=(const nullable& other)
+        {
+            this->AssignNullable(other);
+            return *this;
+        }
+        nullable& operator=(nullable&& other) noexcept
+        {
+            this->MoveFrom(other);
+            return *this;
+        }
+        nullable& operator=(const T& value)
+        {
+            this->AssignValue(value);
+            return *this;
+        }
+        nullable& operator=(T&& value)
+        {
+            this->AssignValue(std::move(value));
+            return *this;
+        }
 
         // ---- attribute text (int, unsigned 64-bit, double, bool) ----
 
@@ -258,17 +276,17 @@ namespace NSCommon
         // double: empty text leaves it unset; else the "%lf" reading.
         // bool: empty text leaves it unset; else true for "true", "1", "t",
         // "on" in any letter case.
-        void SetFromString(std::wstring_view text)
-            requires (std::same_as<T, int> || std::same_as<T, double> || std::same_as<T, bool>
-                      || std::same_as<T, unsigned long long> || std::same_as<T, unsigned long>)
+        void SetFromString(std::wstring_view text) requires(std::same_as<T, int> || std::same_as<T, double> ||
+                                                            std::same_as<T, bool> ||
+                                                            std::same_as<T, unsigned long long> ||
+                                                            std::same_as<T, unsigned long>)
         {
             this->Reset();
             if constexpr (std::same_as<T, int>)
                 this->m_pPointer = new T(ParseIntText(text));
             else
             {
-                if (text.empty())
-                    return;
+                if (text.empty()) return;
                 if constexpr (std::same_as<T, double>)
                     this->m_pPointer = new T(ParseDoubleText(text));
                 else if constexpr (std::same_as<T, bool>)
@@ -281,8 +299,7 @@ namespace NSCommon
         // ---- integers ----
         void ClampToRange(T minimum, T maximum) noexcept requires std::same_as<T, int>
         {
-            if (!this->m_pPointer)
-                return;
+            if (!this->m_pPointer) return;
             if (*this->m_pPointer < minimum)
                 *this->m_pPointer = minimum;
             else if (*this->m_pPointer > maximum)
@@ -290,8 +307,7 @@ namespace NSCommon
         }
         void ClampNonNegative() noexcept requires std::same_as<T, int>
         {
-            if (this->m_pPointer && *this->m_pPointer < 0)
-                *this->m_pPointer = 0;
+            if (this->m_pPointer && *this->m_pPointer < 0) *this->m_pPointer = 0;
         }
 
         // ---- strings ----
@@ -299,17 +315,16 @@ namespace NSCommon
         void AssignCString(const wchar_t* text) requires std::same_as<T, std::wstring>
         {
             this->Reset();
-            if (text)
-                this->m_pPointer = new std::wstring(text);
+            if (text) this->m_pPointer = new std::wstring(text);
         }
     };
 
-    using nullable_int    = nullable<int>;
-    using nullable_uint   = nullable<unsigned int>;
-    using nullable_int64  = nullable<int64_t>;
-    using nullable_sizet  = nullable<uint64_t>;
+    using nullable_int = nullable<int>;
+    using nullable_uint = nullable<unsigned int>;
+    using nullable_int64 = nullable<int64_t>;
+    using nullable_sizet = nullable<uint64_t>;
     using nullable_double = nullable<double>;
-    using nullable_bool   = nullable<bool>;
+    using nullable_bool = nullable<bool>;
     using nullable_string = nullable<std::wstring>;
 
     // ------------------------------------------------------------------
@@ -348,13 +363,26 @@ namespace NSCommon
         // The copy keeps the word unchecked (T's copy constructor).
         nullable_limit(const nullable_limit&) = default;
         nullable_limit(nullable_limit&&) noexcept = default;
-        template<class N> requires detail::XmlNodeArg<N>
+        template<class N>
+        requires detail::XmlNodeArg<N>
         explicit nullable_limit(N& node) { this->AssignFromNode(node); }
 
         // Assignment re-checks the word: a new default T set from the other's.
-        nullable_limit& operator=(const nullable_limit& other) { AssignNullable(other); return *this; }
-        nullable_limit& operator=(nullable_limit&& other) noexcept { this->MoveFrom(other); return *this; }
-        nullable_limit& operator=(const T& value) { AssignValue(value); return *this; }
+        nullable_limit& operator=(const nullable_limit& other)
+        {
+            AssignNullable(other);
+            return *this;
+        }
+        nullable_limit& operator=(nullable_limit&& other) noexcept
+        {
+            this->MoveFrom(other);
+            return *this;
+        }
+        nullable_limit& operator=(const T& value)
+        {
+            AssignValue(value);
+            return *this;
+        }
 
         void SetFromString(const std::wstring& text)
         {
@@ -373,8 +401,7 @@ namespace NSCommon
         }
         void AssignNullable(const nullable_limit& other)
         {
-            if (&other == this)
-                return;
+            if (&other == this) return;
             if (!other.IsSet())
             {
                 this->Reset();
@@ -382,9 +409,6 @@ namespace NSCommon
             }
             SetFromString(detail::LimitWord(*other));
         }
-        void AssignValue(const T& value)
-        {
-            SetFromString(detail::LimitWord(value));
-        }
+        void AssignValue(const T& value) { SetFromString(detail::LimitWord(value)); }
     };
 }

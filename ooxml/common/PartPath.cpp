@@ -10,15 +10,14 @@ namespace OOX
 {
     void NormalizeFilePath(std::wstring& path)
     {
-        if (path.empty())
-            return;
+        if (path.empty()) return;
         std::replace(path.begin(), path.end(), L'\\', L'/');
 
         // Rebuild in place: the output never outruns the input. marks[k] is
         // the output length just after the k-th kept separator.
         const size_t n = path.size();
         size_t out = 0;
-        size_t segStart = 0; // input index where the current segment starts
+        size_t segStart = 0;  // input index where the current segment starts
         size_t marksSmall[64];
         size_t* marks = marksSmall;
         std::unique_ptr<size_t[]> marksBig;
@@ -64,13 +63,10 @@ namespace OOX
     CPartPath::CPartPath(const std::wstring& text, bool tidy)
         : m_strFilename(text), m_bRooted(!text.empty() && text[0] == L'/')
     {
-        if (tidy)
-            NormalizeFilePath(m_strFilename);
+        if (tidy) NormalizeFilePath(m_strFilename);
     }
 
-    CPartPath::CPartPath(const wchar_t* text, bool tidy) : CPartPath(std::wstring(text ? text : L""), tidy)
-    {
-    }
+    CPartPath::CPartPath(const wchar_t* text, bool tidy) : CPartPath(std::wstring(text ? text : L""), tidy) {}
 
     CPartPath& CPartPath::operator=(const std::wstring& text)
     {
@@ -79,21 +75,14 @@ namespace OOX
         return *this;
     }
 
-    CPartPath& CPartPath::operator=(const wchar_t* text)
-    {
-        return *this = std::wstring(text ? text : L"");
-    }
+    CPartPath& CPartPath::operator=(const wchar_t* text) { return *this = std::wstring(text ? text : L""); }
 
-    std::wstring CPartPath::GetFilename() const
-    {
-        return GetFileNameFromPath(m_strFilename);
-    }
+    std::wstring CPartPath::GetFilename() const { return GetFileNameFromPath(m_strFilename); }
 
     std::wstring CPartPath::GetDirectory() const
     {
         const size_t pos = m_strFilename.rfind(L'/');
-        if (pos == std::wstring::npos)
-            return m_strFilename;
+        if (pos == std::wstring::npos) return m_strFilename;
         return m_strFilename.substr(0, pos + 1);
     }
 
@@ -101,8 +90,7 @@ namespace OOX
     {
         const std::wstring name = GetFilename();
         const size_t pos = name.rfind(L'.');
-        if (pos == std::wstring::npos)
-            return std::wstring();
+        if (pos == std::wstring::npos) return std::wstring();
         return name.substr(withDot ? pos : pos + 1);
     }
 
@@ -122,10 +110,7 @@ namespace OOX
         return CPartPath(joined, true);
     }
 
-    CPartPath JoinPath(const CPartPath& path, const std::wstring& name)
-    {
-        return JoinPath(path.m_strFilename, name);
-    }
+    CPartPath JoinPath(const CPartPath& path, const std::wstring& name) { return JoinPath(path.m_strFilename, name); }
 
     std::wstring CombineFilePath(const std::wstring& folder, const std::wstring& name)
     {
@@ -146,18 +131,11 @@ namespace OOX
     std::wstring GetFileNameFromPath(const std::wstring& path)
     {
         const size_t pos = path.rfind(L'/');
-        if (pos == std::wstring::npos)
-            return path;
+        if (pos == std::wstring::npos) return path;
         return path.substr(pos + 1);
     }
 
-    bool CreatePartFolder(const CPartPath& path)
-    {
-        return NSDirectory::CreateDirectory(path.m_strFilename);
-    }
+    bool CreatePartFolder(const CPartPath& path) { return NSDirectory::CreateDirectory(path.m_strFilename); }
 
-    bool FileExists(const CPartPath& path)
-    {
-        return NSFile::CFileBinary::Exists(path.m_strFilename);
-    }
+    bool FileExists(const CPartPath& path) { return NSFile::CFileBinary::Exists(path.m_strFilename); }
 }

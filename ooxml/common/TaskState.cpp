@@ -16,24 +16,16 @@ namespace NSCommon
         }
     }
 
-    CTaskState& TaskState() noexcept
-    {
-        return g_state;
-    }
+    CTaskState& TaskState() noexcept { return g_state; }
 
     void RegisterTaskReset(TaskResetFunction function)
     {
-        if (!function)
-            return;
+        if (!function) return;
         std::vector<TaskResetFunction>& resets = Resets();
-        if (std::find(resets.begin(), resets.end(), function) == resets.end())
-            resets.push_back(function);
+        if (std::find(resets.begin(), resets.end(), function) == resets.end()) resets.push_back(function);
     }
 
-    size_t RegisteredTaskResetCount() noexcept
-    {
-        return Resets().size();
-    }
+    size_t RegisteredTaskResetCount() noexcept { return Resets().size(); }
 
     void ResetTaskState()
     {

@@ -67,10 +67,10 @@ namespace NSCommon::Templates
     extern const std::wstring_view kCommentsIdsHead, kCommentsIdsTail;
 
     // Default blocks.
-    extern const std::wstring_view kDefaultSettings;            // appended to generated settings
-    extern const std::wstring_view kDefaultParagraphProperties; // <w:pPr>...</w:pPr>
-    extern const std::wstring_view kDefaultRunProperties;       // <w:rPr>...</w:rPr>
-    extern const std::wstring_view kDefaultLatentStyles;        // 137 exceptions, w:count "267"
+    extern const std::wstring_view kDefaultSettings;             // appended to generated settings
+    extern const std::wstring_view kDefaultParagraphProperties;  // <w:pPr>...</w:pPr>
+    extern const std::wstring_view kDefaultRunProperties;        // <w:rPr>...</w:rPr>
+    extern const std::wstring_view kDefaultLatentStyles;         // 137 exceptions, w:count "267"
 
     // "<w:docDefaults>" with the given run and paragraph properties, or the
     // default ones where a text is empty.

@@ -16,13 +16,11 @@ namespace NSCommon
         {
             if (c < 0x10000)
             {
-                if (target >= targetEnd)
-                    return false;
+                if (target >= targetEnd) return false;
                 *target++ = char16_t(c);
                 return true;
             }
-            if (targetEnd - target < 2)
-                return false;
+            if (targetEnd - target < 2) return false;
             c -= 0x10000;
             *target++ = char16_t(0xD800 + (c >> 10));
             *target++ = char16_t(0xDC00 + (c & 0x3FF));
@@ -30,8 +28,8 @@ namespace NSCommon
         }
     }
 
-    EUnicodeResult ConvertUtf16ToUtf8(const char16_t*& source, const char16_t* sourceEnd,
-                                      uint8_t*& target, uint8_t* targetEnd, bool lenient)
+    EUnicodeResult ConvertUtf16ToUtf8(const char16_t*& source, const char16_t* sourceEnd, uint8_t*& target,
+                                      uint8_t* targetEnd, bool lenient)
     {
         EUnicodeResult result = UnicodeOk;
         while (source < sourceEnd)
@@ -81,8 +79,8 @@ namespace NSCommon
         return result;
     }
 
-    EUnicodeResult ConvertUtf32ToUtf16(const char32_t*& source, const char32_t* sourceEnd,
-                                       char16_t*& target, char16_t* targetEnd, bool lenient)
+    EUnicodeResult ConvertUtf32ToUtf16(const char32_t*& source, const char32_t* sourceEnd, char16_t*& target,
+                                       char16_t* targetEnd, bool lenient)
     {
         EUnicodeResult result = UnicodeOk;
         while (source < sourceEnd)
@@ -118,8 +116,8 @@ namespace NSCommon
         return result;
     }
 
-    EUnicodeResult ConvertUtf8ToUtf16(const uint8_t*& source, const uint8_t* sourceEnd,
-                                      char16_t*& target, char16_t* targetEnd, bool lenient)
+    EUnicodeResult ConvertUtf8ToUtf16(const uint8_t*& source, const uint8_t* sourceEnd, char16_t*& target,
+                                      char16_t* targetEnd, bool lenient)
     {
         EUnicodeResult result = UnicodeOk;
         while (source < sourceEnd)

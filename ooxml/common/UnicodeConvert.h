@@ -22,21 +22,21 @@ namespace NSCommon
     // at the end of the source: UnicodeSourceExhausted. An unpaired
     // surrogate: UnicodeSourceIllegal when strict; lenient, it is encoded as
     // it is (three bytes).
-    EUnicodeResult ConvertUtf16ToUtf8(const char16_t*& source, const char16_t* sourceEnd,
-                                      uint8_t*& target, uint8_t* targetEnd, bool lenient);
+    EUnicodeResult ConvertUtf16ToUtf8(const char16_t*& source, const char16_t* sourceEnd, uint8_t*& target,
+                                      uint8_t* targetEnd, bool lenient);
 
     // Values from 0x10000 become surrogate pairs. Surrogate values:
     // UnicodeSourceIllegal when strict (conversion stops), U+FFFD when
     // lenient. Values above 0x10FFFF: when strict the result becomes
     // UnicodeSourceIllegal, the value is skipped and conversion goes on;
     // lenient, U+FFFD.
-    EUnicodeResult ConvertUtf32ToUtf16(const char32_t*& source, const char32_t* sourceEnd,
-                                       char16_t*& target, char16_t* targetEnd, bool lenient);
+    EUnicodeResult ConvertUtf32ToUtf16(const char32_t*& source, const char32_t* sourceEnd, char16_t*& target,
+                                       char16_t* targetEnd, bool lenient);
 
     // Well-formed UTF-8 only (no overlong forms, no lead bytes 0xC0, 0xC1 or
     // above 0xF4, the restricted second bytes after 0xE0, 0xED, 0xF0 and
     // 0xF4): anything else is UnicodeSourceIllegal. A sequence cut off by
     // the end of the source: UnicodeSourceExhausted.
-    EUnicodeResult ConvertUtf8ToUtf16(const uint8_t*& source, const uint8_t* sourceEnd,
-                                      char16_t*& target, char16_t* targetEnd, bool lenient);
+    EUnicodeResult ConvertUtf8ToUtf16(const uint8_t*& source, const uint8_t* sourceEnd, char16_t*& target,
+                                      char16_t* targetEnd, bool lenient);
 }

@@ -7,15 +7,12 @@
 
 namespace OOX
 {
-    void WritingElement::ReadStream(XmlUtils::CXmlLiteReader&)
-    {
-    }
+    void WritingElement::ReadStream(XmlUtils::CXmlLiteReader&) {}
 
 #ifdef TX_HAVE_XML_READER
     void SkipElement(XmlUtils::CXmlLiteReader& oReader)
     {
-        if (!oReader.IsEmptyNode())
-            oReader.ReadTillEnd();
+        if (!oReader.IsEmptyNode()) oReader.ReadTillEnd();
     }
 #endif
 }

@@ -100,7 +100,9 @@ namespace OOX
     {
     public:
         explicit WritingElementWithChilds(Document* pMainDocument = nullptr) noexcept
-            : Detail::ElementWithChildList<WritingElement, ElemType>(pMainDocument) {}
+            : Detail::ElementWithChildList<WritingElement, ElemType>(pMainDocument)
+        {
+        }
     };
 
     namespace Spreadsheet
@@ -115,8 +117,7 @@ namespace OOX
         class WritingElement : public OOX::WritingElement
         {
         public:
-            explicit WritingElement(Document* pMainDocument = nullptr) noexcept
-                : OOX::WritingElement(pMainDocument) {}
+            explicit WritingElement(Document* pMainDocument = nullptr) noexcept : OOX::WritingElement(pMainDocument) {}
             WritingElement(const WritingElement&) noexcept = default;
             WritingElement& operator=(const WritingElement&) noexcept = default;
 
@@ -131,7 +132,9 @@ namespace OOX
         {
         public:
             explicit WritingElementWithChilds(Document* pMainDocument = nullptr) noexcept
-                : OOX::Detail::ElementWithChildList<WritingElement, ElemType>(pMainDocument) {}
+                : OOX::Detail::ElementWithChildList<WritingElement, ElemType>(pMainDocument)
+            {
+            }
         };
     }
 

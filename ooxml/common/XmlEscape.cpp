@@ -25,8 +25,7 @@ namespace NSCommon
         inline bool IsPlain(wchar_t c) noexcept
         {
             const char32_t u = static_cast<char32_t>(c);
-            if (u < 128)
-                return kAsciiClass[u] == 0;
+            if (u < 128) return kAsciiClass[u] == 0;
             return IsXmlChar(u);
         }
 
@@ -34,11 +33,11 @@ namespace NSCommon
         {
             switch (c)
             {
-            case L'"': return L"&quot;";
-            case L'&': return L"&amp;";
-            case L'\'': return L"&apos;";
-            case L'<': return L"&lt;";
-            default: return L"&gt;";
+                case L'"': return L"&quot;";
+                case L'&': return L"&amp;";
+                case L'\'': return L"&apos;";
+                case L'<': return L"&lt;";
+                default: return L"&gt;";
             }
         }
 
@@ -46,15 +45,17 @@ namespace NSCommon
 
         void AppendEscapeUnit(std::wstring& out, unsigned unit)
         {
-            const wchar_t buf[7] = {L'_', L'x', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF],
-                                    kHex[(unit >> 4) & 0xF], kHex[unit & 0xF], L'_'};
+            const wchar_t buf[7] = {L'_',
+                                    L'x',
+                                    kHex[(unit >> 12) & 0xF],
+                                    kHex[(unit >> 8) & 0xF],
+                                    kHex[(unit >> 4) & 0xF],
+                                    kHex[unit & 0xF],
+                                    L'_'};
             out.append(buf, 7);
         }
 
-        constexpr bool IsUpperHex(wchar_t c) noexcept
-        {
-            return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'F');
-        }
+        constexpr bool IsUpperHex(wchar_t c) noexcept { return (c >= L'0' && c <= L'9') || (c >= L'A' && c <= L'F'); }
     }
 
     void AppendEscapedXmlChars(std::wstring& out, std::wstring_view text)
@@ -71,8 +72,7 @@ namespace NSCommon
             {
                 out.append(text.data() + i, j - i);
                 i = j;
-                if (i == n)
-                    break;
+                if (i == n) break;
             }
             const wchar_t c = text[i];
             if (static_cast<char32_t>(c) < 128 && kAsciiClass[c] == 1)
@@ -96,8 +96,7 @@ namespace NSCommon
         size_t k = 0;
         while (k < text.size() && IsPlain(text[k]))
             ++k;
-        if (k == text.size())
-            return std::wstring(text);
+        if (k == text.size()) return std::wstring(text);
         std::wstring out;
         out.reserve(text.size() + 16);
         out.append(text.data(), k);

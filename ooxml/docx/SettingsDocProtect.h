@@ -13,18 +13,18 @@
 
 namespace OOX::Settings
 {
-	class CDocProtect
-	{
-	public:
-		// Every optional member starts empty.
-		CDocProtect() = default;
+    class CDocProtect
+    {
+    public:
+        // Every optional member starts empty.
+        CDocProtect() = default;
 
-		NSCommon::nullable<SimpleTypes::CCryptAlgoritmName<>> m_oAlgorithmName;   // w:algorithmName
-		NSCommon::nullable<SimpleTypes::CDocProtect<>> m_oEdit;                    // w:edit
-		NSCommon::nullable<SimpleTypes::COnOff<>> m_oEnforcement;                 // w:enforcement
-		NSCommon::nullable<SimpleTypes::COnOff<>> m_oFormatting;                  // w:formatting
-		NSCommon::nullable<std::wstring> m_sHashValue;                            // w:hashValue
-		NSCommon::nullable<std::wstring> m_sSaltValue;                            // w:saltValue
-		NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oSpinCount;          // w:spinCount
-	};
+        NSCommon::nullable<SimpleTypes::CCryptAlgoritmName<>> m_oAlgorithmName;  // w:algorithmName
+        NSCommon::nullable<SimpleTypes::CDocProtect<>> m_oEdit;                  // w:edit
+        NSCommon::nullable<SimpleTypes::COnOff<>> m_oEnforcement;                // w:enforcement
+        NSCommon::nullable<SimpleTypes::COnOff<>> m_oFormatting;                 // w:formatting
+        NSCommon::nullable<std::wstring> m_sHashValue;                           // w:hashValue
+        NSCommon::nullable<std::wstring> m_sSaltValue;                           // w:saltValue
+        NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oSpinCount;          // w:spinCount
+    };
 }

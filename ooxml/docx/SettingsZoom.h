@@ -8,20 +8,20 @@
 
 namespace XmlUtils
 {
-	class CXmlLiteReader;
+    class CXmlLiteReader;
 }
 
 namespace OOX::Settings
 {
-	class CZoom
-	{
-	public:
-		CZoom() = default;
-		// Reads "w:percent" and "w:val"; a later occurrence replaces an
-		// earlier one.
-		void LoadAttributes(XmlUtils::CXmlLiteReader& oReader);
+    class CZoom
+    {
+    public:
+        CZoom() = default;
+        // Reads "w:percent" and "w:val"; a later occurrence replaces an
+        // earlier one.
+        void LoadAttributes(XmlUtils::CXmlLiteReader& oReader);
 
-		SimpleTypes::CDecimalNumberOrPercent m_oPercent;   // w:percent: number and "%" flag
-		NSCommon::nullable<SimpleTypes::CZoom<>> m_oVal;   // w:val
-	};
+        SimpleTypes::CDecimalNumberOrPercent m_oPercent;  // w:percent: number and "%" flag
+        NSCommon::nullable<SimpleTypes::CZoom<>> m_oVal;  // w:val
+    };
 }

@@ -13,8 +13,7 @@ namespace OOX
             do
             {
                 const std::wstring& sName = oReader.GetName();
-                if (sName.empty())
-                    break;
+                if (sName.empty()) break;
                 if (sName == L"ax:name")
                     m_oName = oReader.GetText();
                 else if (sName == L"ax:value")
@@ -22,8 +21,7 @@ namespace OOX
             } while (oReader.MoveToNextAttribute());
             oReader.MoveToElement();
         }
-        if (!oReader.IsEmptyNode())
-            oReader.ReadTillEnd();
+        if (!oReader.IsEmptyNode()) oReader.ReadTillEnd();
     }
 
     void COcxPr::WriteXml(NSStringUtils::CStringBuilder& oWriter) const
@@ -38,10 +36,7 @@ namespace OOX
         ReadPart(sRootPath, oFilePath);
     }
 
-    ActiveX_xml::~ActiveX_xml()
-    {
-        ClearItems();
-    }
+    ActiveX_xml::~ActiveX_xml() { ClearItems(); }
 
     void ActiveX_xml::ClearItems()
     {
@@ -50,10 +45,7 @@ namespace OOX
         m_arrOcxPr.clear();
     }
 
-    void ActiveX_xml::ReadPart(const CPartPath& oFilePath)
-    {
-        ReadPart(std::wstring(), oFilePath);
-    }
+    void ActiveX_xml::ReadPart(const CPartPath& oFilePath) { ReadPart(std::wstring(), oFilePath); }
 
     void ActiveX_xml::ReadPart(const std::wstring& sRootPath, const CPartPath& oFilePath)
     {
@@ -61,18 +53,15 @@ namespace OOX
         IFileContainer::ReadRelsAndParts(sRootPath, oFilePath.m_strFilename);
 
         XmlUtils::CXmlLiteReader oReader;
-        if (!oReader.FromFile(oFilePath.m_strFilename) || !oReader.ReadNextNode())
-            return;
-        if (XmlUtils::GetNameNoNS(oReader.GetName()) != L"ocx")
-            return;
+        if (!oReader.FromFile(oFilePath.m_strFilename) || !oReader.ReadNextNode()) return;
+        if (XmlUtils::GetNameNoNS(oReader.GetName()) != L"ocx") return;
 
         if (oReader.GetAttributesCount() > 0 && oReader.MoveToFirstAttribute())
         {
             do
             {
                 const std::wstring& sName = oReader.GetName();
-                if (sName.empty())
-                    break;
+                if (sName.empty()) break;
                 if (sName == L"ax:classid")
                     m_oClassId = oReader.GetText();
                 else if (sName == L"ax:license")
@@ -84,44 +73,32 @@ namespace OOX
             } while (oReader.MoveToNextAttribute());
             oReader.MoveToElement();
         }
-        if (oReader.IsEmptyNode())
-            return;
+        if (oReader.IsEmptyNode()) return;
         const int nDepth = oReader.GetDepth();
         while (oReader.ReadNextSiblingNode(nDepth))
         {
-            if (XmlUtils::GetNameNoNS(oReader.GetName()) != L"ocxPr")
-                continue;
+            if (XmlUtils::GetNameNoNS(oReader.GetName()) != L"ocxPr") continue;
             COcxPr* pItem = new COcxPr();
             m_arrOcxPr.push_back(pItem);
             pItem->ReadStream(oReader);
         }
     }
 
-    PartTypeEntry ActiveX_xml::PartType() const
-    {
-        return FileTypes::ActiveX_xml;
-    }
+    PartTypeEntry ActiveX_xml::PartType() const { return FileTypes::ActiveX_xml; }
 
     CPartPath ActiveX_xml::PartFolder() const
     {
         const CPartPath oFolder = FileTypes::ActiveX_xml.DefaultFolder();
-        if (m_bDocumentFlat)
-            return oFolder;
+        if (m_bDocumentFlat) return oFolder;
         return CPartPath(L"../" + oFolder.m_strFilename, true);
     }
 
-    CPartPath ActiveX_xml::PartFileName() const
-    {
-        return FileTypes::ActiveX_xml.DefaultFileName();
-    }
+    CPartPath ActiveX_xml::PartFileName() const { return FileTypes::ActiveX_xml.DefaultFileName(); }
 
     ActiveX_bin::ActiveX_bin(Document* pMainDocument, const CPartPath& oFilePath) : Media(pMainDocument, true)
     {
         ReadPart(oFilePath);
     }
 
-    PartTypeEntry ActiveX_bin::PartType() const
-    {
-        return FileTypes::ActiveX_bin;
-    }
+    PartTypeEntry ActiveX_bin::PartType() const { return FileTypes::ActiveX_bin; }
 }

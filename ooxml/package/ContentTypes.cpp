@@ -73,8 +73,7 @@ namespace OOX
             constexpr bool SortedByExtension()
             {
                 for (size_t i = 1; i < std::size(kExtensions); ++i)
-                    if (!(kExtensions[i - 1].extension < kExtensions[i].extension))
-                        return false;
+                    if (!(kExtensions[i - 1].extension < kExtensions[i].extension)) return false;
                 return true;
             }
             static_assert(SortedByExtension(), "extension table must be sorted");
@@ -99,15 +98,12 @@ namespace OOX
                     do
                     {
                         const std::wstring& sName = oReader.GetName();
-                        if (sName.empty())
-                            break;
-                        if (!onAttribute(sName, oReader.GetText()))
-                            break;
+                        if (sName.empty()) break;
+                        if (!onAttribute(sName, oReader.GetText())) break;
                     } while (oReader.MoveToNextAttribute());
                     oReader.MoveToElement();
                 }
-                if (!oReader.IsEmptyNode())
-                    oReader.ReadTillEnd();
+                if (!oReader.IsEmptyNode()) oReader.ReadTillEnd();
             }
 
             std::wstring WithoutLeadingSeparator(std::wstring text)
@@ -122,33 +118,30 @@ namespace OOX
 
         std::wstring_view ContentTypeOfExtension(std::wstring_view extension) noexcept
         {
-            const auto it = std::lower_bound(std::begin(kExtensions), std::end(kExtensions), extension,
-                                             [](const ExtensionRow& row, std::wstring_view e) { return row.extension < e; });
-            if (it == std::end(kExtensions) || it->extension != extension)
-                return {};
+            const auto it =
+                std::lower_bound(std::begin(kExtensions), std::end(kExtensions), extension,
+                                 [](const ExtensionRow& row, std::wstring_view e) { return row.extension < e; });
+            if (it == std::end(kExtensions) || it->extension != extension) return {};
             return it->contentType;
         }
 
         void CDefault::ReadStream(XmlUtils::CXmlLiteReader& oReader)
         {
-            ReadAttributes(oReader, [this](const std::wstring& sName, const std::wstring& sValue) {
-                if (sName != L"Extension")
-                    return true;
-                m_sExtension = sValue;
-                return false;
-            });
+            ReadAttributes(oReader,
+                           [this](const std::wstring& sName, const std::wstring& sValue)
+                           {
+                               if (sName != L"Extension") return true;
+                               m_sExtension = sValue;
+                               return false;
+                           });
         }
 
-        void CDefault::ReadNode(XmlUtils::CXmlNode& oNode)
-        {
-            m_sExtension = oNode.GetAttribute(L"Extension");
-        }
+        void CDefault::ReadNode(XmlUtils::CXmlNode& oNode) { m_sExtension = oNode.GetAttribute(L"Extension"); }
 
         std::wstring CDefault::ToXmlText() const
         {
             const std::wstring_view sContentType = ContentTypeOfExtension(m_sExtension);
-            if (sContentType.empty())
-                return std::wstring();
+            if (sContentType.empty()) return std::wstring();
             std::wstring sXml = L"<Default ";
             AppendAttribute(sXml, L"Extension", m_sExtension);
             AppendAttribute(sXml, L"ContentType", sContentType);
@@ -158,13 +151,15 @@ namespace OOX
 
         void COverride::ReadStream(XmlUtils::CXmlLiteReader& oReader)
         {
-            ReadAttributes(oReader, [this](const std::wstring& sName, const std::wstring& sValue) {
-                if (sName == L"PartName")
-                    m_oPartName = WithoutLeadingSeparator(sValue);
-                else if (sName == L"ContentType")
-                    m_sContentType = sValue;
-                return true;
-            });
+            ReadAttributes(oReader,
+                           [this](const std::wstring& sName, const std::wstring& sValue)
+                           {
+                               if (sName == L"PartName")
+                                   m_oPartName = WithoutLeadingSeparator(sValue);
+                               else if (sName == L"ContentType")
+                                   m_sContentType = sValue;
+                               return true;
+                           });
         }
 
         void COverride::ReadNode(XmlUtils::CXmlNode& oNode)
@@ -175,8 +170,7 @@ namespace OOX
 
         std::wstring COverride::ToXmlText() const
         {
-            if (m_sContentType.empty())
-                return std::wstring();
+            if (m_sContentType.empty()) return std::wstring();
             std::wstring sName = WithoutLeadingSeparator(m_oPartName.m_strFilename);
             std::replace(sName.begin(), sName.end(), L'\\', L'/');
             std::wstring sXml = L"<Override ";
@@ -195,18 +189,15 @@ namespace OOX
 
     void CContentTypes::AddDefault(const std::wstring& extension)
     {
-        if (extension.empty())
-            return;
+        if (extension.empty()) return;
         const std::wstring sKey = NSStringExt::ToLowerAscii(extension);
-        if (m_mapDefaults.find(sKey) == m_mapDefaults.end())
-            m_mapDefaults.emplace(sKey, ContentTypes::CDefault(sKey));
+        if (m_mapDefaults.find(sKey) == m_mapDefaults.end()) m_mapDefaults.emplace(sKey, ContentTypes::CDefault(sKey));
     }
 
     void CContentTypes::AddOverride(const std::wstring& contentType, const std::wstring& path)
     {
         std::wstring sText = path;
-        if (!sText.empty() && (sText[0] == L'/' || sText[0] == L'\\'))
-            sText.erase(0, 1);
+        if (!sText.empty() && (sText[0] == L'/' || sText[0] == L'\\')) sText.erase(0, 1);
         CPartPath oPath(sText, true);
         // A path that still starts with a separator after tidying names the
         // same part.
@@ -226,15 +217,14 @@ namespace OOX
 
     bool CContentTypes::Read(const std::wstring& packageFolder, std::wstring* sError)
     {
-        auto fail = [sError](const std::wstring& sMessage) {
-            if (sError)
-                *sError = sMessage;
+        auto fail = [sError](const std::wstring& sMessage)
+        {
+            if (sError) *sError = sMessage;
             return false;
         };
         std::wstring sPath = JoinPath(packageFolder, FileTypes::ContentTypes.m_strFilename).m_strFilename;
         const EPackageFileState eState = ResolvePackageFile(packageFolder, sPath, PackageFileSizeLimit());
-        if (eState == EPackageFileState::Missing)
-            return fail(L"the package has no [Content_Types].xml");
+        if (eState == EPackageFileState::Missing) return fail(L"the package has no [Content_Types].xml");
         if (eState != EPackageFileState::Regular)
             return fail(L"[Content_Types].xml of the package is not a readable file inside the package");
 
@@ -243,8 +233,7 @@ namespace OOX
             return fail(L"[Content_Types].xml of the package is not well-formed XML");
         if (XmlUtils::GetNameNoNS(oReader.GetName()) != L"Types")
             return fail(L"[Content_Types].xml of the package has no \"Types\" root");
-        if (oReader.IsEmptyNode())
-            return true;
+        if (oReader.IsEmptyNode()) return true;
         const int nDepth = oReader.GetDepth();
         while (oReader.ReadNextSiblingNode(nDepth))
         {
@@ -282,7 +271,7 @@ namespace OOX
 
     bool CContentTypes::Write(const std::wstring& packageFolder) const
     {
-        return NSFile::CFileBinary::SaveToFile(JoinPath(packageFolder, FileTypes::ContentTypes.m_strFilename).m_strFilename,
-                                               ToXmlText(), false);
+        return NSFile::CFileBinary::SaveToFile(
+            JoinPath(packageFolder, FileTypes::ContentTypes.m_strFilename).m_strFilename, ToXmlText(), false);
     }
 }

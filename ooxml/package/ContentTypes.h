@@ -38,7 +38,9 @@ namespace OOX
         public:
             COverride() = default;
             COverride(const std::wstring& contentType, const CPartPath& partName)
-                : m_oPartName(partName), m_sContentType(contentType) {}
+                : m_oPartName(partName), m_sContentType(contentType)
+            {
+            }
 
             void ReadStream(XmlUtils::CXmlLiteReader& oReader) override;
             void ReadNode(XmlUtils::CXmlNode& oNode) override;

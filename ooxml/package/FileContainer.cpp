@@ -37,39 +37,27 @@ namespace OOX
         {
             switch (ResolvePackageFile(rootPath, relsPath, PackageFileSizeLimit()))
             {
-            case EPackageFileState::Missing:
-                return;
-            case EPackageFileState::Refused:
-                NSLog::Warning(L"Relationships file \"" + relsPath +
-                               L"\" is outside the package, not a regular file or too large; it is ignored");
-                return;
-            case EPackageFileState::Regular:
-                if (!rels.ReadRelsFile(relsPath))
-                    NSLog::Warning(L"Relationships file \"" + relsPath + L"\" is not well-formed XML; it is ignored");
-                return;
+                case EPackageFileState::Missing: return;
+                case EPackageFileState::Refused:
+                    NSLog::Warning(L"Relationships file \"" + relsPath +
+                                   L"\" is outside the package, not a regular file or too large; it is ignored");
+                    return;
+                case EPackageFileState::Regular:
+                    if (!rels.ReadRelsFile(relsPath))
+                        NSLog::Warning(L"Relationships file \"" + relsPath +
+                                       L"\" is not well-formed XML; it is ignored");
+                    return;
             }
         }
     }
 
-    void ResetGlobalNumbering()
-    {
-        GlobalNumbering().clear();
-    }
+    void ResetGlobalNumbering() { GlobalNumbering().clear(); }
 
-    PartNumbering GetGlobalNumbering()
-    {
-        return GlobalNumbering();
-    }
+    PartNumbering GetGlobalNumbering() { return GlobalNumbering(); }
 
-    void SetGlobalNumbering(const PartNumbering& numbering)
-    {
-        GlobalNumbering() = numbering;
-    }
+    void SetGlobalNumbering(const PartNumbering& numbering) { GlobalNumbering() = numbering; }
 
-    void RegisterPackageTaskState()
-    {
-        NSCommon::RegisterTaskReset(&ResetPackageTaskState);
-    }
+    void RegisterPackageTaskState() { NSCommon::RegisterTaskReset(&ResetPackageTaskState); }
 
     IFileContainer::IFileContainer(Document* pMainDocument) : m_pMainDocument(pMainDocument) {}
 
@@ -82,8 +70,7 @@ namespace OOX
         NSCommon::counted_ptr<CPptxRelationships> pRels(new CPptxRelationships());
         // A part without a path has no relationships file (an empty path
         // would name "_rels/.rels" of the working folder).
-        if (!partFilePath.empty())
-            ReadRelsInside(rootPath, GetRelsPath(partFilePath), *pRels);
+        if (!partFilePath.empty()) ReadRelsInside(rootPath, GetRelsPath(partFilePath), *pRels);
         m_pCurRels = pRels;
 
         const size_t pos = partFilePath.find_last_of(L"/\\");
@@ -96,8 +83,7 @@ namespace OOX
     {
         for (const auto& pRelation : oRels.m_arRelations)
         {
-            if (!pRelation)
-                continue;
+            if (!pRelation) continue;
             FilePtr pFile;
             if (m_bSpreadsheets)
                 pFile = Spreadsheet::CreatePart(rootPath, oPartFolder, pRelation.get(), m_pMainDocument);
@@ -129,8 +115,7 @@ namespace OOX
         for (const std::wstring& sId : OrderedIds())
         {
             const FilePtr& pFile = m_mapContainer.at(sId);
-            if (!pFile.IsSet())
-                continue;
+            if (!pFile.IsSet()) continue;
             const RId rId(sId);
             if (NSCommon::counted_ptr<External> pExternal = pFile.DynamicCast<External>(); pExternal.IsSet())
             {
@@ -146,13 +131,12 @@ namespace OOX
             }
 
             CPartPath oFolder = pFile->PartFolder();
-            const CPartPath oName = pFile->m_sOwnFileName.empty() ? pFile->PartFileName()
-                                                                  : CPartPath(pFile->m_sOwnFileName, true);
+            const CPartPath oName =
+                pFile->m_sOwnFileName.empty() ? pFile->PartFileName() : CPartPath(pFile->m_sOwnFileName, true);
             const auto itKept = m_mapKeptElsewhere.find(sId);
             if (itKept != m_mapKeptElsewhere.end())
             {
-                if (!itKept->second.empty())
-                    oFolder = CPartPath(itKept->second, true);
+                if (!itKept->second.empty()) oFolder = CPartPath(itKept->second, true);
             }
             else
             {
@@ -163,22 +147,19 @@ namespace OOX
             }
             if (!pFile->m_bDoNotAddRels)
             {
-                const CPartPath oTarget = oFolder.m_strFilename.empty() ? oName : JoinPath(oFolder, oName.m_strFilename);
+                const CPartPath oTarget =
+                    oFolder.m_strFilename.empty() ? oName : JoinPath(oFolder, oName.m_strFilename);
                 oRels.Register(rId, pFile->PartType(), oTarget, false);
             }
         }
     }
 
-    FilePtr IFileContainer::FindByRelationshipId(const RId& rId) const
-    {
-        return FindByRelationshipId(rId.ToString());
-    }
+    FilePtr IFileContainer::FindByRelationshipId(const RId& rId) const { return FindByRelationshipId(rId.ToString()); }
 
     FilePtr IFileContainer::FindByRelationshipId(const std::wstring& sId) const
     {
         const auto it = m_mapContainer.find(sId);
-        if (it != m_mapContainer.end())
-            return it->second;
+        if (it != m_mapContainer.end()) return it->second;
         return FilePtr(new UnknowTypeFile(m_pMainDocument));
     }
 
@@ -187,8 +168,7 @@ namespace OOX
         for (const std::wstring& sId : OrderedIds())
         {
             const FilePtr& pFile = m_mapContainer.at(sId);
-            if (pFile.IsSet() && pFile->PartType().m_sRelationshipType == oEntry.m_sRelationshipType)
-                return pFile;
+            if (pFile.IsSet() && pFile->PartType().m_sRelationshipType == oEntry.m_sRelationshipType) return pFile;
         }
         return FilePtr(new UnknowTypeFile(m_pMainDocument));
     }
@@ -235,13 +215,10 @@ namespace OOX
 
     void IFileContainer::NumberPart(const FilePtr& pFile)
     {
-        if (!pFile.IsSet())
-            return;
+        if (!pFile.IsSet()) return;
         const PartTypeEntry oEntry = pFile->PartType();
-        if (!oEntry.m_bNumberedInContainer && !oEntry.m_bNumberedPackageWide)
-            return;
-        if (!pFile->m_sOwnFileName.empty())
-            return;
+        if (!oEntry.m_bNumberedInContainer && !oEntry.m_bNumberedPackageWide) return;
+        if (!pFile->m_sOwnFileName.empty()) return;
 
         RegisterPackageTaskState();
         PartNumbering& table = oEntry.m_bNumberedPackageWide ? GlobalNumbering() : m_mapNumbering;
@@ -255,8 +232,7 @@ namespace OOX
         }
         std::wstring sName = pFile->PartFileName().m_strFilename;
         const size_t pos = sName.rfind(L'.');
-        if (pos != std::wstring::npos && pos != 0)
-            sName.insert(pos, std::to_wstring(n));
+        if (pos != std::wstring::npos && pos != 0) sName.insert(pos, std::to_wstring(n));
         pFile->m_sOwnFileName = sName;
         table[oEntry.m_sNumberingKey] = n;
     }
@@ -267,15 +243,16 @@ namespace OOX
         ids.reserve(m_mapContainer.size());
         for (const auto& [sId, pFile] : m_mapContainer)
             ids.emplace_back(RId(sId), sId);
-        std::sort(ids.begin(), ids.end(), [](const auto& a, const auto& b) {
-            const bool an = a.first.GetText().empty() && a.first.HasNumber();
-            const bool bn = b.first.GetText().empty() && b.first.HasNumber();
-            if (an != bn)
-                return an;
-            if (an && a.first.GetNumber() != b.first.GetNumber())
-                return a.first.GetNumber() < b.first.GetNumber();
-            return a.second < b.second;
-        });
+        std::sort(ids.begin(), ids.end(),
+                  [](const auto& a, const auto& b)
+                  {
+                      const bool an = a.first.GetText().empty() && a.first.HasNumber();
+                      const bool bn = b.first.GetText().empty() && b.first.HasNumber();
+                      if (an != bn) return an;
+                      if (an && a.first.GetNumber() != b.first.GetNumber())
+                          return a.first.GetNumber() < b.first.GetNumber();
+                      return a.second < b.second;
+                  });
         std::vector<std::wstring> result;
         result.reserve(ids.size());
         for (auto& entry : ids)

@@ -46,7 +46,8 @@ namespace OOX
         // its children (rootPath: the package folder, possibly empty).
         void ReadRelsAndParts(const std::wstring& rootPath, const std::wstring& partFilePath);
         // Makes a child for every relationship of the table, in file order.
-        void ReadChildParts(const CPptxRelationships& oRels, const std::wstring& rootPath, const CPartPath& oPartFolder);
+        void ReadChildParts(const CPptxRelationships& oRels, const std::wstring& rootPath,
+                            const CPartPath& oPartFolder);
         // What a package root does: reads "_rels/.rels" of the package folder
         // and makes the children, keeping no current relationships.
         void ReadPackageRelsAndParts(const std::wstring& packageFolder);

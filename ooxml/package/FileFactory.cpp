@@ -16,17 +16,17 @@ namespace OOX
         // How a row's kind uses its target.
         enum class EArgument
         {
-            Path,               // reads the file (and maybe its relationships): internal targets only
-            Media,              // keeps the path of bytes it never parses; outside targets kept as text
-            Target,             // keeps the unresolved target text
-            TargetWhenExternal, // the target text when outside, else as Media
+            Path,                // reads the file (and maybe its relationships): internal targets only
+            Media,               // keeps the path of bytes it never parses; outside targets kept as text
+            Target,              // keeps the unresolved target text
+            TargetWhenExternal,  // the target text when outside, else as Media
         };
 
         struct Row
         {
             std::wstring_view tail;
             EArgument argument;
-            bool needsFile; // only made when a file exists at the path
+            bool needsFile;  // only made when a file exists at the path
             PartCreator builtIn;
             PartCreator creator;
         };
@@ -54,7 +54,10 @@ namespace OOX
             p->m_bExist = p->m_bExist && !a.bExternal;
             return FilePtr(p);
         }
-        FilePtr MakeActiveXXml(const CPartCreateArgs& a) { return FilePtr(new ActiveX_xml(a.pDocument, a.sRootPath, a.oPath)); }
+        FilePtr MakeActiveXXml(const CPartCreateArgs& a)
+        {
+            return FilePtr(new ActiveX_xml(a.pDocument, a.sRootPath, a.oPath));
+        }
         FilePtr MakeActiveXBin(const CPartCreateArgs& a)
         {
             ActiveX_bin* p = new ActiveX_bin(a.pDocument, a.oPath);
@@ -62,7 +65,10 @@ namespace OOX
             p->m_bExist = p->m_bExist && !a.bExternal;
             return FilePtr(p);
         }
-        FilePtr MakeVbaProject(const CPartCreateArgs& a) { return FilePtr(new VbaProject(a.pDocument, a.sRootPath, a.oPath)); }
+        FilePtr MakeVbaProject(const CPartCreateArgs& a)
+        {
+            return FilePtr(new VbaProject(a.pDocument, a.sRootPath, a.oPath));
+        }
         FilePtr MakeJsaProject(const CPartCreateArgs& a)
         {
             JsaProject* p = new JsaProject(a.pDocument, a.oPath);
@@ -166,18 +172,13 @@ namespace OOX
             {L"/workbookComments", P, false, nullptr, nullptr},
         };
 
-
         std::pair<Row*, size_t> Rows(EPartFactory eFactory) noexcept
         {
-            if (eFactory == EPartFactory::Spreadsheet)
-                return {g_spreadsheet, std::size(g_spreadsheet)};
+            if (eFactory == EPartFactory::Spreadsheet) return {g_spreadsheet, std::size(g_spreadsheet)};
             return {g_general, std::size(g_general)};
         }
 
-        PartCreator CreatorOf(const Row& row) noexcept
-        {
-            return row.creator ? row.creator : row.builtIn;
-        }
+        PartCreator CreatorOf(const Row& row) noexcept { return row.creator ? row.creator : row.builtIn; }
 
         std::wstring_view Tail(std::wstring_view type) noexcept
         {
@@ -203,16 +204,12 @@ namespace OOX
             ChainEntry& operator=(const ChainEntry&) = delete;
         };
 
-        FilePtr Unknown(Document* pDocument)
-        {
-            return FilePtr(new UnknowTypeFile(pDocument));
-        }
+        FilePtr Unknown(Document* pDocument) { return FilePtr(new UnknowTypeFile(pDocument)); }
 
         FilePtr Create(EPartFactory eFactory, const std::wstring& sRootPath, const CPartPath& oPartFolder,
                        const Rels::CRelationShip* pRelation, Document* pDocument)
         {
-            if (!pRelation)
-                return Unknown(pDocument);
+            if (!pRelation) return Unknown(pDocument);
             const auto [rows, count] = Rows(eFactory);
             const Row* pRow = nullptr;
             const std::wstring_view sTail = Tail(pRelation->Type());
@@ -224,8 +221,7 @@ namespace OOX
                     break;
                 }
             }
-            if (!pRow || !CreatorOf(*pRow))
-                return Unknown(pDocument);
+            if (!pRow || !CreatorOf(*pRow)) return Unknown(pDocument);
             const PartCreator creator = CreatorOf(*pRow);
 
             CPartCreateArgs args;
@@ -237,9 +233,8 @@ namespace OOX
             const std::wstring& sTarget = args.oTarget.m_strFilename;
             args.bFlatFolder = !(sTarget.size() >= 3 && sTarget[0] == L'.' && sTarget[1] == L'.' &&
                                  (sTarget[2] == L'/' || sTarget[2] == L'\\'));
-            const CPartPath oResolved = (args.oTarget.m_bRooted && !sRootPath.empty())
-                                            ? JoinPath(sRootPath, sTarget)
-                                            : JoinPath(oPartFolder, sTarget);
+            const CPartPath oResolved = (args.oTarget.m_bRooted && !sRootPath.empty()) ? JoinPath(sRootPath, sTarget)
+                                                                                       : JoinPath(oPartFolder, sTarget);
 
             if (pRow->argument == EArgument::Target)
             {
@@ -250,34 +245,29 @@ namespace OOX
             {
                 // Outside targets are kept as text and never opened; a kind
                 // that reads its file gets nothing to read.
-                if (pRow->argument == EArgument::Path)
-                    return Unknown(pDocument);
+                if (pRow->argument == EArgument::Path) return Unknown(pDocument);
                 args.oPath = args.oTarget;
                 return creator(args);
             }
 
             std::wstring sPath = oResolved.m_strFilename;
-            const EPackageFileState eState = ResolvePackageFile(
-                sRootPath, sPath, pRow->argument == EArgument::Path ? PackageFileSizeLimit() : 0);
+            const EPackageFileState eState =
+                ResolvePackageFile(sRootPath, sPath, pRow->argument == EArgument::Path ? PackageFileSizeLimit() : 0);
             if (eState == EPackageFileState::Refused)
             {
                 NSLog::Warning(L"Package part \"" + sTarget +
                                L"\" is outside the package, not a regular file or too large; it is skipped");
                 return Unknown(pDocument);
             }
-            if (eState == EPackageFileState::Missing && pRow->needsFile)
-                return Unknown(pDocument);
+            if (eState == EPackageFileState::Missing && pRow->needsFile) return Unknown(pDocument);
             args.oPath = CPartPath(sPath, true);
-            if (pRow->argument != EArgument::Path)
-                return creator(args);
+            if (pRow->argument != EArgument::Path) return creator(args);
 
             // Kinds that read their file may read further relationships: stop
             // at cycles, too deep chains and runaway fan-out.
             std::wstring sKey = eState == EPackageFileState::Regular ? CanonicalPath(sPath) : sPath;
-            if (sKey.empty())
-                sKey = sPath;
-            if (t_reading.chain.empty())
-                t_reading.partsRead = 0;
+            if (sKey.empty()) sKey = sPath;
+            if (t_reading.chain.empty()) t_reading.partsRead = 0;
             for (const std::wstring& sReading : t_reading.chain)
             {
                 if (sReading == sKey)
@@ -316,10 +306,7 @@ namespace OOX
         return false;
     }
 
-    size_t PartFactoryRowCount(EPartFactory eFactory) noexcept
-    {
-        return Rows(eFactory).second;
-    }
+    size_t PartFactoryRowCount(EPartFactory eFactory) noexcept { return Rows(eFactory).second; }
 
     size_t PartCreatorCount(EPartFactory eFactory) noexcept
     {
@@ -330,8 +317,8 @@ namespace OOX
         return n;
     }
 
-    FilePtr CreatePart(const std::wstring& sRootPath, const CPartPath& oPartFolder, const Rels::CRelationShip* pRelation,
-                       Document* pDocument)
+    FilePtr CreatePart(const std::wstring& sRootPath, const CPartPath& oPartFolder,
+                       const Rels::CRelationShip* pRelation, Document* pDocument)
     {
         return Create(EPartFactory::General, sRootPath, oPartFolder, pRelation, pDocument);
     }

@@ -77,8 +77,8 @@ namespace OOX
     inline constexpr size_t kMaxPartsPerBranch = 200000;
 
     // The general factory. Never returns an empty pointer.
-    FilePtr CreatePart(const std::wstring& sRootPath, const CPartPath& oPartFolder, const Rels::CRelationShip* pRelation,
-                       Document* pDocument);
+    FilePtr CreatePart(const std::wstring& sRootPath, const CPartPath& oPartFolder,
+                       const Rels::CRelationShip* pRelation, Document* pDocument);
 
     namespace Spreadsheet
     {

@@ -12,8 +12,7 @@ namespace OOX
     bool SaveTextFile(const std::wstring& sText, const std::wstring& sPath, bool bUtf8)
     {
         NSFile::CFileBinary oFile;
-        if (!oFile.CreateFileW(sPath))
-            return false;
+        if (!oFile.CreateFileW(sPath)) return false;
         if (bUtf8)
             oFile.WriteStringUTF8(sText, false);
         else
@@ -30,19 +29,16 @@ namespace OOX
 
     void WriteTextToFolder(const std::wstring& sFolder, const std::wstring& sName, const std::wstring& sText)
     {
-        if (sText.empty())
-            return;
+        if (sText.empty()) return;
         SaveTextFile(sText, CombineFilePath(sFolder, sName), true);
     }
 
     void WriteBytesToFolder(const std::wstring& sFolder, const std::wstring& sName, const unsigned char* pData,
                             size_t nLength)
     {
-        if (!pData)
-            return;
+        if (!pData) return;
         NSFile::CFileBinary oFile;
-        if (!oFile.CreateFileW(CombineFilePath(sFolder, sName)))
-            return;
+        if (!oFile.CreateFileW(CombineFilePath(sFolder, sName))) return;
         oFile.WriteFile(pData, nLength);
         oFile.CloseFile();
     }
@@ -50,16 +46,14 @@ namespace OOX
     void OpenCompoundFileForReading(const std::wstring& sPath, std::unique_ptr<CompoundStorage>& pStorage)
     {
         pStorage = OpenCompoundStorage(sPath);
-        if (pStorage)
-            pStorage->Open(false, false);
+        if (pStorage) pStorage->Open(false, false);
     }
 
     void SetBlipData(std::vector<unsigned char>& oBuffer, const unsigned char* pRecord, size_t nLength,
                      uint32_t nDeclaredSize, bool bCompressed)
     {
         oBuffer.clear();
-        if (!pRecord && nLength != 0)
-            return;
+        if (!pRecord && nLength != 0) return;
         if (!bCompressed)
         {
             oBuffer.assign(pRecord, pRecord + nLength);

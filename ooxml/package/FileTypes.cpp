@@ -4,15 +4,10 @@ namespace OOX
 {
     PartTypeEntry::PartTypeEntry(const std::wstring& folder, const std::wstring& fileName,
                                  const std::wstring& contentType, const std::wstring& relationshipType,
-                                 const std::wstring& numberingKey, bool numberedInContainer,
-                                 bool numberedPackageWide)
-        : m_sContentType(contentType),
-          m_sRelationshipType(relationshipType),
-          m_sNumberingKey(numberingKey),
-          m_oDefaultFolder(folder, true),
-          m_oDefaultFileName(fileName, true),
-          m_bNumberedInContainer(numberedInContainer),
-          m_bNumberedPackageWide(numberedPackageWide)
+                                 const std::wstring& numberingKey, bool numberedInContainer, bool numberedPackageWide)
+        : m_sContentType(contentType), m_sRelationshipType(relationshipType), m_sNumberingKey(numberingKey),
+          m_oDefaultFolder(folder, true), m_oDefaultFileName(fileName, true),
+          m_bNumberedInContainer(numberedInContainer), m_bNumberedPackageWide(numberedPackageWide)
     {
     }
 
@@ -23,7 +18,10 @@ namespace OOX
             std::wstring T(std::wstring_view path) { return std::wstring(kTransitionalHost) + std::wstring(path); }
             std::wstring X(std::wstring_view path) { return std::wstring(kExtensionHost) + std::wstring(path); }
             std::wstring S(std::wstring_view path) { return std::wstring(kOwnHost) + std::wstring(path); }
-            std::wstring R(std::wstring_view name) { return T(L"/officeDocument/2006/relationships/") + std::wstring(name); }
+            std::wstring R(std::wstring_view name)
+            {
+                return T(L"/officeDocument/2006/relationships/") + std::wstring(name);
+            }
 
             const std::wstring kWml = L"application/vnd.openxmlformats-officedocument.wordprocessingml.";
             const std::wstring kSml = L"application/vnd.openxmlformats-officedocument.spreadsheetml.";
@@ -35,26 +33,30 @@ namespace OOX
         }
 
         // Package level.
-        const PartTypeEntry Core(L"docProps", L"core.xml", L"application/vnd.openxmlformats-package.core-properties+xml",
+        const PartTypeEntry Core(L"docProps", L"core.xml",
+                                 L"application/vnd.openxmlformats-package.core-properties+xml",
                                  T(L"/package/2006/relationships/metadata/core-properties"));
         const PartTypeEntry App(L"docProps", L"app.xml",
                                 L"application/vnd.openxmlformats-officedocument.extended-properties+xml",
                                 R(L"extended-properties"));
         const PartTypeEntry Document(L"word", L"document.xml", kWml + L"document.main+xml", R(L"officeDocument"));
-        const PartTypeEntry DocumentMacro(L"word", L"document.xml", L"application/vnd.ms-word.document.macroEnabled.main+xml",
+        const PartTypeEntry DocumentMacro(L"word", L"document.xml",
+                                          L"application/vnd.ms-word.document.macroEnabled.main+xml",
                                           R(L"officeDocument"));
         const PartTypeEntry Workbook(L"xl", L"workbook.xml", kSml + L"sheet.main+xml", R(L"officeDocument"));
-        const PartTypeEntry WorkbookMacro(L"xl", L"workbook.xml", L"application/vnd.ms-excel.sheet.macroEnabled.main+xml",
+        const PartTypeEntry WorkbookMacro(L"xl", L"workbook.xml",
+                                          L"application/vnd.ms-excel.sheet.macroEnabled.main+xml",
                                           R(L"officeDocument"));
-        const PartTypeEntry Presentation(L"ppt", L"presentation.xml", kPml + L"presentation.main+xml", R(L"officeDocument"));
+        const PartTypeEntry Presentation(L"ppt", L"presentation.xml", kPml + L"presentation.main+xml",
+                                         R(L"officeDocument"));
         const PartTypeEntry PresentationMacro(L"ppt", L"presentation.xml",
                                               L"application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml",
                                               R(L"officeDocument"));
         const PartTypeEntry Theme(L"theme", L"theme.xml", L"application/vnd.openxmlformats-officedocument.theme+xml",
                                   R(L"theme"), L"theme", kContainer, false);
         const PartTypeEntry ThemeOverride(L"themeOverride", L"themeOverride.xml",
-                                          L"application/vnd.openxmlformats-officedocument.theme+xml", R(L"themeOverride"),
-                                          L"themeOverride", kContainer, false);
+                                          L"application/vnd.openxmlformats-officedocument.theme+xml",
+                                          R(L"themeOverride"), L"themeOverride", kContainer, false);
         const PartTypeEntry CustomXml(L"customXml", L"item.xml", L"", R(L"customXml"));
         const PartTypeEntry CustomXmlProps(L"customXml", L"itemProps.xml",
                                            L"application/vnd.openxmlformats-officedocument.customXmlProperties+xml",
@@ -77,7 +79,8 @@ namespace OOX
         const PartTypeEntry CommentsIds(L"", L"commentsIds.xml", kWml + L"commentsIds+xml",
                                         X(L"/office/2016/09/relationships/commentsIds"));
         const PartTypeEntry People(L"", L"people.xml", kWml + L"people+xml", X(L"/office/2011/relationships/people"));
-        const PartTypeEntry DocumentComments(L"", L"commentsDocument.xml", kWml + L"comments+xml", S(L"/commentsDocument"));
+        const PartTypeEntry DocumentComments(L"", L"commentsDocument.xml", kWml + L"comments+xml",
+                                             S(L"/commentsDocument"));
         const PartTypeEntry DocumentCommentsExt(L"", L"commentsExtendedDocument.xml", kWml + L"commentsExtended+xml",
                                                 S(L"/commentsExtendedDocument"));
         const PartTypeEntry DocumentCommentsIds(L"", L"commentsIdsDocument.xml", kWml + L"commentsIds+xml",
@@ -117,14 +120,17 @@ namespace OOX
                                                  kSml + L"pivotCacheDefinition+xml", R(L"pivotCacheDefinition"),
                                                  L"pivotCache/pivotCacheDefinition", kContainer, false);
         const PartTypeEntry PivotCacheRecords(L"pivotCache", L"pivotCacheRecords.xml", kSml + L"pivotCacheRecords+xml",
-                                              R(L"pivotCacheRecords"), L"pivotCache/pivotCacheRecords", false, kPackage);
+                                              R(L"pivotCacheRecords"), L"pivotCache/pivotCacheRecords", false,
+                                              kPackage);
         const PartTypeEntry Slicer(L"../slicers", L"slicer.xml", L"application/vnd.ms-excel.slicer+xml",
                                    X(L"/office/2007/relationships/slicer"), L"slicers/slicer", false, kPackage);
-        const PartTypeEntry SlicerCache(L"slicerCaches", L"slicerCache.xml", L"application/vnd.ms-excel.slicerCache+xml",
+        const PartTypeEntry SlicerCache(L"slicerCaches", L"slicerCache.xml",
+                                        L"application/vnd.ms-excel.slicerCache+xml",
                                         X(L"/office/2007/relationships/slicerCache"), L"slicerCaches/slicerCache",
                                         kContainer, false);
-        const PartTypeEntry CtrlProp(L"../ctrlProps", L"ctrlProp.xml", L"application/vnd.ms-excel.controlproperties+xml",
-                                     R(L"ctrlProp"), L"ctrlProps/ctrlProp", false, kPackage);
+        const PartTypeEntry CtrlProp(L"../ctrlProps", L"ctrlProp.xml",
+                                     L"application/vnd.ms-excel.controlproperties+xml", R(L"ctrlProp"),
+                                     L"ctrlProps/ctrlProp", false, kPackage);
         const PartTypeEntry WorkbookComments(L"", L"workbookComments.bin", L"", S(L"/workbookComments"));
         const PartTypeEntry ExternalLinkPath(L"", L"", L"", R(L"externalLinkPath"));
         const PartTypeEntry ExternalLinkPathStartup(L"", L"", L"",
@@ -164,7 +170,8 @@ namespace OOX
         const PartTypeEntry Media(L"media", L"media", L"", R(L"media"));
         const PartTypeEntry OleObject(L"embeddings", L"oleObject.bin", L"", R(L"oleObject"));
         const PartTypeEntry EmbeddedPackage(L"embeddings", L"", L"", R(L"package"));
-        const PartTypeEntry EmbeddedWorkbook(L"embeddings", L"Microsoft_Office_Excel_Worksheet.xlsx", L"", R(L"package"));
+        const PartTypeEntry EmbeddedWorkbook(L"embeddings", L"Microsoft_Office_Excel_Worksheet.xlsx", L"",
+                                             R(L"package"));
         const PartTypeEntry ActiveX_xml(L"activeX", L"activeX.xml", L"application/vnd.ms-office.activeX+xml",
                                         R(L"control"));
         const PartTypeEntry ActiveX_bin(L"activeX", L"activeX.bin", L"application/vnd.ms-office.activeX",
@@ -175,10 +182,13 @@ namespace OOX
 
         // Presentation parts.
         const PartTypeEntry Slide(L"slides", L"slide.xml", kPml + L"slide+xml", R(L"slide"));
-        const PartTypeEntry SlideLayout(L"slideLayouts", L"slideLayout.xml", kPml + L"slideLayout+xml", R(L"slideLayout"));
-        const PartTypeEntry SlideMaster(L"slideMasters", L"slideMaster.xml", kPml + L"slideMaster+xml", R(L"slideMaster"));
+        const PartTypeEntry SlideLayout(L"slideLayouts", L"slideLayout.xml", kPml + L"slideLayout+xml",
+                                        R(L"slideLayout"));
+        const PartTypeEntry SlideMaster(L"slideMasters", L"slideMaster.xml", kPml + L"slideMaster+xml",
+                                        R(L"slideMaster"));
         const PartTypeEntry NotesSlide(L"notesSlides", L"notesSlide.xml", kPml + L"notesSlide+xml", R(L"notesSlide"));
-        const PartTypeEntry NotesMaster(L"notesMasters", L"notesMaster.xml", kPml + L"notesMaster+xml", R(L"notesMaster"));
+        const PartTypeEntry NotesMaster(L"notesMasters", L"notesMaster.xml", kPml + L"notesMaster+xml",
+                                        R(L"notesMaster"));
         const PartTypeEntry HandoutMaster(L"handoutMasters", L"handoutMaster.xml", kPml + L"handoutMaster+xml",
                                           R(L"handoutMaster"));
         const PartTypeEntry PresentationComments(L"comments", L"comment.xml", kPml + L"comment+xml", R(L"comments"));

@@ -21,34 +21,23 @@ namespace OOX
 
     void Media::WritePart(const CPartPath&, const CPartPath&, CContentTypes&) const {}
 
-    PartTypeEntry Media::PartType() const
-    {
-        return FileTypes::Media;
-    }
+    PartTypeEntry Media::PartType() const { return FileTypes::Media; }
 
     CPartPath Media::FolderFor(const PartTypeEntry& oEntry) const
     {
-        if (m_bDocumentFlat)
-            return oEntry.DefaultFolder();
+        if (m_bDocumentFlat) return oEntry.DefaultFolder();
         return CPartPath(L"../" + oEntry.DefaultFolder().m_strFilename, true);
     }
 
-    CPartPath Media::PartFolder() const
-    {
-        return FolderFor(PartType());
-    }
+    CPartPath Media::PartFolder() const { return FolderFor(PartType()); }
 
-    CPartPath Media::PartFileName() const
-    {
-        return CPartPath(GetFileNameFromPath(m_oFilename.m_strFilename), true);
-    }
+    CPartPath Media::PartFileName() const { return CPartPath(GetFileNameFromPath(m_oFilename.m_strFilename), true); }
 
     void Media::CopyToFolder(const std::wstring& sFolder) const
     {
         // Only a file that was found when the path was set: an outside target
         // is never opened.
-        if (m_bExternal || !m_bExist)
-            return;
+        if (m_bExternal || !m_bExist) return;
         NSFile::CFileBinary::Copy(m_oFilename.m_strFilename,
                                   CombineFilePath(sFolder, GetFileNameFromPath(m_oFilename.m_strFilename)));
     }

@@ -35,10 +35,8 @@ namespace OOX
             while (start <= text.size())
             {
                 size_t end = text.find(L'/', start);
-                if (end == std::wstring::npos)
-                    end = text.size();
-                if (end - start == 2 && text[start] == L'.' && text[start + 1] == L'.')
-                    return true;
+                if (end == std::wstring::npos) end = text.size();
+                if (end - start == 2 && text[start] == L'.' && text[start + 1] == L'.') return true;
                 start = end + 1;
             }
             return false;
@@ -69,17 +67,13 @@ namespace OOX
 
         bool EqualIgnoringAsciiCase(const std::wstring& a, const std::wstring& b)
         {
-            if (a.size() != b.size())
-                return false;
+            if (a.size() != b.size()) return false;
             for (size_t i = 0; i < a.size(); ++i)
             {
                 wchar_t x = a[i], y = b[i];
-                if (x >= L'A' && x <= L'Z')
-                    x = static_cast<wchar_t>(x - L'A' + L'a');
-                if (y >= L'A' && y <= L'Z')
-                    y = static_cast<wchar_t>(y - L'A' + L'a');
-                if (x != y)
-                    return false;
+                if (x >= L'A' && x <= L'Z') x = static_cast<wchar_t>(x - L'A' + L'a');
+                if (y >= L'A' && y <= L'Z') y = static_cast<wchar_t>(y - L'A' + L'a');
+                if (x != y) return false;
             }
             return true;
         }
@@ -91,14 +85,12 @@ namespace OOX
         {
             const std::string native = NSFile::PathToNative(folder.empty() ? std::wstring(L".") : folder);
             std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(native.c_str()), ::closedir);
-            if (!dir)
-                return false;
+            if (!dir) return false;
             bool any = false;
             while (const dirent* entry = ::readdir(dir.get()))
             {
                 const std::wstring candidate = NSFile::PathFromNative(entry->d_name);
-                if (candidate == L"." || candidate == L"..")
-                    continue;
+                if (candidate == L"." || candidate == L"..") continue;
                 if (EqualIgnoringAsciiCase(candidate, name) && (!any || candidate < found))
                 {
                     found = candidate;
@@ -124,30 +116,25 @@ namespace OOX
                 current = L"/";
                 pos = 1;
             }
-            if (pos > path.size())
-                return false;
+            if (pos > path.size()) return false;
             while (pos < path.size())
             {
                 size_t end = path.find(L'/', pos);
-                if (end == std::wstring::npos)
-                    end = path.size();
+                if (end == std::wstring::npos) end = path.size();
                 const std::wstring component = path.substr(pos, end - pos);
                 pos = end + 1;
-                if (component.empty())
-                    continue;
-                auto join = [&current](const std::wstring& name) {
-                    if (current.empty())
-                        return name;
+                if (component.empty()) continue;
+                auto join = [&current](const std::wstring& name)
+                {
+                    if (current.empty()) return name;
                     return current == L"/" ? L"/" + name : current + L"/" + name;
                 };
                 std::wstring next = join(component);
                 if (!LstatPath(next))
                 {
-                    if (component == L"." || component == L"..")
-                        return false;
+                    if (component == L"." || component == L"..") return false;
                     std::wstring match;
-                    if (!FindEntryIgnoringCase(current, component, match))
-                        return false;
+                    if (!FindEntryIgnoringCase(current, component, match)) return false;
                     next = join(match);
                 }
                 current = next;
@@ -161,8 +148,7 @@ namespace OOX
     {
         const std::string native = NSFile::PathToNative(path.empty() ? std::wstring(L".") : path);
         char* resolved = ::realpath(native.c_str(), nullptr);
-        if (!resolved)
-            return std::wstring();
+        if (!resolved) return std::wstring();
         std::wstring result = NSFile::PathFromNative(resolved);
         std::free(resolved);
         return result;
@@ -173,27 +159,21 @@ namespace OOX
         const std::wstring root = packageFolder.empty() ? std::wstring() : TidyFolder(packageFolder);
         std::wstring candidate = path;
         NormalizeFilePath(candidate);
-        if (candidate.empty())
-            return EPackageFileState::Missing;
-        if (!root.empty() && !TextuallyInside(root, candidate))
-            return EPackageFileState::Refused;
+        if (candidate.empty()) return EPackageFileState::Missing;
+        if (!root.empty() && !TextuallyInside(root, candidate)) return EPackageFileState::Refused;
 
         struct stat st;
         if (!StatPath(candidate, st))
         {
-            if (errno == ELOOP)
-                return EPackageFileState::Refused;
+            if (errno == ELOOP) return EPackageFileState::Refused;
             std::wstring found;
-            if (!FindIgnoringCase(root, candidate, found))
-                return EPackageFileState::Missing;
+            if (!FindIgnoringCase(root, candidate, found)) return EPackageFileState::Missing;
             candidate = found;
             if (!StatPath(candidate, st))
                 return errno == ELOOP ? EPackageFileState::Refused : EPackageFileState::Missing;
         }
-        if (!S_ISREG(st.st_mode))
-            return EPackageFileState::Refused;
-        if (maxSize != 0 && static_cast<uint64_t>(st.st_size) > maxSize)
-            return EPackageFileState::Refused;
+        if (!S_ISREG(st.st_mode)) return EPackageFileState::Refused;
+        if (maxSize != 0 && static_cast<uint64_t>(st.st_size) > maxSize) return EPackageFileState::Refused;
         if (!root.empty())
         {
             // Symbolic links inside the package must not lead out of it.
@@ -206,10 +186,7 @@ namespace OOX
         return EPackageFileState::Regular;
     }
 
-    uint64_t PackageFileSizeLimit() noexcept
-    {
-        return g_sizeLimit;
-    }
+    uint64_t PackageFileSizeLimit() noexcept { return g_sizeLimit; }
 
     void SetPackageFileSizeLimit(uint64_t maxSize)
     {
@@ -219,9 +196,6 @@ namespace OOX
 
     namespace detail
     {
-        void ResetPackageFileSizeLimit() noexcept
-        {
-            g_sizeLimit = kDefaultSizeLimit;
-        }
+        void ResetPackageFileSizeLimit() noexcept { g_sizeLimit = kDefaultSizeLimit; }
     }
 }

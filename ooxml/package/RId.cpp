@@ -30,10 +30,8 @@ namespace OOX
 
     std::wstring RId::ToString() const
     {
-        if (!m_sText.empty())
-            return m_sText;
-        if (m_bHasNumber)
-            return L"rId" + std::to_wstring(m_id);
+        if (!m_sText.empty()) return m_sText;
+        if (m_bHasNumber) return L"rId" + std::to_wstring(m_id);
         return std::wstring();
     }
 }

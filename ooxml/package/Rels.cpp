@@ -14,17 +14,14 @@ namespace OOX
 {
     namespace Rels
     {
-        CRelationShip::CRelationShip(XmlUtils::CXmlLiteReader& oReader)
-        {
-            ReadStream(oReader);
-        }
+        CRelationShip::CRelationShip(XmlUtils::CXmlLiteReader& oReader) { ReadStream(oReader); }
 
-        CRelationShip::CRelationShip(const RId& rId, const std::wstring& sType, const CPartPath& oTarget, bool bExternal)
+        CRelationShip::CRelationShip(const RId& rId, const std::wstring& sType, const CPartPath& oTarget,
+                                     bool bExternal)
             : m_rId(rId), m_oTarget(oTarget), m_sType(sType)
         {
             std::replace(m_oTarget.m_strFilename.begin(), m_oTarget.m_strFilename.end(), L' ', L'_');
-            if (bExternal)
-                m_oTargetMode = std::wstring(L"External");
+            if (bExternal) m_oTargetMode = std::wstring(L"External");
         }
 
         CRelationShip::CRelationShip(const RId& rId, const NSCommon::counted_ptr<External>& pExternal) : m_rId(rId)
@@ -45,8 +42,7 @@ namespace OOX
                 do
                 {
                     const std::wstring& sName = oReader.GetName();
-                    if (sName.empty())
-                        break;
+                    if (sName.empty()) break;
                     if (sName == L"Id")
                         m_rId.FromString(oReader.GetText());
                     else if (sName == L"Target")
@@ -61,27 +57,19 @@ namespace OOX
                 // Outside resources keep their address exactly as written.
                 m_oTarget = CPartPath(sTarget, !IsExternal());
             }
-            if (!oReader.IsEmptyNode())
-                oReader.ReadTillEnd();
+            if (!oReader.IsEmptyNode()) oReader.ReadTillEnd();
         }
 
         void CRelationShip::ReadNode(XmlUtils::CXmlNode& oNode)
         {
             std::wstring sValue;
-            if (oNode.GetAttributeIfExist(L"Id", sValue))
-                m_rId.FromString(sValue);
-            if (oNode.GetAttributeIfExist(L"Target", sValue))
-                m_oTarget = sValue;
-            if (oNode.GetAttributeIfExist(L"Type", sValue))
-                m_sType = sValue;
-            if (oNode.GetAttributeIfExist(L"TargetMode", sValue))
-                m_oTargetMode = sValue;
+            if (oNode.GetAttributeIfExist(L"Id", sValue)) m_rId.FromString(sValue);
+            if (oNode.GetAttributeIfExist(L"Target", sValue)) m_oTarget = sValue;
+            if (oNode.GetAttributeIfExist(L"Type", sValue)) m_sType = sValue;
+            if (oNode.GetAttributeIfExist(L"TargetMode", sValue)) m_oTargetMode = sValue;
         }
 
-        bool CRelationShip::IsExternal() const
-        {
-            return m_oTargetMode.IsSet() && *m_oTargetMode == L"External";
-        }
+        bool CRelationShip::IsExternal() const { return m_oTargetMode.IsSet() && *m_oTargetMode == L"External"; }
 
         std::wstring CRelationShip::ToXmlText() const
         {
@@ -91,7 +79,8 @@ namespace OOX
             std::replace(sTarget.begin(), sTarget.end(), L'\\', L'/');
 
             std::wstring sXml = L"<Relationship ";
-            auto append = [&sXml](std::wstring_view name, std::wstring_view value) {
+            auto append = [&sXml](std::wstring_view name, std::wstring_view value)
+            {
                 sXml += L' ';
                 sXml += name;
                 sXml += L"=\"";
@@ -101,8 +90,7 @@ namespace OOX
             append(L"Id", m_rId.ToString());
             append(L"Type", m_sType);
             append(L"Target", sTarget);
-            if (m_oTargetMode.IsSet())
-                append(L"TargetMode", *m_oTargetMode);
+            if (m_oTargetMode.IsSet()) append(L"TargetMode", *m_oTargetMode);
             sXml += L"/>";
             return sXml;
         }
@@ -126,17 +114,13 @@ namespace OOX
     bool CPptxRelationships::ReadRelsFile(const std::wstring& relsFilePath)
     {
         XmlUtils::CXmlLiteReader oReader;
-        if (!oReader.FromFile(relsFilePath))
-            return false;
-        if (!oReader.ReadNextNode())
-            return true;
-        if (oReader.GetName() != L"Relationships" || oReader.IsEmptyNode())
-            return true;
+        if (!oReader.FromFile(relsFilePath)) return false;
+        if (!oReader.ReadNextNode()) return true;
+        if (oReader.GetName() != L"Relationships" || oReader.IsEmptyNode()) return true;
         const int nDepth = oReader.GetDepth();
         while (oReader.ReadNextSiblingNode(nDepth))
         {
-            if (oReader.GetName() == L"Relationship")
-                Append(std::make_unique<Rels::CRelationShip>(oReader));
+            if (oReader.GetName() == L"Relationship") Append(std::make_unique<Rels::CRelationShip>(oReader));
         }
         return true;
     }
@@ -147,10 +131,10 @@ namespace OOX
         m_arRelations.push_back(std::move(pRelation));
     }
 
-    void CPptxRelationships::Register(const RId& rId, const PartTypeEntry& oEntry, const CPartPath& oTarget, bool bExternal)
+    void CPptxRelationships::Register(const RId& rId, const PartTypeEntry& oEntry, const CPartPath& oTarget,
+                                      bool bExternal)
     {
-        if (oEntry.IsUnknown())
-            return;
+        if (oEntry.IsUnknown()) return;
         if (!oTarget.GetExtension(true).empty())
         {
             Append(std::make_unique<Rels::CRelationShip>(rId, oEntry.m_sRelationshipType, oTarget, bExternal));
@@ -159,8 +143,7 @@ namespace OOX
         CPartPath oExtended = oTarget;
         if (oEntry.m_sRelationshipType == FileTypes::OleObject.m_sRelationshipType)
         {
-            if (!oExtended.m_strFilename.empty())
-                oExtended.m_strFilename += L".bin";
+            if (!oExtended.m_strFilename.empty()) oExtended.m_strFilename += L".bin";
         }
         else if (oEntry.m_sRelationshipType == FileTypes::Image.m_sRelationshipType)
             oExtended.m_strFilename += L".wmf";
@@ -182,8 +165,7 @@ namespace OOX
         sXml += L"\">";
         for (const auto& pRelation : m_arRelations)
         {
-            if (pRelation)
-                sXml += pRelation->ToXmlText();
+            if (pRelation) sXml += pRelation->ToXmlText();
         }
         sXml += L"</Relationships>";
         return sXml;
@@ -191,12 +173,10 @@ namespace OOX
 
     void CPptxRelationships::WriteForFile(const std::wstring& partFilePath) const
     {
-        if (m_mapRelations.empty())
-            return;
+        if (m_mapRelations.empty()) return;
         const std::wstring sPath = GetRelsPath(partFilePath);
         const size_t pos = sPath.rfind(L'/');
-        if (pos != std::wstring::npos)
-            NSDirectory::CreateDirectory(sPath.substr(0, pos));
+        if (pos != std::wstring::npos) NSDirectory::CreateDirectory(sPath.substr(0, pos));
         NSFile::CFileBinary::SaveToFile(sPath, ToXmlText(), false);
     }
 

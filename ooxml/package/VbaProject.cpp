@@ -16,8 +16,7 @@ namespace OOX
 
     VbaProject::VbaProject(Document* pMainDocument) : Media(pMainDocument, true), IFileContainer(pMainDocument)
     {
-        if (IMacroProjectOwner* pOwner = OwnerOf(pMainDocument))
-            pOwner->SetVbaProjectPart(this);
+        if (IMacroProjectOwner* pOwner = OwnerOf(pMainDocument)) pOwner->SetVbaProjectPart(this);
     }
 
     VbaProject::VbaProject(Document* pMainDocument, const std::wstring& sRootPath, const CPartPath& oFilePath)
@@ -40,20 +39,13 @@ namespace OOX
         IFileContainer::WriteRelsAndParts(oFilePath, oPackageFolder, oContentTypes);
     }
 
-    PartTypeEntry VbaProject::PartType() const
-    {
-        return FileTypes::VbaProject;
-    }
+    PartTypeEntry VbaProject::PartType() const { return FileTypes::VbaProject; }
 
-    CPartPath VbaProject::PartFolder() const
-    {
-        return FileTypes::VbaProject.DefaultFolder();
-    }
+    CPartPath VbaProject::PartFolder() const { return FileTypes::VbaProject.DefaultFolder(); }
 
     JsaProject::JsaProject(Document* pMainDocument) : Media(pMainDocument, true)
     {
-        if (IMacroProjectOwner* pOwner = OwnerOf(pMainDocument))
-            pOwner->SetJsaProjectPart(this);
+        if (IMacroProjectOwner* pOwner = OwnerOf(pMainDocument)) pOwner->SetJsaProjectPart(this);
     }
 
     JsaProject::JsaProject(Document* pMainDocument, const CPartPath& oFilePath) : JsaProject(pMainDocument)
@@ -61,18 +53,9 @@ namespace OOX
         ReadPart(oFilePath);
     }
 
-    PartTypeEntry JsaProject::PartType() const
-    {
-        return FileTypes::JsaProject;
-    }
+    PartTypeEntry JsaProject::PartType() const { return FileTypes::JsaProject; }
 
-    CPartPath JsaProject::PartFolder() const
-    {
-        return FileTypes::JsaProject.DefaultFolder();
-    }
+    CPartPath JsaProject::PartFolder() const { return FileTypes::JsaProject.DefaultFolder(); }
 
-    CPartPath JsaProject::PartFileName() const
-    {
-        return FileTypes::JsaProject.DefaultFileName();
-    }
+    CPartPath JsaProject::PartFileName() const { return FileTypes::JsaProject.DefaultFileName(); }
 }

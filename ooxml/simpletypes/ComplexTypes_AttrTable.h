@@ -21,14 +21,19 @@ namespace ComplexTypes::Attr
 {
     // Value types whose object is their text (language tags, dates ...).
     template<class T>
-    concept TextValue = requires(T v, const std::wstring& s) {
-        { v.SetValue(s) };
-        { v.GetValue() } -> std::convertible_to<const std::wstring&>;
-    } && !requires(T v, std::wstring& s) { v.ParseValue(s); };
+    concept TextValue = requires(T v, const std::wstring& s)
+    {
+        {v.SetValue(s)};
+        {
+            v.GetValue()
+            } -> std::convertible_to<const std::wstring&>;
+    }
+    &&!requires(T v, std::wstring& s) { v.ParseValue(s); };
 
     // Value types that parse their text (enumerations, numbers, measures).
     template<class T>
-    concept ParsedValue = requires(T v, std::wstring& s) {
+    concept ParsedValue = requires(T v, std::wstring& s)
+    {
         v.ParseValue(s);
         v.ValueToString();
     };
@@ -98,8 +103,7 @@ namespace ComplexTypes::Attr
     template<class T>
     bool WriteValue(const NSCommon::nullable<T>& member, std::wstring& out)
     {
-        if (!member.IsSet())
-            return false;
+        if (!member.IsSet()) return false;
         out = ValueText(*member);
         return true;
     }
@@ -142,8 +146,7 @@ namespace ComplexTypes::Attr
     const Entry<H>* Find(std::span<const Entry<H>> table, std::wstring_view name)
     {
         for (const Entry<H>& e : table)
-            if (e.name == name)
-                return &e;
+            if (e.name == name) return &e;
         return nullptr;
     }
 
@@ -153,24 +156,19 @@ namespace ComplexTypes::Attr
     // (stopAtFirst) ends the walk at the first attribute it reads. The
     // reader is moved back to the element.
     template<class H>
-    void LoadAttributes(XmlUtils::CXmlLiteReader& reader, H& holder, std::span<const Entry<H>> table,
-                        bool stopAtFirst)
+    void LoadAttributes(XmlUtils::CXmlLiteReader& reader, H& holder, std::span<const Entry<H>> table, bool stopAtFirst)
     {
-        if (reader.GetAttributesCount() <= 0)
-            return;
-        if (!reader.MoveToFirstAttribute())
-            return;
+        if (reader.GetAttributesCount() <= 0) return;
+        if (!reader.MoveToFirstAttribute()) return;
         std::wstring name = reader.GetName();
         while (!name.empty())
         {
             if (const Entry<H>* e = Find(table, name))
             {
                 e->read(holder, reader.GetText());
-                if (stopAtFirst)
-                    break;
+                if (stopAtFirst) break;
             }
-            if (!reader.MoveToNextAttribute())
-                break;
+            if (!reader.MoveToNextAttribute()) break;
             name = reader.GetName();
         }
         reader.MoveToElement();
@@ -183,8 +181,7 @@ namespace ComplexTypes::Attr
     {
         std::wstring text;
         for (const Entry<H>& e : table)
-            if (node.GetAttributeIfExist(std::wstring(e.name), text))
-                e.read(holder, text);
+            if (node.GetAttributeIfExist(std::wstring(e.name), text)) e.read(holder, text);
     }
 
     // The attribute text: name="value" for each set member in table order,
@@ -196,22 +193,19 @@ namespace ComplexTypes::Attr
         std::wstring out, value;
         for (const Entry<H>& e : table)
         {
-            if (!e.write(holder, value))
-                continue;
+            if (!e.write(holder, value)) continue;
             out.append(e.name);
             out += L"=\"";
             out += value;
             out += L"\" ";
         }
-        if (!trailingBlank && !out.empty())
-            out.pop_back();
+        if (!trailingBlank && !out.empty()) out.pop_back();
         return out;
     }
 
     // Skips the rest of the element unless it is empty.
     inline void SkipToEnd(XmlUtils::CXmlLiteReader& reader)
     {
-        if (!reader.IsEmptyNode())
-            reader.ReadTillEnd();
+        if (!reader.IsEmptyNode()) reader.ReadTillEnd();
     }
 }

@@ -14,21 +14,21 @@ namespace ComplexTypes
         // Table is the holder's attribute table, Single tells whether it has
         // one attribute (the walk then stops at the first one read) and
         // Trailing whether the last attribute ends with a blank.
-#define COMPLEXTYPES_TABLE_HOLDER_IMPL(Name, Table, Single, Trailing)                                 \
-        Name::Name(XmlUtils::CXmlNode& oNode) { ReadNode(oNode); }                                    \
-        Name::Name(XmlUtils::CXmlLiteReader& oReader) { ReadStream(oReader); }                        \
-        Name::~Name() = default;                                                                      \
-        void Name::ReadNode(XmlUtils::CXmlNode& oNode) { Attr::ReadNode<Name>(oNode, *this, Table); } \
-        std::wstring Name::ToXmlText() const { return Attr::Write<Name>(*this, Table, Trailing); }    \
-        void Name::LoadAttributes(XmlUtils::CXmlLiteReader& oReader)                                  \
-        {                                                                                             \
-            Attr::LoadAttributes<Name>(oReader, *this, Table, Single);                                \
-        }                                                                                             \
-        void Name::ReadStream(XmlUtils::CXmlLiteReader& oReader)                                      \
-        {                                                                                             \
-            LoadAttributes(oReader);                                                                  \
-            Attr::SkipToEnd(oReader);                                                                 \
-        }
+#define COMPLEXTYPES_TABLE_HOLDER_IMPL(Name, Table, Single, Trailing)                                                  \
+    Name::Name(XmlUtils::CXmlNode& oNode) { ReadNode(oNode); }                                                         \
+    Name::Name(XmlUtils::CXmlLiteReader& oReader) { ReadStream(oReader); }                                             \
+    Name::~Name() = default;                                                                                           \
+    void Name::ReadNode(XmlUtils::CXmlNode& oNode) { Attr::ReadNode<Name>(oNode, *this, Table); }                      \
+    std::wstring Name::ToXmlText() const { return Attr::Write<Name>(*this, Table, Trailing); }                         \
+    void Name::LoadAttributes(XmlUtils::CXmlLiteReader& oReader)                                                       \
+    {                                                                                                                  \
+        Attr::LoadAttributes<Name>(oReader, *this, Table, Single);                                                     \
+    }                                                                                                                  \
+    void Name::ReadStream(XmlUtils::CXmlLiteReader& oReader)                                                           \
+    {                                                                                                                  \
+        LoadAttributes(oReader);                                                                                       \
+        Attr::SkipToEnd(oReader);                                                                                      \
+    }
     }
 
     // ---------------------------------------------------------------------
@@ -40,15 +40,14 @@ namespace ComplexTypes
         {
             const size_t colon = qualifiedName.find(L':');
             const std::wstring_view local = colon == std::wstring::npos
-                ? std::wstring_view(qualifiedName)
-                : std::wstring_view(qualifiedName).substr(colon + 1);
+                                                ? std::wstring_view(qualifiedName)
+                                                : std::wstring_view(qualifiedName).substr(colon + 1);
             return local == L"val";
         }
 
         std::wstring DecimalAttribute(const wchar_t* name, const NSCommon::nullable_int& value, bool trailingBlank)
         {
-            if (!value.IsSet())
-                return {};
+            if (!value.IsSet()) return {};
             std::wstring out(name);
             out += L"=\"";
             out += std::to_wstring(*value);
@@ -64,19 +63,14 @@ namespace ComplexTypes
     void CDecimalNumber::ReadNode(XmlUtils::CXmlNode& oNode)
     {
         std::wstring text;
-        if (oNode.GetAttributeIfExist(L"val", text))
-            m_oVal.SetFromString(text);
+        if (oNode.GetAttributeIfExist(L"val", text)) m_oVal.SetFromString(text);
     }
 
-    std::wstring CDecimalNumber::ToXmlText() const
-    {
-        return DecimalAttribute(L"val", m_oVal, false);
-    }
+    std::wstring CDecimalNumber::ToXmlText() const { return DecimalAttribute(L"val", m_oVal, false); }
 
     void CDecimalNumber::LoadAttributes(XmlUtils::CXmlLiteReader& oReader)
     {
-        if (oReader.GetAttributesCount() <= 0 || !oReader.MoveToFirstAttribute())
-            return;
+        if (oReader.GetAttributesCount() <= 0 || !oReader.MoveToFirstAttribute()) return;
         std::wstring name = oReader.GetName();
         while (!name.empty())
         {
@@ -85,8 +79,7 @@ namespace ComplexTypes
                 m_oVal.SetFromString(oReader.GetText());
                 break;
             }
-            if (!oReader.MoveToNextAttribute())
-                break;
+            if (!oReader.MoveToNextAttribute()) break;
             name = oReader.GetName();
         }
         oReader.MoveToElement();
@@ -107,14 +100,10 @@ namespace ComplexTypes
         void CDecimalNumber::ReadNode(XmlUtils::CXmlNode& oNode)
         {
             std::wstring text;
-            if (oNode.GetAttributeIfExist(L"w:val", text))
-                m_oVal.SetFromString(text);
+            if (oNode.GetAttributeIfExist(L"w:val", text)) m_oVal.SetFromString(text);
         }
 
-        std::wstring CDecimalNumber::ToXmlText() const
-        {
-            return DecimalAttribute(L"w:val", m_oVal, true);
-        }
+        std::wstring CDecimalNumber::ToXmlText() const { return DecimalAttribute(L"w:val", m_oVal, true); }
     }
 
     // ---------------------------------------------------------------------
@@ -186,16 +175,14 @@ namespace ComplexTypes
         void CValueHolder<T>::ReadNode(XmlUtils::CXmlNode& oNode)
         {
             std::wstring text;
-            if (oNode.GetAttributeIfExist(AttributeName(), text))
-                Attr::ReadValue(m_oVal, text);
+            if (oNode.GetAttributeIfExist(AttributeName(), text)) Attr::ReadValue(m_oVal, text);
         }
 
         template<class T>
         std::wstring CValueHolder<T>::ToXmlText() const
         {
             std::wstring value;
-            if (!Attr::WriteValue(m_oVal, value))
-                return {};
+            if (!Attr::WriteValue(m_oVal, value)) return {};
             std::wstring out(AttributeName());
             out += L"=\"";
             out += value;
@@ -208,17 +195,15 @@ namespace ComplexTypes
         template<>
         std::wstring CValueHolder<SimpleTypes::CHpsMeasure>::ToXmlText() const
         {
-            if (!m_oVal.IsSet())
-                return {};
-            return std::wstring(AttributeName()) + L"=\""
-                + SimpleTypes::Num::IntToString(SimpleTypes::Num::TruncToInt32(m_oVal->GetValue() * 2)) + L"\" ";
+            if (!m_oVal.IsSet()) return {};
+            return std::wstring(AttributeName()) + L"=\"" +
+                   SimpleTypes::Num::IntToString(SimpleTypes::Num::TruncToInt32(m_oVal->GetValue() * 2)) + L"\" ";
         }
 
         template<class T>
         void CValueHolder<T>::LoadAttributes(XmlUtils::CXmlLiteReader& oReader)
         {
-            if (oReader.GetAttributesCount() <= 0 || !oReader.MoveToFirstAttribute())
-                return;
+            if (oReader.GetAttributesCount() <= 0 || !oReader.MoveToFirstAttribute()) return;
             const std::wstring_view wanted = AttributeName();
             std::wstring name = oReader.GetName();
             while (!name.empty())
@@ -228,8 +213,7 @@ namespace ComplexTypes
                     Attr::ReadValue(m_oVal, oReader.GetText());
                     break;
                 }
-                if (!oReader.MoveToNextAttribute())
-                    break;
+                if (!oReader.MoveToNextAttribute()) break;
                 name = oReader.GetName();
             }
             oReader.MoveToElement();
@@ -267,8 +251,7 @@ namespace ComplexTypes
         void CTblWidth::ReadNode(XmlUtils::CXmlNode& oNode)
         {
             std::wstring text;
-            if (oNode.GetAttributeIfExist(L"w:type", text))
-                Attr::ReadValue(m_oType, text);
+            if (oNode.GetAttributeIfExist(L"w:type", text)) Attr::ReadValue(m_oType, text);
             // The DOM form reads the number before any unit; the type stays.
             if (oNode.GetAttributeIfExist(L"w:w", text))
             {
@@ -280,8 +263,7 @@ namespace ComplexTypes
 
         void CTblWidth::LoadAttributes(XmlUtils::CXmlLiteReader& oReader)
         {
-            if (oReader.GetAttributesCount() <= 0 || !oReader.MoveToFirstAttribute())
-                return;
+            if (oReader.GetAttributesCount() <= 0 || !oReader.MoveToFirstAttribute()) return;
             std::wstring name = oReader.GetName();
             while (!name.empty())
             {
@@ -313,11 +295,9 @@ namespace ComplexTypes
                     else
                         w.SetValue(measure.GetValue(), false);
                     m_oW = w;
-                    if (stop)
-                        break;
+                    if (stop) break;
                 }
-                if (!oReader.MoveToNextAttribute())
-                    break;
+                if (!oReader.MoveToNextAttribute()) break;
                 name = oReader.GetName();
             }
             oReader.MoveToElement();
@@ -332,10 +312,8 @@ namespace ComplexTypes
         std::wstring CTblWidth::ToXmlText() const
         {
             std::wstring out;
-            if (m_oType.IsSet())
-                out += L"w:type=\"" + m_oType->ValueToString() + L"\" ";
-            if (m_oW.IsSet())
-                out += L"w:w=\"" + m_oW->ToString() + L"\" ";
+            if (m_oType.IsSet()) out += L"w:type=\"" + m_oType->ValueToString() + L"\" ";
+            if (m_oW.IsSet()) out += L"w:w=\"" + m_oW->ToString() + L"\" ";
             return out;
         }
     }

@@ -37,16 +37,16 @@
 #include "ooxml/simpletypes/SimpleTypes_TextEnumsRtoZ.h"
 
 // The four constructors and the four operations every holder declares.
-#define COMPLEXTYPES_HOLDER_DECL(Name)                                   \
-    Name() = default;                                                    \
-    Name(const Name&) = default;                                         \
-    Name& operator=(const Name&) = default;                              \
-    explicit Name(XmlUtils::CXmlNode& oNode);                            \
-    explicit Name(XmlUtils::CXmlLiteReader& oReader);                    \
-    ~Name() override;                                                    \
-    void ReadNode(XmlUtils::CXmlNode& oNode) override;                   \
-    std::wstring ToXmlText() const override;                             \
-    virtual void ReadStream(XmlUtils::CXmlLiteReader& oReader);          \
+#define COMPLEXTYPES_HOLDER_DECL(Name)                                                                                 \
+    Name() = default;                                                                                                  \
+    Name(const Name&) = default;                                                                                       \
+    Name& operator=(const Name&) = default;                                                                            \
+    explicit Name(XmlUtils::CXmlNode& oNode);                                                                          \
+    explicit Name(XmlUtils::CXmlLiteReader& oReader);                                                                  \
+    ~Name() override;                                                                                                  \
+    void ReadNode(XmlUtils::CXmlNode& oNode) override;                                                                 \
+    std::wstring ToXmlText() const override;                                                                           \
+    virtual void ReadStream(XmlUtils::CXmlLiteReader& oReader);                                                        \
     void LoadAttributes(XmlUtils::CXmlLiteReader& oReader);
 
 namespace ComplexTypes
@@ -189,17 +189,17 @@ namespace ComplexTypes
         template<>
         std::wstring CValueHolder<SimpleTypes::CHpsMeasure>::ToXmlText() const;
 
-#define COMPLEXTYPES_VALUE_HOLDER(Name, ValueType)                                            \
-        class Name : public CValueHolder<ValueType>                                           \
-        {                                                                                     \
-        public:                                                                               \
-            Name() = default;                                                                 \
-            Name(const Name&) = default;                                                      \
-            Name& operator=(const Name&) = default;                                           \
-            explicit Name(XmlUtils::CXmlNode& oNode) { this->ReadNode(oNode); }               \
-            explicit Name(XmlUtils::CXmlLiteReader& oReader) { this->ReadStream(oReader); }   \
-            ~Name() override = default;                                                       \
-        };
+#define COMPLEXTYPES_VALUE_HOLDER(Name, ValueType)                                                                     \
+    class Name : public CValueHolder<ValueType>                                                                        \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        Name() = default;                                                                                              \
+        Name(const Name&) = default;                                                                                   \
+        Name& operator=(const Name&) = default;                                                                        \
+        explicit Name(XmlUtils::CXmlNode& oNode) { this->ReadNode(oNode); }                                            \
+        explicit Name(XmlUtils::CXmlLiteReader& oReader) { this->ReadStream(oReader); }                                \
+        ~Name() override = default;                                                                                    \
+    };
 
         COMPLEXTYPES_VALUE_HOLDER(CEdnPos, SimpleTypes::CEdnPos<1>)
         COMPLEXTYPES_VALUE_HOLDER(CFtnPos, SimpleTypes::CFtnPos<3>)

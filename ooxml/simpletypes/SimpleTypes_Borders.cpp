@@ -4,5 +4,5 @@
 
 namespace SimpleTypes
 {
-SIMPLETYPES_SPEC(kCBorderSpec, ST_LIST_SIMPLETYPES_CBORDER, , -1, L"none")
+    SIMPLETYPES_SPEC(kCBorderSpec, ST_LIST_SIMPLETYPES_CBORDER, , -1, L"none")
 }

@@ -4,5 +4,5 @@
 
 namespace SimpleTypes
 {
-SIMPLETYPES_SPEC(kCNumberFormatSpec, ST_LIST_SIMPLETYPES_CNUMBERFORMAT, , 48, L"none")
+    SIMPLETYPES_SPEC(kCNumberFormatSpec, ST_LIST_SIMPLETYPES_CNUMBERFORMAT, , 48, L"none")
 }

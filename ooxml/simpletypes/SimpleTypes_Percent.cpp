@@ -4,104 +4,98 @@
 
 namespace SimpleTypes
 {
-namespace Detail
-{
-	int PercentForm(std::wstring_view s)
-	{
-		const std::size_t p = s.find(L'%');
-		if (p == std::wstring_view::npos)
-			return 0;
-		return p == s.size() - 1 ? 1 : 2;
-	}
-}
+    namespace Detail
+    {
+        int PercentForm(std::wstring_view s)
+        {
+            const std::size_t p = s.find(L'%');
+            if (p == std::wstring_view::npos) return 0;
+            return p == s.size() - 1 ? 1 : 2;
+        }
+    }
 
-namespace
-{
-	double Clamp(double v, double lo, double hi, double nanValue)
-	{
-		if (std::isnan(v))
-			return nanValue;
-		return v < lo ? lo : (v > hi ? hi : v);
-	}
-	std::wstring_view BeforePercent(std::wstring_view s) { return s.substr(0, s.size() - 1); }
+    namespace
+    {
+        double Clamp(double v, double lo, double hi, double nanValue)
+        {
+            if (std::isnan(v)) return nanValue;
+            return v < lo ? lo : (v > hi ? hi : v);
+        }
+        std::wstring_view BeforePercent(std::wstring_view s) { return s.substr(0, s.size() - 1); }
 
-	// A percentage held between lo and hi: thousandths of a percent, or a
-	// number followed by "%" (NaN gives lo); the empty text and a misplaced
-	// "%" give 0.
-	double ParseFixedPercent(std::wstring_view s, int lo, int hi)
-	{
-		switch (Detail::PercentForm(s))
-		{
-		case 0:
-		{
-			if (s.empty())
-				return 0;
-			const int v = Num::ReadInt32(s);
-			return (v < lo * 1000 ? lo * 1000 : (v > hi * 1000 ? hi * 1000 : v)) / 1000.0;
-		}
-		case 1:
-			return Clamp(Num::ReadDouble(BeforePercent(s)), lo, hi, lo);
-		default:
-			return 0;
-		}
-	}
-}
+        // A percentage held between lo and hi: thousandths of a percent, or a
+        // number followed by "%" (NaN gives lo); the empty text and a misplaced
+        // "%" give 0.
+        double ParseFixedPercent(std::wstring_view s, int lo, int hi)
+        {
+            switch (Detail::PercentForm(s))
+            {
+                case 0:
+                {
+                    if (s.empty()) return 0;
+                    const int v = Num::ReadInt32(s);
+                    return (v < lo * 1000 ? lo * 1000 : (v > hi * 1000 ? hi * 1000 : v)) / 1000.0;
+                }
+                case 1: return Clamp(Num::ReadDouble(BeforePercent(s)), lo, hi, lo);
+                default: return 0;
+            }
+        }
+    }
 
-double CFixedPercentage::ParseValue(std::wstring& s)
-{
-	m_dValue = ParseFixedPercent(s, -100, 100);
-	return m_dValue;
-}
+    double CFixedPercentage::ParseValue(std::wstring& s)
+    {
+        m_dValue = ParseFixedPercent(s, -100, 100);
+        return m_dValue;
+    }
 
-std::wstring CFixedPercentage::ValueToString() const { return Num::DoubleToString(m_dValue) + L"%"; }
+    std::wstring CFixedPercentage::ValueToString() const { return Num::DoubleToString(m_dValue) + L"%"; }
 
-double CPositiveFixedPercentage::ParseValue(std::wstring& s)
-{
-	m_dValue = ParseFixedPercent(s, 0, 100);
-	return m_dValue;
-}
+    double CPositiveFixedPercentage::ParseValue(std::wstring& s)
+    {
+        m_dValue = ParseFixedPercent(s, 0, 100);
+        return m_dValue;
+    }
 
-std::wstring CPositiveFixedPercentage::ValueToString() const { return Num::DoubleToString(m_dValue) + L"%"; }
+    std::wstring CPositiveFixedPercentage::ValueToString() const { return Num::DoubleToString(m_dValue) + L"%"; }
 
-double CPercentage::ParseValue(std::wstring& s)
-{
-	switch (Detail::PercentForm(s))
-	{
-	case 0:
-		if (s.empty())
-			m_dValue = 0;
-		else
-		{
-			const double v = Num::ReadDouble(s);
-			m_dValue = (std::isnan(v) || std::fabs(v) > 1) ? v / 1000 : v;
-		}
-		break;
-	case 1:
-		m_dValue = Num::ReadDouble(BeforePercent(s));
-		break;
-	default:
-		m_dValue = 0;
-	}
-	return m_dValue;
-}
+    double CPercentage::ParseValue(std::wstring& s)
+    {
+        switch (Detail::PercentForm(s))
+        {
+            case 0:
+                if (s.empty())
+                    m_dValue = 0;
+                else
+                {
+                    const double v = Num::ReadDouble(s);
+                    m_dValue = (std::isnan(v) || std::fabs(v) > 1) ? v / 1000 : v;
+                }
+                break;
+            case 1: m_dValue = Num::ReadDouble(BeforePercent(s)); break;
+            default: m_dValue = 0;
+        }
+        return m_dValue;
+    }
 
-std::wstring CPercentage::ValueToString() const { return Num::DoubleToString(m_dValue) + L"%"; }
+    std::wstring CPercentage::ValueToString() const { return Num::DoubleToString(m_dValue) + L"%"; }
 
-std::wstring CPercentage::ValueToThousandths() const { return Num::IntToString(Num::TruncToInt32(m_dValue * 1000)); }
+    std::wstring CPercentage::ValueToThousandths() const
+    {
+        return Num::IntToString(Num::TruncToInt32(m_dValue * 1000));
+    }
 
-void CDecimalNumberOrPercent::SetValue(std::wstring_view s)
-{
-	if (s.empty())
-		return;
-	if (s.back() == L'%')
-	{
-		m_bTrailingPercentSign = true;
-		m_dValue = Num::ReadDouble(s.substr(0, s.size() - 1));
-	}
-	else
-	{
-		m_bTrailingPercentSign = false;
-		m_dValue = Num::ReadDouble(s);
-	}
-}
+    void CDecimalNumberOrPercent::SetValue(std::wstring_view s)
+    {
+        if (s.empty()) return;
+        if (s.back() == L'%')
+        {
+            m_bTrailingPercentSign = true;
+            m_dValue = Num::ReadDouble(s.substr(0, s.size() - 1));
+        }
+        else
+        {
+            m_bTrailingPercentSign = false;
+            m_dValue = Num::ReadDouble(s);
+        }
+    }
 }

@@ -4,5 +4,5 @@
 
 namespace SimpleTypes
 {
-SIMPLETYPES_SPEC(kCShapeTypeSpec, ST_LIST_SIMPLETYPES_CSHAPETYPE, , 142, L"rect")
+    SIMPLETYPES_SPEC(kCShapeTypeSpec, ST_LIST_SIMPLETYPES_CSHAPETYPE, , 142, L"rect")
 }

@@ -4,20 +4,21 @@
 
 namespace SimpleTypes
 {
-#define ST_STYLESORT_NAMES(X)                                                                                    \
-	X(stylesortName, 0, L"name") X(stylesortPriority, 1, L"priority") X(stylesortDefault, 2, L"default")         \
-	X(stylesortFont, 3, L"font") X(stylesortBasedOn, 4, L"basedOn") X(stylesortType, 5, L"type")
-#define ST_STYLESORT_CODES(X)                                                                                    \
-	X(stylesortName, 0, L"0000") X(stylesortPriority, 1, L"0001") X(stylesortDefault, 2, L"0002")                \
-	X(stylesortFont, 3, L"0003") X(stylesortBasedOn, 4, L"0004") X(stylesortType, 5, L"0005")
-SIMPLETYPES_SPEC(kCStyleSortNameSpec, ST_STYLESORT_NAMES, , 0, L"default")
-SIMPLETYPES_SPEC(kCStyleSortCodeSpec, ST_STYLESORT_CODES, , 0, L"0000")
+#define ST_STYLESORT_NAMES(X)                                                                                          \
+    X(stylesortName, 0, L"name")                                                                                       \
+    X(stylesortPriority, 1, L"priority") X(stylesortDefault, 2, L"default") X(stylesortFont, 3, L"font")               \
+        X(stylesortBasedOn, 4, L"basedOn") X(stylesortType, 5, L"type")
+#define ST_STYLESORT_CODES(X)                                                                                          \
+    X(stylesortName, 0, L"0000")                                                                                       \
+    X(stylesortPriority, 1, L"0001") X(stylesortDefault, 2, L"0002") X(stylesortFont, 3, L"0003")                      \
+        X(stylesortBasedOn, 4, L"0004") X(stylesortType, 5, L"0005")
+    SIMPLETYPES_SPEC(kCStyleSortNameSpec, ST_STYLESORT_NAMES, , 0, L"default")
+    SIMPLETYPES_SPEC(kCStyleSortCodeSpec, ST_STYLESORT_CODES, , 0, L"0000")
 
-std::wstring FormatDoubleFullPrecision(double dValue)
-{
-	std::wstring s = Num::DoubleToString(dValue);
-	if (!s.empty() && s.back() == L'.')
-		s.pop_back();
-	return s;
-}
+    std::wstring FormatDoubleFullPrecision(double dValue)
+    {
+        std::wstring s = Num::DoubleToString(dValue);
+        if (!s.empty() && s.back() == L'.') s.pop_back();
+        return s;
+    }
 }

@@ -6,41 +6,40 @@
 
 namespace SimpleTypes
 {
-	enum EStyleSort : int
-	{
-		stylesortName = 0,
-		stylesortPriority = 1,
-		stylesortDefault = 2,
-		stylesortFont = 3,
-		stylesortBasedOn = 4,
-		stylesortType = 5
-	};
-	extern const KeywordSpec kCStyleSortNameSpec;
-	extern const KeywordSpec kCStyleSortCodeSpec;
+    enum EStyleSort : int
+    {
+        stylesortName = 0,
+        stylesortPriority = 1,
+        stylesortDefault = 2,
+        stylesortFont = 3,
+        stylesortBasedOn = 4,
+        stylesortType = 5
+    };
+    extern const KeywordSpec kCStyleSortNameSpec;
+    extern const KeywordSpec kCStyleSortCodeSpec;
 
-	template<int D = 0>
-	class CStyleSort : public CSimpleType<EStyleSort, D>
-	{
-	public:
-		SIMPLETYPES_VALUE_CTORS(CStyleSort)
-		// Names and codes are both accepted; any other text gives 0.
-		EStyleSort ParseValue(std::wstring& s) override
-		{
-			writeNames = false;
-			int v;
-			if (!KeywordFind(kCStyleSortNameSpec, s, v) && !KeywordFind(kCStyleSortCodeSpec, s, v))
-				v = stylesortName;
-			return this->m_eValue = EStyleSort(v);
-		}
-		std::wstring ValueToString() const override
-		{
-			return std::wstring(KeywordText(writeNames ? kCStyleSortNameSpec : kCStyleSortCodeSpec, this->m_eValue));
-		}
+    template<int D = 0>
+    class CStyleSort : public CSimpleType<EStyleSort, D>
+    {
+    public:
+        SIMPLETYPES_VALUE_CTORS(CStyleSort)
+        // Names and codes are both accepted; any other text gives 0.
+        EStyleSort ParseValue(std::wstring& s) override
+        {
+            writeNames = false;
+            int v;
+            if (!KeywordFind(kCStyleSortNameSpec, s, v) && !KeywordFind(kCStyleSortCodeSpec, s, v)) v = stylesortName;
+            return this->m_eValue = EStyleSort(v);
+        }
+        std::wstring ValueToString() const override
+        {
+            return std::wstring(KeywordText(writeNames ? kCStyleSortNameSpec : kCStyleSortCodeSpec, this->m_eValue));
+        }
 
-		bool writeNames = false;
-	};
+        bool writeNames = false;
+    };
 
-	// A double as the C runtime's _gcvt gives it with 17 significant digits,
-	// without a trailing decimal point ("2" for 2.0); numeric cell values.
-	std::wstring FormatDoubleFullPrecision(double dValue);
+    // A double as the C runtime's _gcvt gives it with 17 significant digits,
+    // without a trailing decimal point ("2" for 2.0); numeric cell values.
+    std::wstring FormatDoubleFullPrecision(double dValue);
 }

@@ -8,18 +8,18 @@
 
 namespace XmlUtils
 {
-	class CXmlLiteReader;
+    class CXmlLiteReader;
 }
 
 namespace OOX::Drawing
 {
-	class CPosV
-	{
-	public:
-		CPosV() = default;
-		// Reads "relativeFrom" (no prefix); the first occurrence wins.
-		void LoadAttributes(XmlUtils::CXmlLiteReader& oReader);
+    class CPosV
+    {
+    public:
+        CPosV() = default;
+        // Reads "relativeFrom" (no prefix); the first occurrence wins.
+        void LoadAttributes(XmlUtils::CXmlLiteReader& oReader);
 
-		NSCommon::nullable<SimpleTypes::CRelFromV<>> m_oRelativeFrom;
-	};
+        NSCommon::nullable<SimpleTypes::CRelFromV<>> m_oRelativeFrom;
+    };
 }

@@ -3,9 +3,9 @@
 namespace NSBase64
 {
     // Encoding flags.
-    constexpr unsigned int B64_BASE64_FLAG_NONE = 0;   // lines of 76 characters joined by CR LF
-    constexpr unsigned int B64_BASE64_FLAG_NOPAD = 1;  // no "=" padding
-    constexpr unsigned int B64_BASE64_FLAG_NOCRLF = 2; // one line, no breaks
+    constexpr unsigned int B64_BASE64_FLAG_NONE = 0;    // lines of 76 characters joined by CR LF
+    constexpr unsigned int B64_BASE64_FLAG_NOPAD = 1;   // no "=" padding
+    constexpr unsigned int B64_BASE64_FLAG_NOCRLF = 2;  // one line, no breaks
 
     // Characters Base64Encode writes for srcLength bytes (no terminating zero).
     int Base64EncodeGetRequiredLength(int srcLength, unsigned int flags = B64_BASE64_FLAG_NONE);

@@ -33,14 +33,29 @@ namespace NSCriticalSection
 class CTemporaryCS
 {
 public:
-    explicit CTemporaryCS(NSCriticalSection::CRITICAL_SECTION* cs) : m_cs(cs) { if (m_cs) m_cs->Enter(); }
+    explicit CTemporaryCS(NSCriticalSection::CRITICAL_SECTION* cs) : m_cs(cs)
+    {
+        if (m_cs) m_cs->Enter();
+    }
     ~CTemporaryCS() { LeaveCS(); }
     CTemporaryCS(const CTemporaryCS&) = delete;
     CTemporaryCS& operator=(const CTemporaryCS&) = delete;
     // Leaves early.
-    void LeaveCS() { if (m_cs) { m_cs->Leave(); m_cs = nullptr; } }
+    void LeaveCS()
+    {
+        if (m_cs)
+        {
+            m_cs->Leave();
+            m_cs = nullptr;
+        }
+    }
     // Takes another lock, leaving the first.
-    void EnterCS(NSCriticalSection::CRITICAL_SECTION* cs) { LeaveCS(); m_cs = cs; if (m_cs) m_cs->Enter(); }
+    void EnterCS(NSCriticalSection::CRITICAL_SECTION* cs)
+    {
+        LeaveCS();
+        m_cs = cs;
+        if (m_cs) m_cs->Enter();
+    }
 
 private:
     NSCriticalSection::CRITICAL_SECTION* m_cs;

@@ -13,279 +13,242 @@
 
 namespace NSDirectory
 {
-namespace
-{
-// Deeper trees than this are not walked (each level holds one descriptor).
-constexpr int kMaxDepth = 512;
-
-bool IsDots(const char* name)
-{
-    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
-}
-
-// Names in an open folder (without "." and ".."), sorted.
-bool ListNames(int dirFd, std::vector<std::string>& names)
-{
-    const int dup = ::dup(dirFd);
-    if (dup < 0)
-        return false;
-    DIR* dir = ::fdopendir(dup);
-    if (!dir)
+    namespace
     {
-        ::close(dup);
-        return false;
-    }
-    while (const dirent* entry = ::readdir(dir))
-    {
-        if (!IsDots(entry->d_name))
-            names.emplace_back(entry->d_name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return true;
-}
+        // Deeper trees than this are not walked (each level holds one descriptor).
+        constexpr int kMaxDepth = 512;
 
-// Removes everything inside the open folder; links are removed, not followed.
-bool RemoveContents(int dirFd, int depth)
-{
-    if (depth > kMaxDepth)
-        return false;
-    std::vector<std::string> names;
-    if (!ListNames(dirFd, names))
-        return false;
-    bool ok = true;
-    for (const std::string& name : names)
-    {
-        struct stat st;
-        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        bool IsDots(const char* name) { return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)); }
+
+        // Names in an open folder (without "." and ".."), sorted.
+        bool ListNames(int dirFd, std::vector<std::string>& names)
         {
-            ok = false;
-            continue;
-        }
-        if (S_ISDIR(st.st_mode))
-        {
-            const int child = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (child < 0)
+            const int dup = ::dup(dirFd);
+            if (dup < 0) return false;
+            DIR* dir = ::fdopendir(dup);
+            if (!dir)
             {
-                ok = false;
-                continue;
+                ::close(dup);
+                return false;
             }
-            if (!RemoveContents(child, depth + 1))
-                ok = false;
-            ::close(child);
-            if (::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0)
-                ok = false;
+            while (const dirent* entry = ::readdir(dir))
+            {
+                if (!IsDots(entry->d_name)) names.emplace_back(entry->d_name);
+            }
+            ::closedir(dir);
+            std::sort(names.begin(), names.end());
+            return true;
         }
-        else if (::unlinkat(dirFd, name.c_str(), 0) != 0)
-            ok = false;
-    }
-    return ok;
-}
 
-void CollectFiles(int dirFd, const std::wstring& folder, bool recursive, int depth, std::vector<std::wstring>& files)
-{
-    if (depth > kMaxDepth)
-        return;
-    std::vector<std::string> names;
-    if (!ListNames(dirFd, names))
-        return;
-    for (const std::string& name : names)
-    {
-        struct stat st;
-        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        const std::wstring path = NSSystemPath::Combine(folder, NSFile::PathFromNative(name));
-        if (S_ISREG(st.st_mode))
-            files.push_back(path);
-        else if (recursive && S_ISDIR(st.st_mode))
+        // Removes everything inside the open folder; links are removed, not followed.
+        bool RemoveContents(int dirFd, int depth)
         {
-            const int child = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (child < 0)
-                continue;
-            CollectFiles(child, path, true, depth + 1, files);
-            ::close(child);
+            if (depth > kMaxDepth) return false;
+            std::vector<std::string> names;
+            if (!ListNames(dirFd, names)) return false;
+            bool ok = true;
+            for (const std::string& name : names)
+            {
+                struct stat st;
+                if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                {
+                    ok = false;
+                    continue;
+                }
+                if (S_ISDIR(st.st_mode))
+                {
+                    const int child = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                    if (child < 0)
+                    {
+                        ok = false;
+                        continue;
+                    }
+                    if (!RemoveContents(child, depth + 1)) ok = false;
+                    ::close(child);
+                    if (::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0) ok = false;
+                }
+                else if (::unlinkat(dirFd, name.c_str(), 0) != 0)
+                    ok = false;
+            }
+            return ok;
         }
-    }
-}
 
-std::string SafePrefix(const std::wstring& prefix)
-{
-    // The prefix names a file inside the folder: no separators, no NUL.
-    std::string out = NSFile::PathToNative(prefix);
-    for (char& c : out)
-        if (c == '/')
-            c = '_';
-    return out;
-}
-
-std::string FolderOrTemp(const std::wstring& folder)
-{
-    std::string native = NSFile::PathToNative(folder.empty() ? GetTempPath() : folder);
-    while (native.size() > 1 && native.back() == '/')
-        native.pop_back();
-    return native;
-}
-}
-
-bool Exists(const std::wstring& path)
-{
-    const std::string native = NSFile::PathToNative(path);
-    struct stat st;
-    return !native.empty() && ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool CreateDirectory(const std::wstring& path)
-{
-    const std::string native = NSFile::PathToNative(path);
-    if (native.empty())
-        return false;
-    if (::mkdir(native.c_str(), 0777) == 0)
-        return true;
-    return Exists(path);
-}
-
-bool CreateDirectories(const std::wstring& path)
-{
-    if (path.empty())
-        return false;
-    if (Exists(path))
-        return true;
-    size_t pos = 0;
-    while (pos < path.size())
-    {
-        size_t next = path.find(L'/', pos == 0 && path[0] == L'/' ? 1 : pos);
-        if (next == std::wstring::npos)
-            next = path.size();
-        const std::wstring prefix = path.substr(0, next);
-        if (!prefix.empty() && prefix != L"/" && !Exists(prefix) && !CreateDirectory(prefix))
-            return false;
-        pos = next + 1;
-    }
-    return Exists(path);
-}
-
-std::wstring CreateDirectoryWithUniqueName(const std::wstring& parent)
-{
-    std::string pattern = FolderOrTemp(parent);
-    if (pattern.empty())
-        return std::wstring();
-    if (pattern.back() != '/')
-        pattern.push_back('/');
-    pattern += "tmp_XXXXXX";
-    if (!::mkdtemp(pattern.data()))
-        return std::wstring();
-    return NSFile::PathFromNative(pattern);
-}
-
-std::wstring CreateTempFileWithUniqueName(const std::wstring& folder, const std::wstring& prefix)
-{
-    std::string pattern = FolderOrTemp(folder);
-    if (pattern.empty())
-        return std::wstring();
-    if (pattern.back() != '/')
-        pattern.push_back('/');
-    pattern += SafePrefix(prefix);
-    pattern += "XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0)
-        return std::wstring();
-    ::close(fd);
-    return NSFile::PathFromNative(pattern);
-}
-
-bool DeleteDirectory(const std::wstring& path, bool deleteRoot)
-{
-    const std::string native = NSFile::PathToNative(path);
-    if (native.empty())
-        return false;
-    struct stat st;
-    if (::lstat(native.c_str(), &st) != 0)
-        return false;
-    if (S_ISLNK(st.st_mode))
-    {
-        // The folder named is a link: remove the link only, never what it
-        // points to.
-        return deleteRoot && ::unlink(native.c_str()) == 0;
-    }
-    if (!S_ISDIR(st.st_mode))
-        return false;
-    const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = RemoveContents(fd, 0);
-    ::close(fd);
-    if (deleteRoot && ::rmdir(native.c_str()) != 0)
-        ok = false;
-    return ok;
-}
-
-std::vector<std::wstring> GetFiles(const std::wstring& folder, bool recursive)
-{
-    std::vector<std::wstring> files;
-    GetFiles2(folder, files, recursive);
-    return files;
-}
-
-void GetFiles2(const std::wstring& folder, std::vector<std::wstring>& files, bool recursive)
-{
-    const std::string native = NSFile::PathToNative(folder);
-    if (native.empty())
-        return;
-    const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    std::vector<std::wstring> found;
-    CollectFiles(fd, folder, recursive, 0, found);
-    ::close(fd);
-    std::sort(found.begin(), found.end());
-    files.insert(files.end(), found.begin(), found.end());
-}
-
-int GetFilesCount(const std::wstring& folder, bool recursive)
-{
-    return static_cast<int>(GetFiles(folder, recursive).size());
-}
-
-std::vector<std::wstring> GetDirectories(const std::wstring& folder)
-{
-    std::vector<std::wstring> out;
-    const std::string native = NSFile::PathToNative(folder);
-    if (native.empty())
-        return out;
-    const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return out;
-    std::vector<std::string> names;
-    ListNames(fd, names);
-    for (const std::string& name : names)
-    {
-        struct stat st;
-        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
-            out.push_back(NSSystemPath::Combine(folder, NSFile::PathFromNative(name)));
-    }
-    ::close(fd);
-    return out;
-}
-
-std::wstring GetFolderPath(const std::wstring& path)
-{
-    return NSSystemPath::GetDirectoryName(path);
-}
-
-std::wstring GetTempPath()
-{
-    const char* env = std::getenv("TMPDIR");
-    if (env && env[0] == '/')
-    {
-        struct stat st;
-        if (::stat(env, &st) == 0 && S_ISDIR(st.st_mode))
+        void CollectFiles(int dirFd, const std::wstring& folder, bool recursive, int depth,
+                          std::vector<std::wstring>& files)
         {
-            std::string dir = env;
-            while (dir.size() > 1 && dir.back() == '/')
-                dir.pop_back();
-            return NSFile::PathFromNative(dir);
+            if (depth > kMaxDepth) return;
+            std::vector<std::string> names;
+            if (!ListNames(dirFd, names)) return;
+            for (const std::string& name : names)
+            {
+                struct stat st;
+                if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+                const std::wstring path = NSSystemPath::Combine(folder, NSFile::PathFromNative(name));
+                if (S_ISREG(st.st_mode))
+                    files.push_back(path);
+                else if (recursive && S_ISDIR(st.st_mode))
+                {
+                    const int child = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                    if (child < 0) continue;
+                    CollectFiles(child, path, true, depth + 1, files);
+                    ::close(child);
+                }
+            }
+        }
+
+        std::string SafePrefix(const std::wstring& prefix)
+        {
+            // The prefix names a file inside the folder: no separators, no NUL.
+            std::string out = NSFile::PathToNative(prefix);
+            for (char& c : out)
+                if (c == '/') c = '_';
+            return out;
+        }
+
+        std::string FolderOrTemp(const std::wstring& folder)
+        {
+            std::string native = NSFile::PathToNative(folder.empty() ? GetTempPath() : folder);
+            while (native.size() > 1 && native.back() == '/')
+                native.pop_back();
+            return native;
         }
     }
-    return L"/tmp";
-}
+
+    bool Exists(const std::wstring& path)
+    {
+        const std::string native = NSFile::PathToNative(path);
+        struct stat st;
+        return !native.empty() && ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+
+    bool CreateDirectory(const std::wstring& path)
+    {
+        const std::string native = NSFile::PathToNative(path);
+        if (native.empty()) return false;
+        if (::mkdir(native.c_str(), 0777) == 0) return true;
+        return Exists(path);
+    }
+
+    bool CreateDirectories(const std::wstring& path)
+    {
+        if (path.empty()) return false;
+        if (Exists(path)) return true;
+        size_t pos = 0;
+        while (pos < path.size())
+        {
+            size_t next = path.find(L'/', pos == 0 && path[0] == L'/' ? 1 : pos);
+            if (next == std::wstring::npos) next = path.size();
+            const std::wstring prefix = path.substr(0, next);
+            if (!prefix.empty() && prefix != L"/" && !Exists(prefix) && !CreateDirectory(prefix)) return false;
+            pos = next + 1;
+        }
+        return Exists(path);
+    }
+
+    std::wstring CreateDirectoryWithUniqueName(const std::wstring& parent)
+    {
+        std::string pattern = FolderOrTemp(parent);
+        if (pattern.empty()) return std::wstring();
+        if (pattern.back() != '/') pattern.push_back('/');
+        pattern += "tmp_XXXXXX";
+        if (!::mkdtemp(pattern.data())) return std::wstring();
+        return NSFile::PathFromNative(pattern);
+    }
+
+    std::wstring CreateTempFileWithUniqueName(const std::wstring& folder, const std::wstring& prefix)
+    {
+        std::string pattern = FolderOrTemp(folder);
+        if (pattern.empty()) return std::wstring();
+        if (pattern.back() != '/') pattern.push_back('/');
+        pattern += SafePrefix(prefix);
+        pattern += "XXXXXX";
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0) return std::wstring();
+        ::close(fd);
+        return NSFile::PathFromNative(pattern);
+    }
+
+    bool DeleteDirectory(const std::wstring& path, bool deleteRoot)
+    {
+        const std::string native = NSFile::PathToNative(path);
+        if (native.empty()) return false;
+        struct stat st;
+        if (::lstat(native.c_str(), &st) != 0) return false;
+        if (S_ISLNK(st.st_mode))
+        {
+            // The folder named is a link: remove the link only, never what it
+            // points to.
+            return deleteRoot && ::unlink(native.c_str()) == 0;
+        }
+        if (!S_ISDIR(st.st_mode)) return false;
+        const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return false;
+        bool ok = RemoveContents(fd, 0);
+        ::close(fd);
+        if (deleteRoot && ::rmdir(native.c_str()) != 0) ok = false;
+        return ok;
+    }
+
+    std::vector<std::wstring> GetFiles(const std::wstring& folder, bool recursive)
+    {
+        std::vector<std::wstring> files;
+        GetFiles2(folder, files, recursive);
+        return files;
+    }
+
+    void GetFiles2(const std::wstring& folder, std::vector<std::wstring>& files, bool recursive)
+    {
+        const std::string native = NSFile::PathToNative(folder);
+        if (native.empty()) return;
+        const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return;
+        std::vector<std::wstring> found;
+        CollectFiles(fd, folder, recursive, 0, found);
+        ::close(fd);
+        std::sort(found.begin(), found.end());
+        files.insert(files.end(), found.begin(), found.end());
+    }
+
+    int GetFilesCount(const std::wstring& folder, bool recursive)
+    {
+        return static_cast<int>(GetFiles(folder, recursive).size());
+    }
+
+    std::vector<std::wstring> GetDirectories(const std::wstring& folder)
+    {
+        std::vector<std::wstring> out;
+        const std::string native = NSFile::PathToNative(folder);
+        if (native.empty()) return out;
+        const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return out;
+        std::vector<std::string> names;
+        ListNames(fd, names);
+        for (const std::string& name : names)
+        {
+            struct stat st;
+            if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
+                out.push_back(NSSystemPath::Combine(folder, NSFile::PathFromNative(name)));
+        }
+        ::close(fd);
+        return out;
+    }
+
+    std::wstring GetFolderPath(const std::wstring& path) { return NSSystemPath::GetDirectoryName(path); }
+
+    std::wstring GetTempPath()
+    {
+        const char* env = std::getenv("TMPDIR");
+        if (env && env[0] == '/')
+        {
+            struct stat st;
+            if (::stat(env, &st) == 0 && S_ISDIR(st.st_mode))
+            {
+                std::string dir = env;
+                while (dir.size() > 1 && dir.back() == '/')
+                    dir.pop_back();
+                return NSFile::PathFromNative(dir);
+            }
+        }
+        return L"/tmp";
+    }
 }

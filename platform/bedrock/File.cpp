@@ -17,615 +17,547 @@
 
 namespace NSFile
 {
-namespace
-{
-long ClampLength(long length)
-{
-    return length < 0 ? 0 : length;
-}
-
-void CopyToBuffer(const std::wstring& text, wchar_t* buffer, long& outLength)
-{
-    outLength = 0;
-    if (!buffer)
-        return;
-    std::memcpy(buffer, text.data(), text.size() * sizeof(wchar_t));
-    buffer[text.size()] = 0;
-    outLength = static_cast<long>(text.size());
-}
-
-bool IsDirectoryPath(const std::string& native)
-{
-    struct stat st;
-    return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-}
-
-// ---------------------------------------------------------------- CUtf8Converter
-
-std::wstring CUtf8Converter::GetUnicodeStringFromUTF8(const unsigned char* data, long length)
-{
-    if (!data)
-        return std::wstring();
-    return NSUnicode::Utf8ToWide(reinterpret_cast<const char*>(data), static_cast<size_t>(ClampLength(length)));
-}
-
-std::wstring CUtf8Converter::GetUnicodeStringFromUTF8(const char* data, long length)
-{
-    return GetUnicodeStringFromUTF8(reinterpret_cast<const unsigned char*>(data), length);
-}
-
-void CUtf8Converter::GetUnicodeStringFromUTF8(const unsigned char* data, long length, wchar_t* buffer, long& outLength)
-{
-    CopyToBuffer(GetUnicodeStringFromUTF8(data, length), buffer, outLength);
-}
-
-long CUtf8Converter::GetUnicodeStringFromUTF8BufferSize(long byteLength)
-{
-    // Every UTF-8 byte yields at most one character.
-    return ClampLength(byteLength) + 1;
-}
-
-std::wstring CUtf8Converter::GetUnicodeStringFromUTF8WithHHHH(const unsigned char* data, long length)
-{
-    // A lone escaped surrogate keeps its value here: writing the text back
-    // with the same escapes restores it.
-    return NSXmlText::DecodeHHHH(GetUnicodeStringFromUTF8(data, length), true);
-}
-
-std::wstring CUtf8Converter::GetUnicodeStringFromUTF8WithHHHH(const char* data, long length)
-{
-    return GetUnicodeStringFromUTF8WithHHHH(reinterpret_cast<const unsigned char*>(data), length);
-}
-
-void CUtf8Converter::GetUnicodeStringFromUTF8WithHHHH(const unsigned char* data, long length, wchar_t* buffer, long& outLength)
-{
-    CopyToBuffer(GetUnicodeStringFromUTF8WithHHHH(data, length), buffer, outLength);
-}
-
-std::string CUtf8Converter::GetUtf8StringFromUnicode(const std::wstring& text)
-{
-    return NSUnicode::WideToUtf8(text);
-}
-
-std::string CUtf8Converter::GetUtf8StringFromUnicode(const wchar_t* text, long length)
-{
-    if (!text)
-        return std::string();
-    return NSUnicode::WideToUtf8(std::wstring_view(text, static_cast<size_t>(ClampLength(length))));
-}
-
-std::string CUtf8Converter::GetUtf8StringFromUnicode2(const wchar_t* text, long length, bool addBom)
-{
-    std::string out = addBom ? std::string("\xEF\xBB\xBF") : std::string();
-    out += GetUtf8StringFromUnicode(text, length);
-    return out;
-}
-
-void CUtf8Converter::GetUtf8StringFromUnicode(const wchar_t* text, long length, unsigned char*& outData, long& outLength, bool addBom)
-{
-    const std::string bytes = GetUtf8StringFromUnicode2(text, length, addBom);
-    outData = new (std::nothrow) unsigned char[bytes.size() + 1];
-    if (!outData)
+    namespace
     {
-        outLength = 0;
-        return;
-    }
-    std::memcpy(outData, bytes.data(), bytes.size());
-    outData[bytes.size()] = 0;
-    outLength = static_cast<long>(bytes.size());
-}
+        long ClampLength(long length) { return length < 0 ? 0 : length; }
 
-std::wstring CUtf8Converter::GetWStringFromUTF16(const unsigned short* units, long count)
-{
-    return GetWStringFromUTF16(reinterpret_cast<const char16_t*>(units), count);
-}
-
-std::wstring CUtf8Converter::GetWStringFromUTF16(const char16_t* units, long count)
-{
-    if (!units)
-        return std::wstring();
-    return NSUnicode::Utf16ToWide(units, static_cast<size_t>(ClampLength(count)));
-}
-
-std::u16string CUtf8Converter::GetUtf16StringFromUnicode(const std::wstring& text)
-{
-    return NSUnicode::WideToUtf16(text);
-}
-
-std::wstring CUtf8Converter::GetUnicodeFromCharPtr(const char* data, long length, bool isUtf8)
-{
-    if (!data)
-        return std::wstring();
-    const size_t n = static_cast<size_t>(ClampLength(length));
-    if (isUtf8)
-        return NSUnicode::Utf8ToWide(data, n);
-    std::wstring out(n, L'\0');
-    for (size_t i = 0; i < n; ++i)
-        out[i] = static_cast<wchar_t>(static_cast<unsigned char>(data[i]));
-    return out;
-}
-
-std::wstring CUtf8Converter::GetUnicodeFromCharPtr(const std::string& text, bool isUtf8)
-{
-    return GetUnicodeFromCharPtr(text.data(), static_cast<long>(text.size()), isUtf8);
-}
-
-// ---------------------------------------------------------------- CBase64Converter
-
-bool CBase64Converter::Encode(const unsigned char* data, int length, char*& outText, int& outLength, unsigned int flags)
-{
-    outText = nullptr;
-    outLength = 0;
-    if (length < 0 || (length > 0 && !data))
-        return false;
-    const int required = NSBase64::Base64EncodeGetRequiredLength(length, flags);
-    if (required < 0)
-        return false;
-    char* buffer = new (std::nothrow) char[static_cast<size_t>(required) + 1];
-    if (!buffer)
-        return false;
-    int written = required;
-    if (!NSBase64::Base64Encode(data, length, reinterpret_cast<unsigned char*>(buffer), &written, flags))
-    {
-        delete[] buffer;
-        return false;
-    }
-    buffer[written] = 0;
-    outText = buffer;
-    outLength = written;
-    return true;
-}
-
-bool CBase64Converter::Decode(const char* text, int length, unsigned char*& outData, int& outLength)
-{
-    outData = nullptr;
-    outLength = 0;
-    if (length < 0 || (length > 0 && !text))
-        return false;
-    const int required = NSBase64::Base64DecodeGetRequiredLength(length);
-    unsigned char* buffer = new (std::nothrow) unsigned char[static_cast<size_t>(required) + 1];
-    if (!buffer)
-        return false;
-    int written = required;
-    if (!NSBase64::Base64Decode(text, length, buffer, &written))
-    {
-        delete[] buffer;
-        return false;
-    }
-    outData = buffer;
-    outLength = written;
-    return true;
-}
-
-// ---------------------------------------------------------------- CFileBinary
-
-CFileBinary::CFileBinary() = default;
-
-CFileBinary::~CFileBinary()
-{
-    CloseFile();
-}
-
-bool CFileBinary::OpenFile(const std::wstring& path, bool rewrite)
-{
-    CloseFile();
-    const std::string native = PathToNative(path);
-    if (native.empty() || IsDirectoryPath(native))
-        return false;
-    m_file = std::fopen(native.c_str(), rewrite ? "r+be" : "rbe");
-    if (!m_file)
-        return false;
-    m_path = path;
-    return true;
-}
-
-bool CFileBinary::CreateFileW(const std::wstring& path)
-{
-    CloseFile();
-    const std::string native = PathToNative(path);
-    if (native.empty())
-        return false;
-    m_file = std::fopen(native.c_str(), "wbe");
-    if (!m_file)
-        return false;
-    m_path = path;
-    return true;
-}
-
-bool CFileBinary::ReadFile(void* data, size_t count, size_t& read)
-{
-    read = 0;
-    if (!m_file || (count > 0 && !data))
-        return false;
-    if (count == 0)
-        return true;
-    read = std::fread(data, 1, count, m_file);
-    return read > 0;
-}
-
-bool CFileBinary::ReadFile(void* data, size_t count, uint32_t& read)
-{
-    size_t n = 0;
-    const bool ok = ReadFile(data, count, n);
-    read = static_cast<uint32_t>(n);
-    return ok;
-}
-
-bool CFileBinary::ReadFile(void* data, size_t count)
-{
-    size_t n = 0;
-    return ReadFile(data, count, n) && n == count;
-}
-
-bool CFileBinary::WriteFile(const void* data, size_t count)
-{
-    if (!m_file || (count > 0 && !data))
-        return false;
-    if (count == 0)
-        return true;
-    return std::fwrite(data, 1, count, m_file) == count;
-}
-
-bool CFileBinary::WriteStringUTF8(const std::wstring& text, bool addBom)
-{
-    if (addBom && !WriteFile("\xEF\xBB\xBF", 3))
-        return false;
-    const std::string bytes = NSUnicode::WideToUtf8(text);
-    return WriteFile(bytes.data(), bytes.size());
-}
-
-bool CFileBinary::SeekFile(long long position, int origin)
-{
-    if (!m_file)
-        return false;
-    return fseeko(m_file, static_cast<off_t>(position), origin) == 0;
-}
-
-long long CFileBinary::GetFileSize() const
-{
-    if (!m_file)
-        return 0;
-    std::fflush(m_file);
-    struct stat st;
-    if (::fstat(fileno(m_file), &st) != 0)
-        return 0;
-    return static_cast<long long>(st.st_size);
-}
-
-long long CFileBinary::GetFilePosition() const
-{
-    if (!m_file)
-        return 0;
-    const off_t pos = ftello(m_file);
-    return pos < 0 ? 0 : static_cast<long long>(pos);
-}
-
-bool CFileBinary::CloseFile()
-{
-    if (!m_file)
-        return false;
-    const bool ok = std::fclose(m_file) == 0;
-    m_file = nullptr;
-    m_path.clear();
-    return ok;
-}
-
-bool CFileBinary::Exists(const std::wstring& path)
-{
-    const std::string native = PathToNative(path);
-    struct stat st;
-    return !native.empty() && ::stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool CFileBinary::Remove(const std::wstring& path)
-{
-    const std::string native = PathToNative(path);
-    return !native.empty() && ::unlink(native.c_str()) == 0;
-}
-
-bool CFileBinary::Copy(const std::wstring& from, const std::wstring& to)
-{
-    const std::string src = PathToNative(from);
-    const std::string dst = PathToNative(to);
-    if (src.empty() || dst.empty())
-        return false;
-    const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return false;
-    struct stat srcStat;
-    if (::fstat(in, &srcStat) != 0 || !S_ISREG(srcStat.st_mode))
-    {
-        ::close(in);
-        return false;
-    }
-    // Copying a file onto itself would empty it first: it is already there.
-    struct stat dstStat;
-    if (::stat(dst.c_str(), &dstStat) == 0 && dstStat.st_dev == srcStat.st_dev && dstStat.st_ino == srcStat.st_ino)
-    {
-        ::close(in);
-        return true;
-    }
-    const int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (out < 0)
-    {
-        ::close(in);
-        return false;
-    }
-    bool ok = true;
-    char buffer[1 << 16];
-    for (;;)
-    {
-        const ssize_t n = ::read(in, buffer, sizeof(buffer));
-        if (n == 0)
-            break;
-        if (n < 0)
+        void CopyToBuffer(const std::wstring& text, wchar_t* buffer, long& outLength)
         {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
+            outLength = 0;
+            if (!buffer) return;
+            std::memcpy(buffer, text.data(), text.size() * sizeof(wchar_t));
+            buffer[text.size()] = 0;
+            outLength = static_cast<long>(text.size());
         }
-        ssize_t done = 0;
-        while (done < n)
+
+        bool IsDirectoryPath(const std::string& native)
         {
-            const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
-            if (w < 0)
+            struct stat st;
+            return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        }
+    }
+
+    // ---------------------------------------------------------------- CUtf8Converter
+
+    std::wstring CUtf8Converter::GetUnicodeStringFromUTF8(const unsigned char* data, long length)
+    {
+        if (!data) return std::wstring();
+        return NSUnicode::Utf8ToWide(reinterpret_cast<const char*>(data), static_cast<size_t>(ClampLength(length)));
+    }
+
+    std::wstring CUtf8Converter::GetUnicodeStringFromUTF8(const char* data, long length)
+    {
+        return GetUnicodeStringFromUTF8(reinterpret_cast<const unsigned char*>(data), length);
+    }
+
+    void CUtf8Converter::GetUnicodeStringFromUTF8(const unsigned char* data, long length, wchar_t* buffer,
+                                                  long& outLength)
+    {
+        CopyToBuffer(GetUnicodeStringFromUTF8(data, length), buffer, outLength);
+    }
+
+    long CUtf8Converter::GetUnicodeStringFromUTF8BufferSize(long byteLength)
+    {
+        // Every UTF-8 byte yields at most one character.
+        return ClampLength(byteLength) + 1;
+    }
+
+    std::wstring CUtf8Converter::GetUnicodeStringFromUTF8WithHHHH(const unsigned char* data, long length)
+    {
+        // A lone escaped surrogate keeps its value here: writing the text back
+        // with the same escapes restores it.
+        return NSXmlText::DecodeHHHH(GetUnicodeStringFromUTF8(data, length), true);
+    }
+
+    std::wstring CUtf8Converter::GetUnicodeStringFromUTF8WithHHHH(const char* data, long length)
+    {
+        return GetUnicodeStringFromUTF8WithHHHH(reinterpret_cast<const unsigned char*>(data), length);
+    }
+
+    void CUtf8Converter::GetUnicodeStringFromUTF8WithHHHH(const unsigned char* data, long length, wchar_t* buffer,
+                                                          long& outLength)
+    {
+        CopyToBuffer(GetUnicodeStringFromUTF8WithHHHH(data, length), buffer, outLength);
+    }
+
+    std::string CUtf8Converter::GetUtf8StringFromUnicode(const std::wstring& text)
+    {
+        return NSUnicode::WideToUtf8(text);
+    }
+
+    std::string CUtf8Converter::GetUtf8StringFromUnicode(const wchar_t* text, long length)
+    {
+        if (!text) return std::string();
+        return NSUnicode::WideToUtf8(std::wstring_view(text, static_cast<size_t>(ClampLength(length))));
+    }
+
+    std::string CUtf8Converter::GetUtf8StringFromUnicode2(const wchar_t* text, long length, bool addBom)
+    {
+        std::string out = addBom ? std::string("\xEF\xBB\xBF") : std::string();
+        out += GetUtf8StringFromUnicode(text, length);
+        return out;
+    }
+
+    void CUtf8Converter::GetUtf8StringFromUnicode(const wchar_t* text, long length, unsigned char*& outData,
+                                                  long& outLength, bool addBom)
+    {
+        const std::string bytes = GetUtf8StringFromUnicode2(text, length, addBom);
+        outData = new (std::nothrow) unsigned char[bytes.size() + 1];
+        if (!outData)
+        {
+            outLength = 0;
+            return;
+        }
+        std::memcpy(outData, bytes.data(), bytes.size());
+        outData[bytes.size()] = 0;
+        outLength = static_cast<long>(bytes.size());
+    }
+
+    std::wstring CUtf8Converter::GetWStringFromUTF16(const unsigned short* units, long count)
+    {
+        return GetWStringFromUTF16(reinterpret_cast<const char16_t*>(units), count);
+    }
+
+    std::wstring CUtf8Converter::GetWStringFromUTF16(const char16_t* units, long count)
+    {
+        if (!units) return std::wstring();
+        return NSUnicode::Utf16ToWide(units, static_cast<size_t>(ClampLength(count)));
+    }
+
+    std::u16string CUtf8Converter::GetUtf16StringFromUnicode(const std::wstring& text)
+    {
+        return NSUnicode::WideToUtf16(text);
+    }
+
+    std::wstring CUtf8Converter::GetUnicodeFromCharPtr(const char* data, long length, bool isUtf8)
+    {
+        if (!data) return std::wstring();
+        const size_t n = static_cast<size_t>(ClampLength(length));
+        if (isUtf8) return NSUnicode::Utf8ToWide(data, n);
+        std::wstring out(n, L'\0');
+        for (size_t i = 0; i < n; ++i)
+            out[i] = static_cast<wchar_t>(static_cast<unsigned char>(data[i]));
+        return out;
+    }
+
+    std::wstring CUtf8Converter::GetUnicodeFromCharPtr(const std::string& text, bool isUtf8)
+    {
+        return GetUnicodeFromCharPtr(text.data(), static_cast<long>(text.size()), isUtf8);
+    }
+
+    // ---------------------------------------------------------------- CBase64Converter
+
+    bool CBase64Converter::Encode(const unsigned char* data, int length, char*& outText, int& outLength,
+                                  unsigned int flags)
+    {
+        outText = nullptr;
+        outLength = 0;
+        if (length < 0 || (length > 0 && !data)) return false;
+        const int required = NSBase64::Base64EncodeGetRequiredLength(length, flags);
+        if (required < 0) return false;
+        char* buffer = new (std::nothrow) char[static_cast<size_t>(required) + 1];
+        if (!buffer) return false;
+        int written = required;
+        if (!NSBase64::Base64Encode(data, length, reinterpret_cast<unsigned char*>(buffer), &written, flags))
+        {
+            delete[] buffer;
+            return false;
+        }
+        buffer[written] = 0;
+        outText = buffer;
+        outLength = written;
+        return true;
+    }
+
+    bool CBase64Converter::Decode(const char* text, int length, unsigned char*& outData, int& outLength)
+    {
+        outData = nullptr;
+        outLength = 0;
+        if (length < 0 || (length > 0 && !text)) return false;
+        const int required = NSBase64::Base64DecodeGetRequiredLength(length);
+        unsigned char* buffer = new (std::nothrow) unsigned char[static_cast<size_t>(required) + 1];
+        if (!buffer) return false;
+        int written = required;
+        if (!NSBase64::Base64Decode(text, length, buffer, &written))
+        {
+            delete[] buffer;
+            return false;
+        }
+        outData = buffer;
+        outLength = written;
+        return true;
+    }
+
+    // ---------------------------------------------------------------- CFileBinary
+
+    CFileBinary::CFileBinary() = default;
+
+    CFileBinary::~CFileBinary() { CloseFile(); }
+
+    bool CFileBinary::OpenFile(const std::wstring& path, bool rewrite)
+    {
+        CloseFile();
+        const std::string native = PathToNative(path);
+        if (native.empty() || IsDirectoryPath(native)) return false;
+        m_file = std::fopen(native.c_str(), rewrite ? "r+be" : "rbe");
+        if (!m_file) return false;
+        m_path = path;
+        return true;
+    }
+
+    bool CFileBinary::CreateFileW(const std::wstring& path)
+    {
+        CloseFile();
+        const std::string native = PathToNative(path);
+        if (native.empty()) return false;
+        m_file = std::fopen(native.c_str(), "wbe");
+        if (!m_file) return false;
+        m_path = path;
+        return true;
+    }
+
+    bool CFileBinary::ReadFile(void* data, size_t count, size_t& read)
+    {
+        read = 0;
+        if (!m_file || (count > 0 && !data)) return false;
+        if (count == 0) return true;
+        read = std::fread(data, 1, count, m_file);
+        return read > 0;
+    }
+
+    bool CFileBinary::ReadFile(void* data, size_t count, uint32_t& read)
+    {
+        size_t n = 0;
+        const bool ok = ReadFile(data, count, n);
+        read = static_cast<uint32_t>(n);
+        return ok;
+    }
+
+    bool CFileBinary::ReadFile(void* data, size_t count)
+    {
+        size_t n = 0;
+        return ReadFile(data, count, n) && n == count;
+    }
+
+    bool CFileBinary::WriteFile(const void* data, size_t count)
+    {
+        if (!m_file || (count > 0 && !data)) return false;
+        if (count == 0) return true;
+        return std::fwrite(data, 1, count, m_file) == count;
+    }
+
+    bool CFileBinary::WriteStringUTF8(const std::wstring& text, bool addBom)
+    {
+        if (addBom && !WriteFile("\xEF\xBB\xBF", 3)) return false;
+        const std::string bytes = NSUnicode::WideToUtf8(text);
+        return WriteFile(bytes.data(), bytes.size());
+    }
+
+    bool CFileBinary::SeekFile(long long position, int origin)
+    {
+        if (!m_file) return false;
+        return fseeko(m_file, static_cast<off_t>(position), origin) == 0;
+    }
+
+    long long CFileBinary::GetFileSize() const
+    {
+        if (!m_file) return 0;
+        std::fflush(m_file);
+        struct stat st;
+        if (::fstat(fileno(m_file), &st) != 0) return 0;
+        return static_cast<long long>(st.st_size);
+    }
+
+    long long CFileBinary::GetFilePosition() const
+    {
+        if (!m_file) return 0;
+        const off_t pos = ftello(m_file);
+        return pos < 0 ? 0 : static_cast<long long>(pos);
+    }
+
+    bool CFileBinary::CloseFile()
+    {
+        if (!m_file) return false;
+        const bool ok = std::fclose(m_file) == 0;
+        m_file = nullptr;
+        m_path.clear();
+        return ok;
+    }
+
+    bool CFileBinary::Exists(const std::wstring& path)
+    {
+        const std::string native = PathToNative(path);
+        struct stat st;
+        return !native.empty() && ::stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
+
+    bool CFileBinary::Remove(const std::wstring& path)
+    {
+        const std::string native = PathToNative(path);
+        return !native.empty() && ::unlink(native.c_str()) == 0;
+    }
+
+    bool CFileBinary::Copy(const std::wstring& from, const std::wstring& to)
+    {
+        const std::string src = PathToNative(from);
+        const std::string dst = PathToNative(to);
+        if (src.empty() || dst.empty()) return false;
+        const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in < 0) return false;
+        struct stat srcStat;
+        if (::fstat(in, &srcStat) != 0 || !S_ISREG(srcStat.st_mode))
+        {
+            ::close(in);
+            return false;
+        }
+        // Copying a file onto itself would empty it first: it is already there.
+        struct stat dstStat;
+        if (::stat(dst.c_str(), &dstStat) == 0 && dstStat.st_dev == srcStat.st_dev && dstStat.st_ino == srcStat.st_ino)
+        {
+            ::close(in);
+            return true;
+        }
+        const int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (out < 0)
+        {
+            ::close(in);
+            return false;
+        }
+        bool ok = true;
+        char buffer[1 << 16];
+        for (;;)
+        {
+            const ssize_t n = ::read(in, buffer, sizeof(buffer));
+            if (n == 0) break;
+            if (n < 0)
             {
-                if (errno == EINTR)
-                    continue;
+                if (errno == EINTR) continue;
                 ok = false;
                 break;
             }
-            done += w;
-        }
-        if (!ok)
-            break;
-    }
-    ::close(in);
-    if (::close(out) != 0)
-        ok = false;
-    if (!ok)
-        ::unlink(dst.c_str());  // no half-written copy
-    return ok;
-}
-
-bool CFileBinary::Move(const std::wstring& from, const std::wstring& to)
-{
-    const std::string src = PathToNative(from);
-    const std::string dst = PathToNative(to);
-    if (src.empty() || dst.empty())
-        return false;
-    if (::rename(src.c_str(), dst.c_str()) == 0)
-        return true;
-    if (errno != EXDEV)
-        return false;
-    if (!Copy(from, to))
-        return false;
-    return ::unlink(src.c_str()) == 0;
-}
-
-bool CFileBinary::Truncate(const std::wstring& path, long long size)
-{
-    const std::string native = PathToNative(path);
-    return !native.empty() && size >= 0 && ::truncate(native.c_str(), static_cast<off_t>(size)) == 0;
-}
-
-bool CFileBinary::ReadAllBytes(const std::wstring& path, std::vector<unsigned char>& data)
-{
-    data.clear();
-    const std::string native = PathToNative(path);
-    if (native.empty())
-        return false;
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
-    {
-        ::close(fd);
-        return false;
-    }
-    try
-    {
-        if (S_ISREG(st.st_mode) && st.st_size > 0)
-            data.reserve(static_cast<size_t>(st.st_size));
-        unsigned char buffer[1 << 16];
-        for (;;)
-        {
-            const ssize_t n = ::read(fd, buffer, sizeof(buffer));
-            if (n == 0)
-                break;
-            if (n < 0)
+            ssize_t done = 0;
+            while (done < n)
             {
-                if (errno == EINTR)
-                    continue;
-                ::close(fd);
-                data.clear();
-                return false;
+                const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
+                if (w < 0)
+                {
+                    if (errno == EINTR) continue;
+                    ok = false;
+                    break;
+                }
+                done += w;
             }
-            data.insert(data.end(), buffer, buffer + n);
+            if (!ok) break;
         }
+        ::close(in);
+        if (::close(out) != 0) ok = false;
+        if (!ok) ::unlink(dst.c_str());  // no half-written copy
+        return ok;
     }
-    catch (const std::bad_alloc&)
+
+    bool CFileBinary::Move(const std::wstring& from, const std::wstring& to)
     {
-        ::close(fd);
+        const std::string src = PathToNative(from);
+        const std::string dst = PathToNative(to);
+        if (src.empty() || dst.empty()) return false;
+        if (::rename(src.c_str(), dst.c_str()) == 0) return true;
+        if (errno != EXDEV) return false;
+        if (!Copy(from, to)) return false;
+        return ::unlink(src.c_str()) == 0;
+    }
+
+    bool CFileBinary::Truncate(const std::wstring& path, long long size)
+    {
+        const std::string native = PathToNative(path);
+        return !native.empty() && size >= 0 && ::truncate(native.c_str(), static_cast<off_t>(size)) == 0;
+    }
+
+    bool CFileBinary::ReadAllBytes(const std::wstring& path, std::vector<unsigned char>& data)
+    {
         data.clear();
-        return false;
-    }
-    ::close(fd);
-    return true;
-}
-
-bool CFileBinary::ReadAllBytes(const std::wstring& path, unsigned char** data, size_t& size)
-{
-    size = 0;
-    if (!data)
-        return false;
-    *data = nullptr;
-    std::vector<unsigned char> bytes;
-    if (!ReadAllBytes(path, bytes))
-        return false;
-    unsigned char* block = new (std::nothrow) unsigned char[bytes.empty() ? 1 : bytes.size()];
-    if (!block)
-        return false;
-    if (!bytes.empty())
-        std::memcpy(block, bytes.data(), bytes.size());
-    *data = block;
-    size = bytes.size();
-    return true;
-}
-
-bool CFileBinary::ReadAllBytes(const std::wstring& path, unsigned char** data, uint32_t& size)
-{
-    size = 0;
-    size_t n = 0;
-    if (!ReadAllBytes(path, data, n))
-        return false;
-    if (n > std::numeric_limits<uint32_t>::max())
-    {
-        delete[] *data;
-        *data = nullptr;
-        return false;
-    }
-    size = static_cast<uint32_t>(n);
-    return true;
-}
-
-bool CFileBinary::ReadAllTextUtf8A(const std::wstring& path, std::string& text)
-{
-    text.clear();
-    std::vector<unsigned char> bytes;
-    if (!ReadAllBytes(path, bytes))
-        return false;
-    size_t start = 0;
-    if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
-        start = 3;
-    text.assign(reinterpret_cast<const char*>(bytes.data()) + start, bytes.size() - start);
-    return true;
-}
-
-bool CFileBinary::ReadAllTextUtf8(const std::wstring& path, std::wstring& text)
-{
-    text.clear();
-    std::string bytes;
-    if (!ReadAllTextUtf8A(path, bytes))
-        return false;
-    text = NSUnicode::Utf8ToWide(bytes);
-    return true;
-}
-
-bool CFileBinary::SaveToFile(const std::wstring& path, const std::wstring& text, bool addBom)
-{
-    CFileBinary file;
-    if (!file.CreateFileW(path))
-        return false;
-    const bool written = file.WriteStringUTF8(text, addBom);
-    const bool closed = file.CloseFile();
-    if (!(written && closed))
-    {
-        Remove(path);
-        return false;
-    }
-    return true;
-}
-
-FILE* CFileBinary::OpenFileNative(const std::wstring& path, const std::wstring& mode)
-{
-    const std::string native = PathToNative(path);
-    const std::string narrowMode = NSUnicode::WideToUtf8(mode);
-    if (native.empty() || narrowMode.empty())
-        return nullptr;
-    return std::fopen(native.c_str(), narrowMode.c_str());
-}
-
-std::wstring CFileBinary::GetTempPath()
-{
-    return NSDirectory::GetTempPath();
-}
-
-std::wstring CFileBinary::CreateTempFileWithUniqueName(const std::wstring& folder, const std::wstring& prefix)
-{
-    return NSDirectory::CreateTempFileWithUniqueName(folder, prefix);
-}
-
-// ---------------------------------------------------------------- path helpers
-
-std::wstring GetDirectoryName(const std::wstring& path)
-{
-    return NSSystemPath::GetDirectoryName(path);
-}
-
-std::wstring GetFileName(const std::wstring& path)
-{
-    return NSSystemPath::GetFileName(path);
-}
-
-std::wstring GetFileExtention(const std::wstring& path)
-{
-    const std::wstring name = GetFileName(path);
-    const size_t dot = name.rfind(L'.');
-    if (dot == std::wstring::npos)
-        return std::wstring();
-    return name.substr(dot + 1);
-}
-
-std::wstring GetProcessPath()
-{
-    std::string buffer(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n <= 0 || static_cast<size_t>(n) >= buffer.size())
-        return std::wstring();
-    buffer.resize(static_cast<size_t>(n));
-    return PathFromNative(buffer);
-}
-
-std::wstring GetProcessDirectory()
-{
-    return GetDirectoryName(GetProcessPath());
-}
-
-// Names on Linux are bytes. Valid UTF-8 maps to characters; every byte that is
-// not part of valid UTF-8 maps to U+DC80 + byte (a lone low surrogate, which
-// no valid text holds), so any name read from the file system round-trips.
-std::wstring PathFromNative(const std::string& path)
-{
-    std::wstring out;
-    out.reserve(path.size());
-    const auto* s = reinterpret_cast<const unsigned char*>(path.data());
-    const size_t n = path.size();
-    size_t i = 0;
-    while (i < n)
-    {
-        const NSUnicode::Utf8Step step = NSUnicode::DecodeUtf8Step(s, n, i);
-        if (!step.valid)
+        const std::string native = PathToNative(path);
+        if (native.empty()) return false;
+        const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
         {
-            out.push_back(static_cast<wchar_t>(0xDC00 + s[i]));
-            ++i;
-            continue;
+            ::close(fd);
+            return false;
         }
-        out.push_back(static_cast<wchar_t>(step.codePoint));
-        i += step.size;
+        try
+        {
+            if (S_ISREG(st.st_mode) && st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
+            unsigned char buffer[1 << 16];
+            for (;;)
+            {
+                const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+                if (n == 0) break;
+                if (n < 0)
+                {
+                    if (errno == EINTR) continue;
+                    ::close(fd);
+                    data.clear();
+                    return false;
+                }
+                data.insert(data.end(), buffer, buffer + n);
+            }
+        }
+        catch (const std::bad_alloc&)
+        {
+            ::close(fd);
+            data.clear();
+            return false;
+        }
+        ::close(fd);
+        return true;
     }
-    return out;
-}
 
-std::string PathToNative(const std::wstring& path)
-{
-    std::string out;
-    out.reserve(path.size());
-    for (const wchar_t wc : path)
+    bool CFileBinary::ReadAllBytes(const std::wstring& path, unsigned char** data, size_t& size)
     {
-        const uint32_t c = static_cast<uint32_t>(wc);
-        if (c >= 0xDC80 && c <= 0xDCFF)
-            out.push_back(static_cast<char>(c - 0xDC00));
-        else if (c == 0)
-            return std::string();  // a NUL would cut the path short
-        else
-            NSUnicode::AppendUtf8(out, c);
+        size = 0;
+        if (!data) return false;
+        *data = nullptr;
+        std::vector<unsigned char> bytes;
+        if (!ReadAllBytes(path, bytes)) return false;
+        unsigned char* block = new (std::nothrow) unsigned char[bytes.empty() ? 1 : bytes.size()];
+        if (!block) return false;
+        if (!bytes.empty()) std::memcpy(block, bytes.data(), bytes.size());
+        *data = block;
+        size = bytes.size();
+        return true;
     }
-    return out;
-}
+
+    bool CFileBinary::ReadAllBytes(const std::wstring& path, unsigned char** data, uint32_t& size)
+    {
+        size = 0;
+        size_t n = 0;
+        if (!ReadAllBytes(path, data, n)) return false;
+        if (n > std::numeric_limits<uint32_t>::max())
+        {
+            delete[] * data;
+            *data = nullptr;
+            return false;
+        }
+        size = static_cast<uint32_t>(n);
+        return true;
+    }
+
+    bool CFileBinary::ReadAllTextUtf8A(const std::wstring& path, std::string& text)
+    {
+        text.clear();
+        std::vector<unsigned char> bytes;
+        if (!ReadAllBytes(path, bytes)) return false;
+        size_t start = 0;
+        if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) start = 3;
+        text.assign(reinterpret_cast<const char*>(bytes.data()) + start, bytes.size() - start);
+        return true;
+    }
+
+    bool CFileBinary::ReadAllTextUtf8(const std::wstring& path, std::wstring& text)
+    {
+        text.clear();
+        std::string bytes;
+        if (!ReadAllTextUtf8A(path, bytes)) return false;
+        text = NSUnicode::Utf8ToWide(bytes);
+        return true;
+    }
+
+    bool CFileBinary::SaveToFile(const std::wstring& path, const std::wstring& text, bool addBom)
+    {
+        CFileBinary file;
+        if (!file.CreateFileW(path)) return false;
+        const bool written = file.WriteStringUTF8(text, addBom);
+        const bool closed = file.CloseFile();
+        if (!(written && closed))
+        {
+            Remove(path);
+            return false;
+        }
+        return true;
+    }
+
+    FILE* CFileBinary::OpenFileNative(const std::wstring& path, const std::wstring& mode)
+    {
+        const std::string native = PathToNative(path);
+        const std::string narrowMode = NSUnicode::WideToUtf8(mode);
+        if (native.empty() || narrowMode.empty()) return nullptr;
+        return std::fopen(native.c_str(), narrowMode.c_str());
+    }
+
+    std::wstring CFileBinary::GetTempPath() { return NSDirectory::GetTempPath(); }
+
+    std::wstring CFileBinary::CreateTempFileWithUniqueName(const std::wstring& folder, const std::wstring& prefix)
+    {
+        return NSDirectory::CreateTempFileWithUniqueName(folder, prefix);
+    }
+
+    // ---------------------------------------------------------------- path helpers
+
+    std::wstring GetDirectoryName(const std::wstring& path) { return NSSystemPath::GetDirectoryName(path); }
+
+    std::wstring GetFileName(const std::wstring& path) { return NSSystemPath::GetFileName(path); }
+
+    std::wstring GetFileExtention(const std::wstring& path)
+    {
+        const std::wstring name = GetFileName(path);
+        const size_t dot = name.rfind(L'.');
+        if (dot == std::wstring::npos) return std::wstring();
+        return name.substr(dot + 1);
+    }
+
+    std::wstring GetProcessPath()
+    {
+        std::string buffer(4096, '\0');
+        const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n <= 0 || static_cast<size_t>(n) >= buffer.size()) return std::wstring();
+        buffer.resize(static_cast<size_t>(n));
+        return PathFromNative(buffer);
+    }
+
+    std::wstring GetProcessDirectory() { return GetDirectoryName(GetProcessPath()); }
+
+    // Names on Linux are bytes. Valid UTF-8 maps to characters; every byte that is
+    // not part of valid UTF-8 maps to U+DC80 + byte (a lone low surrogate, which
+    // no valid text holds), so any name read from the file system round-trips.
+    std::wstring PathFromNative(const std::string& path)
+    {
+        std::wstring out;
+        out.reserve(path.size());
+        const auto* s = reinterpret_cast<const unsigned char*>(path.data());
+        const size_t n = path.size();
+        size_t i = 0;
+        while (i < n)
+        {
+            const NSUnicode::Utf8Step step = NSUnicode::DecodeUtf8Step(s, n, i);
+            if (!step.valid)
+            {
+                out.push_back(static_cast<wchar_t>(0xDC00 + s[i]));
+                ++i;
+                continue;
+            }
+            out.push_back(static_cast<wchar_t>(step.codePoint));
+            i += step.size;
+        }
+        return out;
+    }
+
+    std::string PathToNative(const std::wstring& path)
+    {
+        std::string out;
+        out.reserve(path.size());
+        for (const wchar_t wc : path)
+        {
+            const uint32_t c = static_cast<uint32_t>(wc);
+            if (c >= 0xDC80 && c <= 0xDCFF)
+                out.push_back(static_cast<char>(c - 0xDC00));
+            else if (c == 0)
+                return std::string();  // a NUL would cut the path short
+            else
+                NSUnicode::AppendUtf8(out, c);
+        }
+        return out;
+    }
 }
 
 std::wstring CorrectPathW(const std::wstring& path)
@@ -634,8 +566,7 @@ std::wstring CorrectPathW(const std::wstring& path)
     out.reserve(path.size());
     for (const wchar_t c : path)
     {
-        if (c == L'/' && !out.empty() && out.back() == L'/')
-            continue;
+        if (c == L'/' && !out.empty() && out.back() == L'/') continue;
         out.push_back(c);
     }
     return out;

@@ -31,7 +31,8 @@ namespace NSFile
         // (_xD83D__xDE00_) becomes one character.
         static std::wstring GetUnicodeStringFromUTF8WithHHHH(const unsigned char* data, long length);
         static std::wstring GetUnicodeStringFromUTF8WithHHHH(const char* data, long length);
-        static void GetUnicodeStringFromUTF8WithHHHH(const unsigned char* data, long length, wchar_t* buffer, long& outLength);
+        static void GetUnicodeStringFromUTF8WithHHHH(const unsigned char* data, long length, wchar_t* buffer,
+                                                     long& outLength);
 
         // Wide text -> UTF-8 bytes, without a byte-order mark unless asked.
         static std::string GetUtf8StringFromUnicode(const std::wstring& text);
@@ -39,7 +40,8 @@ namespace NSFile
         static std::string GetUtf8StringFromUnicode2(const wchar_t* text, long length, bool addBom = false);
         // Same into a new block the caller frees with delete[]; the block ends
         // with a zero byte that outLength does not count.
-        static void GetUtf8StringFromUnicode(const wchar_t* text, long length, unsigned char*& outData, long& outLength, bool addBom = false);
+        static void GetUtf8StringFromUnicode(const wchar_t* text, long length, unsigned char*& outData, long& outLength,
+                                             bool addBom = false);
 
         // UTF-16 code units -> wide text (pairs joined, lone surrogates U+FFFD).
         static std::wstring GetWStringFromUTF16(const unsigned short* units, long count);
@@ -58,7 +60,8 @@ namespace NSFile
     {
     public:
         // outText is a new zero-terminated block the caller frees with delete[].
-        static bool Encode(const unsigned char* data, int length, char*& outText, int& outLength, unsigned int flags = 0);
+        static bool Encode(const unsigned char* data, int length, char*& outText, int& outLength,
+                           unsigned int flags = 0);
         // outData is a new block the caller frees with delete[]; false (and
         // outData null) when the text is not Base64.
         static bool Decode(const char* text, int length, unsigned char*& outData, int& outLength);
@@ -101,7 +104,7 @@ namespace NSFile
         bool CloseFile();
 
         // Whole-file helpers.
-        static bool Exists(const std::wstring& path);          // a regular file
+        static bool Exists(const std::wstring& path);  // a regular file
         static bool Remove(const std::wstring& path);
         static bool Copy(const std::wstring& from, const std::wstring& to);
         static bool Move(const std::wstring& from, const std::wstring& to);
@@ -130,11 +133,11 @@ namespace NSFile
     };
 
     // Path helpers. The separator is "/".
-    std::wstring GetDirectoryName(const std::wstring& path);   // "" when there is no "/"
-    std::wstring GetFileName(const std::wstring& path);        // last component
-    std::wstring GetFileExtention(const std::wstring& path);   // without the dot, "" when none
-    std::wstring GetProcessPath();                             // the running program
-    std::wstring GetProcessDirectory();                        // its folder, no trailing "/"
+    std::wstring GetDirectoryName(const std::wstring& path);  // "" when there is no "/"
+    std::wstring GetFileName(const std::wstring& path);       // last component
+    std::wstring GetFileExtention(const std::wstring& path);  // without the dot, "" when none
+    std::wstring GetProcessPath();                            // the running program
+    std::wstring GetProcessDirectory();                       // its folder, no trailing "/"
 
     // Wide path -> the UTF-8 bytes the file system takes, and back.
     std::string PathToNative(const std::wstring& path);

@@ -7,7 +7,14 @@
 
 namespace NSLog
 {
-    enum class ELevel { Debug = 0, Info = 1, Warning = 2, Error = 3, None = 4 };
+    enum class ELevel
+    {
+        Debug = 0,
+        Info = 1,
+        Warning = 2,
+        Error = 3,
+        None = 4
+    };
 
     // Messages below this level are dropped; default Warning.
     void SetLevel(ELevel level);

@@ -9,403 +9,372 @@
 
 namespace NSNumbers
 {
-namespace
-{
-template <typename Ch>
-bool IsBlank(Ch c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-template <typename Ch>
-bool IsDigit(Ch c)
-{
-    return c >= '0' && c <= '9';
-}
-
-template <typename Ch>
-int HexValue(Ch c)
-{
-    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
-    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
-    return -1;
-}
-
-// Leading integer with saturation at [minValue, maxValue].
-template <typename Ch>
-int64_t PrefixInteger(std::basic_string_view<Ch> text, int64_t minValue, int64_t maxValue)
-{
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    namespace
     {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // Accumulate the magnitude as unsigned, stopping growth once it passes the
-    // largest magnitude either bound can take.
-    const uint64_t limit = negative ? static_cast<uint64_t>(-(minValue + 1)) + 1 : static_cast<uint64_t>(maxValue);
-    uint64_t magnitude = 0;
-    bool overflow = false;
-    for (; i < text.size() && IsDigit(text[i]); ++i)
-    {
-        if (overflow)
-            continue;
-        const uint64_t digit = static_cast<uint64_t>(text[i] - '0');
-        if (magnitude > (limit - digit) / 10)
-            overflow = true;
-        else
-            magnitude = magnitude * 10 + digit;
-    }
-    if (overflow)
-        return negative ? minValue : maxValue;
-    if (negative)
-        return magnitude == 0 ? 0 : -static_cast<int64_t>(magnitude - 1) - 1;
-    return static_cast<int64_t>(magnitude);
-}
-
-locale_t CLocale()
-{
-    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return loc;
-}
-
-// The longest prefix that reads as a decimal floating-point number, narrowed
-// to ASCII (empty when there is none).
-template <typename Ch>
-std::string DoublePrefix(std::basic_string_view<Ch> text)
-{
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    std::string out;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        out.push_back(static_cast<char>(text[i++]));
-    // inf / infinity / nan
-    auto matchWord = [&](const char* word) {
-        size_t k = 0;
-        for (; word[k]; ++k)
+        template<typename Ch>
+        bool IsBlank(Ch c)
         {
-            if (i + k >= text.size())
-                return false;
-            Ch c = text[i + k];
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<Ch>(c - 'A' + 'a');
-            if (c != static_cast<Ch>(word[k]))
-                return false;
+            return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
         }
-        return true;
-    };
-    if (matchWord("infinity")) return out + "inf";
-    if (matchWord("inf")) return out + "inf";
-    if (matchWord("nan")) return out + "nan";
 
-    bool digits = false;
-    for (; i < text.size() && IsDigit(text[i]); ++i)
-    {
-        out.push_back(static_cast<char>(text[i]));
-        digits = true;
-    }
-    if (i < text.size() && text[i] == '.')
-    {
-        out.push_back('.');
-        ++i;
-        for (; i < text.size() && IsDigit(text[i]); ++i)
+        template<typename Ch>
+        bool IsDigit(Ch c)
         {
-            out.push_back(static_cast<char>(text[i]));
-            digits = true;
+            return c >= '0' && c <= '9';
         }
-    }
-    if (!digits)
-        return std::string();
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
-    {
-        size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            exponent.push_back(static_cast<char>(text[j++]));
-        bool expDigits = false;
-        for (; j < text.size() && IsDigit(text[j]); ++j)
+
+        template<typename Ch>
+        int HexValue(Ch c)
         {
-            exponent.push_back(static_cast<char>(text[j]));
-            expDigits = true;
+            if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+            if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+            if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+            return -1;
         }
-        if (expDigits)
-            out += exponent;
-    }
-    return out;
-}
 
-template <typename Ch>
-double PrefixDouble(std::basic_string_view<Ch> text)
-{
-    const std::string number = DoublePrefix(text);
-    if (number.empty())
-        return 0.0;
-    // strtod_l in the C locale gives +-HUGE_VAL on overflow and 0 on
-    // underflow, as the C library's parsers do.
-    return strtod_l(number.c_str(), nullptr, CLocale());
-}
-
-template <typename Ch, typename T>
-bool TryInteger(std::basic_string_view<Ch> text, T& value)
-{
-    if (text.empty() || text.size() > 64)
-        return false;
-    std::string narrow;
-    size_t i = 0;
-    if (text[0] == '+')
-        i = 1;
-    for (; i < text.size(); ++i)
-    {
-        const Ch c = text[i];
-        if (!(IsDigit(c) || (c == '-' && narrow.empty())))
-            return false;
-        narrow.push_back(static_cast<char>(c));
-    }
-    if (narrow.empty() || narrow == "-")
-        return false;
-    if (text[0] == '+' && narrow[0] == '-')
-        return false;
-    T parsed{};
-    const auto result = std::from_chars(narrow.data(), narrow.data() + narrow.size(), parsed);
-    if (result.ec != std::errc() || result.ptr != narrow.data() + narrow.size())
-        return false;
-    value = parsed;
-    return true;
-}
-
-template <typename Ch>
-bool TryDouble(std::basic_string_view<Ch> text, double& value)
-{
-    if (text.empty() || text.size() > 1024)
-        return false;
-    std::string narrow;
-    narrow.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-    {
-        const Ch c = text[i];
-        if (c <= 0 || c > 0x7F)
-            return false;
-        narrow.push_back(static_cast<char>(c));
-    }
-    const char* begin = narrow.data();
-    const char* end = begin + narrow.size();
-    if (*begin == '+')
-    {
-        ++begin;
-        if (begin == end || *begin == '-')
-            return false;
-    }
-    double parsed = 0;
-    const auto result = std::from_chars(begin, end, parsed, std::chars_format::general);
-    if (result.ec != std::errc() || result.ptr != end)
-        return false;
-    value = parsed;
-    return true;
-}
-
-template <typename Ch>
-bool TryHex(std::basic_string_view<Ch> text, uint32_t& value)
-{
-    if (text.empty())
-        return false;
-    uint64_t v = 0;
-    for (const Ch c : text)
-    {
-        const int h = HexValue(c);
-        if (h < 0)
-            return false;
-        v = v * 16 + static_cast<uint64_t>(h);
-        if (v > 0xFFFFFFFFull)
-            return false;
-    }
-    value = static_cast<uint32_t>(v);
-    return true;
-}
-
-template <typename Str>
-Str Widen(const std::string& s)
-{
-    return Str(s.begin(), s.end());
-}
-
-// Formats a finite, non-zero magnitude's decimal digits and exponent (value =
-// d.ddd x 10^exponent) in plain or scientific notation.
-std::string Layout(bool negative, const std::string& digits, int exponent)
-{
-    std::string out;
-    if (negative)
-        out.push_back('-');
-    if (exponent >= -5 && exponent < 17)
-    {
-        if (exponent >= 0)
+        // Leading integer with saturation at [minValue, maxValue].
+        template<typename Ch>
+        int64_t PrefixInteger(std::basic_string_view<Ch> text, int64_t minValue, int64_t maxValue)
         {
-            const size_t intLen = static_cast<size_t>(exponent) + 1;
-            if (digits.size() <= intLen)
+            size_t i = 0;
+            while (i < text.size() && IsBlank(text[i]))
+                ++i;
+            bool negative = false;
+            if (i < text.size() && (text[i] == '+' || text[i] == '-'))
             {
-                out += digits;
-                out.append(intLen - digits.size(), '0');
+                negative = text[i] == '-';
+                ++i;
             }
+            // Accumulate the magnitude as unsigned, stopping growth once it passes the
+            // largest magnitude either bound can take.
+            const uint64_t limit =
+                negative ? static_cast<uint64_t>(-(minValue + 1)) + 1 : static_cast<uint64_t>(maxValue);
+            uint64_t magnitude = 0;
+            bool overflow = false;
+            for (; i < text.size() && IsDigit(text[i]); ++i)
+            {
+                if (overflow) continue;
+                const uint64_t digit = static_cast<uint64_t>(text[i] - '0');
+                if (magnitude > (limit - digit) / 10)
+                    overflow = true;
+                else
+                    magnitude = magnitude * 10 + digit;
+            }
+            if (overflow) return negative ? minValue : maxValue;
+            if (negative) return magnitude == 0 ? 0 : -static_cast<int64_t>(magnitude - 1) - 1;
+            return static_cast<int64_t>(magnitude);
+        }
+
+        locale_t CLocale()
+        {
+            static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+            return loc;
+        }
+
+        // The longest prefix that reads as a decimal floating-point number, narrowed
+        // to ASCII (empty when there is none).
+        template<typename Ch>
+        std::string DoublePrefix(std::basic_string_view<Ch> text)
+        {
+            size_t i = 0;
+            while (i < text.size() && IsBlank(text[i]))
+                ++i;
+            std::string out;
+            if (i < text.size() && (text[i] == '+' || text[i] == '-')) out.push_back(static_cast<char>(text[i++]));
+            // inf / infinity / nan
+            auto matchWord = [&](const char* word)
+            {
+                size_t k = 0;
+                for (; word[k]; ++k)
+                {
+                    if (i + k >= text.size()) return false;
+                    Ch c = text[i + k];
+                    if (c >= 'A' && c <= 'Z') c = static_cast<Ch>(c - 'A' + 'a');
+                    if (c != static_cast<Ch>(word[k])) return false;
+                }
+                return true;
+            };
+            if (matchWord("infinity")) return out + "inf";
+            if (matchWord("inf")) return out + "inf";
+            if (matchWord("nan")) return out + "nan";
+
+            bool digits = false;
+            for (; i < text.size() && IsDigit(text[i]); ++i)
+            {
+                out.push_back(static_cast<char>(text[i]));
+                digits = true;
+            }
+            if (i < text.size() && text[i] == '.')
+            {
+                out.push_back('.');
+                ++i;
+                for (; i < text.size() && IsDigit(text[i]); ++i)
+                {
+                    out.push_back(static_cast<char>(text[i]));
+                    digits = true;
+                }
+            }
+            if (!digits) return std::string();
+            if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
+            {
+                size_t j = i + 1;
+                std::string exponent = "e";
+                if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+                    exponent.push_back(static_cast<char>(text[j++]));
+                bool expDigits = false;
+                for (; j < text.size() && IsDigit(text[j]); ++j)
+                {
+                    exponent.push_back(static_cast<char>(text[j]));
+                    expDigits = true;
+                }
+                if (expDigits) out += exponent;
+            }
+            return out;
+        }
+
+        template<typename Ch>
+        double PrefixDouble(std::basic_string_view<Ch> text)
+        {
+            const std::string number = DoublePrefix(text);
+            if (number.empty()) return 0.0;
+            // strtod_l in the C locale gives +-HUGE_VAL on overflow and 0 on
+            // underflow, as the C library's parsers do.
+            return strtod_l(number.c_str(), nullptr, CLocale());
+        }
+
+        template<typename Ch, typename T>
+        bool TryInteger(std::basic_string_view<Ch> text, T& value)
+        {
+            if (text.empty() || text.size() > 64) return false;
+            std::string narrow;
+            size_t i = 0;
+            if (text[0] == '+') i = 1;
+            for (; i < text.size(); ++i)
+            {
+                const Ch c = text[i];
+                if (!(IsDigit(c) || (c == '-' && narrow.empty()))) return false;
+                narrow.push_back(static_cast<char>(c));
+            }
+            if (narrow.empty() || narrow == "-") return false;
+            if (text[0] == '+' && narrow[0] == '-') return false;
+            T parsed{};
+            const auto result = std::from_chars(narrow.data(), narrow.data() + narrow.size(), parsed);
+            if (result.ec != std::errc() || result.ptr != narrow.data() + narrow.size()) return false;
+            value = parsed;
+            return true;
+        }
+
+        template<typename Ch>
+        bool TryDouble(std::basic_string_view<Ch> text, double& value)
+        {
+            if (text.empty() || text.size() > 1024) return false;
+            std::string narrow;
+            narrow.reserve(text.size());
+            for (size_t i = 0; i < text.size(); ++i)
+            {
+                const Ch c = text[i];
+                if (c <= 0 || c > 0x7F) return false;
+                narrow.push_back(static_cast<char>(c));
+            }
+            const char* begin = narrow.data();
+            const char* end = begin + narrow.size();
+            if (*begin == '+')
+            {
+                ++begin;
+                if (begin == end || *begin == '-') return false;
+            }
+            double parsed = 0;
+            const auto result = std::from_chars(begin, end, parsed, std::chars_format::general);
+            if (result.ec != std::errc() || result.ptr != end) return false;
+            value = parsed;
+            return true;
+        }
+
+        template<typename Ch>
+        bool TryHex(std::basic_string_view<Ch> text, uint32_t& value)
+        {
+            if (text.empty()) return false;
+            uint64_t v = 0;
+            for (const Ch c : text)
+            {
+                const int h = HexValue(c);
+                if (h < 0) return false;
+                v = v * 16 + static_cast<uint64_t>(h);
+                if (v > 0xFFFFFFFFull) return false;
+            }
+            value = static_cast<uint32_t>(v);
+            return true;
+        }
+
+        template<typename Str>
+        Str Widen(const std::string& s)
+        {
+            return Str(s.begin(), s.end());
+        }
+
+        // Formats a finite, non-zero magnitude's decimal digits and exponent (value =
+        // d.ddd x 10^exponent) in plain or scientific notation.
+        std::string Layout(bool negative, const std::string& digits, int exponent)
+        {
+            std::string out;
+            if (negative) out.push_back('-');
+            if (exponent >= -5 && exponent < 17)
+            {
+                if (exponent >= 0)
+                {
+                    const size_t intLen = static_cast<size_t>(exponent) + 1;
+                    if (digits.size() <= intLen)
+                    {
+                        out += digits;
+                        out.append(intLen - digits.size(), '0');
+                    }
+                    else
+                    {
+                        out.append(digits, 0, intLen);
+                        out.push_back('.');
+                        out.append(digits, intLen, std::string::npos);
+                    }
+                }
+                else
+                {
+                    out += "0.";
+                    out.append(static_cast<size_t>(-exponent - 1), '0');
+                    out += digits;
+                }
+                return out;
+            }
+            out.push_back(digits[0]);
+            if (digits.size() > 1)
+            {
+                out.push_back('.');
+                out.append(digits, 1, std::string::npos);
+            }
+            out.push_back('e');
+            out.push_back(exponent < 0 ? '-' : '+');
+            const int e = exponent < 0 ? -exponent : exponent;
+            if (e < 10) out.push_back('0');
+            out += std::to_string(e);
+            return out;
+        }
+
+        std::string FormatDouble(double value, int significantDigits)
+        {
+            if (std::isnan(value)) return "nan";
+            if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+            if (value == 0) return "0";
+            char buffer[64];
+            std::to_chars_result r;
+            if (significantDigits <= 0)
+                r = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
             else
             {
-                out.append(digits, 0, intLen);
-                out.push_back('.');
-                out.append(digits, intLen, std::string::npos);
+                if (significantDigits > 17) significantDigits = 17;
+                r = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific,
+                                  significantDigits - 1);
             }
+            const std::string text(buffer, r.ptr);
+            // text: [-]d[.ddd]e[+-]xx
+            bool negative = false;
+            size_t i = 0;
+            if (text[0] == '-')
+            {
+                negative = true;
+                i = 1;
+            }
+            std::string digits;
+            const size_t ePos = text.find('e');
+            for (size_t k = i; k < ePos; ++k)
+                if (text[k] != '.') digits.push_back(text[k]);
+            while (digits.size() > 1 && digits.back() == '0')
+                digits.pop_back();
+            int exponent = 0;
+            std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+            if (digits == "0") return "0";
+            return Layout(negative, digits, exponent);
         }
-        else
+    }
+
+    int32_t ToInt32(std::wstring_view t) { return static_cast<int32_t>(PrefixInteger(t, INT32_MIN, INT32_MAX)); }
+    int32_t ToInt32(std::string_view t) { return static_cast<int32_t>(PrefixInteger(t, INT32_MIN, INT32_MAX)); }
+    int64_t ToInt64(std::wstring_view t) { return PrefixInteger(t, INT64_MIN, INT64_MAX); }
+    int64_t ToInt64(std::string_view t) { return PrefixInteger(t, INT64_MIN, INT64_MAX); }
+
+    uint32_t ToUInt32(std::wstring_view t)
+    {
+        const int64_t v = PrefixInteger(t, INT64_MIN, INT64_MAX);
+        return v < 0 ? 0u : (v > static_cast<int64_t>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(v));
+    }
+    uint32_t ToUInt32(std::string_view t)
+    {
+        const int64_t v = PrefixInteger(t, INT64_MIN, INT64_MAX);
+        return v < 0 ? 0u : (v > static_cast<int64_t>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(v));
+    }
+
+    double ToDouble(std::wstring_view t) { return PrefixDouble(t); }
+    double ToDouble(std::string_view t) { return PrefixDouble(t); }
+
+    bool TryParseInt32(std::wstring_view t, int32_t& v) { return TryInteger(t, v); }
+    bool TryParseInt32(std::string_view t, int32_t& v) { return TryInteger(t, v); }
+    bool TryParseInt64(std::wstring_view t, int64_t& v) { return TryInteger(t, v); }
+    bool TryParseInt64(std::string_view t, int64_t& v) { return TryInteger(t, v); }
+    bool TryParseUInt32(std::wstring_view t, uint32_t& v) { return TryInteger(t, v); }
+    bool TryParseUInt32(std::string_view t, uint32_t& v) { return TryInteger(t, v); }
+    bool TryParseDouble(std::wstring_view t, double& v) { return TryDouble(t, v); }
+    bool TryParseDouble(std::string_view t, double& v) { return TryDouble(t, v); }
+    bool TryParseHex(std::wstring_view t, uint32_t& v) { return TryHex(t, v); }
+    bool TryParseHex(std::string_view t, uint32_t& v) { return TryHex(t, v); }
+
+    uint32_t HexToUInt32(std::wstring_view text)
+    {
+        uint64_t v = 0;
+        for (const wchar_t c : text)
         {
-            out += "0.";
-            out.append(static_cast<size_t>(-exponent - 1), '0');
-            out += digits;
+            const int h = HexValue(c);
+            if (h < 0) break;
+            v = v * 16 + static_cast<uint64_t>(h);
+            if (v > 0xFFFFFFFFull) return UINT32_MAX;
         }
+        return static_cast<uint32_t>(v);
+    }
+
+    std::string ToString(int64_t value) { return std::to_string(value); }
+    std::wstring ToWString(int64_t value) { return Widen<std::wstring>(std::to_string(value)); }
+    std::wstring ToWStringU(uint64_t value) { return Widen<std::wstring>(std::to_string(value)); }
+
+    std::string DoubleToString(double value, int significantDigits) { return FormatDouble(value, significantDigits); }
+    std::wstring DoubleToWString(double value, int significantDigits)
+    {
+        return Widen<std::wstring>(FormatDouble(value, significantDigits));
+    }
+
+    std::wstring DoubleToWStringFixed(double value, int decimals)
+    {
+        if (std::isnan(value)) return L"nan";
+        if (std::isinf(value)) return value < 0 ? L"-inf" : L"inf";
+        if (decimals < 0) decimals = 0;
+        if (decimals > 100) decimals = 100;
+        char buffer[512];
+        const auto r = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, decimals);
+        if (r.ec != std::errc()) return L"0";
+        return std::wstring(buffer, r.ptr);
+    }
+
+    std::string ToHex(uint64_t value, int digits, bool upper)
+    {
+        const char* alphabet = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+        std::string out;
+        do
+        {
+            out.insert(out.begin(), alphabet[value & 0xF]);
+            value >>= 4;
+        } while (value != 0);
+        if (digits > 16) digits = 16;
+        if (static_cast<int>(out.size()) < digits) out.insert(0, static_cast<size_t>(digits) - out.size(), '0');
         return out;
     }
-    out.push_back(digits[0]);
-    if (digits.size() > 1)
+
+    std::wstring ToHexW(uint64_t value, int digits, bool upper)
     {
-        out.push_back('.');
-        out.append(digits, 1, std::string::npos);
+        return Widen<std::wstring>(ToHex(value, digits, upper));
     }
-    out.push_back('e');
-    out.push_back(exponent < 0 ? '-' : '+');
-    const int e = exponent < 0 ? -exponent : exponent;
-    if (e < 10)
-        out.push_back('0');
-    out += std::to_string(e);
-    return out;
-}
-
-std::string FormatDouble(double value, int significantDigits)
-{
-    if (std::isnan(value))
-        return "nan";
-    if (std::isinf(value))
-        return value < 0 ? "-inf" : "inf";
-    if (value == 0)
-        return "0";
-    char buffer[64];
-    std::to_chars_result r;
-    if (significantDigits <= 0)
-        r = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
-    else
-    {
-        if (significantDigits > 17)
-            significantDigits = 17;
-        r = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific, significantDigits - 1);
-    }
-    const std::string text(buffer, r.ptr);
-    // text: [-]d[.ddd]e[+-]xx
-    bool negative = false;
-    size_t i = 0;
-    if (text[0] == '-')
-    {
-        negative = true;
-        i = 1;
-    }
-    std::string digits;
-    const size_t ePos = text.find('e');
-    for (size_t k = i; k < ePos; ++k)
-        if (text[k] != '.')
-            digits.push_back(text[k]);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    int exponent = 0;
-    std::from_chars(text.data() + ePos + (text[ePos + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-    if (digits == "0")
-        return "0";
-    return Layout(negative, digits, exponent);
-}
-}
-
-int32_t ToInt32(std::wstring_view t) { return static_cast<int32_t>(PrefixInteger(t, INT32_MIN, INT32_MAX)); }
-int32_t ToInt32(std::string_view t) { return static_cast<int32_t>(PrefixInteger(t, INT32_MIN, INT32_MAX)); }
-int64_t ToInt64(std::wstring_view t) { return PrefixInteger(t, INT64_MIN, INT64_MAX); }
-int64_t ToInt64(std::string_view t) { return PrefixInteger(t, INT64_MIN, INT64_MAX); }
-
-uint32_t ToUInt32(std::wstring_view t)
-{
-    const int64_t v = PrefixInteger(t, INT64_MIN, INT64_MAX);
-    return v < 0 ? 0u : (v > static_cast<int64_t>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(v));
-}
-uint32_t ToUInt32(std::string_view t)
-{
-    const int64_t v = PrefixInteger(t, INT64_MIN, INT64_MAX);
-    return v < 0 ? 0u : (v > static_cast<int64_t>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(v));
-}
-
-double ToDouble(std::wstring_view t) { return PrefixDouble(t); }
-double ToDouble(std::string_view t) { return PrefixDouble(t); }
-
-bool TryParseInt32(std::wstring_view t, int32_t& v) { return TryInteger(t, v); }
-bool TryParseInt32(std::string_view t, int32_t& v) { return TryInteger(t, v); }
-bool TryParseInt64(std::wstring_view t, int64_t& v) { return TryInteger(t, v); }
-bool TryParseInt64(std::string_view t, int64_t& v) { return TryInteger(t, v); }
-bool TryParseUInt32(std::wstring_view t, uint32_t& v) { return TryInteger(t, v); }
-bool TryParseUInt32(std::string_view t, uint32_t& v) { return TryInteger(t, v); }
-bool TryParseDouble(std::wstring_view t, double& v) { return TryDouble(t, v); }
-bool TryParseDouble(std::string_view t, double& v) { return TryDouble(t, v); }
-bool TryParseHex(std::wstring_view t, uint32_t& v) { return TryHex(t, v); }
-bool TryParseHex(std::string_view t, uint32_t& v) { return TryHex(t, v); }
-
-uint32_t HexToUInt32(std::wstring_view text)
-{
-    uint64_t v = 0;
-    for (const wchar_t c : text)
-    {
-        const int h = HexValue(c);
-        if (h < 0)
-            break;
-        v = v * 16 + static_cast<uint64_t>(h);
-        if (v > 0xFFFFFFFFull)
-            return UINT32_MAX;
-    }
-    return static_cast<uint32_t>(v);
-}
-
-std::string ToString(int64_t value) { return std::to_string(value); }
-std::wstring ToWString(int64_t value) { return Widen<std::wstring>(std::to_string(value)); }
-std::wstring ToWStringU(uint64_t value) { return Widen<std::wstring>(std::to_string(value)); }
-
-std::string DoubleToString(double value, int significantDigits) { return FormatDouble(value, significantDigits); }
-std::wstring DoubleToWString(double value, int significantDigits) { return Widen<std::wstring>(FormatDouble(value, significantDigits)); }
-
-std::wstring DoubleToWStringFixed(double value, int decimals)
-{
-    if (std::isnan(value))
-        return L"nan";
-    if (std::isinf(value))
-        return value < 0 ? L"-inf" : L"inf";
-    if (decimals < 0)
-        decimals = 0;
-    if (decimals > 100)
-        decimals = 100;
-    char buffer[512];
-    const auto r = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, decimals);
-    if (r.ec != std::errc())
-        return L"0";
-    return std::wstring(buffer, r.ptr);
-}
-
-std::string ToHex(uint64_t value, int digits, bool upper)
-{
-    const char* alphabet = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    std::string out;
-    do
-    {
-        out.insert(out.begin(), alphabet[value & 0xF]);
-        value >>= 4;
-    } while (value != 0);
-    if (digits > 16)
-        digits = 16;
-    if (static_cast<int>(out.size()) < digits)
-        out.insert(0, static_cast<size_t>(digits) - out.size(), '0');
-    return out;
-}
-
-std::wstring ToHexW(uint64_t value, int digits, bool upper) { return Widen<std::wstring>(ToHex(value, digits, upper)); }
 }

@@ -28,126 +28,121 @@ namespace fs = std::filesystem;
 // ---------------------------------------------------------------------------
 namespace NSZip
 {
-namespace
-{
-std::atomic<uint64_t> g_maxUncompressedSize{CLimits().nMaxUncompressedSize};
-std::atomic<uint64_t> g_maxEntries{CLimits().nMaxEntries};
-
-constexpr size_t kMaxChunk = UINT_MAX;   // zlib counts in 32-bit uInt
-
-inline void Refill(size_t& left, uInt& avail)
-{
-    if (avail == 0 && left != 0)
+    namespace
     {
-        const size_t n = std::min(left, kMaxChunk);
-        avail = static_cast<uInt>(n);
-        left -= n;
-    }
-}
+        std::atomic<uint64_t> g_maxUncompressedSize{CLimits().nMaxUncompressedSize};
+        std::atomic<uint64_t> g_maxEntries{CLimits().nMaxEntries};
 
-// Inflates a zlib stream; produced receives the bytes written in every case.
-bool InflateBuffer(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& produced)
-{
-    produced = 0;
-    if ((!src && srcLength) || (!dst && capacity))
-        return false;
-    unsigned char none = 0;
-    if (!dst)
-        dst = &none;   // zlib wants an output pointer even for zero bytes
-    z_stream zs;
-    std::memset(&zs, 0, sizeof(zs));
-    if (inflateInit(&zs) != Z_OK)
-        return false;
-    zs.next_in = const_cast<Bytef*>(src);
-    zs.next_out = dst;
-    size_t inLeft = srcLength;
-    size_t outLeft = capacity;
-    bool ok = false;
-    for (;;)
-    {
-        Refill(inLeft, zs.avail_in);
-        Refill(outLeft, zs.avail_out);
-        const int ret = inflate(&zs, Z_NO_FLUSH);
-        if (ret == Z_STREAM_END)
+        constexpr size_t kMaxChunk = UINT_MAX;  // zlib counts in 32-bit uInt
+
+        inline void Refill(size_t& left, uInt& avail)
         {
-            ok = true;
-            break;
+            if (avail == 0 && left != 0)
+            {
+                const size_t n = std::min(left, kMaxChunk);
+                avail = static_cast<uInt>(n);
+                left -= n;
+            }
         }
-        if (ret != Z_OK)
-            break;   // data error, truncated input (Z_BUF_ERROR) or output full
-    }
-    produced = static_cast<size_t>(zs.total_out);
-    inflateEnd(&zs);
-    return ok;
-}
 
-bool DeflateBuffer(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& produced, int level)
-{
-    produced = 0;
-    if ((!src && srcLength) || (!dst && capacity))
-        return false;
-    if (level < -1 || level > 9)
-        level = Z_DEFAULT_COMPRESSION;
-    z_stream zs;
-    std::memset(&zs, 0, sizeof(zs));
-    if (deflateInit(&zs, level) != Z_OK)
-        return false;
-    zs.next_in = const_cast<Bytef*>(src);
-    zs.next_out = dst;
-    size_t inLeft = srcLength;
-    size_t outLeft = capacity;
-    bool ok = false;
-    for (;;)
-    {
-        Refill(inLeft, zs.avail_in);
-        Refill(outLeft, zs.avail_out);
-        const int ret = deflate(&zs, inLeft == 0 ? Z_FINISH : Z_NO_FLUSH);
-        if (ret == Z_STREAM_END)
+        // Inflates a zlib stream; produced receives the bytes written in every case.
+        bool InflateBuffer(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity,
+                           size_t& produced)
         {
-            ok = true;
-            break;
+            produced = 0;
+            if ((!src && srcLength) || (!dst && capacity)) return false;
+            unsigned char none = 0;
+            if (!dst) dst = &none;  // zlib wants an output pointer even for zero bytes
+            z_stream zs;
+            std::memset(&zs, 0, sizeof(zs));
+            if (inflateInit(&zs) != Z_OK) return false;
+            zs.next_in = const_cast<Bytef*>(src);
+            zs.next_out = dst;
+            size_t inLeft = srcLength;
+            size_t outLeft = capacity;
+            bool ok = false;
+            for (;;)
+            {
+                Refill(inLeft, zs.avail_in);
+                Refill(outLeft, zs.avail_out);
+                const int ret = inflate(&zs, Z_NO_FLUSH);
+                if (ret == Z_STREAM_END)
+                {
+                    ok = true;
+                    break;
+                }
+                if (ret != Z_OK) break;  // data error, truncated input (Z_BUF_ERROR) or output full
+            }
+            produced = static_cast<size_t>(zs.total_out);
+            inflateEnd(&zs);
+            return ok;
         }
-        if (ret != Z_OK)
-            break;   // Z_BUF_ERROR: output buffer too small
+
+        bool DeflateBuffer(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity,
+                           size_t& produced, int level)
+        {
+            produced = 0;
+            if ((!src && srcLength) || (!dst && capacity)) return false;
+            if (level < -1 || level > 9) level = Z_DEFAULT_COMPRESSION;
+            z_stream zs;
+            std::memset(&zs, 0, sizeof(zs));
+            if (deflateInit(&zs, level) != Z_OK) return false;
+            zs.next_in = const_cast<Bytef*>(src);
+            zs.next_out = dst;
+            size_t inLeft = srcLength;
+            size_t outLeft = capacity;
+            bool ok = false;
+            for (;;)
+            {
+                Refill(inLeft, zs.avail_in);
+                Refill(outLeft, zs.avail_out);
+                const int ret = deflate(&zs, inLeft == 0 ? Z_FINISH : Z_NO_FLUSH);
+                if (ret == Z_STREAM_END)
+                {
+                    ok = true;
+                    break;
+                }
+                if (ret != Z_OK) break;  // Z_BUF_ERROR: output buffer too small
+            }
+            produced = static_cast<size_t>(zs.total_out);
+            deflateEnd(&zs);
+            return ok;
+        }
     }
-    produced = static_cast<size_t>(zs.total_out);
-    deflateEnd(&zs);
-    return ok;
-}
-}
 
-void SetDefaultLimits(const CLimits& limits)
-{
-    g_maxUncompressedSize = limits.nMaxUncompressedSize;
-    g_maxEntries = limits.nMaxEntries;
-}
+    void SetDefaultLimits(const CLimits& limits)
+    {
+        g_maxUncompressedSize = limits.nMaxUncompressedSize;
+        g_maxEntries = limits.nMaxEntries;
+    }
 
-CLimits GetDefaultLimits()
-{
-    CLimits limits;
-    limits.nMaxUncompressedSize = g_maxUncompressedSize;
-    limits.nMaxEntries = g_maxEntries;
-    return limits;
-}
+    CLimits GetDefaultLimits()
+    {
+        CLimits limits;
+        limits.nMaxUncompressedSize = g_maxUncompressedSize;
+        limits.nMaxEntries = g_maxEntries;
+        return limits;
+    }
 
-void ResetDefaultLimits() { SetDefaultLimits(CLimits()); }
+    void ResetDefaultLimits() { SetDefaultLimits(CLimits()); }
 
-bool Decompress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength)
-{
-    return InflateBuffer(src, srcLength, dst, capacity, outLength);
-}
+    bool Decompress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength)
+    {
+        return InflateBuffer(src, srcLength, dst, capacity, outLength);
+    }
 
-bool Compress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength, int level)
-{
-    return DeflateBuffer(src, srcLength, dst, capacity, outLength, level);
-}
+    bool Compress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength,
+                  int level)
+    {
+        return DeflateBuffer(src, srcLength, dst, capacity, outLength, level);
+    }
 
-size_t CompressBound(size_t srcLength)
-{
-    // compressBound() for sizes beyond uLong's reach: stored blocks cost 5
-    // bytes per 16 KB block plus the zlib header and trailer.
-    return srcLength + (srcLength >> 12) + (srcLength >> 14) + (srcLength >> 25) + 13 + 5;
-}
+    size_t CompressBound(size_t srcLength)
+    {
+        // compressBound() for sizes beyond uLong's reach: stored blocks cost 5
+        // bytes per 16 KB block plus the zlib header and trailer.
+        return srcLength + (srcLength >> 12) + (srcLength >> 14) + (srcLength >> 25) + 13 + 5;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -155,425 +150,387 @@ size_t CompressBound(size_t srcLength)
 // ---------------------------------------------------------------------------
 namespace
 {
-using namespace NSZip;
+    using namespace NSZip;
 
-struct ZipDiscard
-{
-    void operator()(zip_t* archive) const
+    struct ZipDiscard
     {
-        if (archive)
-            zip_discard(archive);
-    }
-};
-using ZipPtr = std::unique_ptr<zip_t, ZipDiscard>;
-
-struct ZipFileClose
-{
-    void operator()(zip_file_t* file) const
-    {
-        if (file)
-            zip_fclose(file);
-    }
-};
-
-constexpr size_t kReadChunk = 1 << 20;
-constexpr uint64_t kNoLimit = UINT64_MAX;
-
-inline uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return (a > UINT64_MAX - b) ? UINT64_MAX : a + b; }
-
-inline uint64_t EffectiveLimit(uint64_t limit) { return limit == 0 ? kNoLimit : limit; }
-
-int MapZipError(int code)
-{
-    switch (code)
-    {
-    case ZIP_ER_NOPASSWD:
-    case ZIP_ER_WRONGPASSWD:
-        return ZIP_ENCRYPTED;
-    case ZIP_ER_MEMORY:
-    case ZIP_ER_INVAL:
-    case ZIP_ER_INTERNAL:
-        return ZIP_ERROR;
-    case ZIP_ER_OPEN:
-    case ZIP_ER_WRITE:
-    case ZIP_ER_TMPOPEN:
-    case ZIP_ER_RENAME:
-    case ZIP_ER_CLOSE:
-    case ZIP_ER_REMOVE:
-        return ZIP_IO;
-    default:
-        return ZIP_CORRUPT;   // CRC, zlib, premature end, inconsistent, unsupported method
-    }
-}
-
-// Opens an existing archive for reading. Only regular files are opened, so a
-// FIFO or device named as an archive cannot block or be read.
-int OpenArchive(const std::wstring& path, ZipPtr& archive)
-{
-    if (path.empty())
-        return ZIP_NOT_FOUND;
-    const std::string utf8 = NSUnicode::WideToUtf8(path);
-    struct stat st;
-    if (::stat(utf8.c_str(), &st) != 0)
-        return ZIP_NOT_FOUND;
-    if (!S_ISREG(st.st_mode) || st.st_size < 22)   // 22: the end-of-directory record alone
-        return ZIP_NOT_ARCHIVE;
-    int error = 0;
-    zip_t* opened = zip_open(utf8.c_str(), ZIP_RDONLY, &error);
-    if (!opened)
-    {
-        switch (error)
+        void operator()(zip_t* archive) const
         {
-        case ZIP_ER_NOENT:
-            return ZIP_NOT_FOUND;
-        case ZIP_ER_OPEN:
-        case ZIP_ER_MEMORY:
-            return ZIP_IO;
-        default:
-            return ZIP_NOT_ARCHIVE;
+            if (archive) zip_discard(archive);
+        }
+    };
+    using ZipPtr = std::unique_ptr<zip_t, ZipDiscard>;
+
+    struct ZipFileClose
+    {
+        void operator()(zip_file_t* file) const
+        {
+            if (file) zip_fclose(file);
+        }
+    };
+
+    constexpr size_t kReadChunk = 1 << 20;
+    constexpr uint64_t kNoLimit = UINT64_MAX;
+
+    inline uint64_t SaturatingAdd(uint64_t a, uint64_t b) { return (a > UINT64_MAX - b) ? UINT64_MAX : a + b; }
+
+    inline uint64_t EffectiveLimit(uint64_t limit) { return limit == 0 ? kNoLimit : limit; }
+
+    int MapZipError(int code)
+    {
+        switch (code)
+        {
+            case ZIP_ER_NOPASSWD:
+            case ZIP_ER_WRONGPASSWD: return ZIP_ENCRYPTED;
+            case ZIP_ER_MEMORY:
+            case ZIP_ER_INVAL:
+            case ZIP_ER_INTERNAL: return ZIP_ERROR;
+            case ZIP_ER_OPEN:
+            case ZIP_ER_WRITE:
+            case ZIP_ER_TMPOPEN:
+            case ZIP_ER_RENAME:
+            case ZIP_ER_CLOSE:
+            case ZIP_ER_REMOVE: return ZIP_IO;
+            default: return ZIP_CORRUPT;  // CRC, zlib, premature end, inconsistent, unsupported method
         }
     }
-    archive.reset(opened);
-    return ZIP_OK;
-}
 
-// Streams one entry through sink(bytes, count). Every inflated byte is taken
-// from budget (the header's sizes are never trusted); running out is ZIP_LIMIT.
-template <class Sink>
-int ReadEntry(zip_t* archive, zip_uint64_t index, uint64_t& budget, unsigned char* buffer, size_t bufferSize, Sink&& sink)
-{
-    // An entry encrypted with a method the library cannot decrypt (strong
-    // encryption, unknown method numbers) is refused here: opening it while a
-    // password is set makes the library leak the half-built reader.
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(archive, index, 0, &st) != 0)
-        return MapZipError(zip_error_code_zip(zip_get_error(archive)));
-    if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE &&
-        !zip_encryption_method_supported(st.encryption_method, 0))
-        return ZIP_ENCRYPTED;
-    std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen_index(archive, index, 0));
-    if (!file)
-        return MapZipError(zip_error_code_zip(zip_get_error(archive)));
-    for (;;)
+    // Opens an existing archive for reading. Only regular files are opened, so a
+    // FIFO or device named as an archive cannot block or be read.
+    int OpenArchive(const std::wstring& path, ZipPtr& archive)
     {
-        const zip_int64_t n = zip_fread(file.get(), buffer, bufferSize);
-        if (n < 0)
-            return MapZipError(zip_error_code_zip(zip_file_get_error(file.get())));
-        if (n == 0)
-            return ZIP_OK;
-        if (static_cast<uint64_t>(n) > budget)
-            return ZIP_LIMIT;
-        budget -= static_cast<uint64_t>(n);
-        const int result = sink(buffer, static_cast<size_t>(n));
-        if (result != ZIP_OK)
-            return result;
-    }
-}
-
-// Finds an entry by name: exact, then in normal form ("\" as "/", no leading
-// "/"), then ignoring ASCII case.
-int FindEntry(zip_t* archive, const std::wstring& entryName, zip_uint64_t& index)
-{
-    const std::string wanted = NSUnicode::WideToUtf8(entryName);
-    if (wanted.empty())
-        return ZIP_NOT_FOUND;
-    const zip_int64_t exact = zip_name_locate(archive, wanted.c_str(), 0);
-    if (exact >= 0)
-    {
-        index = static_cast<zip_uint64_t>(exact);
-        return ZIP_OK;
-    }
-    const std::string normal = NormalizeEntryName(wanted);
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (int pass = 0; pass < 2; ++pass)
-    {
-        for (zip_int64_t i = 0; i < count; ++i)
+        if (path.empty()) return ZIP_NOT_FOUND;
+        const std::string utf8 = NSUnicode::WideToUtf8(path);
+        struct stat st;
+        if (::stat(utf8.c_str(), &st) != 0) return ZIP_NOT_FOUND;
+        if (!S_ISREG(st.st_mode) || st.st_size < 22)  // 22: the end-of-directory record alone
+            return ZIP_NOT_ARCHIVE;
+        int error = 0;
+        zip_t* opened = zip_open(utf8.c_str(), ZIP_RDONLY, &error);
+        if (!opened)
         {
-            const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
-            if (!name)
-                continue;
-            const std::string candidate = NormalizeEntryName(name);
-            if (pass == 0 ? candidate == normal : EqualsNoCase(candidate, normal))
+            switch (error)
             {
-                index = static_cast<zip_uint64_t>(i);
-                return ZIP_OK;
+                case ZIP_ER_NOENT: return ZIP_NOT_FOUND;
+                case ZIP_ER_OPEN:
+                case ZIP_ER_MEMORY: return ZIP_IO;
+                default: return ZIP_NOT_ARCHIVE;
             }
         }
-    }
-    return ZIP_NOT_FOUND;
-}
-
-bool WriteAll(int fd, const unsigned char* data, size_t size)
-{
-    while (size > 0)
-    {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Writes entries below one destination folder through directory descriptors:
-// every component is opened with O_NOFOLLOW, so neither a link that already
-// sits in the destination nor any name can lead the output elsewhere. What it
-// creates is recorded and removed again by Rollback.
-class CDestination
-{
-public:
-    ~CDestination()
-    {
-        CloseCached();
-        if (m_root >= 0)
-            ::close(m_root);
-    }
-
-    int Open(const std::string& folder)
-    {
-        std::error_code ec;
-        m_rootCreated = fs::create_directories(fs::path(folder), ec);
-        m_rootPath = folder;
-        m_root = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        return m_root >= 0 ? ZIP_OK : ZIP_IO;
-    }
-
-    // Descriptor of the folder formed by the first count components, created
-    // as needed. The descriptor stays owned by this object.
-    int Folder(const std::vector<std::string>& parts, size_t count, int& fd)
-    {
-        std::string key;
-        for (size_t i = 0; i < count; ++i)
-        {
-            key += parts[i];
-            key += '/';
-        }
-        if (count == 0)
-        {
-            fd = m_root;
-            return ZIP_OK;
-        }
-        if (m_cachedFd >= 0 && key == m_cachedKey)
-        {
-            fd = m_cachedFd;
-            return ZIP_OK;
-        }
-        CloseCached();
-        int current = m_root;
-        std::string relative;
-        for (size_t i = 0; i < count; ++i)
-        {
-            relative += parts[i];
-            if (::mkdirat(current, parts[i].c_str(), 0755) == 0)
-                m_createdFolders.push_back(relative);
-            else if (errno != EEXIST)
-                return CloseAndFail(current, ZIP_IO);
-            const int next = ::openat(current, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (next < 0)
-                return CloseAndFail(current, IsLink(current, parts[i]) ? ZIP_UNSAFE_ENTRY : ZIP_IO);
-            if (current != m_root)
-                ::close(current);
-            current = next;
-            relative += '/';
-        }
-        m_cachedFd = current;
-        m_cachedKey = std::move(key);
-        fd = current;
+        archive.reset(opened);
         return ZIP_OK;
     }
 
-    // Creates (or empties) the regular file name in folder fd.
-    int CreateFile(int folder, const std::string& name, const std::string& relative, int& fd)
+    // Streams one entry through sink(bytes, count). Every inflated byte is taken
+    // from budget (the header's sizes are never trusted); running out is ZIP_LIMIT.
+    template<class Sink>
+    int ReadEntry(zip_t* archive, zip_uint64_t index, uint64_t& budget, unsigned char* buffer, size_t bufferSize,
+                  Sink&& sink)
     {
-        fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0)
+        // An entry encrypted with a method the library cannot decrypt (strong
+        // encryption, unknown method numbers) is refused here: opening it while a
+        // password is set makes the library leak the half-built reader.
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive, index, 0, &st) != 0) return MapZipError(zip_error_code_zip(zip_get_error(archive)));
+        if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE &&
+            !zip_encryption_method_supported(st.encryption_method, 0))
+            return ZIP_ENCRYPTED;
+        std::unique_ptr<zip_file_t, ZipFileClose> file(zip_fopen_index(archive, index, 0));
+        if (!file) return MapZipError(zip_error_code_zip(zip_get_error(archive)));
+        for (;;)
         {
-            m_createdFiles.push_back(relative);
+            const zip_int64_t n = zip_fread(file.get(), buffer, bufferSize);
+            if (n < 0) return MapZipError(zip_error_code_zip(zip_file_get_error(file.get())));
+            if (n == 0) return ZIP_OK;
+            if (static_cast<uint64_t>(n) > budget) return ZIP_LIMIT;
+            budget -= static_cast<uint64_t>(n);
+            const int result = sink(buffer, static_cast<size_t>(n));
+            if (result != ZIP_OK) return result;
+        }
+    }
+
+    // Finds an entry by name: exact, then in normal form ("\" as "/", no leading
+    // "/"), then ignoring ASCII case.
+    int FindEntry(zip_t* archive, const std::wstring& entryName, zip_uint64_t& index)
+    {
+        const std::string wanted = NSUnicode::WideToUtf8(entryName);
+        if (wanted.empty()) return ZIP_NOT_FOUND;
+        const zip_int64_t exact = zip_name_locate(archive, wanted.c_str(), 0);
+        if (exact >= 0)
+        {
+            index = static_cast<zip_uint64_t>(exact);
             return ZIP_OK;
         }
-        if (errno == EEXIST)   // an earlier entry of the same name, or a file that was there
-            fd = ::openat(folder, name.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0)
-            return ZIP_OK;
-        return IsLink(folder, name) ? ZIP_UNSAFE_ENTRY : ZIP_IO;
-    }
-
-    void Rollback()
-    {
-        CloseCached();
-        if (m_root < 0)
-            return;
-        for (const std::string& file : m_createdFiles)
-            ::unlinkat(m_root, file.c_str(), 0);
-        for (auto it = m_createdFolders.rbegin(); it != m_createdFolders.rend(); ++it)
-            ::unlinkat(m_root, it->c_str(), AT_REMOVEDIR);
-        m_createdFiles.clear();
-        m_createdFolders.clear();
-        if (m_rootCreated)
-            ::rmdir(m_rootPath.c_str());   // only when it is empty again
-    }
-
-private:
-    static bool IsLink(int folder, const std::string& name)
-    {
-        struct stat st;
-        return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
-    }
-
-    int CloseAndFail(int current, int code)
-    {
-        if (current != m_root)
-            ::close(current);
-        return code;
-    }
-
-    void CloseCached()
-    {
-        if (m_cachedFd >= 0)
-            ::close(m_cachedFd);
-        m_cachedFd = -1;
-        m_cachedKey.clear();
-    }
-
-    int m_root = -1;
-    bool m_rootCreated = false;
-    std::string m_rootPath;
-    int m_cachedFd = -1;
-    std::string m_cachedKey;
-    std::vector<std::string> m_createdFiles;
-    std::vector<std::string> m_createdFolders;
-};
-
-struct PlannedEntry
-{
-    zip_uint64_t index;
-    std::vector<std::string> parts;
-    bool isFolder;
-};
-
-// A growing byte block handed to the caller as new[] memory.
-class CByteBlock
-{
-public:
-    ~CByteBlock() { delete[] m_data; }
-
-    bool Reserve(size_t capacity)
-    {
-        if (capacity <= m_capacity)
-            return true;
-        unsigned char* grown = new (std::nothrow) unsigned char[capacity];
-        if (!grown)
-            return false;
-        if (m_size)
-            std::memcpy(grown, m_data, m_size);
-        delete[] m_data;
-        m_data = grown;
-        m_capacity = capacity;
-        return true;
-    }
-
-    bool Append(const unsigned char* bytes, size_t count)
-    {
-        if (count > m_capacity - m_size)
+        const std::string normal = NormalizeEntryName(wanted);
+        const zip_int64_t count = zip_get_num_entries(archive, 0);
+        for (int pass = 0; pass < 2; ++pass)
         {
-            size_t wanted = std::max(m_size + count, m_capacity < (SIZE_MAX / 2) ? m_capacity * 2 : SIZE_MAX);
-            if (!Reserve(std::max<size_t>(wanted, 4096)))
+            for (zip_int64_t i = 0; i < count; ++i)
+            {
+                const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
+                if (!name) continue;
+                const std::string candidate = NormalizeEntryName(name);
+                if (pass == 0 ? candidate == normal : EqualsNoCase(candidate, normal))
+                {
+                    index = static_cast<zip_uint64_t>(i);
+                    return ZIP_OK;
+                }
+            }
+        }
+        return ZIP_NOT_FOUND;
+    }
+
+    bool WriteAll(int fd, const unsigned char* data, size_t size)
+    {
+        while (size > 0)
+        {
+            const ssize_t n = ::write(fd, data, size);
+            if (n < 0)
+            {
+                if (errno == EINTR) continue;
                 return false;
+            }
+            data += n;
+            size -= static_cast<size_t>(n);
         }
-        std::memcpy(m_data + m_size, bytes, count);
-        m_size += count;
         return true;
     }
 
-    unsigned char* Release(size_t& size)
+    // Writes entries below one destination folder through directory descriptors:
+    // every component is opened with O_NOFOLLOW, so neither a link that already
+    // sits in the destination nor any name can lead the output elsewhere. What it
+    // creates is recorded and removed again by Rollback.
+    class CDestination
     {
-        if (!m_data && !Reserve(1))
-            return nullptr;
-        unsigned char* data = m_data;
-        size = m_size;
-        m_data = nullptr;
-        m_size = m_capacity = 0;
-        return data;
+    public:
+        ~CDestination()
+        {
+            CloseCached();
+            if (m_root >= 0) ::close(m_root);
+        }
+
+        int Open(const std::string& folder)
+        {
+            std::error_code ec;
+            m_rootCreated = fs::create_directories(fs::path(folder), ec);
+            m_rootPath = folder;
+            m_root = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            return m_root >= 0 ? ZIP_OK : ZIP_IO;
+        }
+
+        // Descriptor of the folder formed by the first count components, created
+        // as needed. The descriptor stays owned by this object.
+        int Folder(const std::vector<std::string>& parts, size_t count, int& fd)
+        {
+            std::string key;
+            for (size_t i = 0; i < count; ++i)
+            {
+                key += parts[i];
+                key += '/';
+            }
+            if (count == 0)
+            {
+                fd = m_root;
+                return ZIP_OK;
+            }
+            if (m_cachedFd >= 0 && key == m_cachedKey)
+            {
+                fd = m_cachedFd;
+                return ZIP_OK;
+            }
+            CloseCached();
+            int current = m_root;
+            std::string relative;
+            for (size_t i = 0; i < count; ++i)
+            {
+                relative += parts[i];
+                if (::mkdirat(current, parts[i].c_str(), 0755) == 0)
+                    m_createdFolders.push_back(relative);
+                else if (errno != EEXIST)
+                    return CloseAndFail(current, ZIP_IO);
+                const int next = ::openat(current, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (next < 0) return CloseAndFail(current, IsLink(current, parts[i]) ? ZIP_UNSAFE_ENTRY : ZIP_IO);
+                if (current != m_root) ::close(current);
+                current = next;
+                relative += '/';
+            }
+            m_cachedFd = current;
+            m_cachedKey = std::move(key);
+            fd = current;
+            return ZIP_OK;
+        }
+
+        // Creates (or empties) the regular file name in folder fd.
+        int CreateFile(int folder, const std::string& name, const std::string& relative, int& fd)
+        {
+            fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd >= 0)
+            {
+                m_createdFiles.push_back(relative);
+                return ZIP_OK;
+            }
+            if (errno == EEXIST)  // an earlier entry of the same name, or a file that was there
+                fd = ::openat(folder, name.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+            if (fd >= 0) return ZIP_OK;
+            return IsLink(folder, name) ? ZIP_UNSAFE_ENTRY : ZIP_IO;
+        }
+
+        void Rollback()
+        {
+            CloseCached();
+            if (m_root < 0) return;
+            for (const std::string& file : m_createdFiles)
+                ::unlinkat(m_root, file.c_str(), 0);
+            for (auto it = m_createdFolders.rbegin(); it != m_createdFolders.rend(); ++it)
+                ::unlinkat(m_root, it->c_str(), AT_REMOVEDIR);
+            m_createdFiles.clear();
+            m_createdFolders.clear();
+            if (m_rootCreated) ::rmdir(m_rootPath.c_str());  // only when it is empty again
+        }
+
+    private:
+        static bool IsLink(int folder, const std::string& name)
+        {
+            struct stat st;
+            return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+        }
+
+        int CloseAndFail(int current, int code)
+        {
+            if (current != m_root) ::close(current);
+            return code;
+        }
+
+        void CloseCached()
+        {
+            if (m_cachedFd >= 0) ::close(m_cachedFd);
+            m_cachedFd = -1;
+            m_cachedKey.clear();
+        }
+
+        int m_root = -1;
+        bool m_rootCreated = false;
+        std::string m_rootPath;
+        int m_cachedFd = -1;
+        std::string m_cachedKey;
+        std::vector<std::string> m_createdFiles;
+        std::vector<std::string> m_createdFolders;
+    };
+
+    struct PlannedEntry
+    {
+        zip_uint64_t index;
+        std::vector<std::string> parts;
+        bool isFolder;
+    };
+
+    // A growing byte block handed to the caller as new[] memory.
+    class CByteBlock
+    {
+    public:
+        ~CByteBlock() { delete[] m_data; }
+
+        bool Reserve(size_t capacity)
+        {
+            if (capacity <= m_capacity) return true;
+            unsigned char* grown = new (std::nothrow) unsigned char[capacity];
+            if (!grown) return false;
+            if (m_size) std::memcpy(grown, m_data, m_size);
+            delete[] m_data;
+            m_data = grown;
+            m_capacity = capacity;
+            return true;
+        }
+
+        bool Append(const unsigned char* bytes, size_t count)
+        {
+            if (count > m_capacity - m_size)
+            {
+                size_t wanted = std::max(m_size + count, m_capacity < (SIZE_MAX / 2) ? m_capacity * 2 : SIZE_MAX);
+                if (!Reserve(std::max<size_t>(wanted, 4096))) return false;
+            }
+            std::memcpy(m_data + m_size, bytes, count);
+            m_size += count;
+            return true;
+        }
+
+        unsigned char* Release(size_t& size)
+        {
+            if (!m_data && !Reserve(1)) return nullptr;
+            unsigned char* data = m_data;
+            size = m_size;
+            m_data = nullptr;
+            m_size = m_capacity = 0;
+            return data;
+        }
+
+    private:
+        unsigned char* m_data = nullptr;
+        size_t m_size = 0;
+        size_t m_capacity = 0;
+    };
+
+    std::string LastComponent(const std::vector<std::string>& parts)
+    {
+        return parts.empty() ? std::string() : parts.back();
     }
 
-private:
-    unsigned char* m_data = nullptr;
-    size_t m_size = 0;
-    size_t m_capacity = 0;
-};
-
-std::string LastComponent(const std::vector<std::string>& parts) { return parts.empty() ? std::string() : parts.back(); }
-
-std::string Join(const std::vector<std::string>& parts)
-{
-    std::string out;
-    for (const std::string& part : parts)
+    std::string Join(const std::vector<std::string>& parts)
     {
-        if (!out.empty())
-            out += '/';
-        out += part;
+        std::string out;
+        for (const std::string& part : parts)
+        {
+            if (!out.empty()) out += '/';
+            out += part;
+        }
+        return out;
     }
-    return out;
-}
 
-// The smallest valid archive: an end-of-central-directory record alone.
-bool WriteEmptyArchive(const std::string& path)
-{
-    static const unsigned char kEmpty[22] = {0x50, 0x4B, 0x05, 0x06};
-    const std::string temp = path + ".tmpXXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
+    // The smallest valid archive: an end-of-central-directory record alone.
+    bool WriteEmptyArchive(const std::string& path)
+    {
+        static const unsigned char kEmpty[22] = {0x50, 0x4B, 0x05, 0x06};
+        const std::string temp = path + ".tmpXXXXXX";
+        std::vector<char> name(temp.begin(), temp.end());
+        name.push_back('\0');
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) return false;
+        const bool written = WriteAll(fd, kEmpty, sizeof(kEmpty));
+        const bool closed = ::close(fd) == 0;
+        if (written && closed && ::fchmodat(AT_FDCWD, name.data(), 0644, 0) == 0 &&
+            ::rename(name.data(), path.c_str()) == 0)
+            return true;
+        ::unlink(name.data());
         return false;
-    const bool written = WriteAll(fd, kEmpty, sizeof(kEmpty));
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && ::fchmodat(AT_FDCWD, name.data(), 0644, 0) == 0 && ::rename(name.data(), path.c_str()) == 0)
-        return true;
-    ::unlink(name.data());
-    return false;
-}
+    }
 
-struct PackEntry
-{
-    std::string name;    // entry name, "/" separated, folders end with "/"
-    std::string path;    // file-system path
-    bool isFolder;
-    time_t mtime;
-};
+    struct PackEntry
+    {
+        std::string name;  // entry name, "/" separated, folders end with "/"
+        std::string path;  // file-system path
+        bool isFolder;
+        time_t mtime;
+    };
 }
 
 // ---------------------------------------------------------------------------
 // COfficeUtils
 // ---------------------------------------------------------------------------
-COfficeUtils::COfficeUtils(OnProgressCallback*)
-    : m_limits(NSZip::GetDefaultLimits())
-{
-}
+COfficeUtils::COfficeUtils(OnProgressCallback*) : m_limits(NSZip::GetDefaultLimits()) {}
 
-int COfficeUtils::ExtractToDirectory(const std::wstring& zipFile, const std::wstring& unzipDir,
-                                     const wchar_t* password, short extractWithoutPath)
+int COfficeUtils::ExtractToDirectory(const std::wstring& zipFile, const std::wstring& unzipDir, const wchar_t* password,
+                                     short extractWithoutPath)
 {
-    if (unzipDir.empty())
-        return ZIP_ERROR;
+    if (unzipDir.empty()) return ZIP_ERROR;
     ZipPtr archive;
     int result = OpenArchive(zipFile, archive);
-    if (result != ZIP_OK)
-        return result;
-    if (password && *password)
-        zip_set_default_password(archive.get(), NSUnicode::WideToUtf8(password).c_str());
+    if (result != ZIP_OK) return result;
+    if (password && *password) zip_set_default_password(archive.get(), NSUnicode::WideToUtf8(password).c_str());
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count < 0)
-        return ZIP_CORRUPT;
-    if (static_cast<uint64_t>(count) > EffectiveLimit(m_limits.nMaxEntries))
-        return ZIP_LIMIT;
+    if (count < 0) return ZIP_CORRUPT;
+    if (static_cast<uint64_t>(count) > EffectiveLimit(m_limits.nMaxEntries)) return ZIP_LIMIT;
     uint64_t budget = EffectiveLimit(m_limits.nMaxUncompressedSize);
 
     // Check every name before anything is written: one entry that would leave
@@ -586,44 +543,36 @@ int COfficeUtils::ExtractToDirectory(const std::wstring& zipFile, const std::wst
         const zip_uint64_t index = static_cast<zip_uint64_t>(i);
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(archive.get(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
-            return ZIP_CORRUPT;
+        if (zip_stat_index(archive.get(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) return ZIP_CORRUPT;
         PlannedEntry entry{index, {}, false};
-        if (!SplitEntryName(st.name, entry.parts, entry.isFolder))
-            return ZIP_UNSAFE_ENTRY;
+        if (!SplitEntryName(st.name, entry.parts, entry.isFolder)) return ZIP_UNSAFE_ENTRY;
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(archive.get(), index, 0, &system, &attributes) == 0 && system == ZIP_OPSYS_UNIX)
+        if (zip_file_get_external_attributes(archive.get(), index, 0, &system, &attributes) == 0 &&
+            system == ZIP_OPSYS_UNIX)
         {
             const mode_t type = static_cast<mode_t>(attributes >> 16) & S_IFMT;
-            if (type == S_IFLNK)
-                return ZIP_UNSAFE_ENTRY;
-            if (type == S_IFDIR)
-                entry.isFolder = true;
+            if (type == S_IFLNK) return ZIP_UNSAFE_ENTRY;
+            if (type == S_IFDIR) entry.isFolder = true;
         }
-        if (entry.parts.empty())
-            continue;
+        if (entry.parts.empty()) continue;
         if (extractWithoutPath)
         {
-            if (entry.isFolder)
-                continue;
+            if (entry.isFolder) continue;
             entry.parts.erase(entry.parts.begin(), entry.parts.end() - 1);
         }
-        if (st.valid & ZIP_STAT_SIZE)
-            declared = SaturatingAdd(declared, st.size);
+        if (st.valid & ZIP_STAT_SIZE) declared = SaturatingAdd(declared, st.size);
         plan.push_back(std::move(entry));
     }
     if (declared > budget)
-        return ZIP_LIMIT;   // the directory already admits too much; actual bytes are counted below too
+        return ZIP_LIMIT;  // the directory already admits too much; actual bytes are counted below too
 
     CDestination destination;
     result = destination.Open(NSUnicode::WideToUtf8(unzipDir));
-    if (result != ZIP_OK)
-        return result;
+    if (result != ZIP_OK) return result;
 
     std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[kReadChunk]);
-    if (!buffer)
-        return ZIP_ERROR;
+    if (!buffer) return ZIP_ERROR;
     for (const PlannedEntry& entry : plan)
     {
         int folder = -1;
@@ -631,31 +580,26 @@ int COfficeUtils::ExtractToDirectory(const std::wstring& zipFile, const std::wst
         result = destination.Folder(entry.parts, folderDepth, folder);
         if (result != ZIP_OK || entry.isFolder)
         {
-            if (result != ZIP_OK)
-                break;
+            if (result != ZIP_OK) break;
             continue;
         }
         int fd = -1;
         result = destination.CreateFile(folder, LastComponent(entry.parts), Join(entry.parts), fd);
-        if (result != ZIP_OK)
-            break;
-        result = ReadEntry(archive.get(), entry.index, budget, buffer.get(), kReadChunk,
-                           [fd](const unsigned char* bytes, size_t n) { return WriteAll(fd, bytes, n) ? ZIP_OK : ZIP_IO; });
-        if (::close(fd) != 0 && result == ZIP_OK)
-            result = ZIP_IO;
-        if (result != ZIP_OK)
-            break;
+        if (result != ZIP_OK) break;
+        result =
+            ReadEntry(archive.get(), entry.index, budget, buffer.get(), kReadChunk,
+                      [fd](const unsigned char* bytes, size_t n) { return WriteAll(fd, bytes, n) ? ZIP_OK : ZIP_IO; });
+        if (::close(fd) != 0 && result == ZIP_OK) result = ZIP_IO;
+        if (result != ZIP_OK) break;
     }
-    if (result != ZIP_OK)
-        destination.Rollback();
+    if (result != ZIP_OK) destination.Rollback();
     return result;
 }
 
-int COfficeUtils::CompressFileOrDirectory(const std::wstring& name, const std::wstring& outputFile,
-                                          bool /*sorted*/, int method, short level, bool dateTime)
+int COfficeUtils::CompressFileOrDirectory(const std::wstring& name, const std::wstring& outputFile, bool /*sorted*/,
+                                          int method, short level, bool dateTime)
 {
-    if (name.empty() || outputFile.empty() || (method != 0 && method != 8) || level < -1 || level > 9)
-        return ZIP_ERROR;
+    if (name.empty() || outputFile.empty() || (method != 0 && method != 8) || level < -1 || level > 9) return ZIP_ERROR;
     const std::string source = NSUnicode::WideToUtf8(name);
     const std::string output = NSUnicode::WideToUtf8(outputFile);
 
@@ -669,35 +613,28 @@ int COfficeUtils::CompressFileOrDirectory(const std::wstring& name, const std::w
     if (fs::is_directory(status))
     {
         fs::recursive_directory_iterator it(sourcePath, fs::directory_options::none, ec);
-        if (ec)
-            return ZIP_IO;
+        if (ec) return ZIP_IO;
         for (; it != fs::recursive_directory_iterator(); it.increment(ec))
         {
-            if (ec)
-                return ZIP_IO;
+            if (ec) return ZIP_IO;
             struct stat st;
             const std::string path = it->path().string();
-            if (::lstat(path.c_str(), &st) != 0)
-                return ZIP_IO;
-            if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-                continue;   // links and special files are not packed
+            if (::lstat(path.c_str(), &st) != 0) return ZIP_IO;
+            if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;  // links and special files are not packed
             if (outputExists && st.st_dev == outputStat.st_dev && st.st_ino == outputStat.st_ino)
-                continue;   // the archive being replaced, when it sits inside the folder
+                continue;  // the archive being replaced, when it sits inside the folder
             // The iterator builds paths as source + "/" + names below it.
             std::string entryName = path.substr(std::min(path.size(), source.size()));
             entryName.erase(0, entryName.find_first_not_of('/'));
-            if (S_ISDIR(st.st_mode))
-                entryName += '/';
+            if (S_ISDIR(st.st_mode)) entryName += '/';
             entries.push_back(PackEntry{std::move(entryName), path, S_ISDIR(st.st_mode), st.st_mtime});
         }
-        if (ec)
-            return ZIP_IO;
+        if (ec) return ZIP_IO;
     }
     else if (fs::is_regular_file(status))
     {
         struct stat st;
-        if (::stat(source.c_str(), &st) != 0)
-            return ZIP_IO;
+        if (::stat(source.c_str(), &st) != 0) return ZIP_IO;
         entries.push_back(PackEntry{sourcePath.filename().string(), source, false, st.st_mtime});
     }
     else
@@ -713,25 +650,24 @@ int COfficeUtils::CompressFileOrDirectory(const std::wstring& name, const std::w
     ordered.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
     {
-        if (entries[i].isFolder && i + 1 < entries.size() && entries[i + 1].name.compare(0, entries[i].name.size(), entries[i].name) == 0)
+        if (entries[i].isFolder && i + 1 < entries.size() &&
+            entries[i + 1].name.compare(0, entries[i].name.size(), entries[i].name) == 0)
             continue;
         ordered.push_back(std::move(entries[i]));
     }
     // OpenDocument and EPUB: "mimetype" first.
-    auto mimetype = std::find_if(ordered.begin(), ordered.end(), [](const PackEntry& e) { return !e.isFolder && e.name == "mimetype"; });
+    auto mimetype = std::find_if(ordered.begin(), ordered.end(),
+                                 [](const PackEntry& e) { return !e.isFolder && e.name == "mimetype"; });
     const bool hasMimetype = fs::is_directory(status) && mimetype != ordered.end();
-    if (hasMimetype)
-        std::rotate(ordered.begin(), mimetype, mimetype + 1);
+    if (hasMimetype) std::rotate(ordered.begin(), mimetype, mimetype + 1);
 
-    if (ordered.empty())
-        return WriteEmptyArchive(output) ? ZIP_OK : ZIP_IO;
+    if (ordered.empty()) return WriteEmptyArchive(output) ? ZIP_OK : ZIP_IO;
 
     int error = 0;
     ZipPtr archive(zip_open(output.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error));
-    if (!archive)
-        return ZIP_IO;
+    if (!archive) return ZIP_IO;
     const zip_uint32_t deflateLevel = level < 0 ? 6 : static_cast<zip_uint32_t>(level);
-    constexpr zip_uint16_t kDosDate1980 = (0 << 9) | (1 << 5) | 1;   // 1980-01-01
+    constexpr zip_uint16_t kDosDate1980 = (0 << 9) | (1 << 5) | 1;  // 1980-01-01
 
     for (size_t i = 0; i < ordered.size(); ++i)
     {
@@ -744,28 +680,24 @@ int COfficeUtils::CompressFileOrDirectory(const std::wstring& name, const std::w
         else
         {
             zip_source_t* data = zip_source_file(archive.get(), entry.path.c_str(), 0, 0);
-            if (!data)
-                return ZIP_IO;
+            if (!data) return ZIP_IO;
             index = zip_file_add(archive.get(), entry.name.c_str(), data, ZIP_FL_ENC_UTF_8);
-            if (index < 0)
-                zip_source_free(data);
+            if (index < 0) zip_source_free(data);
         }
-        if (index < 0)
-            return ZIP_ERROR;
+        if (index < 0) return ZIP_ERROR;
         const zip_uint64_t at = static_cast<zip_uint64_t>(index);
         const bool store = entry.isFolder || method == 0 || level == 0 || (hasMimetype && i == 0);
-        if (zip_set_file_compression(archive.get(), at, store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : deflateLevel) != 0)
+        if (zip_set_file_compression(archive.get(), at, store ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                     store ? 0 : deflateLevel) != 0)
             return ZIP_ERROR;
         const int timeSet = dateTime ? zip_file_set_mtime(archive.get(), at, entry.mtime, 0)
                                      : zip_file_set_dostime(archive.get(), at, 0, kDosDate1980, 0);
-        if (timeSet != 0)
-            return ZIP_ERROR;
+        if (timeSet != 0) return ZIP_ERROR;
         if (zip_file_set_external_attributes(archive.get(), at, 0, ZIP_OPSYS_DOS, entry.isFolder ? 0x10 : 0) != 0)
             return ZIP_ERROR;
     }
-    if (zip_close(archive.get()) != 0)
-        return MapZipError(zip_error_code_zip(zip_get_error(archive.get())));
-    archive.release();   // zip_close freed it
+    if (zip_close(archive.get()) != 0) return MapZipError(zip_error_code_zip(zip_get_error(archive.get())));
+    archive.release();  // zip_close freed it
     return ZIP_OK;
 }
 
@@ -779,27 +711,23 @@ int COfficeUtils::IsFileExistInArchive(const std::wstring& zipFile, const std::w
 {
     ZipPtr archive;
     const int result = OpenArchive(zipFile, archive);
-    if (result != ZIP_OK)
-        return result;
+    if (result != ZIP_OK) return result;
     zip_uint64_t index = 0;
     return FindEntry(archive.get(), filePath, index);
 }
 
-int COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath,
-                                      unsigned char** data, size_t& size)
+int COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
+                                      size_t& size)
 {
-    if (!data)
-        return ZIP_ERROR;
+    if (!data) return ZIP_ERROR;
     *data = nullptr;
     size = 0;
     ZipPtr archive;
     int result = OpenArchive(zipFile, archive);
-    if (result != ZIP_OK)
-        return result;
+    if (result != ZIP_OK) return result;
     zip_uint64_t index = 0;
     result = FindEntry(archive.get(), filePath, index);
-    if (result != ZIP_OK)
-        return result;
+    if (result != ZIP_OK) return result;
 
     uint64_t budget = EffectiveLimit(m_limits.nMaxUncompressedSize);
     CByteBlock block;
@@ -809,31 +737,28 @@ int COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::ws
     {
         // The recorded size is only a hint for the first allocation, capped.
         const uint64_t hint = std::min<uint64_t>({st.size + 1, budget, uint64_t(64) << 20});
-        if (!block.Reserve(static_cast<size_t>(hint)))
-            return ZIP_ERROR;
+        if (!block.Reserve(static_cast<size_t>(hint))) return ZIP_ERROR;
     }
     std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[kReadChunk]);
-    if (!buffer)
-        return ZIP_ERROR;
+    if (!buffer) return ZIP_ERROR;
     result = ReadEntry(archive.get(), index, budget, buffer.get(), kReadChunk,
-                       [&block](const unsigned char* bytes, size_t n) { return block.Append(bytes, n) ? ZIP_OK : ZIP_ERROR; });
-    if (result != ZIP_OK)
-        return result;
+                       [&block](const unsigned char* bytes, size_t n)
+                       { return block.Append(bytes, n) ? ZIP_OK : ZIP_ERROR; });
+    if (result != ZIP_OK) return result;
     *data = block.Release(size);
     return *data ? ZIP_OK : ZIP_ERROR;
 }
 
-int COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath,
-                                      unsigned char** data, uint32_t& size)
+int COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
+                                      uint32_t& size)
 {
     size = 0;
     size_t length = 0;
     const int result = LoadFileFromArchive(zipFile, filePath, data, length);
-    if (result != ZIP_OK)
-        return result;
+    if (result != ZIP_OK) return result;
     if (length > UINT32_MAX)
     {
-        delete[] *data;
+        delete[] * data;
         *data = nullptr;
         return ZIP_LIMIT;
     }
@@ -841,15 +766,14 @@ int COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::ws
     return ZIP_OK;
 }
 
-int COfficeUtils::GetFilesSize(const std::wstring& zipFile, const std::wstring& searchPattern,
-                               uint64_t& compressedSize, uint64_t& uncompressedSize)
+int COfficeUtils::GetFilesSize(const std::wstring& zipFile, const std::wstring& searchPattern, uint64_t& compressedSize,
+                               uint64_t& uncompressedSize)
 {
     compressedSize = 0;
     uncompressedSize = 0;
     ZipPtr archive;
     const int result = OpenArchive(zipFile, archive);
-    if (result != ZIP_OK)
-        return result;
+    if (result != ZIP_OK) return result;
     const std::string pattern = NormalizeEntryName(NSUnicode::WideToUtf8(searchPattern));
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i)
@@ -858,30 +782,26 @@ int COfficeUtils::GetFilesSize(const std::wstring& zipFile, const std::wstring& 
         zip_stat_init(&st);
         if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
             return ZIP_CORRUPT;
-        if (!MatchTemplate(pattern, NormalizeEntryName(st.name)))
-            continue;
-        if (st.valid & ZIP_STAT_COMP_SIZE)
-            compressedSize = SaturatingAdd(compressedSize, st.comp_size);
-        if (st.valid & ZIP_STAT_SIZE)
-            uncompressedSize = SaturatingAdd(uncompressedSize, st.size);
+        if (!MatchTemplate(pattern, NormalizeEntryName(st.name))) continue;
+        if (st.valid & ZIP_STAT_COMP_SIZE) compressedSize = SaturatingAdd(compressedSize, st.comp_size);
+        if (st.valid & ZIP_STAT_SIZE) uncompressedSize = SaturatingAdd(uncompressedSize, st.size);
     }
     return ZIP_OK;
 }
 
 int COfficeUtils::Uncompress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength)
 {
-    if (!destLength)
-        return ZIP_ERROR;
+    if (!destLength) return ZIP_ERROR;
     size_t produced = 0;
     const bool ok = NSZip::Decompress(src, srcLength, dest, *destLength, produced);
     *destLength = produced;
     return ok ? ZIP_OK : ZIP_CORRUPT;
 }
 
-int COfficeUtils::Compress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength, short level)
+int COfficeUtils::Compress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength,
+                           short level)
 {
-    if (!destLength)
-        return ZIP_ERROR;
+    if (!destLength) return ZIP_ERROR;
     size_t produced = 0;
     const bool ok = NSZip::Compress(src, srcLength, dest, *destLength, produced, level);
     *destLength = produced;

@@ -26,21 +26,21 @@ namespace NSZip
     enum : int
     {
         ZIP_OK = 0,
-        ZIP_ERROR = 1,            // bad arguments or an unexpected library failure
-        ZIP_NOT_ARCHIVE = 2,      // the file is missing or not a readable ZIP archive
-        ZIP_CORRUPT = 3,          // damaged entry data (CRC mismatch, truncated or bad deflate data)
-        ZIP_ENCRYPTED = 4,        // an entry needs a password that was not given or is wrong
-        ZIP_LIMIT = 5,            // entry count or inflated size above the limits
-        ZIP_UNSAFE_ENTRY = 6,     // an entry would leave the destination folder, or is a link
-        ZIP_IO = 7,               // a file or folder on disk could not be read or written
-        ZIP_NOT_FOUND = 8,        // the entry (or the folder/file to pack) does not exist
+        ZIP_ERROR = 1,         // bad arguments or an unexpected library failure
+        ZIP_NOT_ARCHIVE = 2,   // the file is missing or not a readable ZIP archive
+        ZIP_CORRUPT = 3,       // damaged entry data (CRC mismatch, truncated or bad deflate data)
+        ZIP_ENCRYPTED = 4,     // an entry needs a password that was not given or is wrong
+        ZIP_LIMIT = 5,         // entry count or inflated size above the limits
+        ZIP_UNSAFE_ENTRY = 6,  // an entry would leave the destination folder, or is a link
+        ZIP_IO = 7,            // a file or folder on disk could not be read or written
+        ZIP_NOT_FOUND = 8,     // the entry (or the folder/file to pack) does not exist
     };
 
     // Bounds for reading archives. Zero means "no limit" for that value.
     struct CLimits
     {
-        uint64_t nMaxUncompressedSize = 4ull << 30;   // total inflated bytes of one call
-        uint64_t nMaxEntries = 100000;                // entries in one archive
+        uint64_t nMaxUncompressedSize = 4ull << 30;  // total inflated bytes of one call
+        uint64_t nMaxEntries = 100000;               // entries in one archive
     };
 
     // Process-wide limits that new COfficeUtils objects start with (the task
@@ -55,7 +55,8 @@ namespace NSZip
     bool Decompress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength);
     // Deflates src into a zlib stream in dst (capacity bytes; CompressBound
     // gives a capacity that always suffices). level -1 is the default level.
-    bool Compress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength, int level = -1);
+    bool Compress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength,
+                  int level = -1);
     size_t CompressBound(size_t srcLength);
 }
 
@@ -74,8 +75,8 @@ public:
     // Unpacks zipFile into the folder unzipDir (created when missing). password
     // null or empty: none. extractWithoutPath non-zero writes every file
     // directly into unzipDir under its last name component.
-    int ExtractToDirectory(const std::wstring& zipFile, const std::wstring& unzipDir,
-                           const wchar_t* password = nullptr, short extractWithoutPath = 0);
+    int ExtractToDirectory(const std::wstring& zipFile, const std::wstring& unzipDir, const wchar_t* password = nullptr,
+                           short extractWithoutPath = 0);
 
     // Packs a folder (its content, recursively, with names relative to it) or
     // one file (under its file name) into the archive outputFile, replacing it.
@@ -88,8 +89,8 @@ public:
     //   level:    -1 default, else 0..9.
     //   dateTime: true stores the files' modification times; false stores the
     //             fixed time 1980-01-01 00:00 so equal input gives equal bytes.
-    int CompressFileOrDirectory(const std::wstring& name, const std::wstring& outputFile,
-                                bool sorted = false, int method = 8, short level = -1, bool dateTime = false);
+    int CompressFileOrDirectory(const std::wstring& name, const std::wstring& outputFile, bool sorted = false,
+                                int method = 8, short level = -1, bool dateTime = false);
 
     // 0 when the file is a ZIP archive that can be opened.
     int IsArchive(const std::wstring& fileName);
@@ -98,17 +99,17 @@ public:
     int IsFileExistInArchive(const std::wstring& zipFile, const std::wstring& filePath);
     // Reads one entry into a new block (*data) that the caller frees with
     // delete[]; size is its length. On failure *data is null and size 0.
-    int LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath,
-                            unsigned char** data, size_t& size);
-    int LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath,
-                            unsigned char** data, uint32_t& size);
+    int LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
+                            size_t& size);
+    int LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
+                            uint32_t& size);
 
     // Sums the compressed and uncompressed sizes, as the archive's directory
     // records them, of the entries whose names match the template: "*" any
     // text (also across "/"), "?" one character, ASCII case ignored; an empty
     // template matches every entry.
-    int GetFilesSize(const std::wstring& zipFile, const std::wstring& searchPattern,
-                     uint64_t& compressedSize, uint64_t& uncompressedSize);
+    int GetFilesSize(const std::wstring& zipFile, const std::wstring& searchPattern, uint64_t& compressedSize,
+                     uint64_t& uncompressedSize);
 
     // zlib buffers. *destLength is the capacity on entry and the number of
     // bytes produced on return (also on failure).

@@ -8,279 +8,288 @@
 
 namespace NSStringUtils
 {
-namespace
-{
-// Entity for one of the five XML special characters, or null.
-inline const wchar_t* EntityW(uint32_t c)
-{
-    switch (c)
+    namespace
     {
-    case '&': return L"&amp;";
-    case '<': return L"&lt;";
-    case '>': return L"&gt;";
-    case '"': return L"&quot;";
-    case '\'': return L"&apos;";
-    default: return nullptr;
-    }
-}
-
-inline const char* EntityA(uint32_t c)
-{
-    switch (c)
-    {
-    case '&': return "&amp;";
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    case '"': return "&quot;";
-    case '\'': return "&apos;";
-    default: return nullptr;
-    }
-}
-
-inline bool IsHexW(wchar_t c)
-{
-    return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
-}
-
-// True when text[i] starts "_xHHHH_".
-bool LooksLikeEscape(std::wstring_view text, size_t i)
-{
-    if (i + 7 > text.size() || text[i] != L'_' || text[i + 1] != L'x' || text[i + 6] != L'_')
-        return false;
-    for (size_t k = 2; k < 6; ++k)
-        if (!IsHexW(text[i + k]))
-            return false;
-    return true;
-}
-
-void AppendEscape(std::wstring& out, uint32_t c)
-{
-    out.append(L"_x");
-    out.append(NSNumbers::ToHexW(c, 4, true));
-    out.push_back(L'_');
-}
-
-std::wstring_view ViewOf(const wchar_t* text, long length)
-{
-    if (!text)
-        return std::wstring_view();
-    if (length < 0)
-        return std::wstring_view(text);
-    return std::wstring_view(text, static_cast<size_t>(length));
-}
-}
-
-std::wstring EncodeXmlString(std::wstring_view text)
-{
-    return XmlUtils::EncodeXmlText(text);
-}
-
-void CStringBuilder::WriteEncodeXmlString(std::wstring_view text)
-{
-    XmlUtils::AppendEncodedXmlText(m_data, text);
-}
-
-void CStringBuilder::WriteEncodeXmlString(const wchar_t* text, long length)
-{
-    XmlUtils::AppendEncodedXmlText(m_data, ViewOf(text, length));
-}
-
-void CStringBuilder::WriteEncodeXmlStringHHHH(std::wstring_view text)
-{
-    for (size_t i = 0; i < text.size(); ++i)
-    {
-        const uint32_t c = static_cast<uint32_t>(text[i]);
-        if (const wchar_t* entity = EntityW(c))
-            m_data.append(entity);
-        else if (c == '_' && LooksLikeEscape(text, i))
-            AppendEscape(m_data, '_');  // so the reader does not decode it
-        else if (IsXmlChar(c))
-            m_data.push_back(text[i]);
-        else if (c <= 0xFFFF)
-            AppendEscape(m_data, c);
-        // values above U+10FFFF are no characters: dropped
-    }
-}
-
-void CStringBuilder::WriteEncodeXmlStringHHHH(const wchar_t* text, long length)
-{
-    WriteEncodeXmlStringHHHH(ViewOf(text, length));
-}
-
-void CStringBuilder::WriteEncodeXmlChar(wchar_t c)
-{
-    XmlUtils::AppendEncodedXmlText(m_data, std::wstring_view(&c, 1));
-}
-
-void CStringBuilder::StartNode(std::wstring_view name)
-{
-    m_data.push_back(L'<');
-    m_data.append(name);
-}
-
-void CStringBuilder::EndNode(std::wstring_view name)
-{
-    m_data.append(L"</");
-    m_data.append(name);
-    m_data.push_back(L'>');
-}
-
-void CStringBuilder::WriteAttributeEncodeXml(std::wstring_view name, std::wstring_view value)
-{
-    m_data.push_back(L' ');
-    m_data.append(name);
-    m_data.append(L"=\"");
-    XmlUtils::AppendEncodedXmlText(m_data, value);
-    m_data.push_back(L'"');
-}
-
-void CStringBuilder::WriteAttribute(std::wstring_view name, std::wstring_view value)
-{
-    m_data.push_back(L' ');
-    m_data.append(name);
-    m_data.append(L"=\"");
-    m_data.append(value);
-    m_data.push_back(L'"');
-}
-
-void CStringBuilder::WriteAttribute(std::wstring_view name, int value) { WriteAttribute(name, NSNumbers::ToWString(value)); }
-void CStringBuilder::WriteAttribute(std::wstring_view name, unsigned int value) { WriteAttribute(name, NSNumbers::ToWStringU(value)); }
-void CStringBuilder::WriteAttribute(std::wstring_view name, long long value) { WriteAttribute(name, NSNumbers::ToWString(value)); }
-void CStringBuilder::WriteAttribute(std::wstring_view name, unsigned long long value) { WriteAttribute(name, NSNumbers::ToWStringU(value)); }
-void CStringBuilder::WriteAttribute(std::wstring_view name, double value) { WriteAttribute(name, NSNumbers::DoubleToWString(value)); }
-void CStringBuilder::WriteAttribute(std::wstring_view name, bool value) { WriteAttribute(name, std::wstring_view(value ? L"1" : L"0")); }
-
-void CStringBuilder::AddInt(int value) { m_data.append(NSNumbers::ToWString(value)); }
-void CStringBuilder::AddUInt(unsigned int value) { m_data.append(NSNumbers::ToWStringU(value)); }
-void CStringBuilder::AddInt64(long long value) { m_data.append(NSNumbers::ToWString(value)); }
-
-namespace
-{
-// value / divisor (10 or 100) with the fraction's trailing zeros dropped.
-std::wstring DividedText(int value, int divisor, int fractionDigits)
-{
-    long long v = value;
-    std::wstring out;
-    if (v < 0)
-    {
-        out.push_back(L'-');
-        v = -v;
-    }
-    out += NSNumbers::ToWString(v / divisor);
-    std::wstring fraction = NSNumbers::ToWString(v % divisor);
-    if (fraction != L"0")
-    {
-        fraction.insert(0, static_cast<size_t>(fractionDigits) - fraction.size(), L'0');
-        while (fraction.back() == L'0')
-            fraction.pop_back();
-        out.push_back(L'.');
-        out += fraction;
-    }
-    return out;
-}
-}
-
-void CStringBuilder::AddIntDel100(int value) { m_data.append(DividedText(value, 100, 2)); }
-void CStringBuilder::AddIntDel10(int value) { m_data.append(DividedText(value, 10, 1)); }
-
-void CStringBuilder::AddDouble(double value, int significantDigits)
-{
-    if (value != value || value - value != 0)  // NaN or infinite
-    {
-        m_data.push_back(L'0');
-        return;
-    }
-    m_data.append(NSNumbers::DoubleToWString(value, significantDigits));
-}
-
-void CStringBuilder::WriteHexColor3(unsigned int colour)
-{
-    const unsigned int rgb = ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
-    m_data.push_back(L'#');
-    m_data.append(NSNumbers::ToHexW(rgb, 6, true));
-}
-
-void CStringBuilder::WriteHexInt(unsigned int value, int digits)
-{
-    m_data.append(NSNumbers::ToHexW(value, digits, true));
-}
-
-bool CStringBuilder::IsSpace() const
-{
-    if (m_data.empty())
-        return false;
-    const wchar_t c = m_data.back();
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r';
-}
-
-void CStringBuilder::RemoveLastSpaces()
-{
-    while (IsSpace())
-        m_data.pop_back();
-}
-
-// ---------------------------------------------------------------- CStringBuilderA
-
-void CStringBuilderA::WriteStringW(std::wstring_view text)
-{
-    m_data.append(NSUnicode::WideToUtf8(text));
-}
-
-void CStringBuilderA::WriteEncodeXmlString(std::wstring_view text)
-{
-    for (const wchar_t wc : text)
-    {
-        const uint32_t c = static_cast<uint32_t>(wc);
-        if (const char* entity = EntityA(c))
-            m_data.append(entity);
-        else if (IsXmlChar(c))
+        // Entity for one of the five XML special characters, or null.
+        inline const wchar_t* EntityW(uint32_t c)
         {
-            if (c < 0x80)
-                m_data.push_back(static_cast<char>(c));
-            else
-                NSUnicode::AppendUtf8(m_data, c);
+            switch (c)
+            {
+                case '&': return L"&amp;";
+                case '<': return L"&lt;";
+                case '>': return L"&gt;";
+                case '"': return L"&quot;";
+                case '\'': return L"&apos;";
+                default: return nullptr;
+            }
+        }
+
+        inline const char* EntityA(uint32_t c)
+        {
+            switch (c)
+            {
+                case '&': return "&amp;";
+                case '<': return "&lt;";
+                case '>': return "&gt;";
+                case '"': return "&quot;";
+                case '\'': return "&apos;";
+                default: return nullptr;
+            }
+        }
+
+        inline bool IsHexW(wchar_t c)
+        {
+            return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
+        }
+
+        // True when text[i] starts "_xHHHH_".
+        bool LooksLikeEscape(std::wstring_view text, size_t i)
+        {
+            if (i + 7 > text.size() || text[i] != L'_' || text[i + 1] != L'x' || text[i + 6] != L'_') return false;
+            for (size_t k = 2; k < 6; ++k)
+                if (!IsHexW(text[i + k])) return false;
+            return true;
+        }
+
+        void AppendEscape(std::wstring& out, uint32_t c)
+        {
+            out.append(L"_x");
+            out.append(NSNumbers::ToHexW(c, 4, true));
+            out.push_back(L'_');
+        }
+
+        std::wstring_view ViewOf(const wchar_t* text, long length)
+        {
+            if (!text) return std::wstring_view();
+            if (length < 0) return std::wstring_view(text);
+            return std::wstring_view(text, static_cast<size_t>(length));
         }
     }
-}
 
-void CStringBuilderA::WriteEncodeXmlString(std::string_view utf8)
-{
-    // Malformed UTF-8 becomes U+FFFD on the way.
-    WriteEncodeXmlString(std::wstring_view(NSUnicode::Utf8ToWide(utf8)));
-}
+    std::wstring EncodeXmlString(std::wstring_view text) { return XmlUtils::EncodeXmlText(text); }
 
-void CStringBuilderA::AddInt(int value) { m_data.append(NSNumbers::ToString(value)); }
-void CStringBuilderA::AddUInt(unsigned int value) { m_data.append(NSNumbers::ToString(value)); }
-void CStringBuilderA::AddInt64(long long value) { m_data.append(NSNumbers::ToString(value)); }
+    void CStringBuilder::WriteEncodeXmlString(std::wstring_view text) { XmlUtils::AppendEncodedXmlText(m_data, text); }
 
-void CStringBuilderA::AddDouble(double value, int significantDigits)
-{
-    if (value != value || value - value != 0)
+    void CStringBuilder::WriteEncodeXmlString(const wchar_t* text, long length)
     {
-        m_data.push_back('0');
-        return;
+        XmlUtils::AppendEncodedXmlText(m_data, ViewOf(text, length));
     }
-    m_data.append(NSNumbers::DoubleToString(value, significantDigits));
-}
 
-// ---------------------------------------------------------------- string_replace
-
-namespace
-{
-template <typename Str>
-void ReplaceAll(Str& text, const Str& from, const Str& to)
-{
-    if (from.empty())
-        return;
-    size_t pos = 0;
-    while ((pos = text.find(from, pos)) != Str::npos)
+    void CStringBuilder::WriteEncodeXmlStringHHHH(std::wstring_view text)
     {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
+        for (size_t i = 0; i < text.size(); ++i)
+        {
+            const uint32_t c = static_cast<uint32_t>(text[i]);
+            if (const wchar_t* entity = EntityW(c))
+                m_data.append(entity);
+            else if (c == '_' && LooksLikeEscape(text, i))
+                AppendEscape(m_data, '_');  // so the reader does not decode it
+            else if (IsXmlChar(c))
+                m_data.push_back(text[i]);
+            else if (c <= 0xFFFF)
+                AppendEscape(m_data, c);
+            // values above U+10FFFF are no characters: dropped
+        }
     }
-}
-}
 
-void string_replace(std::wstring& text, const std::wstring& from, const std::wstring& to) { ReplaceAll(text, from, to); }
-void string_replaceA(std::string& text, const std::string& from, const std::string& to) { ReplaceAll(text, from, to); }
+    void CStringBuilder::WriteEncodeXmlStringHHHH(const wchar_t* text, long length)
+    {
+        WriteEncodeXmlStringHHHH(ViewOf(text, length));
+    }
+
+    void CStringBuilder::WriteEncodeXmlChar(wchar_t c)
+    {
+        XmlUtils::AppendEncodedXmlText(m_data, std::wstring_view(&c, 1));
+    }
+
+    void CStringBuilder::StartNode(std::wstring_view name)
+    {
+        m_data.push_back(L'<');
+        m_data.append(name);
+    }
+
+    void CStringBuilder::EndNode(std::wstring_view name)
+    {
+        m_data.append(L"</");
+        m_data.append(name);
+        m_data.push_back(L'>');
+    }
+
+    void CStringBuilder::WriteAttributeEncodeXml(std::wstring_view name, std::wstring_view value)
+    {
+        m_data.push_back(L' ');
+        m_data.append(name);
+        m_data.append(L"=\"");
+        XmlUtils::AppendEncodedXmlText(m_data, value);
+        m_data.push_back(L'"');
+    }
+
+    void CStringBuilder::WriteAttribute(std::wstring_view name, std::wstring_view value)
+    {
+        m_data.push_back(L' ');
+        m_data.append(name);
+        m_data.append(L"=\"");
+        m_data.append(value);
+        m_data.push_back(L'"');
+    }
+
+    void CStringBuilder::WriteAttribute(std::wstring_view name, int value)
+    {
+        WriteAttribute(name, NSNumbers::ToWString(value));
+    }
+    void CStringBuilder::WriteAttribute(std::wstring_view name, unsigned int value)
+    {
+        WriteAttribute(name, NSNumbers::ToWStringU(value));
+    }
+    void CStringBuilder::WriteAttribute(std::wstring_view name, long long value)
+    {
+        WriteAttribute(name, NSNumbers::ToWString(value));
+    }
+    void CStringBuilder::WriteAttribute(std::wstring_view name, unsigned long long value)
+    {
+        WriteAttribute(name, NSNumbers::ToWStringU(value));
+    }
+    void CStringBuilder::WriteAttribute(std::wstring_view name, double value)
+    {
+        WriteAttribute(name, NSNumbers::DoubleToWString(value));
+    }
+    void CStringBuilder::WriteAttribute(std::wstring_view name, bool value)
+    {
+        WriteAttribute(name, std::wstring_view(value ? L"1" : L"0"));
+    }
+
+    void CStringBuilder::AddInt(int value) { m_data.append(NSNumbers::ToWString(value)); }
+    void CStringBuilder::AddUInt(unsigned int value) { m_data.append(NSNumbers::ToWStringU(value)); }
+    void CStringBuilder::AddInt64(long long value) { m_data.append(NSNumbers::ToWString(value)); }
+
+    namespace
+    {
+        // value / divisor (10 or 100) with the fraction's trailing zeros dropped.
+        std::wstring DividedText(int value, int divisor, int fractionDigits)
+        {
+            long long v = value;
+            std::wstring out;
+            if (v < 0)
+            {
+                out.push_back(L'-');
+                v = -v;
+            }
+            out += NSNumbers::ToWString(v / divisor);
+            std::wstring fraction = NSNumbers::ToWString(v % divisor);
+            if (fraction != L"0")
+            {
+                fraction.insert(0, static_cast<size_t>(fractionDigits) - fraction.size(), L'0');
+                while (fraction.back() == L'0')
+                    fraction.pop_back();
+                out.push_back(L'.');
+                out += fraction;
+            }
+            return out;
+        }
+    }
+
+    void CStringBuilder::AddIntDel100(int value) { m_data.append(DividedText(value, 100, 2)); }
+    void CStringBuilder::AddIntDel10(int value) { m_data.append(DividedText(value, 10, 1)); }
+
+    void CStringBuilder::AddDouble(double value, int significantDigits)
+    {
+        if (value != value || value - value != 0)  // NaN or infinite
+        {
+            m_data.push_back(L'0');
+            return;
+        }
+        m_data.append(NSNumbers::DoubleToWString(value, significantDigits));
+    }
+
+    void CStringBuilder::WriteHexColor3(unsigned int colour)
+    {
+        const unsigned int rgb = ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+        m_data.push_back(L'#');
+        m_data.append(NSNumbers::ToHexW(rgb, 6, true));
+    }
+
+    void CStringBuilder::WriteHexInt(unsigned int value, int digits)
+    {
+        m_data.append(NSNumbers::ToHexW(value, digits, true));
+    }
+
+    bool CStringBuilder::IsSpace() const
+    {
+        if (m_data.empty()) return false;
+        const wchar_t c = m_data.back();
+        return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r';
+    }
+
+    void CStringBuilder::RemoveLastSpaces()
+    {
+        while (IsSpace())
+            m_data.pop_back();
+    }
+
+    // ---------------------------------------------------------------- CStringBuilderA
+
+    void CStringBuilderA::WriteStringW(std::wstring_view text) { m_data.append(NSUnicode::WideToUtf8(text)); }
+
+    void CStringBuilderA::WriteEncodeXmlString(std::wstring_view text)
+    {
+        for (const wchar_t wc : text)
+        {
+            const uint32_t c = static_cast<uint32_t>(wc);
+            if (const char* entity = EntityA(c))
+                m_data.append(entity);
+            else if (IsXmlChar(c))
+            {
+                if (c < 0x80)
+                    m_data.push_back(static_cast<char>(c));
+                else
+                    NSUnicode::AppendUtf8(m_data, c);
+            }
+        }
+    }
+
+    void CStringBuilderA::WriteEncodeXmlString(std::string_view utf8)
+    {
+        // Malformed UTF-8 becomes U+FFFD on the way.
+        WriteEncodeXmlString(std::wstring_view(NSUnicode::Utf8ToWide(utf8)));
+    }
+
+    void CStringBuilderA::AddInt(int value) { m_data.append(NSNumbers::ToString(value)); }
+    void CStringBuilderA::AddUInt(unsigned int value) { m_data.append(NSNumbers::ToString(value)); }
+    void CStringBuilderA::AddInt64(long long value) { m_data.append(NSNumbers::ToString(value)); }
+
+    void CStringBuilderA::AddDouble(double value, int significantDigits)
+    {
+        if (value != value || value - value != 0)
+        {
+            m_data.push_back('0');
+            return;
+        }
+        m_data.append(NSNumbers::DoubleToString(value, significantDigits));
+    }
+
+    // ---------------------------------------------------------------- string_replace
+
+    namespace
+    {
+        template<typename Str>
+        void ReplaceAll(Str& text, const Str& from, const Str& to)
+        {
+            if (from.empty()) return;
+            size_t pos = 0;
+            while ((pos = text.find(from, pos)) != Str::npos)
+            {
+                text.replace(pos, from.size(), to);
+                pos += to.size();
+            }
+        }
+    }
+
+    void string_replace(std::wstring& text, const std::wstring& from, const std::wstring& to)
+    {
+        ReplaceAll(text, from, to);
+    }
+    void string_replaceA(std::string& text, const std::string& from, const std::string& to)
+    {
+        ReplaceAll(text, from, to);
+    }
 }

@@ -19,8 +19,14 @@ namespace NSStringUtils
         // Appends text unchanged.
         void WriteString(const std::wstring& text) { m_data.append(text); }
         void WriteString(std::wstring_view text) { m_data.append(text); }
-        void WriteString(const wchar_t* text) { if (text) m_data.append(text); }
-        void WriteString(const wchar_t* text, size_t length) { if (text) m_data.append(text, length); }
+        void WriteString(const wchar_t* text)
+        {
+            if (text) m_data.append(text);
+        }
+        void WriteString(const wchar_t* text, size_t length)
+        {
+            if (text) m_data.append(text, length);
+        }
         // Appends another builder's text.
         void Write(const CStringBuilder& other) { m_data.append(other.m_data); }
 
@@ -47,7 +53,10 @@ namespace NSStringUtils
         void WriteAttributeEncodeXml(std::wstring_view name, std::wstring_view value);
         // ' name="value"' with the value as given.
         void WriteAttribute(std::wstring_view name, std::wstring_view value);
-        void WriteAttribute(std::wstring_view name, const wchar_t* value) { WriteAttribute(name, std::wstring_view(value ? value : L"")); }
+        void WriteAttribute(std::wstring_view name, const wchar_t* value)
+        {
+            WriteAttribute(name, std::wstring_view(value ? value : L""));
+        }
         void WriteAttribute(std::wstring_view name, int value);
         void WriteAttribute(std::wstring_view name, unsigned int value);
         void WriteAttribute(std::wstring_view name, long long value);
@@ -88,18 +97,29 @@ namespace NSStringUtils
         void RemoveLastSpaces();
 
         const std::wstring& GetData() const { return m_data; }
-        std::wstring GetSubData(size_t start, size_t count = std::wstring::npos) const { return start < m_data.size() ? m_data.substr(start, count) : std::wstring(); }
+        std::wstring GetSubData(size_t start, size_t count = std::wstring::npos) const
+        {
+            return start < m_data.size() ? m_data.substr(start, count) : std::wstring();
+        }
         const wchar_t* GetBuffer() const { return m_data.c_str(); }
         size_t GetCurSize() const { return m_data.size(); }
         size_t GetSize() const { return m_data.size(); }
         // Shortens to size characters (never lengthens).
-        void SetCurSize(size_t size) { if (size < m_data.size()) m_data.resize(size); }
+        void SetCurSize(size_t size)
+        {
+            if (size < m_data.size()) m_data.resize(size);
+        }
         // Empties and releases the storage.
         void Clear() { std::wstring().swap(m_data); }
         // Empties and keeps the storage.
         void ClearNoAttack() { m_data.clear(); }
         // Moves the text out and empties the builder.
-        std::wstring Detach() { std::wstring out; out.swap(m_data); return out; }
+        std::wstring Detach()
+        {
+            std::wstring out;
+            out.swap(m_data);
+            return out;
+        }
 
     private:
         std::wstring m_data;
@@ -112,8 +132,14 @@ namespace NSStringUtils
         CStringBuilderA() = default;
 
         void WriteString(std::string_view text) { m_data.append(text); }
-        void WriteString(const char* text) { if (text) m_data.append(text); }
-        void WriteString(const char* text, size_t length) { if (text) m_data.append(text, length); }
+        void WriteString(const char* text)
+        {
+            if (text) m_data.append(text);
+        }
+        void WriteString(const char* text, size_t length)
+        {
+            if (text) m_data.append(text, length);
+        }
         // Appends wide text as UTF-8.
         void WriteStringW(std::wstring_view text);
         void Write(const CStringBuilderA& other) { m_data.append(other.m_data); }
@@ -132,7 +158,10 @@ namespace NSStringUtils
         const std::string& GetData() const { return m_data; }
         const char* GetBuffer() const { return m_data.c_str(); }
         size_t GetCurSize() const { return m_data.size(); }
-        void SetCurSize(size_t size) { if (size < m_data.size()) m_data.resize(size); }
+        void SetCurSize(size_t size)
+        {
+            if (size < m_data.size()) m_data.resize(size);
+        }
         void Clear() { std::string().swap(m_data); }
         void ClearNoAttack() { m_data.clear(); }
 

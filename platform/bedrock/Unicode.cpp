@@ -2,150 +2,143 @@
 
 namespace NSUnicode
 {
-namespace
-{
-constexpr uint32_t kReplacement = 0xFFFD;
-
-inline bool IsSurrogate(uint32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
-}
-
-std::wstring Utf8ToWide(const char* data, size_t length)
-{
-    std::wstring out;
-    out.reserve(length);
-    const auto* s = reinterpret_cast<const unsigned char*>(data);
-    size_t i = 0;
-    while (i < length)
+    namespace
     {
-        const Utf8Step step = DecodeUtf8Step(s, length, i);
-        out.push_back(static_cast<wchar_t>(step.valid ? step.codePoint : kReplacement));
-        i += step.size;
+        constexpr uint32_t kReplacement = 0xFFFD;
+
+        inline bool IsSurrogate(uint32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
     }
-    return out;
-}
 
-std::wstring Utf8ToWide(std::string_view text)
-{
-    return Utf8ToWide(text.data(), text.size());
-}
+    std::wstring Utf8ToWide(const char* data, size_t length)
+    {
+        std::wstring out;
+        out.reserve(length);
+        const auto* s = reinterpret_cast<const unsigned char*>(data);
+        size_t i = 0;
+        while (i < length)
+        {
+            const Utf8Step step = DecodeUtf8Step(s, length, i);
+            out.push_back(static_cast<wchar_t>(step.valid ? step.codePoint : kReplacement));
+            i += step.size;
+        }
+        return out;
+    }
 
-void AppendUtf8(std::string& out, uint32_t c)
-{
-    if (c > 0x10FFFF || IsSurrogate(c))
-        c = kReplacement;
-    if (c < 0x80)
-        out.push_back(static_cast<char>(c));
-    else if (c < 0x800)
-    {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-    else if (c < 0x10000)
-    {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-    else
-    {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
+    std::wstring Utf8ToWide(std::string_view text) { return Utf8ToWide(text.data(), text.size()); }
 
-std::string WideToUtf8(std::wstring_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (wchar_t w : text)
+    void AppendUtf8(std::string& out, uint32_t c)
     {
-        const auto c = static_cast<uint32_t>(w);
+        if (c > 0x10FFFF || IsSurrogate(c)) c = kReplacement;
         if (c < 0x80)
             out.push_back(static_cast<char>(c));
-        else
-            AppendUtf8(out, c);
-    }
-    return out;
-}
-
-std::wstring Utf16ToWide(const char16_t* units, size_t count)
-{
-    std::wstring out;
-    out.reserve(count);
-    for (size_t i = 0; i < count; ++i)
-    {
-        const uint32_t u = units[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count)
+        else if (c < 0x800)
         {
-            const uint32_t lo = units[i + 1];
-            if (lo >= 0xDC00 && lo <= 0xDFFF)
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+        else if (c < 0x10000)
+        {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+        else
+        {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+
+    std::string WideToUtf8(std::wstring_view text)
+    {
+        std::string out;
+        out.reserve(text.size());
+        for (wchar_t w : text)
+        {
+            const auto c = static_cast<uint32_t>(w);
+            if (c < 0x80)
+                out.push_back(static_cast<char>(c));
+            else
+                AppendUtf8(out, c);
+        }
+        return out;
+    }
+
+    std::wstring Utf16ToWide(const char16_t* units, size_t count)
+    {
+        std::wstring out;
+        out.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+        {
+            const uint32_t u = units[i];
+            if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count)
             {
-                out.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00)));
-                ++i;
-                continue;
+                const uint32_t lo = units[i + 1];
+                if (lo >= 0xDC00 && lo <= 0xDFFF)
+                {
+                    out.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00)));
+                    ++i;
+                    continue;
+                }
             }
+            out.push_back(static_cast<wchar_t>(IsSurrogate(u) ? kReplacement : u));
         }
-        out.push_back(static_cast<wchar_t>(IsSurrogate(u) ? kReplacement : u));
+        return out;
     }
-    return out;
-}
 
-std::wstring Utf16ToWide(std::u16string_view units)
-{
-    return Utf16ToWide(units.data(), units.size());
-}
+    std::wstring Utf16ToWide(std::u16string_view units) { return Utf16ToWide(units.data(), units.size()); }
 
-std::wstring Utf16LeToWide(const uint8_t* data, size_t byteLength)
-{
-    std::u16string units(byteLength / 2, u'\0');
-    for (size_t i = 0; i < units.size(); ++i)
-        units[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
-    return Utf16ToWide(units);
-}
-
-std::u16string WideToUtf16(std::wstring_view text)
-{
-    std::u16string out;
-    out.reserve(text.size());
-    for (wchar_t w : text)
+    std::wstring Utf16LeToWide(const uint8_t* data, size_t byteLength)
     {
-        auto c = static_cast<uint32_t>(w);
-        if (c >= 0x10000 && c <= 0x10FFFF)
+        std::u16string units(byteLength / 2, u'\0');
+        for (size_t i = 0; i < units.size(); ++i)
+            units[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+        return Utf16ToWide(units);
+    }
+
+    std::u16string WideToUtf16(std::wstring_view text)
+    {
+        std::u16string out;
+        out.reserve(text.size());
+        for (wchar_t w : text)
         {
-            c -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+            auto c = static_cast<uint32_t>(w);
+            if (c >= 0x10000 && c <= 0x10FFFF)
+            {
+                c -= 0x10000;
+                out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+                out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+            }
+            else if (c > 0x10FFFF)
+                out.push_back(static_cast<char16_t>(kReplacement));
+            else
+                out.push_back(static_cast<char16_t>(c));
         }
-        else if (c > 0x10FFFF)
-            out.push_back(static_cast<char16_t>(kReplacement));
-        else
-            out.push_back(static_cast<char16_t>(c));
+        return out;
     }
-    return out;
-}
 
-std::string WideToUtf16Le(std::wstring_view text)
-{
-    const std::u16string units = WideToUtf16(text);
-    std::string out(units.size() * 2, '\0');
-    for (size_t i = 0; i < units.size(); ++i)
+    std::string WideToUtf16Le(std::wstring_view text)
     {
-        out[2 * i] = static_cast<char>(units[i] & 0xFF);
-        out[2 * i + 1] = static_cast<char>(units[i] >> 8);
+        const std::u16string units = WideToUtf16(text);
+        std::string out(units.size() * 2, '\0');
+        for (size_t i = 0; i < units.size(); ++i)
+        {
+            out[2 * i] = static_cast<char>(units[i] & 0xFF);
+            out[2 * i + 1] = static_cast<char>(units[i] >> 8);
+        }
+        return out;
     }
-    return out;
-}
 
-size_t Utf16Length(std::wstring_view text)
-{
-    size_t n = 0;
-    for (wchar_t w : text)
+    size_t Utf16Length(std::wstring_view text)
     {
-        const auto c = static_cast<uint32_t>(w);
-        n += (c >= 0x10000 && c <= 0x10FFFF) ? 2 : 1;
+        size_t n = 0;
+        for (wchar_t w : text)
+        {
+            const auto c = static_cast<uint32_t>(w);
+            n += (c >= 0x10000 && c <= 0x10FFFF) ? 2 : 1;
+        }
+        return n;
     }
-    return n;
-}
 }

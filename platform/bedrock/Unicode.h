@@ -27,14 +27,28 @@ namespace NSUnicode
     inline Utf8Step DecodeUtf8Step(const unsigned char* s, size_t length, size_t i)
     {
         const unsigned char b = s[i];
-        if (b < 0x80)
-            return {b, 1, true};
+        if (b < 0x80) return {b, 1, true};
         int extra;
         uint32_t cp;
         uint32_t min;
-        if ((b & 0xE0) == 0xC0) { extra = 1; cp = b & 0x1F; min = 0x80; }
-        else if ((b & 0xF0) == 0xE0) { extra = 2; cp = b & 0x0F; min = 0x800; }
-        else if ((b & 0xF8) == 0xF0) { extra = 3; cp = b & 0x07; min = 0x10000; }
+        if ((b & 0xE0) == 0xC0)
+        {
+            extra = 1;
+            cp = b & 0x1F;
+            min = 0x80;
+        }
+        else if ((b & 0xF0) == 0xE0)
+        {
+            extra = 2;
+            cp = b & 0x0F;
+            min = 0x800;
+        }
+        else if ((b & 0xF8) == 0xF0)
+        {
+            extra = 3;
+            cp = b & 0x07;
+            min = 0x10000;
+        }
         else
             return {b, 1, false};
         size_t j = i + 1;

@@ -113,7 +113,8 @@ namespace XmlUtils
         bool GetAttributeIfExist(const std::wstring& name, std::string& value) const;
         std::wstring GetAttribute(const std::wstring& name, const std::wstring& defaultValue = std::wstring()) const;
         std::string GetAttributeA(const std::wstring& name, const std::string& defaultValue = std::string()) const;
-        std::wstring GetAttributeBase(const std::wstring& name, const std::wstring& defaultValue = std::wstring()) const;
+        std::wstring GetAttributeBase(const std::wstring& name,
+                                      const std::wstring& defaultValue = std::wstring()) const;
         std::wstring ReadAttributeBase(const std::wstring& name) const;
         std::wstring ReadAttribute(const std::wstring& name) const;
         // The attribute's leading decimal integer (blanks and a sign allowed,
@@ -123,7 +124,8 @@ namespace XmlUtils
         int ReadAttributeInt(const std::wstring& name, int defaultValue = 0) const;
         // The attribute when present, else the text of the first child element
         // of that name, else the default.
-        std::wstring GetAttributeOrValue(const std::wstring& name, const std::wstring& defaultValue = std::wstring()) const;
+        std::wstring GetAttributeOrValue(const std::wstring& name,
+                                         const std::wstring& defaultValue = std::wstring()) const;
         // Number of attributes and the walk over them in document order.
         int GetAttributesCount() const;
         bool GetAllAttributes(std::vector<std::wstring>& names, std::vector<std::wstring>& values) const;
@@ -298,18 +300,18 @@ namespace XmlUtils
         void CollectText(std::string& out, int mode, bool moveToEnd);
 
         std::shared_ptr<CXmlDocument> m_document;
-        pugi::xml_node_struct* m_node = nullptr;          // current node
-        pugi::xml_attribute_struct* m_attribute = nullptr; // current attribute
+        pugi::xml_node_struct* m_node = nullptr;            // current node
+        pugi::xml_attribute_struct* m_attribute = nullptr;  // current attribute
         int m_depth = 0;
         bool m_started = false;
-        bool m_atEnd = false;     // on the end tag of m_node
-        bool m_finished = false;  // past the last node
-        signed char m_empty = -1; // cache for m_node: -1 unknown, 0, 1
+        bool m_atEnd = false;      // on the end tag of m_node
+        bool m_finished = false;   // past the last node
+        signed char m_empty = -1;  // cache for m_node: -1 unknown, 0, 1
         // Wide forms of names and of values, made once for each distinct
         // string (allocated at first use).
         std::unique_ptr<NSXmlText::CWideCache> m_names;
         std::unique_ptr<NSXmlText::CWideCache> m_values;
-        const char* m_bufferBegin = nullptr; // the parsed buffer of m_document
+        const char* m_bufferBegin = nullptr;  // the parsed buffer of m_document
         const char* m_bufferEnd = nullptr;
     };
 }

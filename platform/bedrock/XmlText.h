@@ -10,10 +10,7 @@ namespace NSXmlText
     // Replaces `out` with the wide text of a zero-terminated UTF-8 string,
     // reusing its storage. Malformed sequences become U+FFFD.
     void AssignUtf8(std::wstring& out, const char* utf8, size_t length);
-    inline void AssignUtf8(std::wstring& out, const char* utf8)
-    {
-        AssignUtf8(out, utf8, std::strlen(utf8));
-    }
+    inline void AssignUtf8(std::wstring& out, const char* utf8) { AssignUtf8(out, utf8, std::strlen(utf8)); }
 
     // The wide forms of short UTF-8 strings that recur (element and attribute
     // names, common attribute values), kept so that each distinct string is
@@ -25,7 +22,7 @@ namespace NSXmlText
     class CWideCache
     {
     public:
-        static constexpr size_t kMaxKey = 40;   // a multiple of 8
+        static constexpr size_t kMaxKey = 40;  // a multiple of 8
         static constexpr size_t kSlots = 256;
         // Readable bytes GetPadded needs after a string's terminating zero.
         static constexpr size_t kPadding = 8;
@@ -38,12 +35,10 @@ namespace NSXmlText
             size_t n = 0;
             while (n <= kMaxKey && s[n])
                 ++n;
-            if (n > kMaxKey)
-                return Long(utf8, n);
+            if (n > kMaxKey) return Long(utf8, n);
             uint64_t first = 0, last = 0;
             std::memcpy(&first, utf8, n < 8 ? n : 8);
-            if (n > 8)
-                std::memcpy(&last, utf8 + ((n - 1) & ~size_t(7)), n - ((n - 1) & ~size_t(7)));
+            if (n > 8) std::memcpy(&last, utf8 + ((n - 1) & ~size_t(7)), n - ((n - 1) & ~size_t(7)));
             return Find(utf8, n, first, n > 8 ? last : first);
         }
 
@@ -65,16 +60,13 @@ namespace NSXmlText
             {
                 word = Load(utf8 + i);
                 zeros = ZeroBytes(word);
-                if (zeros)
-                    break;
-                if (i >= kMaxKey)
-                    return Long(utf8, i + 8);
+                if (zeros) break;
+                if (i >= kMaxKey) return Long(utf8, i + 8);
                 i += 8;
             }
             const size_t tail = size_t(__builtin_ctzll(zeros)) >> 3;
             const size_t n = i + tail;
-            if (n > kMaxKey)
-                return Fill(utf8, n, 0);
+            if (n > kMaxKey) return Fill(utf8, n, 0);
             // A string of a whole number of words ends with the word before.
             const uint64_t last = tail ? word & LowBytes(tail) : Load(utf8 + i - 8);
             return Find(utf8, n, first, last);
@@ -113,8 +105,7 @@ namespace NSXmlText
         {
             const size_t lastAt = (n - 1) & ~size_t(7);
             for (size_t i = 8; i < lastAt; i += 8)
-                if (Load(s + i) != Load(key + i))
-                    return false;
+                if (Load(s + i) != Load(key + i)) return false;
             return Load(key + lastAt) == last;
         }
         // A string longer than a key whose first `known` bytes hold no zero.
@@ -129,8 +120,8 @@ namespace NSXmlText
 
         struct Slot
         {
-            uint64_t length = ~uint64_t(0);   // bytes of the key; all ones: empty
-            char key[kMaxKey] = {};           // zero-filled past the length
+            uint64_t length = ~uint64_t(0);  // bytes of the key; all ones: empty
+            char key[kMaxKey] = {};          // zero-filled past the length
             std::wstring wide;
         };
         Slot m_slots[kSlots];

@@ -25,9 +25,11 @@ namespace XmlUtils
     // "<name attributes>content</name>" (attributes after one blank when not
     // empty), or CreateEmptyNode(name, attributes) when the content is empty;
     // empty text when the name is empty.
-    std::wstring CreateNodeWithAttributes(const std::wstring& name, const std::wstring& attributes, const std::wstring& content);
+    std::wstring CreateNodeWithAttributes(const std::wstring& name, const std::wstring& attributes,
+                                          const std::wstring& content);
     // Same as CreateNodeWithAttributes.
-    std::wstring CreateNodeIfValue(const std::wstring& name, const std::wstring& attributes, const std::wstring& content);
+    std::wstring CreateNodeIfValue(const std::wstring& name, const std::wstring& attributes,
+                                   const std::wstring& content);
 
     // Appends tags and text to one growing wide string.
     class CXmlWriter

@@ -8,10 +8,10 @@ namespace NSCharflux
 {
     enum class Engine : uint8_t
     {
-        Icu,     // an ICU converter, by ICU name
-        Iconv,   // a glibc iconv converter, for the few sets ICU lacks
-        Table,   // a built-in table for bytes 0x80-0xFF, ASCII below
-        Symbol   // the Windows symbol code page (42): byte b <-> U+F000 + b
+        Icu,    // an ICU converter, by ICU name
+        Iconv,  // a glibc iconv converter, for the few sets ICU lacks
+        Table,  // a built-in table for bytes 0x80-0xFF, ASCII below
+        Symbol  // the Windows symbol code page (42): byte b <-> U+F000 + b
     };
 
     // Flags of a row.
@@ -32,8 +32,8 @@ namespace NSCharflux
         int codePage;            // Windows code page number; 0 for rows reached by name only
         std::string_view names;  // "|"-separated names, the first is the usual one
         Engine engine;
-        std::string_view target; // ICU or iconv converter name
-        const uint32_t* table;   // Engine::Table: 128 entries for bytes 0x80-0xFF
+        std::string_view target;  // ICU or iconv converter name
+        const uint32_t* table;    // Engine::Table: 128 entries for bytes 0x80-0xFF
         uint8_t flags;
     };
 

@@ -29,8 +29,7 @@ namespace NSImageCodecs
         // Value of one masked channel scaled to 0..255.
         uint8_t MaskValue(uint32_t pixel, uint32_t mask)
         {
-            if (!mask)
-                return 0;
+            if (!mask) return 0;
             int shift = 0;
             while (!((mask >> shift) & 1))
                 ++shift;
@@ -56,8 +55,7 @@ namespace NSImageCodecs
             uint32_t x = 0, y = 0;
             while (y < h)
             {
-                if (!in.Has(2))
-                    return false;
+                if (!in.Has(2)) return false;
                 const uint8_t count = in.U8();
                 const uint8_t code = in.U8();
                 if (count > 0)
@@ -69,30 +67,27 @@ namespace NSImageCodecs
                     }
                     continue;
                 }
-                if (code == 0)   // end of line
+                if (code == 0)  // end of line
                 {
                     x = 0;
                     ++y;
                 }
-                else if (code == 1)   // end of bitmap
+                else if (code == 1)  // end of bitmap
                     return true;
-                else if (code == 2)   // delta
+                else if (code == 2)  // delta
                 {
-                    if (!in.Has(2))
-                        return false;
+                    if (!in.Has(2)) return false;
                     x += in.U8();
                     y += in.U8();
                 }
-                else   // absolute run of `code` pixels, padded to 16 bits
+                else  // absolute run of `code` pixels, padded to 16 bits
                 {
                     const uint32_t bytes = bpp == 8 ? code : (uint32_t(code) + 1) / 2;
-                    if (!in.Has(bytes + (bytes & 1)))
-                        return false;
+                    if (!in.Has(bytes + (bytes & 1))) return false;
                     const uint8_t* p = in.Here();
                     for (uint32_t i = 0; i < code; ++i, ++x)
                     {
-                        if (x >= w || y >= h)
-                            continue;
+                        if (x >= w || y >= h) continue;
                         const uint32_t v = bpp == 8 ? p[i] : ((i & 1) ? (p[i / 2] & 0x0F) : (p[i / 2] >> 4));
                         SetIndex(image.GetRow(y), bpp, x, v);
                     }
@@ -108,8 +103,7 @@ namespace NSImageCodecs
                          CImage& image)
         {
             CReader in(data, size);
-            if (!in.Seek(headerOffset) || !in.Has(12))
-                return Fail(image, "truncated header");
+            if (!in.Seek(headerOffset) || !in.Has(12)) return Fail(image, "truncated header");
             const uint32_t headerSize = in.LE32();
             int64_t width = 0, height = 0;
             uint32_t bpp = 0, compression = BI_RGB, colorsUsed = 0;
@@ -125,8 +119,7 @@ namespace NSImageCodecs
             }
             else if (headerSize >= 40 && headerSize <= 124)
             {
-                if (!in.Has(headerSize - 4))
-                    return Fail(image, "truncated header");
+                if (!in.Has(headerSize - 4)) return Fail(image, "truncated header");
                 width = int32_t(in.LE32());
                 height = int32_t(in.LE32());
                 in.LE16();
@@ -145,31 +138,27 @@ namespace NSImageCodecs
             }
             else
                 return Fail(image, "unknown header");
-            if (in.Failed())
-                return Fail(image, "truncated header");
+            if (in.Failed()) return Fail(image, "truncated header");
 
             // Embedded JPEG or PNG data.
             if (compression == BI_JPEG || compression == BI_PNG)
             {
-                if (bitsOffset == 0 || bitsOffset >= size)
-                    return Fail(image, "no embedded data");
+                if (bitsOffset == 0 || bitsOffset >= size) return Fail(image, "no embedded data");
                 const uint8_t* p = data + bitsOffset;
                 const size_t n = size_t(size - bitsOffset);
                 return compression == BI_JPEG ? DecodeJpeg(p, n, image) : DecodePng(p, n, image);
             }
 
             const bool topDown = height < 0;
-            if (topDown)
-                height = -height;
-            if (icon)
-                height /= 2;   // colour bitmap plus the transparency mask
+            if (topDown) height = -height;
+            if (icon) height /= 2;  // colour bitmap plus the transparency mask
             if (width <= 0 || height <= 0 || !SizeAllowed(uint64_t(width), uint64_t(height)))
                 return Fail(image, "bad image size");
             if (!(bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32))
                 return Fail(image, "unsupported bit depth");
             const bool rle = compression == BI_RLE8 || compression == BI_RLE4;
-            if ((compression == BI_RLE8 && bpp != 8) || (compression == BI_RLE4 && bpp != 4) ||
-                (rle && topDown) || compression > BI_ALPHABITFIELDS)
+            if ((compression == BI_RLE8 && bpp != 8) || (compression == BI_RLE4 && bpp != 4) || (rle && topDown) ||
+                compression > BI_ALPHABITFIELDS)
                 return Fail(image, "unsupported compression");
 
             // Palette.
@@ -177,11 +166,9 @@ namespace NSImageCodecs
             if (bpp <= 8)
             {
                 uint32_t count = colorsUsed ? colorsUsed : (1u << bpp);
-                if (count > (1u << bpp))
-                    count = 1u << bpp;
+                if (count > (1u << bpp)) count = 1u << bpp;
                 const uint32_t entry = core ? 3 : 4;
-                if (!in.Has(uint64_t(count) * entry))
-                    return Fail(image, "truncated palette");
+                if (!in.Has(uint64_t(count) * entry)) return Fail(image, "truncated palette");
                 palette.resize(count);
                 for (auto& e : palette)
                 {
@@ -191,25 +178,21 @@ namespace NSImageCodecs
                     e.a = core ? 0 : in.U8();
                 }
             }
-            if (bitsOffset != 0 && !in.Seek(bitsOffset))
-                return Fail(image, "pixel data outside the file");
+            if (bitsOffset != 0 && !in.Seek(bitsOffset)) return Fail(image, "pixel data outside the file");
 
             const uint32_t w = uint32_t(width), h = uint32_t(height);
             const uint64_t row = RowLength(w, bpp);
             if (bpp <= 8)
             {
-                if (!image.Create(w, h, bpp))
-                    return false;
+                if (!image.Create(w, h, bpp)) return false;
                 image.Palette() = palette;
                 if (rle)
                 {
-                    if (!DecodeRle(in, image, bpp))
-                        return Fail(image, "damaged run-length data");
+                    if (!DecodeRle(in, image, bpp)) return Fail(image, "damaged run-length data");
                 }
                 else
                 {
-                    if (!in.Has(row * h))
-                        return Fail(image, "truncated pixel data");
+                    if (!in.Has(row * h)) return Fail(image, "truncated pixel data");
                     for (uint32_t y = 0; y < h; ++y)
                         std::memcpy(image.GetRow(topDown ? h - 1 - y : y), in.Here() + row * y, size_t(row));
                     in.Skip(row * h);
@@ -217,8 +200,7 @@ namespace NSImageCodecs
             }
             else
             {
-                if (!in.Has(row * h))
-                    return Fail(image, "truncated pixel data");
+                if (!in.Has(row * h)) return Fail(image, "truncated pixel data");
                 const uint8_t* bits = in.Here();
                 const bool useMasks = compression == BI_BITFIELDS || compression == BI_ALPHABITFIELDS;
                 if (!useMasks && bpp == 16)
@@ -227,19 +209,18 @@ namespace NSImageCodecs
                     masks[1] = 0x03E0;
                     masks[2] = 0x001F;
                 }
-                const bool alpha = (bpp == 32 && (useMasks ? masks[3] != 0 : icon)) || (bpp == 16 && useMasks && masks[3]);
+                const bool alpha =
+                    (bpp == 32 && (useMasks ? masks[3] != 0 : icon)) || (bpp == 16 && useMasks && masks[3]);
                 if (bpp == 32 && !useMasks && !icon)
                 {
                     // Plain 32-bit pixels: blue, green, red and an unused byte.
-                    if (!image.Create(w, h, 32))
-                        return false;
+                    if (!image.Create(w, h, 32)) return false;
                     for (uint32_t y = 0; y < h; ++y)
                         std::memcpy(image.GetRow(topDown ? h - 1 - y : y), bits + row * y, size_t(w) * 4);
                 }
                 else
                 {
-                    if (!image.Create(w, h, 24) || (alpha && !image.CreateAlpha()))
-                        return false;
+                    if (!image.Create(w, h, 24) || (alpha && !image.CreateAlpha())) return false;
                     for (uint32_t y = 0; y < h; ++y)
                     {
                         const uint8_t* src = bits + row * y;
@@ -261,12 +242,12 @@ namespace NSImageCodecs
                             }
                             const uint32_t p = bpp == 16 ? uint32_t(src[x * 2] | (src[x * 2 + 1] << 8))
                                                          : uint32_t(src[x * 4]) | (uint32_t(src[x * 4 + 1]) << 8) |
-                                                               (uint32_t(src[x * 4 + 2]) << 16) | (uint32_t(src[x * 4 + 3]) << 24);
+                                                               (uint32_t(src[x * 4 + 2]) << 16) |
+                                                               (uint32_t(src[x * 4 + 3]) << 24);
                             dst[x * 3 + 2] = MaskValue(p, masks[0]);
                             dst[x * 3 + 1] = MaskValue(p, masks[1]);
                             dst[x * 3] = MaskValue(p, masks[2]);
-                            if (a)
-                                a[x] = MaskValue(p, masks[3]);
+                            if (a) a[x] = MaskValue(p, masks[3]);
                         }
                     }
                 }
@@ -286,8 +267,7 @@ namespace NSImageCodecs
                 const uint64_t maskRow = RowLength(w, 1);
                 if (!alphaUsed)
                 {
-                    if (!image.HasAlpha() && !image.CreateAlpha())
-                        return false;
+                    if (!image.HasAlpha() && !image.CreateAlpha()) return false;
                     uint8_t* a = image.GetAlpha();
                     if (in.Has(maskRow * h))
                     {
@@ -313,13 +293,11 @@ namespace NSImageCodecs
 
     bool DecodeBmp(const uint8_t* data, size_t size, CImage& image)
     {
-        if (size < 26 || data[0] != 'B' || data[1] != 'M')
-            return Fail(image, "no signature");
+        if (size < 26 || data[0] != 'B' || data[1] != 'M') return Fail(image, "no signature");
         CReader in(data, size);
         in.Skip(10);
         const uint32_t bitsOffset = in.LE32();
-        if (bitsOffset >= size)
-            return Fail(image, "pixel data outside the file");
+        if (bitsOffset >= size) return Fail(image, "pixel data outside the file");
         return DecodeDibAt(data, size, 14, bitsOffset ? bitsOffset : 0, false, image);
     }
 
@@ -348,8 +326,7 @@ namespace NSImageCodecs
             return false;
         }
         const uint8_t* p = data + offset;
-        if (bytes >= 8 && std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) == 0)
-            return DecodePng(p, bytes, image);
+        if (bytes >= 8 && std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) == 0) return DecodePng(p, bytes, image);
         return DecodeDibAt(p, bytes, 0, 0, true, image);
     }
 
@@ -369,8 +346,7 @@ namespace NSImageCodecs
         if (bpp == 2 || (bpp <= 8 && alpha))
         {
             copy = source;
-            if (!copy.ExpandTo24())
-                return false;
+            if (!copy.ExpandTo24()) return false;
             image = &copy;
             bpp = 24;
         }
@@ -401,7 +377,7 @@ namespace NSImageCodecs
         PutLE16(out, bpp);
         PutLE32(out, BI_RGB);
         PutLE32(out, uint32_t(row * h));
-        PutLE32(out, 3780);   // 96 dpi
+        PutLE32(out, 3780);  // 96 dpi
         PutLE32(out, 3780);
         PutLE32(out, colours);
         PutLE32(out, 0);

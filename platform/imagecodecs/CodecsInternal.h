@@ -42,10 +42,26 @@ namespace NSImageCodecs
             }
             return m_data[m_pos++];
         }
-        uint16_t LE16() { uint16_t a = U8(); return uint16_t(a | (uint16_t(U8()) << 8)); }
-        uint32_t LE32() { uint32_t a = LE16(); return a | (uint32_t(LE16()) << 16); }
-        uint16_t BE16() { uint16_t a = U8(); return uint16_t((a << 8) | U8()); }
-        uint32_t BE32() { uint32_t a = BE16(); return (a << 16) | BE16(); }
+        uint16_t LE16()
+        {
+            uint16_t a = U8();
+            return uint16_t(a | (uint16_t(U8()) << 8));
+        }
+        uint32_t LE32()
+        {
+            uint32_t a = LE16();
+            return a | (uint32_t(LE16()) << 16);
+        }
+        uint16_t BE16()
+        {
+            uint16_t a = U8();
+            return uint16_t((a << 8) | U8());
+        }
+        uint32_t BE32()
+        {
+            uint32_t a = BE16();
+            return (a << 16) | BE16();
+        }
         bool Bytes(void* out, size_t count);
 
     private:
@@ -117,8 +133,24 @@ namespace NSImageCodecs
     void GetPixel(const CImage& image, uint32_t x, uint32_t yFromBottom, uint8_t bgra[4]);
 
     // Appending little/big-endian values to a byte vector.
-    inline void PutLE16(std::vector<uint8_t>& v, uint32_t x) { v.push_back(uint8_t(x)); v.push_back(uint8_t(x >> 8)); }
-    inline void PutLE32(std::vector<uint8_t>& v, uint32_t x) { PutLE16(v, x & 0xFFFF); PutLE16(v, x >> 16); }
-    inline void PutBE16(std::vector<uint8_t>& v, uint32_t x) { v.push_back(uint8_t(x >> 8)); v.push_back(uint8_t(x)); }
-    inline void PutBE32(std::vector<uint8_t>& v, uint32_t x) { PutBE16(v, x >> 16); PutBE16(v, x & 0xFFFF); }
+    inline void PutLE16(std::vector<uint8_t>& v, uint32_t x)
+    {
+        v.push_back(uint8_t(x));
+        v.push_back(uint8_t(x >> 8));
+    }
+    inline void PutLE32(std::vector<uint8_t>& v, uint32_t x)
+    {
+        PutLE16(v, x & 0xFFFF);
+        PutLE16(v, x >> 16);
+    }
+    inline void PutBE16(std::vector<uint8_t>& v, uint32_t x)
+    {
+        v.push_back(uint8_t(x >> 8));
+        v.push_back(uint8_t(x));
+    }
+    inline void PutBE32(std::vector<uint8_t>& v, uint32_t x)
+    {
+        PutBE16(v, x >> 16);
+        PutBE16(v, x & 0xFFFF);
+    }
 }

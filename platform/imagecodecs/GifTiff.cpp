@@ -24,11 +24,9 @@ namespace NSImageCodecs
         int GifRead(GifFileType* gif, GifByteType* buffer, int count)
         {
             CMemoryIn* in = static_cast<CMemoryIn*>(gif->UserData);
-            if (count <= 0)
-                return 0;
+            if (count <= 0) return 0;
             size_t n = in->size - in->pos;
-            if (n > size_t(count))
-                n = size_t(count);
+            if (n > size_t(count)) n = size_t(count);
             std::memcpy(buffer, in->data + in->pos, n);
             in->pos += n;
             return int(n);
@@ -37,8 +35,7 @@ namespace NSImageCodecs
         int GifWrite(GifFileType* gif, const GifByteType* buffer, int count)
         {
             auto* out = static_cast<std::vector<uint8_t>*>(gif->UserData);
-            if (count > 0)
-                out->insert(out->end(), buffer, buffer + count);
+            if (count > 0) out->insert(out->end(), buffer, buffer + count);
             return count;
         }
 
@@ -71,48 +68,37 @@ namespace NSImageCodecs
         for (;;)
         {
             GifRecordType record;
-            if (DGifGetRecordType(gif, &record) == GIF_ERROR)
-                return GifFail(gif, image, "damaged data");
-            if (record == TERMINATE_RECORD_TYPE)
-                return GifFail(gif, image, "no image");
+            if (DGifGetRecordType(gif, &record) == GIF_ERROR) return GifFail(gif, image, "damaged data");
+            if (record == TERMINATE_RECORD_TYPE) return GifFail(gif, image, "no image");
             if (record == EXTENSION_RECORD_TYPE)
             {
                 int code = 0;
                 GifByteType* ext = nullptr;
-                if (DGifGetExtension(gif, &code, &ext) == GIF_ERROR)
-                    return GifFail(gif, image, "damaged extension");
+                if (DGifGetExtension(gif, &code, &ext) == GIF_ERROR) return GifFail(gif, image, "damaged extension");
                 if (code == GRAPHICS_EXT_FUNC_CODE && ext && ext[0] >= 4)
                 {
                     GraphicsControlBlock gcb;
-                    if (DGifExtensionToGCB(ext[0], ext + 1, &gcb) == GIF_OK)
-                        transparent = gcb.TransparentColor;
+                    if (DGifExtensionToGCB(ext[0], ext + 1, &gcb) == GIF_OK) transparent = gcb.TransparentColor;
                 }
                 while (ext)
                 {
-                    if (DGifGetExtensionNext(gif, &ext) == GIF_ERROR)
-                        return GifFail(gif, image, "damaged extension");
+                    if (DGifGetExtensionNext(gif, &ext) == GIF_ERROR) return GifFail(gif, image, "damaged extension");
                 }
                 continue;
             }
-            if (record != IMAGE_DESC_RECORD_TYPE)
-                continue;
-            if (DGifGetImageDesc(gif) == GIF_ERROR)
-                return GifFail(gif, image, "damaged image descriptor");
+            if (record != IMAGE_DESC_RECORD_TYPE) continue;
+            if (DGifGetImageDesc(gif) == GIF_ERROR) return GifFail(gif, image, "damaged image descriptor");
             const GifImageDesc& desc = gif->Image;
             uint32_t screenW = gif->SWidth > 0 ? uint32_t(gif->SWidth) : 0;
             uint32_t screenH = gif->SHeight > 0 ? uint32_t(gif->SHeight) : 0;
             if (desc.Width <= 0 || desc.Height <= 0 || desc.Left < 0 || desc.Top < 0)
                 return GifFail(gif, image, "bad image size");
             // A frame larger than the declared screen widens the picture.
-            if (uint64_t(desc.Left) + uint64_t(desc.Width) > screenW)
-                screenW = uint32_t(desc.Left + desc.Width);
-            if (uint64_t(desc.Top) + uint64_t(desc.Height) > screenH)
-                screenH = uint32_t(desc.Top + desc.Height);
-            if (!SizeAllowed(screenW, screenH))
-                return GifFail(gif, image, "image size out of range");
+            if (uint64_t(desc.Left) + uint64_t(desc.Width) > screenW) screenW = uint32_t(desc.Left + desc.Width);
+            if (uint64_t(desc.Top) + uint64_t(desc.Height) > screenH) screenH = uint32_t(desc.Top + desc.Height);
+            if (!SizeAllowed(screenW, screenH)) return GifFail(gif, image, "image size out of range");
             const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
-            if (!image.Create(screenW, screenH, 8))
-                return GifFail(gif, image, "out of memory");
+            if (!image.Create(screenW, screenH, 8)) return GifFail(gif, image, "out of memory");
             auto& palette = image.Palette();
             if (map && map->ColorCount > 0 && map->Colors)
             {
@@ -136,16 +122,17 @@ namespace NSImageCodecs
             else
                 transparent = -1;
             // Area outside the frame: transparent, else the background colour.
-            const int fill = transparent >= 0 ? transparent
-                                              : (size_t(gif->SBackGroundColor) < palette.size() ? gif->SBackGroundColor : 0);
+            const int fill = transparent >= 0
+                                 ? transparent
+                                 : (size_t(gif->SBackGroundColor) < palette.size() ? gif->SBackGroundColor : 0);
             for (uint32_t y = 0; y < screenH; ++y)
                 std::memset(image.GetRow(y), fill, screenW);
 
             std::vector<GifPixelType> line(size_t(desc.Width));
             const int height = desc.Height;
-            auto readRow = [&](int row) -> bool {
-                if (DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR)
-                    return false;
+            auto readRow = [&](int row) -> bool
+            {
+                if (DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR) return false;
                 const uint32_t y = uint32_t(desc.Top + row);
                 uint8_t* dst = image.GetRow(screenH - 1 - y) + desc.Left;
                 for (int x = 0; x < desc.Width; ++x)
@@ -158,14 +145,12 @@ namespace NSImageCodecs
                 static const int steps[4] = {8, 8, 4, 2};
                 for (int pass = 0; pass < 4; ++pass)
                     for (int row = offsets[pass]; row < height; row += steps[pass])
-                        if (!readRow(row))
-                            return GifFail(gif, image, "damaged image data");
+                        if (!readRow(row)) return GifFail(gif, image, "damaged image data");
             }
             else
             {
                 for (int row = 0; row < height; ++row)
-                    if (!readRow(row))
-                        return GifFail(gif, image, "damaged image data");
+                    if (!readRow(row)) return GifFail(gif, image, "damaged image data");
             }
             DGifCloseFile(gif, &error);
             return true;
@@ -185,7 +170,8 @@ namespace NSImageCodecs
             transparent = -1;
             if (source.GetBpp() <= 8 && !source.HasAlpha())
             {
-                const size_t count = source.Palette().empty() ? (size_t(1) << source.GetBpp()) : source.Palette().size();
+                const size_t count =
+                    source.Palette().empty() ? (size_t(1) << source.GetBpp()) : source.Palette().size();
                 colours.resize(count);
                 for (size_t i = 0; i < count; ++i)
                 {
@@ -205,8 +191,7 @@ namespace NSImageCodecs
                         const uint32_t index = PaletteIndexAt(row, source.GetBpp(), x);
                         indices[size_t(y) * w + x] = uint8_t(index < count ? index : 0);
                     }
-                if (source.GetTransparentIndex() >= 0)
-                    transparent = source.GetTransparentIndex();
+                if (source.GetTransparentIndex() >= 0) transparent = source.GetTransparentIndex();
                 return true;
             }
             // Exact colours first: at most 256, or 255 beside a transparent entry.
@@ -285,17 +270,14 @@ namespace NSImageCodecs
         std::vector<uint8_t> indices;
         std::vector<GifColorType> colours;
         int transparent = -1;
-        if (!ToIndexed(source, indices, colours, transparent))
-            return false;
-        if (colours.empty())
-            colours.push_back(GifColorType{0, 0, 0});
+        if (!ToIndexed(source, indices, colours, transparent)) return false;
+        if (colours.empty()) colours.push_back(GifColorType{0, 0, 0});
         int mapSize = 2;
         while (size_t(mapSize) < colours.size())
             mapSize *= 2;
         colours.resize(size_t(mapSize), GifColorType{0, 0, 0});
         ColorMapObject* map = GifMakeMapObject(mapSize, colours.data());
-        if (!map)
-            return false;
+        if (!map) return false;
         int error = 0;
         out.clear();
         GifFileType* gif = EGifOpen(&out, GifWrite, &error);
@@ -314,11 +296,9 @@ namespace NSImageCodecs
         ok = ok && EGifPutImageDesc(gif, 0, 0, int(w), int(h), false, nullptr) != GIF_ERROR;
         for (uint32_t y = 0; ok && y < h; ++y)
             ok = EGifPutLine(gif, indices.data() + size_t(y) * w, int(w)) != GIF_ERROR;
-        if (EGifCloseFile(gif, &error) == GIF_ERROR)
-            ok = false;
+        if (EGifCloseFile(gif, &error) == GIF_ERROR) ok = false;
         GifFreeMapObject(map);
-        if (!ok)
-            source.SetLastError("GIF: cannot encode");
+        if (!ok) source.SetLastError("GIF: cannot encode");
         return ok;
     }
 
@@ -328,8 +308,8 @@ namespace NSImageCodecs
     {
         struct CTiffMemory
         {
-            const uint8_t* data = nullptr;     // reading
-            std::vector<uint8_t>* out = nullptr; // writing
+            const uint8_t* data = nullptr;        // reading
+            std::vector<uint8_t>* out = nullptr;  // writing
             uint64_t size = 0;
             uint64_t pos = 0;
         };
@@ -337,11 +317,9 @@ namespace NSImageCodecs
         tmsize_t TiffRead(thandle_t h, void* buffer, tmsize_t count)
         {
             auto* m = static_cast<CTiffMemory*>(h);
-            if (!m->data || count <= 0 || m->pos >= m->size)
-                return 0;
+            if (!m->data || count <= 0 || m->pos >= m->size) return 0;
             uint64_t n = m->size - m->pos;
-            if (n > uint64_t(count))
-                n = uint64_t(count);
+            if (n > uint64_t(count)) n = uint64_t(count);
             std::memcpy(buffer, m->data + m->pos, size_t(n));
             m->pos += n;
             return tmsize_t(n);
@@ -350,15 +328,12 @@ namespace NSImageCodecs
         tmsize_t TiffWrite(thandle_t h, void* buffer, tmsize_t count)
         {
             auto* m = static_cast<CTiffMemory*>(h);
-            if (!m->out || count < 0)
-                return 0;
+            if (!m->out || count < 0) return 0;
             const uint64_t end = m->pos + uint64_t(count);
-            if (end > m->out->size())
-                m->out->resize(size_t(end));
+            if (end > m->out->size()) m->out->resize(size_t(end));
             std::memcpy(m->out->data() + m->pos, buffer, size_t(count));
             m->pos = end;
-            if (m->pos > m->size)
-                m->size = m->pos;
+            if (m->pos > m->size) m->size = m->pos;
             return count;
         }
 
@@ -367,10 +342,8 @@ namespace NSImageCodecs
             auto* m = static_cast<CTiffMemory*>(h);
             uint64_t base = whence == SEEK_CUR ? m->pos : (whence == SEEK_END ? m->size : 0);
             const uint64_t target = base + offset;
-            if (m->data && target > m->size)
-                return toff_t(-1);
-            if (target > (uint64_t(1) << 32))
-                return toff_t(-1);
+            if (m->data && target > m->size) return toff_t(-1);
+            if (target > (uint64_t(1) << 32)) return toff_t(-1);
             m->pos = target;
             return target;
         }
@@ -385,8 +358,7 @@ namespace NSImageCodecs
         TIFF* OpenTiff(CTiffMemory& memory, const char* mode)
         {
             TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-            if (!options)
-                return nullptr;
+            if (!options) return nullptr;
             TIFFOpenOptionsSetErrorHandlerExtR(options, TiffQuiet, nullptr);
             TIFFOpenOptionsSetWarningHandlerExtR(options, TiffQuiet, nullptr);
             TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(GetMaxPixels() * 4 + 65536));
@@ -415,7 +387,7 @@ namespace NSImageCodecs
         }
         uint32_t w = 0, h = 0;
         uint16_t photometric = 0, samples = 1, extra = 0;
-        uint16_t* extraTypes = nullptr;   // filled by libtiff, not used
+        uint16_t* extraTypes = nullptr;  // filled by libtiff, not used
         TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
         TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
         TIFFGetFieldDefaulted(tif, TIFFTAG_PHOTOMETRIC, &photometric);
@@ -447,13 +419,11 @@ namespace NSImageCodecs
             return false;
         }
         TIFFClose(tif);
-        const bool grey = (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE) &&
-                          samples == 1;
+        const bool grey =
+            (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE) && samples == 1;
         const bool alpha = extra > 0;
-        if (!image.Create(w, h, grey ? 8 : 24))
-            return false;
-        if (alpha && !image.CreateAlpha())
-            return false;
+        if (!image.Create(w, h, grey ? 8 : 24)) return false;
+        if (alpha && !image.CreateAlpha()) return false;
         if (grey)
         {
             image.Palette().resize(256);
@@ -488,8 +458,7 @@ namespace NSImageCodecs
                     dst[x * 3 + 1] = g;
                     dst[x * 3 + 2] = r;
                 }
-                if (a)
-                    a[x] = uint8_t(TIFFGetA(p));
+                if (a) a[x] = uint8_t(TIFFGetA(p));
             }
         }
         return true;
@@ -504,8 +473,7 @@ namespace NSImageCodecs
         if (!indexed && source.GetBpp() != 24)
         {
             copy = source;
-            if (!copy.ExpandTo24())
-                return false;
+            if (!copy.ExpandTo24()) return false;
             image = &copy;
         }
         const bool alpha = !indexed && image->HasAlpha();
@@ -513,8 +481,7 @@ namespace NSImageCodecs
         CTiffMemory memory;
         memory.out = &out;
         TIFF* tif = OpenTiff(memory, "w");
-        if (!tif)
-            return false;
+        if (!tif) return false;
         const uint16_t samples = indexed ? 1 : (alpha ? 4 : 3);
         TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
         TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
@@ -581,8 +548,7 @@ namespace NSImageCodecs
                     d[0] = src[x * 3 + 2];
                     d[1] = src[x * 3 + 1];
                     d[2] = src[x * 3];
-                    if (a)
-                        d[3] = a[x];
+                    if (a) d[3] = a[x];
                 }
             }
             ok = TIFFWriteScanline(tif, row.data(), y, 0) >= 0;

@@ -17,15 +17,11 @@ namespace NSImageCodecs
     uint64_t GetMaxPixels() { return g_maxPixels.load(); }
     void SetMaxPixels(uint64_t maxPixels) { g_maxPixels.store(maxPixels); }
 
-    uint64_t RowLength(uint64_t width, uint32_t bpp)
-    {
-        return ((width * bpp + 31) / 32) * 4;
-    }
+    uint64_t RowLength(uint64_t width, uint32_t bpp) { return ((width * bpp + 31) / 32) * 4; }
 
     bool SizeAllowed(uint64_t width, uint64_t height)
     {
-        if (width == 0 || height == 0 || width > 0xFFFFFFFFu || height > 0xFFFFFFFFu)
-            return false;
+        if (width == 0 || height == 0 || width > 0xFFFFFFFFu || height > 0xFFFFFFFFu) return false;
         return width * height <= GetMaxPixels();
     }
 
@@ -36,8 +32,7 @@ namespace NSImageCodecs
             m_failed = true;
             return false;
         }
-        if (count)
-            std::memcpy(out, m_data + m_pos, count);
+        if (count) std::memcpy(out, m_data + m_pos, count);
         m_pos += count;
         return true;
     }
@@ -87,8 +82,7 @@ namespace NSImageCodecs
 
     bool CImage::CreateAlpha(uint8_t fill)
     {
-        if (!IsValid())
-            return false;
+        if (!IsValid()) return false;
         try
         {
             m_alpha.assign(size_t(m_width) * m_height, fill);
@@ -105,10 +99,8 @@ namespace NSImageCodecs
     void CImage::SetPalette(const uint8_t* entries, size_t count)
     {
         m_palette.clear();
-        if (!entries)
-            return;
-        if (count > 256)
-            count = 256;
+        if (!entries) return;
+        if (count > 256) count = 256;
         m_palette.resize(count);
         for (size_t i = 0; i < count; ++i)
         {
@@ -121,12 +113,10 @@ namespace NSImageCodecs
 
     bool CImage::IsGrayScale() const
     {
-        if (!IsValid() || m_bpp > 8 || m_palette.empty())
-            return false;
+        if (!IsValid() || m_bpp > 8 || m_palette.empty()) return false;
         for (const auto& e : m_palette)
         {
-            if (e.r != e.g || e.g != e.b)
-                return false;
+            if (e.r != e.g || e.g != e.b) return false;
         }
         return true;
     }
@@ -178,12 +168,11 @@ namespace NSImageCodecs
             bgra[2] = p[2];
             bgra[3] = 255;
         }
-        if (image.HasAlpha())
-            bgra[3] = image.GetAlpha()[size_t(y) * image.GetWidth() + x];
+        if (image.HasAlpha()) bgra[3] = image.GetAlpha()[size_t(y) * image.GetWidth() + x];
     }
 
-    bool CImage::CreateFromArray(const uint8_t* pixels, uint32_t width, uint32_t height, uint32_t bpp,
-                                 size_t rowLength, bool flipVertical)
+    bool CImage::CreateFromArray(const uint8_t* pixels, uint32_t width, uint32_t height, uint32_t bpp, size_t rowLength,
+                                 bool flipVertical)
     {
         Destroy();
         if (!pixels || !(bpp == 8 || bpp == 24 || bpp == 32))
@@ -196,10 +185,8 @@ namespace NSImageCodecs
             SetLastError("row length too short");
             return false;
         }
-        if (!Create(width, height, bpp == 32 ? 24 : bpp))
-            return false;
-        if (bpp == 32 && !CreateAlpha())
-            return false;
+        if (!Create(width, height, bpp == 32 ? 24 : bpp)) return false;
+        if (bpp == 32 && !CreateAlpha()) return false;
         for (uint32_t y = 0; y < height; ++y)
         {
             const uint32_t srcRow = flipVertical ? height - 1 - y : y;
@@ -224,10 +211,8 @@ namespace NSImageCodecs
 
     bool CImage::ExpandTo24()
     {
-        if (!IsValid())
-            return false;
-        if (m_bpp == 24)
-            return true;
+        if (!IsValid()) return false;
+        if (m_bpp == 24) return true;
         CImage out;
         if (!out.Create(m_width, m_height, 24))
         {
@@ -235,8 +220,7 @@ namespace NSImageCodecs
             return false;
         }
         const bool alpha = HasAlpha() || (m_bpp <= 8 && (m_paletteHasAlpha || m_transparentIndex >= 0));
-        if (alpha && !out.CreateAlpha())
-            return false;
+        if (alpha && !out.CreateAlpha()) return false;
         for (uint32_t y = 0; y < m_height; ++y)
         {
             uint8_t* dst = out.GetRow(y);
@@ -247,8 +231,7 @@ namespace NSImageCodecs
                 dst[x * 3] = px[0];
                 dst[x * 3 + 1] = px[1];
                 dst[x * 3 + 2] = px[2];
-                if (alpha)
-                    out.GetAlpha()[size_t(y) * m_width + x] = px[3];
+                if (alpha) out.GetAlpha()[size_t(y) * m_width + x] = px[3];
             }
         }
         out.m_jpegQuality = m_jpegQuality;
@@ -262,8 +245,7 @@ namespace NSImageCodecs
         double BSpline(double x)
         {
             x = std::fabs(x);
-            if (x < 1.0)
-                return (4.0 - 6.0 * x * x + 3.0 * x * x * x) / 6.0;
+            if (x < 1.0) return (4.0 - 6.0 * x * x + 3.0 * x * x * x) / 6.0;
             if (x < 2.0)
             {
                 const double t = 2.0 - x;
@@ -291,10 +273,8 @@ namespace NSImageCodecs
                 {
                     int idx = base - 1 + k;
                     const double w = BSpline(s - idx);
-                    if (idx < 0)
-                        idx = 0;
-                    if (idx >= int(srcSize))
-                        idx = int(srcSize) - 1;
+                    if (idx < 0) idx = 0;
+                    if (idx >= int(srcSize)) idx = int(srcSize) - 1;
                     taps[i].index[k] = idx;
                     taps[i].weight[k] = w;
                     sum += w;
@@ -320,8 +300,7 @@ namespace NSImageCodecs
             return false;
         }
         CImage src(*this);
-        if (!src.ExpandTo24())
-            return false;
+        if (!src.ExpandTo24()) return false;
         const bool alpha = src.HasAlpha();
         CImage out;
         if (!out.Create(width, height, 24) || (alpha && !out.CreateAlpha()))
@@ -350,8 +329,7 @@ namespace NSImageCodecs
                         acc[0] += w * row[sx * 3];
                         acc[1] += w * row[sx * 3 + 1];
                         acc[2] += w * row[sx * 3 + 2];
-                        if (arow)
-                            acc[3] += w * arow[sx];
+                        if (arow) acc[3] += w * arow[sx];
                     }
                 }
                 for (int c = 0; c < channels; ++c)
@@ -385,19 +363,18 @@ namespace NSImageCodecs
             Decoder decode;
         };
         static const CEntry decoders[] = {
-            {IMAGE_TYPE_BMP, DecodeBmp},   {IMAGE_TYPE_JPG, DecodeJpeg},  {IMAGE_TYPE_ICO, DecodeIco},
-            {IMAGE_TYPE_GIF, DecodeGif},   {IMAGE_TYPE_PNG, DecodePng},   {IMAGE_TYPE_TIF, DecodeTiff},
-            {IMAGE_TYPE_MNG, DecodeMng},   {IMAGE_TYPE_TGA, DecodeTga},   {IMAGE_TYPE_PCX, DecodePcx},
+            {IMAGE_TYPE_BMP, DecodeBmp},   {IMAGE_TYPE_JPG, DecodeJpeg},     {IMAGE_TYPE_ICO, DecodeIco},
+            {IMAGE_TYPE_GIF, DecodeGif},   {IMAGE_TYPE_PNG, DecodePng},      {IMAGE_TYPE_TIF, DecodeTiff},
+            {IMAGE_TYPE_MNG, DecodeMng},   {IMAGE_TYPE_TGA, DecodeTga},      {IMAGE_TYPE_PCX, DecodePcx},
             {IMAGE_TYPE_WBMP, DecodeWbmp}, {IMAGE_TYPE_JP2, DecodeJpeg2000}, {IMAGE_TYPE_JPC, DecodeJpeg2000},
-            {IMAGE_TYPE_PGX, DecodePgx},   {IMAGE_TYPE_PNM, DecodePnm},   {IMAGE_TYPE_RAS, DecodeRas},
-            {IMAGE_TYPE_SKA, DecodeSka},   {IMAGE_TYPE_RAW, DecodeRaw},   {IMAGE_TYPE_PSD, DecodePsd},
+            {IMAGE_TYPE_PGX, DecodePgx},   {IMAGE_TYPE_PNM, DecodePnm},      {IMAGE_TYPE_RAS, DecodeRas},
+            {IMAGE_TYPE_SKA, DecodeSka},   {IMAGE_TYPE_RAW, DecodeRaw},      {IMAGE_TYPE_PSD, DecodePsd},
         };
         for (const CEntry& entry : decoders)
         {
-            if (type != IMAGE_TYPE_UNKNOWN && entry.type != type)
-                continue;
+            if (type != IMAGE_TYPE_UNKNOWN && entry.type != type) continue;
             if (type == IMAGE_TYPE_UNKNOWN && entry.type == IMAGE_TYPE_JPC)
-                continue;   // the JPEG 2000 decoder already ran for both forms
+                continue;  // the JPEG 2000 decoder already ran for both forms
             const float quality = m_jpegQuality;
             const bool ok = entry.decode(data, size, *this);
             if (ok && IsValid())
@@ -409,8 +386,7 @@ namespace NSImageCodecs
             Destroy();
             m_error = error.empty() ? "cannot decode" : error;
             m_jpegQuality = quality;
-            if (type != IMAGE_TYPE_UNKNOWN)
-                return false;
+            if (type != IMAGE_TYPE_UNKNOWN) return false;
         }
         if (type == IMAGE_TYPE_UNKNOWN)
             SetLastError("unknown image format");
@@ -430,42 +406,40 @@ namespace NSImageCodecs
         bool ok = false;
         switch (type)
         {
-        case IMAGE_TYPE_BMP: ok = EncodeBmp(*this, out); break;
-        case IMAGE_TYPE_GIF: ok = EncodeGif(*this, out); break;
-        case IMAGE_TYPE_JPG: ok = EncodeJpeg(*this, out); break;
-        case IMAGE_TYPE_PNG: ok = EncodePng(*this, out); break;
-        case IMAGE_TYPE_ICO:
-        {
-            // An icon with one PNG-compressed entry.
-            std::vector<uint8_t> png;
-            if (m_width > 256 || m_height > 256 || !EncodePng(*this, png))
+            case IMAGE_TYPE_BMP: ok = EncodeBmp(*this, out); break;
+            case IMAGE_TYPE_GIF: ok = EncodeGif(*this, out); break;
+            case IMAGE_TYPE_JPG: ok = EncodeJpeg(*this, out); break;
+            case IMAGE_TYPE_PNG: ok = EncodePng(*this, out); break;
+            case IMAGE_TYPE_ICO:
+            {
+                // An icon with one PNG-compressed entry.
+                std::vector<uint8_t> png;
+                if (m_width > 256 || m_height > 256 || !EncodePng(*this, png)) break;
+                PutLE16(out, 0);
+                PutLE16(out, 1);
+                PutLE16(out, 1);
+                out.push_back(uint8_t(m_width == 256 ? 0 : m_width));
+                out.push_back(uint8_t(m_height == 256 ? 0 : m_height));
+                out.push_back(0);
+                out.push_back(0);
+                PutLE16(out, 1);
+                PutLE16(out, 32);
+                PutLE32(out, uint32_t(png.size()));
+                PutLE32(out, 22);
+                out.insert(out.end(), png.begin(), png.end());
+                ok = true;
                 break;
-            PutLE16(out, 0);
-            PutLE16(out, 1);
-            PutLE16(out, 1);
-            out.push_back(uint8_t(m_width == 256 ? 0 : m_width));
-            out.push_back(uint8_t(m_height == 256 ? 0 : m_height));
-            out.push_back(0);
-            out.push_back(0);
-            PutLE16(out, 1);
-            PutLE16(out, 32);
-            PutLE32(out, uint32_t(png.size()));
-            PutLE32(out, 22);
-            out.insert(out.end(), png.begin(), png.end());
-            ok = true;
-            break;
+            }
+            case IMAGE_TYPE_TIF: ok = EncodeTiff(*this, out); break;
+            case IMAGE_TYPE_TGA: ok = EncodeTga(*this, out); break;
+            case IMAGE_TYPE_PCX: ok = EncodePcx(*this, out); break;
+            case IMAGE_TYPE_WBMP: ok = EncodeWbmp(*this, out); break;
+            case IMAGE_TYPE_JP2: ok = EncodeJpeg2000(*this, out, false); break;
+            case IMAGE_TYPE_JPC: ok = EncodeJpeg2000(*this, out, true); break;
+            case IMAGE_TYPE_RAS: ok = EncodeRas(*this, out); break;
+            default: SetLastError("no encoder for this image type"); break;
         }
-        case IMAGE_TYPE_TIF: ok = EncodeTiff(*this, out); break;
-        case IMAGE_TYPE_TGA: ok = EncodeTga(*this, out); break;
-        case IMAGE_TYPE_PCX: ok = EncodePcx(*this, out); break;
-        case IMAGE_TYPE_WBMP: ok = EncodeWbmp(*this, out); break;
-        case IMAGE_TYPE_JP2: ok = EncodeJpeg2000(*this, out, false); break;
-        case IMAGE_TYPE_JPC: ok = EncodeJpeg2000(*this, out, true); break;
-        case IMAGE_TYPE_RAS: ok = EncodeRas(*this, out); break;
-        default: SetLastError("no encoder for this image type"); break;
-        }
-        if (!ok)
-            out.clear();
+        if (!ok) out.clear();
         return ok;
     }
 }

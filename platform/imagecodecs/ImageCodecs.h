@@ -60,10 +60,10 @@ namespace NSImageCodecs
     {
         switch (bpp)
         {
-        case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
-        case 2: return (row[x >> 2] >> (6 - 2 * (x & 3))) & 3;
-        case 4: return (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4);
-        default: return row[x];
+            case 1: return (row[x >> 3] >> (7 - (x & 7))) & 1;
+            case 2: return (row[x >> 2] >> (6 - 2 * (x & 3))) & 3;
+            case 4: return (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4);
+            default: return row[x];
         }
     }
 
@@ -77,7 +77,7 @@ namespace NSImageCodecs
 
     struct CPaletteEntry
     {
-        uint8_t b = 0, g = 0, r = 0, a = 0;   // a: the reserved byte (alpha where a format gives one)
+        uint8_t b = 0, g = 0, r = 0, a = 0;  // a: the reserved byte (alpha where a format gives one)
     };
 
     class CImage
@@ -104,16 +104,20 @@ namespace NSImageCodecs
         // Palette (images of 8 bits a pixel or fewer; may be empty).
         std::vector<CPaletteEntry>& Palette() { return m_palette; }
         const std::vector<CPaletteEntry>& Palette() const { return m_palette; }
-        void SetPalette(const uint8_t* entries, size_t count);   // 4-byte entries b, g, r, reserved
+        void SetPalette(const uint8_t* entries, size_t count);  // 4-byte entries b, g, r, reserved
         bool PaletteHasAlpha() const { return m_paletteHasAlpha; }
         void SetPaletteHasAlpha(bool value) { m_paletteHasAlpha = value; }
-        int GetTransparentIndex() const { return m_transparentIndex; }   // -1: none
+        int GetTransparentIndex() const { return m_transparentIndex; }  // -1: none
         void SetTransparentIndex(int index) { m_transparentIndex = index; }
 
         // Alpha plane: width x height bytes, rows bottom-up, no padding.
         bool HasAlpha() const { return !m_alpha.empty(); }
         bool CreateAlpha(uint8_t fill = 255);
-        void DestroyAlpha() { m_alpha.clear(); m_alphaMax = 255; }
+        void DestroyAlpha()
+        {
+            m_alpha.clear();
+            m_alphaMax = 255;
+        }
         uint8_t* GetAlpha() { return m_alpha.data(); }
         const uint8_t* GetAlpha() const { return m_alpha.data(); }
         uint8_t GetAlphaMax() const { return m_alphaMax; }
@@ -131,8 +135,8 @@ namespace NSImageCodecs
         // rowLength bytes apart in the source. flipVertical: the source rows are
         // top-down. False for unsupported depths, zero sizes, a too short row
         // length or a size above the cap.
-        bool CreateFromArray(const uint8_t* pixels, uint32_t width, uint32_t height, uint32_t bpp,
-                             size_t rowLength, bool flipVertical);
+        bool CreateFromArray(const uint8_t* pixels, uint32_t width, uint32_t height, uint32_t bpp, size_t rowLength,
+                             bool flipVertical);
 
         // Decodes a whole file held in memory. type 0 tries the decoders in turn
         // (BMP, JPEG, ICO, GIF, PNG, TIFF, MNG, TGA, PCX, WBMP, the JPEG 2000

@@ -22,11 +22,9 @@ namespace NSImageCodecs
         OPJ_SIZE_T OpjRead(void* buffer, OPJ_SIZE_T count, void* user)
         {
             auto* m = static_cast<COpjMemory*>(user);
-            if (m->pos >= m->size)
-                return OPJ_SIZE_T(-1);
+            if (m->pos >= m->size) return OPJ_SIZE_T(-1);
             uint64_t n = m->size - m->pos;
-            if (n > count)
-                n = count;
+            if (n > count) n = count;
             std::memcpy(buffer, m->data + m->pos, size_t(n));
             m->pos += n;
             return OPJ_SIZE_T(n);
@@ -36,12 +34,10 @@ namespace NSImageCodecs
         {
             auto* m = static_cast<COpjMemory*>(user);
             const uint64_t end = m->pos + count;
-            if (end > m->out->size())
-                m->out->resize(size_t(end));
+            if (end > m->out->size()) m->out->resize(size_t(end));
             std::memcpy(m->out->data() + m->pos, buffer, count);
             m->pos = end;
-            if (end > m->size)
-                m->size = end;
+            if (end > m->size) m->size = end;
             return count;
         }
 
@@ -50,8 +46,7 @@ namespace NSImageCodecs
             auto* m = static_cast<COpjMemory*>(user);
             if (count < 0)
             {
-                if (uint64_t(-count) > m->pos)
-                    return -1;
+                if (uint64_t(-count) > m->pos) return -1;
                 m->pos -= uint64_t(-count);
                 return count;
             }
@@ -68,8 +63,7 @@ namespace NSImageCodecs
         OPJ_BOOL OpjSeek(OPJ_OFF_T offset, void* user)
         {
             auto* m = static_cast<COpjMemory*>(user);
-            if (offset < 0 || (m->data && uint64_t(offset) > m->size))
-                return OPJ_FALSE;
+            if (offset < 0 || (m->data && uint64_t(offset) > m->size)) return OPJ_FALSE;
             m->pos = uint64_t(offset);
             return OPJ_TRUE;
         }
@@ -79,8 +73,7 @@ namespace NSImageCodecs
         opj_stream_t* MakeStream(COpjMemory& memory, bool input)
         {
             opj_stream_t* stream = opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, input ? OPJ_TRUE : OPJ_FALSE);
-            if (!stream)
-                return nullptr;
+            if (!stream) return nullptr;
             opj_stream_set_user_data(stream, &memory, nullptr);
             if (input)
             {
@@ -106,14 +99,11 @@ namespace NSImageCodecs
         {
             const uint32_t dx = comp.dx ? comp.dx : 1, dy = comp.dy ? comp.dy : 1;
             uint32_t cx = x / dx, cy = y / dy;
-            if (cx >= comp.w)
-                cx = comp.w - 1;
-            if (cy >= comp.h)
-                cy = comp.h - 1;
+            if (cx >= comp.w) cx = comp.w - 1;
+            if (cy >= comp.h) cy = comp.h - 1;
             int64_t v = comp.data[size_t(cy) * comp.w + cx];
             const uint32_t prec = comp.prec == 0 ? 8 : (comp.prec > 31 ? 31 : comp.prec);
-            if (comp.sgnd)
-                v += int64_t(1) << (prec - 1);
+            if (comp.sgnd) v += int64_t(1) << (prec - 1);
             const int64_t maxValue = (int64_t(1) << prec) - 1;
             v = v < 0 ? 0 : (v > maxValue ? maxValue : v);
             if (prec > 8)
@@ -123,10 +113,7 @@ namespace NSImageCodecs
             return uint8_t(v);
         }
 
-        uint8_t Clamp(double v)
-        {
-            return uint8_t(v < 0 ? 0 : (v > 255 ? 255 : v + 0.5));
-        }
+        uint8_t Clamp(double v) { return uint8_t(v < 0 ? 0 : (v > 255 ? 255 : v + 0.5)); }
     }
 
     bool DecodeJpeg2000(const uint8_t* data, size_t size, CImage& image)
@@ -214,19 +201,15 @@ namespace NSImageCodecs
                         dst[x * 3 + 1] = c1;
                         dst[x * 3 + 2] = c0;
                     }
-                    if (a)
-                        a[x] = Sample(picture->comps[n == 2 ? 1 : 3], x, y);
+                    if (a) a[x] = Sample(picture->comps[n == 2 ? 1 : 3], x, y);
                 }
             }
         }
         else if (image.GetLastError().empty())
             image.SetLastError("JPEG 2000: cannot decode");
-        if (picture)
-            opj_image_destroy(picture);
-        if (codec)
-            opj_destroy_codec(codec);
-        if (stream)
-            opj_stream_destroy(stream);
+        if (picture) opj_image_destroy(picture);
+        if (codec) opj_destroy_codec(codec);
+        if (stream) opj_stream_destroy(stream);
         if (!ok)
         {
             const std::string error = image.GetLastError().empty() ? "JPEG 2000: cannot decode" : image.GetLastError();
@@ -239,8 +222,7 @@ namespace NSImageCodecs
     bool EncodeJpeg2000(const CImage& source, std::vector<uint8_t>& out, bool codestream)
     {
         CImage copy(source);
-        if (!copy.ExpandTo24())
-            return false;
+        if (!copy.ExpandTo24()) return false;
         const uint32_t w = copy.GetWidth(), h = copy.GetHeight();
         const uint32_t n = copy.HasAlpha() ? 4 : 3;
         opj_image_cmptparm_t parms[4];
@@ -254,13 +236,11 @@ namespace NSImageCodecs
             parms[c].sgnd = 0;
         }
         opj_image_t* picture = opj_image_create(n, parms, OPJ_CLRSPC_SRGB);
-        if (!picture)
-            return false;
+        if (!picture) return false;
         picture->x0 = picture->y0 = 0;
         picture->x1 = w;
         picture->y1 = h;
-        if (n == 4)
-            picture->comps[3].alpha = 1;
+        if (n == 4) picture->comps[3].alpha = 1;
         for (uint32_t y = 0; y < h; ++y)
         {
             const uint8_t* src = copy.GetRow(h - 1 - y);
@@ -271,17 +251,17 @@ namespace NSImageCodecs
                 picture->comps[0].data[i] = src[x * 3 + 2];
                 picture->comps[1].data[i] = src[x * 3 + 1];
                 picture->comps[2].data[i] = src[x * 3];
-                if (a)
-                    picture->comps[3].data[i] = a[x];
+                if (a) picture->comps[3].data[i] = a[x];
             }
         }
         opj_cparameters_t params;
         opj_set_default_encoder_parameters(&params);
         params.tcp_numlayers = 1;
-        params.tcp_rates[0] = 0;   // lossless
+        params.tcp_rates[0] = 0;  // lossless
         params.cp_disto_alloc = 1;
         params.tcp_mct = 1;
-        while (params.numresolution > 1 && ((w >> (params.numresolution - 1)) == 0 || (h >> (params.numresolution - 1)) == 0))
+        while (params.numresolution > 1 &&
+               ((w >> (params.numresolution - 1)) == 0 || (h >> (params.numresolution - 1)) == 0))
             --params.numresolution;
         out.clear();
         COpjMemory memory;
@@ -295,10 +275,8 @@ namespace NSImageCodecs
             ok = opj_setup_encoder(codec, &params, picture) && opj_start_compress(codec, picture, stream) &&
                  opj_encode(codec, stream) && opj_end_compress(codec, stream);
         }
-        if (stream)
-            opj_stream_destroy(stream);
-        if (codec)
-            opj_destroy_codec(codec);
+        if (stream) opj_stream_destroy(stream);
+        if (codec) opj_destroy_codec(codec);
         opj_image_destroy(picture);
         if (!ok)
         {
@@ -313,8 +291,7 @@ namespace NSImageCodecs
     bool DecodeRaw(const uint8_t* data, size_t size, CImage& image)
     {
         libraw_data_t* raw = libraw_init(0);
-        if (!raw)
-            return false;
+        if (!raw) return false;
         bool ok = libraw_open_buffer(raw, const_cast<uint8_t*>(data), size) == LIBRAW_SUCCESS;
         ok = ok && SizeAllowed(raw->sizes.width, raw->sizes.height) &&
              SizeAllowed(raw->sizes.raw_width, raw->sizes.raw_height);
@@ -349,8 +326,7 @@ namespace NSImageCodecs
                 }
             }
         }
-        if (processed)
-            libraw_dcraw_clear_mem(processed);
+        if (processed) libraw_dcraw_clear_mem(processed);
         libraw_close(raw);
         if (!ok)
         {

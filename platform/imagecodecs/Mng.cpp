@@ -1,6 +1,6 @@
 // MNG and JNG animations through libmng: the first frame, drawn onto a
 // 32-bit canvas.
-#include <cstdio>   // libmng's headers use FILE
+#include <cstdio>  // libmng's headers use FILE
 #include <cstdlib>
 #include <cstring>
 
@@ -19,21 +19,17 @@ namespace NSImageCodecs
             size_t pos = 0;
             uint32_t width = 0;
             uint32_t height = 0;
-            std::vector<uint8_t> canvas;   // BGRA rows, top-down
+            std::vector<uint8_t> canvas;  // BGRA rows, top-down
             bool refused = false;
         };
 
         // Largest single block libmng may ask for: a canvas of the largest
         // allowed picture at 16 bits a channel, plus slack.
-        mng_size_t MaxBlock()
-        {
-            return mng_size_t(GetMaxPixels() * 8 + (1u << 20));
-        }
+        mng_size_t MaxBlock() { return mng_size_t(GetMaxPixels() * 8 + (1u << 20)); }
 
         mng_ptr MNG_DECL MngAlloc(mng_size_t length)
         {
-            if (length > MaxBlock())
-                return nullptr;
+            if (length > MaxBlock()) return nullptr;
             return std::calloc(1, length ? length : 1);
         }
 
@@ -46,8 +42,7 @@ namespace NSImageCodecs
         {
             auto* state = static_cast<CMngState*>(mng_get_userdata(handle));
             size_t n = state->size - state->pos;
-            if (n > length)
-                n = length;
+            if (n > length) n = length;
             std::memcpy(buffer, state->data + state->pos, n);
             state->pos += n;
             *read = mng_uint32(n);
@@ -85,8 +80,7 @@ namespace NSImageCodecs
         mng_ptr MNG_DECL MngLine(mng_handle handle, mng_uint32 line)
         {
             auto* state = static_cast<CMngState*>(mng_get_userdata(handle));
-            if (line >= state->height)
-                return nullptr;
+            if (line >= state->height) return nullptr;
             return state->canvas.data() + size_t(line) * state->width * 4;
         }
 

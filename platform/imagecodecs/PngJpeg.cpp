@@ -31,8 +31,7 @@ namespace NSImageCodecs
                 for (uint32_t x = 0; x < w; ++x, s += channels)
                 {
                     std::memcpy(d + size_t(x) * colour, s, colour);
-                    if (a)
-                        a[x] = s[colour];
+                    if (a) a[x] = s[colour];
                 }
             }
         }
@@ -92,12 +91,9 @@ namespace NSImageCodecs
             png_image_free(&png);
             return false;
         }
-        if (!image.Create(png.width, png.height, channels == 1 ? 8 : 24))
-            return false;
-        if (channels == 1)
-            SetGreyPalette(image);
-        if (hasAlpha && !image.CreateAlpha())
-            return false;
+        if (!image.Create(png.width, png.height, channels == 1 ? 8 : 24)) return false;
+        if (channels == 1) SetGreyPalette(image);
+        if (hasAlpha && !image.CreateAlpha()) return false;
         StoreTopDown(image, pixels.data(), row, channels, hasAlpha);
         return true;
     }
@@ -109,8 +105,7 @@ namespace NSImageCodecs
         if (original.GetBpp() <= 8 && original.HasAlpha())
         {
             expanded = original;
-            if (!expanded.ExpandTo24())
-                return false;
+            if (!expanded.ExpandTo24()) return false;
         }
         const CImage& source = expanded.IsValid() ? expanded : original;
         if (source.GetBpp() > 8)
@@ -149,7 +144,8 @@ namespace NSImageCodecs
         try
         {
             // Indexed PNG with the image's palette (a grey ramp when it has none).
-            const uint32_t count = source.Palette().empty() ? (1u << source.GetBpp()) : uint32_t(source.Palette().size());
+            const uint32_t count =
+                source.Palette().empty() ? (1u << source.GetBpp()) : uint32_t(source.Palette().size());
             colormap.resize(size_t(count) * 4);
             for (uint32_t i = 0; i < count; ++i)
             {
@@ -168,7 +164,7 @@ namespace NSImageCodecs
                     e[3] = 255;
                 }
             }
-            png.format = PNG_FORMAT_BGRA_COLORMAP;   // tRNS only for entries below 255
+            png.format = PNG_FORMAT_BGRA_COLORMAP;  // tRNS only for entries below 255
             png.colormap_entries = count;
             pixels.resize(size_t(w) * h);
             for (uint32_t y = 0; y < h; ++y)
@@ -241,8 +237,7 @@ namespace NSImageCodecs
             CJpegError* err = reinterpret_cast<CJpegError*>(info->err);
             // A picture whose data ends early is damaged: refuse it rather
             // than return a partly grey image.
-            if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
-                err->truncated = true;
+            if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) err->truncated = true;
         }
 
         void JpegOutput(j_common_ptr) {}
@@ -279,8 +274,7 @@ namespace NSImageCodecs
             while (cinfo.output_scanline < cinfo.output_height)
             {
                 JSAMPROW line = rows.data() + size_t(cinfo.output_scanline) * row;
-                if (jpeg_read_scanlines(&cinfo, &line, 1) != 1)
-                    break;
+                if (jpeg_read_scanlines(&cinfo, &line, 1) != 1) break;
             }
             if (err.truncated || cinfo.output_scanline < cinfo.output_height)
             {
@@ -294,8 +288,7 @@ namespace NSImageCodecs
                 return false;
             }
             const bool adobeInverted = cinfo.saw_Adobe_marker;
-            if (!image.Create(cinfo.output_width, cinfo.output_height, grey ? 8 : 24))
-                return false;
+            if (!image.Create(cinfo.output_width, cinfo.output_height, grey ? 8 : 24)) return false;
             if (grey)
             {
                 SetGreyPalette(image);
@@ -394,8 +387,8 @@ namespace NSImageCodecs
 
     namespace
     {
-        bool CompressGuarded(jpeg_compress_struct& cinfo, CJpegError& err, const CImage& image, bool grey,
-                             int quality, std::vector<uint8_t>& row, unsigned char** buffer, unsigned long* bytes)
+        bool CompressGuarded(jpeg_compress_struct& cinfo, CJpegError& err, const CImage& image, bool grey, int quality,
+                             std::vector<uint8_t>& row, unsigned char** buffer, unsigned long* bytes)
         {
             if (setjmp(err.jump))
             {
@@ -418,8 +411,7 @@ namespace NSImageCodecs
         if (!grey && source.GetBpp() != 24)
         {
             copy = source;
-            if (!copy.ExpandTo24())
-                return false;
+            if (!copy.ExpandTo24()) return false;
             image = &copy;
         }
         int quality = source.GetJpegQuality() > 0 ? int(source.GetJpegQuality() + 0.5f) : 90;

@@ -45,23 +45,21 @@ namespace NSImageCodecs
 
         bool AnyTranslucent(const CPngPixels& p)
         {
-            if (!p.alpha)
-                return false;
+            if (!p.alpha) return false;
             for (uint32_t y = 0; y < p.height; ++y)
             {
                 const uint8_t* a = p.alpha + ptrdiff_t(y) * p.alphaStride;
                 uint8_t all = 255;
                 for (uint32_t x = 0; x < p.width; ++x, a += p.alphaStep)
                     all &= *a;
-                if (all != 255)
-                    return true;
+                if (all != 255) return true;
             }
             return false;
         }
 
         // Row y as R, G, B (and A) bytes into dst; answers how many pixels
         // equal their left neighbour.
-        template <uint32_t Channels>
+        template<uint32_t Channels>
         uint32_t ConvertRow(const CPngPixels& p, uint32_t y, uint8_t* dst)
         {
             const uint8_t* c = p.colour + ptrdiff_t(y) * p.colourStride;
@@ -89,14 +87,13 @@ namespace NSImageCodecs
 
         // Builds the filtered form of row y (filter byte first) in raw or sub
         // and answers which of the two holds it.
-        template <uint32_t Channels>
+        template<uint32_t Channels>
         const uint8_t* FilterRow(const CPngPixels& p, uint32_t y, std::vector<uint8_t>& raw, std::vector<uint8_t>& sub)
         {
             const size_t rowBytes = size_t(p.width) * Channels;
             raw[0] = kFilterNone;
             const uint32_t repeats = ConvertRow<Channels>(p, y, raw.data() + 1);
-            if (uint64_t(repeats) * 4 >= p.width)
-                return raw.data();
+            if (uint64_t(repeats) * 4 >= p.width) return raw.data();
             const uint8_t* s = raw.data() + 1;
             uint8_t* d = sub.data() + 1;
             sub[0] = kFilterSub;
@@ -108,13 +105,12 @@ namespace NSImageCodecs
         }
 
         // The zlib stream of all filtered rows: header, deflated rows, checksum.
-        template <uint32_t Channels>
+        template<uint32_t Channels>
         bool CompressRows(const CPngPixels& p, std::vector<uint8_t>& stream) noexcept
         {
             z_stream z;
             std::memset(&z, 0, sizeof(z));
-            if (deflateInit(&z, 1) != Z_OK)
-                return false;
+            if (deflateInit(&z, 1) != Z_OK) return false;
             bool ok = false;
             try
             {
@@ -146,8 +142,7 @@ namespace NSImageCodecs
                             failed = true;
                             break;
                         }
-                        if (flush == Z_FINISH ? rc == Z_STREAM_END : (z.avail_in == 0 && z.avail_out > 0))
-                            break;
+                        if (flush == Z_FINISH ? rc == Z_STREAM_END : (z.avail_in == 0 && z.avail_out > 0)) break;
                     }
                 }
                 // Only shrinks: the output written so far ends at next_out.
@@ -182,11 +177,11 @@ namespace NSImageCodecs
             const uint8_t size[8] = {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w),
                                      uint8_t(h >> 24), uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h)};
             std::memcpy(header, size, 8);
-            header[8] = 8;                  // bits a sample
-            header[9] = alpha ? 6 : 2;      // RGBA or RGB
-            header[10] = header[11] = header[12] = 0;   // deflate, adaptive filters, not interlaced
+            header[8] = 8;                             // bits a sample
+            header[9] = alpha ? 6 : 2;                 // RGBA or RGB
+            header[10] = header[11] = header[12] = 0;  // deflate, adaptive filters, not interlaced
             PutChunk(out, "IHDR", header, sizeof(header));
-            const uint8_t intent = 0;       // sRGB, perceptual
+            const uint8_t intent = 0;  // sRGB, perceptual
             PutChunk(out, "sRGB", &intent, 1);
 
             std::vector<uint8_t> stream;
@@ -225,8 +220,7 @@ namespace NSImageCodecs
         p.alphaStep = 4;
         std::string text;
         const bool ok = WritePngTrueColour(p, out, text);
-        if (!ok && error)
-            *error = text;
+        if (!ok && error) *error = text;
         return ok;
     }
 }

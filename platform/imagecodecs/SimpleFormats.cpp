@@ -35,8 +35,7 @@ namespace NSImageCodecs
     bool DecodeTga(const uint8_t* data, size_t size, CImage& image)
     {
         CReader in(data, size);
-        if (size < 18)
-            return Fail(image, "TGA", "truncated header");
+        if (size < 18) return Fail(image, "TGA", "truncated header");
         const uint8_t idLength = in.U8();
         const uint8_t mapType = in.U8();
         const uint8_t kind = in.U8();
@@ -52,8 +51,7 @@ namespace NSImageCodecs
         const bool rle = (kind & 8) != 0;
         if (!(base == 1 || base == 2 || base == 3) || kind > 11 || mapType > 1)
             return Fail(image, "TGA", "unsupported image type");
-        if (!SizeAllowed(w, h))
-            return Fail(image, "TGA", "bad image size");
+        if (!SizeAllowed(w, h)) return Fail(image, "TGA", "bad image size");
         if ((base == 1 && (depth != 8 || mapType != 1)) || (base == 3 && depth != 8) ||
             (base == 2 && !(depth == 15 || depth == 16 || depth == 24 || depth == 32)))
             return Fail(image, "TGA", "unsupported pixel depth");
@@ -66,10 +64,8 @@ namespace NSImageCodecs
             const uint32_t entryBytes = (uint32_t(mapBits) + 7) / 8;
             if (!(mapBits == 15 || mapBits == 16 || mapBits == 24 || mapBits == 32))
                 return Fail(image, "TGA", "unsupported colour map");
-            if (!in.Has(uint64_t(mapLength) * entryBytes))
-                return Fail(image, "TGA", "truncated colour map");
-            if (base == 1)
-                palette.resize(256);
+            if (!in.Has(uint64_t(mapLength) * entryBytes)) return Fail(image, "TGA", "truncated colour map");
+            if (base == 1) palette.resize(256);
             for (uint32_t i = 0; i < mapLength; ++i)
             {
                 CPaletteEntry e;
@@ -92,8 +88,7 @@ namespace NSImageCodecs
                     }
                 }
                 const uint32_t index = uint32_t(mapFirst) + i;
-                if (base == 1 && index < 256)
-                    palette[index] = e;
+                if (base == 1 && index < 256) palette[index] = e;
             }
         }
 
@@ -102,38 +97,32 @@ namespace NSImageCodecs
         std::vector<uint8_t> pixels;
         if (!rle)
         {
-            if (!in.Has(total))
-                return Fail(image, "TGA", "truncated pixel data");
+            if (!in.Has(total)) return Fail(image, "TGA", "truncated pixel data");
             pixels.assign(in.Here(), in.Here() + total);
         }
         else
         {
             // A run packet of 1 + pixelBytes bytes gives at most 128 pixels.
-            if (total > uint64_t(in.Remaining()) * 128)
-                return Fail(image, "TGA", "truncated pixel data");
+            if (total > uint64_t(in.Remaining()) * 128) return Fail(image, "TGA", "truncated pixel data");
             pixels.resize(size_t(total));
             uint64_t pos = 0;
             while (pos < total)
             {
-                if (!in.Has(1))
-                    return Fail(image, "TGA", "truncated pixel data");
+                if (!in.Has(1)) return Fail(image, "TGA", "truncated pixel data");
                 const uint8_t head = in.U8();
                 const uint32_t count = (head & 0x7F) + 1u;
                 const uint64_t bytes = uint64_t(count) * pixelBytes;
-                if (pos + bytes > total)
-                    return Fail(image, "TGA", "damaged run-length data");
+                if (pos + bytes > total) return Fail(image, "TGA", "damaged run-length data");
                 if (head & 0x80)
                 {
-                    if (!in.Has(pixelBytes))
-                        return Fail(image, "TGA", "truncated pixel data");
+                    if (!in.Has(pixelBytes)) return Fail(image, "TGA", "truncated pixel data");
                     for (uint32_t i = 0; i < count; ++i)
                         std::memcpy(pixels.data() + pos + uint64_t(i) * pixelBytes, in.Here(), pixelBytes);
                     in.Skip(pixelBytes);
                 }
                 else
                 {
-                    if (!in.Has(bytes))
-                        return Fail(image, "TGA", "truncated pixel data");
+                    if (!in.Has(bytes)) return Fail(image, "TGA", "truncated pixel data");
                     std::memcpy(pixels.data() + pos, in.Here(), size_t(bytes));
                     in.Skip(bytes);
                 }
@@ -144,8 +133,7 @@ namespace NSImageCodecs
         const bool alpha = depth == 32 && (descriptor & 0x0F) != 0;
         const bool topDown = (descriptor & 0x20) != 0;
         const bool rightToLeft = (descriptor & 0x10) != 0;
-        if (!image.Create(w, h, depth == 8 ? 8 : 24) || (alpha && !image.CreateAlpha()))
-            return false;
+        if (!image.Create(w, h, depth == 8 ? 8 : 24) || (alpha && !image.CreateAlpha())) return false;
         if (base == 1)
         {
             image.Palette() = palette;
@@ -175,8 +163,7 @@ namespace NSImageCodecs
                 else
                 {
                     std::memcpy(dst + dx * 3, p, 3);
-                    if (a)
-                        a[dx] = p[3];
+                    if (a) a[dx] = p[3];
                 }
             }
         }
@@ -201,7 +188,7 @@ namespace NSImageCodecs
         PutLE16(out, w);
         PutLE16(out, h);
         out.push_back(alpha ? 32 : 24);
-        out.push_back(alpha ? 8 : 0);   // bottom-up rows
+        out.push_back(alpha ? 8 : 0);  // bottom-up rows
         for (uint32_t y = 0; y < h; ++y)
             for (uint32_t x = 0; x < w; ++x)
             {
@@ -216,56 +203,48 @@ namespace NSImageCodecs
 
     bool DecodePcx(const uint8_t* data, size_t size, CImage& image)
     {
-        if (size < 128 || data[0] != 0x0A || data[2] != 1)
-            return Fail(image, "PCX", "no header");
+        if (size < 128 || data[0] != 0x0A || data[2] != 1) return Fail(image, "PCX", "no header");
         CReader in(data, size);
         in.Skip(3);
         const uint32_t bits = in.U8();
         const uint32_t xmin = in.LE16(), ymin = in.LE16(), xmax = in.LE16(), ymax = in.LE16();
-        if (xmax < xmin || ymax < ymin)
-            return Fail(image, "PCX", "bad image size");
+        if (xmax < xmin || ymax < ymin) return Fail(image, "PCX", "bad image size");
         const uint32_t w = xmax - xmin + 1, h = ymax - ymin + 1;
         const uint8_t* egaPalette = data + 16;
         in.Seek(65);
         const uint32_t planes = in.U8();
         const uint32_t bytesPerLine = in.LE16();
-        if (!SizeAllowed(w, h))
-            return Fail(image, "PCX", "bad image size");
+        if (!SizeAllowed(w, h)) return Fail(image, "PCX", "bad image size");
         const bool supported = (bits == 1 && planes >= 1 && planes <= 4) || (bits == 2 && planes == 1) ||
                                (bits == 4 && planes == 1) || (bits == 8 && (planes == 1 || planes == 3 || planes == 4));
-        if (!supported)
-            return Fail(image, "PCX", "unsupported pixel layout");
-        if (uint64_t(bytesPerLine) * 8 < uint64_t(w) * bits)
-            return Fail(image, "PCX", "bad line length");
+        if (!supported) return Fail(image, "PCX", "unsupported pixel layout");
+        if (uint64_t(bytesPerLine) * 8 < uint64_t(w) * bits) return Fail(image, "PCX", "bad line length");
         const uint64_t lineBytes = uint64_t(bytesPerLine) * planes;
         const uint64_t total = lineBytes * h;
         // One two-byte run gives at most 63 bytes.
-        if (total > uint64_t(size - 128) * 63)
-            return Fail(image, "PCX", "truncated pixel data");
+        if (total > uint64_t(size - 128) * 63) return Fail(image, "PCX", "truncated pixel data");
         std::vector<uint8_t> plain(static_cast<size_t>(total));
         in.Seek(128);
         uint64_t pos = 0;
         while (pos < total)
         {
-            if (!in.Has(1))
-                return Fail(image, "PCX", "truncated pixel data");
+            if (!in.Has(1)) return Fail(image, "PCX", "truncated pixel data");
             uint8_t c = in.U8();
             uint32_t count = 1;
             if ((c & 0xC0) == 0xC0)
             {
                 count = c & 0x3F;
-                if (!in.Has(1))
-                    return Fail(image, "PCX", "truncated pixel data");
+                if (!in.Has(1)) return Fail(image, "PCX", "truncated pixel data");
                 c = in.U8();
             }
             for (uint32_t i = 0; i < count && pos < total; ++i)
                 plain[size_t(pos++)] = c;
         }
 
-        const uint32_t outBpp = (bits == 8 && planes >= 3) ? 24 : (bits * planes <= 1 ? 1 : (bits * planes <= 4 ? 4 : 8));
+        const uint32_t outBpp =
+            (bits == 8 && planes >= 3) ? 24 : (bits * planes <= 1 ? 1 : (bits * planes <= 4 ? 4 : 8));
         const bool alpha = bits == 8 && planes == 4;
-        if (!image.Create(w, h, outBpp) || (alpha && !image.CreateAlpha()))
-            return false;
+        if (!image.Create(w, h, outBpp) || (alpha && !image.CreateAlpha())) return false;
         if (bits == 8 && planes == 1)
         {
             // 256-colour palette after a 0x0C marker at the end of the file.
@@ -309,8 +288,7 @@ namespace NSImageCodecs
                     dst[x * 3 + 2] = line[x];
                     dst[x * 3 + 1] = line[bytesPerLine + x];
                     dst[x * 3] = line[2 * bytesPerLine + x];
-                    if (alpha)
-                        image.GetAlpha()[size_t(dy) * w + x] = line[3 * bytesPerLine + x];
+                    if (alpha) image.GetAlpha()[size_t(dy) * w + x] = line[3 * bytesPerLine + x];
                     continue;
                 }
                 uint32_t index = 0;
@@ -394,8 +372,7 @@ namespace NSImageCodecs
                     uint32_t run = 1;
                     while (i + run < bytesPerLine && run < 63 && s[i + run] == s[i])
                         ++run;
-                    if (run > 1 || (s[i] & 0xC0) == 0xC0)
-                        out.push_back(uint8_t(0xC0 | run));
+                    if (run > 1 || (s[i] & 0xC0) == 0xC0) out.push_back(uint8_t(0xC0 | run));
                     out.push_back(s[i]);
                     i += run;
                 }
@@ -429,12 +406,10 @@ namespace NSImageCodecs
             value = 0;
             for (int i = 0; i < 5; ++i)
             {
-                if (!in.Has(1))
-                    return false;
+                if (!in.Has(1)) return false;
                 const uint8_t b = in.U8();
                 value = (value << 7) | (b & 0x7F);
-                if (!(b & 0x80))
-                    return true;
+                if (!(b & 0x80)) return true;
             }
             return false;
         }
@@ -460,18 +435,14 @@ namespace NSImageCodecs
     {
         CReader in(data, size);
         uint32_t type = 0, w = 0, h = 0;
-        if (!ReadMultiByte(in, type) || type != 0 || !in.Has(1))
-            return Fail(image, "WBMP", "unsupported type");
+        if (!ReadMultiByte(in, type) || type != 0 || !in.Has(1)) return Fail(image, "WBMP", "unsupported type");
         const uint8_t fixed = in.U8();
-        if (fixed & 0x9F)
-            return Fail(image, "WBMP", "unsupported header");
+        if (fixed & 0x9F) return Fail(image, "WBMP", "unsupported header");
         if (!ReadMultiByte(in, w) || !ReadMultiByte(in, h) || !SizeAllowed(w, h))
             return Fail(image, "WBMP", "bad image size");
         const uint64_t row = (uint64_t(w) + 7) / 8;
-        if (!in.Has(row * h))
-            return Fail(image, "WBMP", "truncated pixel data");
-        if (!image.Create(w, h, 1))
-            return false;
+        if (!in.Has(row * h)) return Fail(image, "WBMP", "truncated pixel data");
+        if (!image.Create(w, h, 1)) return false;
         BlackWhite(image, true);
         for (uint32_t y = 0; y < h; ++y)
             std::memcpy(image.GetRow(h - 1 - y), in.Here() + row * y, size_t(row));
@@ -495,8 +466,7 @@ namespace NSImageCodecs
             {
                 uint8_t px[4];
                 GetPixel(source, x, h - 1 - y, px);
-                if (Luma(px) >= 128)
-                    out[start + x / 8] = uint8_t(out[start + x / 8] | (0x80 >> (x & 7)));
+                if (Luma(px) >= 128) out[start + x / 8] = uint8_t(out[start + x / 8] | (0x80 >> (x & 7)));
             }
         }
         return true;
@@ -507,17 +477,14 @@ namespace NSImageCodecs
     bool DecodeRas(const uint8_t* data, size_t size, CImage& image)
     {
         CReader in(data, size);
-        if (size < 32 || in.BE32() != 0x59A66A95)
-            return Fail(image, "RAS", "no signature");
+        if (size < 32 || in.BE32() != 0x59A66A95) return Fail(image, "RAS", "no signature");
         const uint32_t w = in.BE32(), h = in.BE32(), depth = in.BE32();
         in.BE32();
         const uint32_t kind = in.BE32(), mapType = in.BE32(), mapLength = in.BE32();
-        if (!SizeAllowed(w, h))
-            return Fail(image, "RAS", "bad image size");
+        if (!SizeAllowed(w, h)) return Fail(image, "RAS", "bad image size");
         if (!(depth == 1 || depth == 8 || depth == 24 || depth == 32) || kind > 3 || mapType > 1)
             return Fail(image, "RAS", "unsupported layout");
-        if (!in.Has(mapLength))
-            return Fail(image, "RAS", "truncated colour map");
+        if (!in.Has(mapLength)) return Fail(image, "RAS", "truncated colour map");
         std::vector<CPaletteEntry> palette;
         if (mapType == 1 && mapLength >= 3)
         {
@@ -538,30 +505,26 @@ namespace NSImageCodecs
         std::vector<uint8_t> plain;
         if (kind == 2)
         {
-            if (total > uint64_t(in.Remaining()) * 128)
-                return Fail(image, "RAS", "truncated pixel data");
+            if (total > uint64_t(in.Remaining()) * 128) return Fail(image, "RAS", "truncated pixel data");
             plain.resize(size_t(total));
             uint64_t pos = 0;
             while (pos < total)
             {
-                if (!in.Has(1))
-                    return Fail(image, "RAS", "truncated pixel data");
+                if (!in.Has(1)) return Fail(image, "RAS", "truncated pixel data");
                 const uint8_t b = in.U8();
                 if (b != 0x80)
                 {
                     plain[size_t(pos++)] = b;
                     continue;
                 }
-                if (!in.Has(1))
-                    return Fail(image, "RAS", "truncated pixel data");
+                if (!in.Has(1)) return Fail(image, "RAS", "truncated pixel data");
                 const uint8_t count = in.U8();
                 if (count == 0)
                 {
                     plain[size_t(pos++)] = 0x80;
                     continue;
                 }
-                if (!in.Has(1))
-                    return Fail(image, "RAS", "truncated pixel data");
+                if (!in.Has(1)) return Fail(image, "RAS", "truncated pixel data");
                 const uint8_t value = in.U8();
                 for (uint32_t i = 0; i <= count && pos < total; ++i)
                     plain[size_t(pos++)] = value;
@@ -569,19 +532,17 @@ namespace NSImageCodecs
         }
         else
         {
-            if (!in.Has(total))
-                return Fail(image, "RAS", "truncated pixel data");
+            if (!in.Has(total)) return Fail(image, "RAS", "truncated pixel data");
             plain.assign(in.Here(), in.Here() + total);
         }
         const uint32_t outBpp = depth <= 8 ? depth : 24;
-        if (!image.Create(w, h, outBpp))
-            return false;
+        if (!image.Create(w, h, outBpp)) return false;
         if (depth == 1)
         {
             if (palette.size() >= 2)
                 image.Palette() = palette;
             else
-                BlackWhite(image, false);   // 1 = black
+                BlackWhite(image, false);  // 1 = black
         }
         else if (depth == 8)
         {
@@ -619,8 +580,7 @@ namespace NSImageCodecs
     {
         const uint32_t w = source.GetWidth(), h = source.GetHeight();
         const uint64_t rowBytes = ((uint64_t(w) * 24 + 15) / 16) * 2;
-        if (rowBytes * h > 0xFFFFFFFFull)
-            return false;
+        if (rowBytes * h > 0xFFFFFFFFull) return false;
         out.clear();
         PutBE32(out, 0x59A66A95);
         PutBE32(out, w);
@@ -651,30 +611,25 @@ namespace NSImageCodecs
     bool DecodePsd(const uint8_t* data, size_t size, CImage& image)
     {
         CReader in(data, size);
-        if (size < 26 || std::memcmp(data, "8BPS", 4) != 0)
-            return Fail(image, "PSD", "no signature");
+        if (size < 26 || std::memcmp(data, "8BPS", 4) != 0) return Fail(image, "PSD", "no signature");
         in.Skip(4);
         const uint16_t version = in.BE16();
         in.Skip(6);
         const uint32_t channels = in.BE16();
         const uint32_t h = in.BE32(), w = in.BE32();
         const uint32_t depth = in.BE16(), mode = in.BE16();
-        if ((version != 1 && version != 2) || channels == 0 || channels > 56)
-            return Fail(image, "PSD", "bad header");
-        if (!SizeAllowed(w, h))
-            return Fail(image, "PSD", "bad image size");
+        if ((version != 1 && version != 2) || channels == 0 || channels > 56) return Fail(image, "PSD", "bad header");
+        if (!SizeAllowed(w, h)) return Fail(image, "PSD", "bad image size");
         if (!(depth == 1 || depth == 8 || depth == 16) || (depth == 1 && mode != 0))
             return Fail(image, "PSD", "unsupported depth");
         const bool big = version == 2;
         // Colour mode data (the palette of indexed pictures).
         const uint32_t modeLength = in.BE32();
-        if (!in.Has(modeLength))
-            return Fail(image, "PSD", "truncated colour data");
+        if (!in.Has(modeLength)) return Fail(image, "PSD", "truncated colour data");
         std::vector<CPaletteEntry> palette;
         if (mode == 2)
         {
-            if (modeLength < 768)
-                return Fail(image, "PSD", "missing palette");
+            if (modeLength < 768) return Fail(image, "PSD", "missing palette");
             palette.resize(256);
             for (int i = 0; i < 256; ++i)
             {
@@ -685,16 +640,12 @@ namespace NSImageCodecs
         }
         in.Skip(modeLength);
         const uint32_t resources = in.BE32();
-        if (!in.Skip(resources))
-            return Fail(image, "PSD", "truncated resources");
+        if (!in.Skip(resources)) return Fail(image, "PSD", "truncated resources");
         const uint64_t layers = big ? (uint64_t(in.BE32()) << 32 | in.BE32()) : in.BE32();
-        if (in.Failed() || !in.Skip(layers))
-            return Fail(image, "PSD", "truncated layer data");
-        if (!in.Has(2))
-            return Fail(image, "PSD", "no merged image");
+        if (in.Failed() || !in.Skip(layers)) return Fail(image, "PSD", "truncated layer data");
+        if (!in.Has(2)) return Fail(image, "PSD", "no merged image");
         const uint16_t compression = in.BE16();
-        if (compression > 1)
-            return Fail(image, "PSD", "unsupported compression");
+        if (compression > 1) return Fail(image, "PSD", "unsupported compression");
 
         // Channels kept: the first (grey, index, bitmap), three (RGB), four
         // (CMYK, or RGB plus transparency).
@@ -710,8 +661,7 @@ namespace NSImageCodecs
         std::vector<std::vector<uint8_t>> planes(used);
         if (compression == 0)
         {
-            if (!in.Has(planeBytes * used))
-                return Fail(image, "PSD", "truncated pixel data");
+            if (!in.Has(planeBytes * used)) return Fail(image, "PSD", "truncated pixel data");
             for (uint32_t c = 0; c < used; ++c)
                 planes[c].assign(in.Here() + planeBytes * c, in.Here() + planeBytes * (c + 1));
         }
@@ -719,8 +669,7 @@ namespace NSImageCodecs
         {
             const uint32_t countBytes = big ? 4 : 2;
             const uint64_t rows = uint64_t(channels) * h;
-            if (!in.Has(rows * countBytes))
-                return Fail(image, "PSD", "truncated row table");
+            if (!in.Has(rows * countBytes)) return Fail(image, "PSD", "truncated row table");
             std::vector<uint32_t> counts(static_cast<size_t>(rows));
             for (auto& c : counts)
                 c = big ? in.BE32() : in.BE16();
@@ -733,8 +682,7 @@ namespace NSImageCodecs
                 for (uint32_t y = 0; y < h; ++y)
                 {
                     const uint32_t packed = counts[size_t(c) * h + y];
-                    if (!in.Has(packed))
-                        return Fail(image, "PSD", "truncated pixel data");
+                    if (!in.Has(packed)) return Fail(image, "PSD", "truncated pixel data");
                     CReader row(in.Here(), packed);
                     uint8_t* dst = planes[c].data() + rowBytes * y;
                     uint64_t pos = 0;
@@ -753,29 +701,25 @@ namespace NSImageCodecs
                         else if (n != -128)
                         {
                             const uint32_t count = uint32_t(1 - n);
-                            if (!row.Has(1) || pos + count > rowBytes)
-                                return Fail(image, "PSD", "damaged packed row");
+                            if (!row.Has(1) || pos + count > rowBytes) return Fail(image, "PSD", "damaged packed row");
                             std::memset(dst + pos, row.U8(), count);
                             pos += count;
                         }
                     }
-                    if (pos < rowBytes)
-                        return Fail(image, "PSD", "damaged packed row");
+                    if (pos < rowBytes) return Fail(image, "PSD", "damaged packed row");
                     in.Skip(packed);
                 }
             }
         }
 
-        const uint32_t step = depth == 16 ? 2 : 1;   // 16-bit samples: the high byte
-        auto sample = [&](uint32_t c, uint32_t x, uint32_t y) -> uint8_t {
-            return planes[c][size_t(rowBytes * y + uint64_t(x) * step)];
-        };
+        const uint32_t step = depth == 16 ? 2 : 1;  // 16-bit samples: the high byte
+        auto sample = [&](uint32_t c, uint32_t x, uint32_t y) -> uint8_t
+        { return planes[c][size_t(rowBytes * y + uint64_t(x) * step)]; };
         const bool colour = (mode == 3 && used >= 3) || (mode == 4 && used == 4);
         const bool alpha = (mode == 3 && used == 4) || (mode == 1 && used == 2);
-        if (!image.Create(w, h, depth == 1 ? 1 : (colour ? 24 : 8)) || (alpha && !image.CreateAlpha()))
-            return false;
+        if (!image.Create(w, h, depth == 1 ? 1 : (colour ? 24 : 8)) || (alpha && !image.CreateAlpha())) return false;
         if (depth == 1)
-            BlackWhite(image, false);   // bitmap mode: 1 = black
+            BlackWhite(image, false);  // bitmap mode: 1 = black
         else if (mode == 2)
             image.Palette() = palette;
         else if (!colour)
@@ -807,8 +751,7 @@ namespace NSImageCodecs
                 }
                 else
                     dst[x] = sample(0, x, y);
-                if (alpha)
-                    image.GetAlpha()[size_t(dy) * w + x] = sample(used - 1, x, y);
+                if (alpha) image.GetAlpha()[size_t(dy) * w + x] = sample(used - 1, x, y);
             }
         }
         return true;
@@ -822,19 +765,14 @@ namespace NSImageCodecs
     bool DecodeSka(const uint8_t* data, size_t size, CImage& image)
     {
         CReader in(data, size);
-        if (size < 9)
-            return Fail(image, "SKA", "truncated header");
+        if (size < 9) return Fail(image, "SKA", "truncated header");
         const uint32_t w = in.LE16(), h = in.LE16();
         const uint8_t bppExp = in.U8();
         in.LE32();
-        if (bppExp != 3)
-            return Fail(image, "SKA", "unsupported depth");
-        if (!SizeAllowed(w, h))
-            return Fail(image, "SKA", "bad image size");
-        if (!in.Has(1024 + uint64_t(w) * h))
-            return Fail(image, "SKA", "truncated data");
-        if (!image.Create(w, h, 8))
-            return false;
+        if (bppExp != 3) return Fail(image, "SKA", "unsupported depth");
+        if (!SizeAllowed(w, h)) return Fail(image, "SKA", "bad image size");
+        if (!in.Has(1024 + uint64_t(w) * h)) return Fail(image, "SKA", "truncated data");
+        if (!image.Create(w, h, 8)) return false;
         image.Palette().resize(256);
         for (auto& e : image.Palette())
         {
@@ -859,8 +797,7 @@ namespace NSImageCodecs
         {
             for (;;)
             {
-                if (!in.Has(1))
-                    return false;
+                if (!in.Has(1)) return false;
                 const uint8_t c = *in.Here();
                 if (c == '#')
                 {
@@ -877,8 +814,7 @@ namespace NSImageCodecs
             while (in.Has(1) && *in.Here() >= '0' && *in.Here() <= '9')
             {
                 v = v * 10 + uint64_t(*in.Here() - '0');
-                if (v > 0xFFFFFFFFull)
-                    return false;
+                if (v > 0xFFFFFFFFull) return false;
                 in.Skip(1);
                 ++digits;
             }
@@ -889,8 +825,7 @@ namespace NSImageCodecs
 
     bool DecodePnm(const uint8_t* data, size_t size, CImage& image)
     {
-        if (size < 3 || data[0] != 'P' || data[1] < '1' || data[1] > '6')
-            return Fail(image, "PNM", "no signature");
+        if (size < 3 || data[0] != 'P' || data[1] < '1' || data[1] > '6') return Fail(image, "PNM", "no signature");
         const int kind = data[1] - '0';
         const bool ascii = kind <= 3;
         const bool bitmap = kind == 1 || kind == 4;
@@ -900,21 +835,17 @@ namespace NSImageCodecs
         uint32_t w = 0, h = 0, maxValue = 1;
         if (!PnmNumber(in, w) || !PnmNumber(in, h) || (!bitmap && !PnmNumber(in, maxValue)))
             return Fail(image, "PNM", "bad header");
-        if (!SizeAllowed(w, h) || maxValue == 0 || maxValue > 65535)
-            return Fail(image, "PNM", "bad header");
-        if (!ascii)
-            in.Skip(1);   // one whitespace byte ends the header
+        if (!SizeAllowed(w, h) || maxValue == 0 || maxValue > 65535) return Fail(image, "PNM", "bad header");
+        if (!ascii) in.Skip(1);  // one whitespace byte ends the header
         const uint32_t samples = rgb ? 3 : 1;
         const uint32_t sampleBytes = maxValue > 255 ? 2 : 1;
         const uint64_t needed = bitmap ? ((uint64_t(w) + 7) / 8) * h : uint64_t(w) * h * samples * sampleBytes;
-        if (!ascii && !in.Has(needed))
+        if (!ascii && !in.Has(needed)) return Fail(image, "PNM", "truncated pixel data");
+        if (ascii && uint64_t(w) * h * samples > in.Remaining())  // every ASCII sample takes a byte at least
             return Fail(image, "PNM", "truncated pixel data");
-        if (ascii && uint64_t(w) * h * samples > in.Remaining())   // every ASCII sample takes a byte at least
-            return Fail(image, "PNM", "truncated pixel data");
-        if (!image.Create(w, h, bitmap ? 1 : (rgb ? 24 : 8)))
-            return false;
+        if (!image.Create(w, h, bitmap ? 1 : (rgb ? 24 : 8))) return false;
         if (bitmap)
-            BlackWhite(image, false);   // 1 = black
+            BlackWhite(image, false);  // 1 = black
         else if (!rgb)
             SetGreyPalette(image);
         for (uint32_t y = 0; y < h; ++y)
@@ -938,8 +869,7 @@ namespace NSImageCodecs
                         {
                             while (in.Has(1) && *in.Here() != '0' && *in.Here() != '1')
                                 in.Skip(1);
-                            if (!in.Has(1))
-                                return Fail(image, "PNM", "truncated pixel data");
+                            if (!in.Has(1)) return Fail(image, "PNM", "truncated pixel data");
                             v[s] = uint32_t(in.U8() - '0');
                         }
                         else if (!PnmNumber(in, v[s]))
@@ -947,13 +877,11 @@ namespace NSImageCodecs
                     }
                     else
                         v[s] = sampleBytes == 2 ? in.BE16() : in.U8();
-                    if (!bitmap)
-                        v[s] = (v[s] > maxValue ? maxValue : v[s]) * 255 / maxValue;
+                    if (!bitmap) v[s] = (v[s] > maxValue ? maxValue : v[s]) * 255 / maxValue;
                 }
                 if (bitmap)
                 {
-                    if (v[0])
-                        dst[x >> 3] = uint8_t(dst[x >> 3] | (0x80 >> (x & 7)));
+                    if (v[0]) dst[x >> 3] = uint8_t(dst[x >> 3] | (0x80 >> (x & 7)));
                 }
                 else if (rgb)
                 {
@@ -972,14 +900,12 @@ namespace NSImageCodecs
     // depth 1..16), then the samples, one byte each up to 8 bits, else two.
     bool DecodePgx(const uint8_t* data, size_t size, CImage& image)
     {
-        if (size < 8 || data[0] != 'P' || data[1] != 'G')
-            return Fail(image, "PGX", "no signature");
+        if (size < 8 || data[0] != 'P' || data[1] != 'G') return Fail(image, "PGX", "no signature");
         CReader in(data, size);
         in.Skip(2);
         while (in.Has(1) && *in.Here() == ' ')
             in.Skip(1);
-        if (!in.Has(2))
-            return Fail(image, "PGX", "bad header");
+        if (!in.Has(2)) return Fail(image, "PGX", "bad header");
         const bool bigEndian = in.Here()[0] == 'M';
         in.Skip(2);
         while (in.Has(1) && *in.Here() == ' ')
@@ -993,14 +919,11 @@ namespace NSImageCodecs
         uint32_t depth = 0, w = 0, h = 0;
         if (!PnmNumber(in, depth) || !PnmNumber(in, w) || !PnmNumber(in, h) || depth == 0 || depth > 16)
             return Fail(image, "PGX", "bad header");
-        if (!SizeAllowed(w, h))
-            return Fail(image, "PGX", "bad image size");
+        if (!SizeAllowed(w, h)) return Fail(image, "PGX", "bad image size");
         in.Skip(1);
         const uint32_t bytes = depth > 8 ? 2 : 1;
-        if (!in.Has(uint64_t(w) * h * bytes))
-            return Fail(image, "PGX", "truncated pixel data");
-        if (!image.Create(w, h, 8))
-            return false;
+        if (!in.Has(uint64_t(w) * h * bytes)) return Fail(image, "PGX", "truncated pixel data");
+        if (!image.Create(w, h, 8)) return false;
         SetGreyPalette(image);
         const int64_t maxValue = (int64_t(1) << depth) - 1;
         for (uint32_t y = 0; y < h; ++y)
@@ -1011,8 +934,7 @@ namespace NSImageCodecs
                 int64_t v = bytes == 1 ? in.U8() : (bigEndian ? in.BE16() : in.LE16());
                 if (sign)
                 {
-                    if (v & (int64_t(1) << (depth - 1)))
-                        v -= int64_t(1) << depth;
+                    if (v & (int64_t(1) << (depth - 1))) v -= int64_t(1) << depth;
                     v += int64_t(1) << (depth - 1);
                 }
                 v = v < 0 ? 0 : (v > maxValue ? maxValue : v);

@@ -20,116 +20,109 @@ using namespace cfbtest;
 
 namespace
 {
-// Runs the program with a time limit; the exit status, -1 for a crash (a
-// signal) and -2 for a run that had to be killed.
-int RunWithTimeout(const std::vector<std::string>& args, double seconds)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0)
-        return -3;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    int status = 0;
-    for (;;)
+    // Runs the program with a time limit; the exit status, -1 for a crash (a
+    // signal) and -2 for a run that had to be killed.
+    int RunWithTimeout(const std::vector<std::string>& args, double seconds)
     {
-        const pid_t r = ::waitpid(pid, &status, WNOHANG);
-        if (r == pid)
-            break;
-        if (r < 0 && errno != EINTR)
-            return -3;
-        if (std::chrono::steady_clock::now() > deadline)
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        std::vector<char*> argv;
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (rc != 0) return -3;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        int status = 0;
+        for (;;)
         {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return -2;
+            const pid_t r = ::waitpid(pid, &status, WNOHANG);
+            if (r == pid) break;
+            if (r < 0 && errno != EINTR) return -3;
+            if (std::chrono::steady_clock::now() > deadline)
+            {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                return -2;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
-bool StartsWith(const std::vector<uint8_t>& bytes, const char* sig, size_t n)
-{
-    return bytes.size() >= n && std::memcmp(bytes.data(), sig, n) == 0;
-}
-
-// Macro-enabled main content types of Office Open XML packages.
-const char* const kMacroTypes[] = {
-    "application/vnd.ms-word.document.macroEnabled.main+xml",
-    "application/vnd.ms-word.template.macroEnabledTemplate.main+xml",
-    "application/vnd.ms-excel.sheet.macroEnabled.main+xml",
-    "application/vnd.ms-excel.template.macroEnabled.main+xml",
-    "application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml",
-    "application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml",
-    "application/vnd.ms-powerpoint.template.macroEnabled.main+xml",
-};
-const char* const kPlainTypes[] = {
-    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml",
-    "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml",
-    "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml",
-    "application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml",
-    "application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml",
-    "application/vnd.openxmlformats-officedocument.presentationml.slideshow.main+xml",
-    "application/vnd.openxmlformats-officedocument.presentationml.template.main+xml",
-};
-
-// 1 macros, 0 none, -1 unknown (gsf cannot read the file).
-int CarriesMacros(const fs::path& file)
-{
-    std::vector<uint8_t> head(8);
+    bool StartsWith(const std::vector<uint8_t>& bytes, const char* sig, size_t n)
     {
-        std::ifstream in(file, std::ios::binary);
-        in.read(reinterpret_cast<char*>(head.data()), 8);
-        head.resize(static_cast<size_t>(in.gcount()));
+        return bytes.size() >= n && std::memcmp(bytes.data(), sig, n) == 0;
     }
-    const std::wstring wpath = NSUnicode::Utf8ToWide(file.string());
-    if (StartsWith(head, "PK", 2))
+
+    // Macro-enabled main content types of Office Open XML packages.
+    const char* const kMacroTypes[] = {
+        "application/vnd.ms-word.document.macroEnabled.main+xml",
+        "application/vnd.ms-word.template.macroEnabledTemplate.main+xml",
+        "application/vnd.ms-excel.sheet.macroEnabled.main+xml",
+        "application/vnd.ms-excel.template.macroEnabled.main+xml",
+        "application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml",
+        "application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml",
+        "application/vnd.ms-powerpoint.template.macroEnabled.main+xml",
+    };
+    const char* const kPlainTypes[] = {
+        "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml",
+        "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml",
+        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml",
+        "application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml",
+        "application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml",
+        "application/vnd.openxmlformats-officedocument.presentationml.slideshow.main+xml",
+        "application/vnd.openxmlformats-officedocument.presentationml.template.main+xml",
+    };
+
+    // 1 macros, 0 none, -1 unknown (gsf cannot read the file).
+    int CarriesMacros(const fs::path& file)
     {
-        COfficeUtils zip;
-        unsigned char* data = nullptr;
-        size_t size = 0;
-        if (zip.LoadFileFromArchive(wpath, L"[Content_Types].xml", &data, size) != 0 || !data)
+        std::vector<uint8_t> head(8);
+        {
+            std::ifstream in(file, std::ios::binary);
+            in.read(reinterpret_cast<char*>(head.data()), 8);
+            head.resize(static_cast<size_t>(in.gcount()));
+        }
+        const std::wstring wpath = NSUnicode::Utf8ToWide(file.string());
+        if (StartsWith(head, "PK", 2))
+        {
+            COfficeUtils zip;
+            unsigned char* data = nullptr;
+            size_t size = 0;
+            if (zip.LoadFileFromArchive(wpath, L"[Content_Types].xml", &data, size) != 0 || !data) return 0;
+            const std::string types(reinterpret_cast<char*>(data), size);
+            delete[] data;
+            // The first main type of the checker's order decides: document,
+            // macro document, template, macro template, then the same for
+            // spreadsheets and presentations (where the macro slide show comes
+            // before the plain one).
+            const char* const order[] = {kPlainTypes[0], kMacroTypes[0], kPlainTypes[1], kMacroTypes[1], kPlainTypes[2],
+                                         kMacroTypes[2], kPlainTypes[3], kMacroTypes[3], kPlainTypes[4], kMacroTypes[4],
+                                         kMacroTypes[5], kPlainTypes[5], kPlainTypes[6], kMacroTypes[6]};
+            for (const char* type : order)
+                if (types.find(type) != std::string::npos)
+                    return std::find(std::begin(kMacroTypes), std::end(kMacroTypes), type) != std::end(kMacroTypes);
             return 0;
-        const std::string types(reinterpret_cast<char*>(data), size);
-        delete[] data;
-        // The first main type of the checker's order decides: document,
-        // macro document, template, macro template, then the same for
-        // spreadsheets and presentations (where the macro slide show comes
-        // before the plain one).
-        const char* const order[] = {kPlainTypes[0], kMacroTypes[0], kPlainTypes[1], kMacroTypes[1],
-                                     kPlainTypes[2], kMacroTypes[2], kPlainTypes[3], kMacroTypes[3],
-                                     kPlainTypes[4], kMacroTypes[4], kMacroTypes[5], kPlainTypes[5],
-                                     kPlainTypes[6], kMacroTypes[6]};
-        for (const char* type : order)
-            if (types.find(type) != std::string::npos)
-                return std::find(std::begin(kMacroTypes), std::end(kMacroTypes), type) != std::end(kMacroTypes);
+        }
+        if (!StartsWith(head, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) return 0;
+        int code = -1;
+        const std::vector<GsfEntry> listing = GsfListEntries(file.string(), &code);
+        if (code != 0) return -1;
+        std::set<std::string> dirs, streams;
+        for (const GsfEntry& e : listing)
+            (e.kind == "d" ? dirs : streams).insert(e.name);
+        if (streams.count("WordDocument"))
+            return dirs.count("Macros") && !dirs.count("\x06"
+                                                       "DataSpaces");
+        for (const char* book : {"Workbook", "Book", "WORKBOOK", "BOOK", "book"})
+            if (streams.count(book)) return dirs.count("_VBA_PROJECT_CUR") ? 1 : 0;
         return 0;
     }
-    if (!StartsWith(head, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
-        return 0;
-    int code = -1;
-    const std::vector<GsfEntry> listing = GsfListEntries(file.string(), &code);
-    if (code != 0)
-        return -1;
-    std::set<std::string> dirs, streams;
-    for (const GsfEntry& e : listing)
-        (e.kind == "d" ? dirs : streams).insert(e.name);
-    if (streams.count("WordDocument"))
-        return dirs.count("Macros") && !dirs.count("\x06" "DataSpaces");
-    for (const char* book : {"Workbook", "Book", "WORKBOOK", "BOOK", "book"})
-        if (streams.count(book))
-            return dirs.count("_VBA_PROJECT_CUR") ? 1 : 0;
-    return 0;
-}
 }  // namespace
 
 TEST(DetectMacroCorpus, ExitCodeTellsWhetherTheFileCarriesMacros)
@@ -138,15 +131,15 @@ TEST(DetectMacroCorpus, ExitCodeTellsWhetherTheFileCarriesMacros)
     ASSERT_TRUE(fs::exists(trandox));
     int gsfCode = -1;
     RunProgram({"gsf", "--version"}, &gsfCode);
-    if (gsfCode != 0)
-        GTEST_SKIP() << "gsf (libgsf-bin) is not installed";
+    if (gsfCode != 0) GTEST_SKIP() << "gsf (libgsf-bin) is not installed";
 
     const auto files = FilesUnder(CorpusDir());
     ASSERT_GT(files.size(), 1000u);
     std::vector<int> exits(files.size(), -9), expected(files.size(), -1);
     std::atomic<size_t> next{0};
     const auto start = std::chrono::steady_clock::now();
-    auto worker = [&] {
+    auto worker = [&]
+    {
         for (size_t i = next++; i < files.size(); i = next++)
         {
             exits[i] = RunWithTimeout({trandox, "-detectmacro", files[i].string()}, 20.0);
@@ -167,8 +160,7 @@ TEST(DetectMacroCorpus, ExitCodeTellsWhetherTheFileCarriesMacros)
         SCOPED_TRACE(files[i].string());
         ASSERT_TRUE(exits[i] == 0 || exits[i] == 7) << "exit " << exits[i] << " (-1 crash, -2 hang)";
         withMacros += exits[i] == 7;
-        if (expected[i] < 0 || LooksDamaged(files[i]))
-            continue;  // damaged: either answer, as long as it ends
+        if (expected[i] < 0 || LooksDamaged(files[i])) continue;  // damaged: either answer, as long as it ends
         EXPECT_EQ(exits[i], expected[i] ? 7 : 0);
     }
     // no file and no argument: 0

@@ -15,30 +15,33 @@ namespace
     {
     protected:
         Output Run(const std::vector<std::wstring>& args) { return RunTrandox(args); }
-    };}
+    };
+}
 
 TEST_F(TrandoxCli, UsageWithoutArguments)
 {
     const Output o = Run({});
     EXPECT_EQ(o.exitCode, 88);
     const std::string rule(79, '-');
-    EXPECT_EQ(o.out,
-              "\n\n" + rule + "\n\t\tOOX/binary file converter. Version: 6.0.1.37\n" + rule + "\n\n"
-              "USAGE: trandox \"path_to_params_xml\"\nor\n"
-              "USAGE: trandox \"path_to_file_1\" \"path_to_file_2\" [\"path_to_font_selection\"]\nWHERE:\n"
-              "\t\"path_to_file_1\" is a path to file to be converted\n"
-              "\t\"path_to_file_2\" is a path to the corresponding output file\n"
-              "\t\"path_to_font_selection\" is a path to 'font_selection.bin' location\n\n"
-              "NOTE: conversion direction will be calculated from file extensions\n\n");
+    EXPECT_EQ(o.out, "\n\n" + rule + "\n\t\tOOX/binary file converter. Version: 6.0.1.37\n" + rule +
+                         "\n\n"
+                         "USAGE: trandox \"path_to_params_xml\"\nor\n"
+                         "USAGE: trandox \"path_to_file_1\" \"path_to_file_2\" [\"path_to_font_selection\"]\nWHERE:\n"
+                         "\t\"path_to_file_1\" is a path to file to be converted\n"
+                         "\t\"path_to_file_2\" is a path to the corresponding output file\n"
+                         "\t\"path_to_font_selection\" is a path to 'font_selection.bin' location\n\n"
+                         "NOTE: conversion direction will be calculated from file extensions\n\n");
     EXPECT_EQ(o.err, "");
 }
 
 TEST_F(TrandoxCli, ParametersFileErrorsExit88Silently)
 {
     ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(Path(L"bad.xml"), L"<TaskQueueDataConvert><m_sFileFrom>"));
-    ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(Path(L"good.xml"),
+    ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(
+        Path(L"good.xml"),
         L"<TaskQueueDataConvert><m_sFileFrom>" + Corpus("poi/dotx/60316.dotx") + L"</m_sFileFrom><m_sFileTo>" +
-        Path(L"out.docx") + L"</m_sFileTo><m_nFormatFrom>76</m_nFormatFrom><m_nFormatTo>65</m_nFormatTo></TaskQueueDataConvert>"));
+            Path(L"out.docx") +
+            L"</m_sFileTo><m_nFormatFrom>76</m_nFormatFrom><m_nFormatTo>65</m_nFormatTo></TaskQueueDataConvert>"));
     for (const std::vector<std::wstring>& args :
          {std::vector<std::wstring>{Path(L"bad.xml")}, {Path(L"missing.xml")}, {Path(L"good.xml"), L"<r><m_sTempDir>"}})
     {
@@ -76,7 +79,13 @@ TEST_F(TrandoxCli, CommandLineForms)
 
 TEST_F(TrandoxCli, VariantConversions)
 {
-    struct Case { const char* source; const wchar_t* target; const char* mainType; const wchar_t* vba; };
+    struct Case
+    {
+        const char* source;
+        const wchar_t* target;
+        const char* mainType;
+        const wchar_t* vba;
+    };
     const Case cases[] = {
         {"poi/dotx/60316.dotx", L"b.docx", "wordprocessingml.document.main+xml", nullptr},
         {"poi/docm/SimpleMacro.docm", L"c.docx", "wordprocessingml.document.main+xml", L"word/vbaProject.bin"},
@@ -115,16 +124,23 @@ TEST_F(TrandoxCli, BadInputLeavesNoTarget)
 // One converted file per family, opened by an office suite.
 TEST_F(TrandoxCli, ConvertedFilesOpenInAnOfficeSuite)
 {
-    if (!NSFile::CFileBinary::Exists(L"/usr/bin/soffice"))
-        GTEST_SKIP() << "soffice is not installed";
-    struct Case { const char* source; const wchar_t* target; };
+    if (!NSFile::CFileBinary::Exists(L"/usr/bin/soffice")) GTEST_SKIP() << "soffice is not installed";
+    struct Case
+    {
+        const char* source;
+        const wchar_t* target;
+    };
     const Case cases[] = {
         {"poi/docm/SimpleMacro.docm", L"doc.docx"},
         {"poi/xlsm/SimpleMacro.xlsm", L"book.xlsx"},
         {"poi/pptm/PPTWithAttachments.pptm", L"deck.pptx"},
     };
-    std::vector<std::wstring> args = {L"-env:UserInstallation=file://" + Path(L"profile"), L"--headless",
-                                      L"--convert-to", L"pdf", L"--outdir", Path(L"pdf")};
+    std::vector<std::wstring> args = {L"-env:UserInstallation=file://" + Path(L"profile"),
+                                      L"--headless",
+                                      L"--convert-to",
+                                      L"pdf",
+                                      L"--outdir",
+                                      Path(L"pdf")};
     for (const Case& c : cases)
     {
         ASSERT_EQ(Run({Corpus(c.source), Path(c.target)}).exitCode, 0) << c.source;

@@ -45,14 +45,10 @@ namespace
             xml += L"<m_sFileFrom>" + t.from + L"</m_sFileFrom><m_sFileTo>" + t.to + L"</m_sFileTo>";
             xml += L"<m_nFormatFrom>" + std::to_wstring(t.formatFrom) + L"</m_nFormatFrom>";
             xml += L"<m_nFormatTo>" + std::to_wstring(t.formatTo) + L"</m_nFormatTo>";
-            if (t.password)
-                xml += L"<m_sPassword>" + std::wstring(t.password) + L"</m_sPassword>";
-            if (t.savePassword)
-                xml += L"<m_sSavePassword>" + std::wstring(t.savePassword) + L"</m_sSavePassword>";
-            if (!t.tempDir.empty())
-                xml += L"<m_sTempDir>" + t.tempDir + L"</m_sTempDir>";
-            if (t.dontSaveAdditional)
-                xml += L"<m_bDontSaveAdditional>true</m_bDontSaveAdditional>";
+            if (t.password) xml += L"<m_sPassword>" + std::wstring(t.password) + L"</m_sPassword>";
+            if (t.savePassword) xml += L"<m_sSavePassword>" + std::wstring(t.savePassword) + L"</m_sSavePassword>";
+            if (!t.tempDir.empty()) xml += L"<m_sTempDir>" + t.tempDir + L"</m_sTempDir>";
+            if (t.dontSaveAdditional) xml += L"<m_bDontSaveAdditional>true</m_bDontSaveAdditional>";
             xml += L"</TaskQueueDataConvert>";
             const std::wstring params = Path(L"params.xml");
             EXPECT_TRUE(NSFile::CFileBinary::SaveToFile(params, xml));
@@ -79,7 +75,8 @@ TEST_F(TrandoxCrypto, EncryptedCorpusPackagesToTheirPlainPackage)
     const Case cases[] = {
         {"crypto/inputs/example_password.docx", 65, L"a.docx", "crypto/outputs/example.docx"},
         {"crypto/inputs/example_password.xlsx", 257, L"b.xlsx", "crypto/outputs/example.xlsx"},
-        {"crypto/inputs/ecma376standard_password.docx", 65, L"c.docx", "crypto/outputs/ecma376standard_password_plain.docx"},
+        {"crypto/inputs/ecma376standard_password.docx", 65, L"c.docx",
+         "crypto/outputs/ecma376standard_password_plain.docx"},
     };
     for (const Case& c : cases)
     {
@@ -102,7 +99,7 @@ TEST_F(TrandoxCrypto, PasswordFailuresLeaveNoTarget)
         const wchar_t* password;
         bool dontSaveAdditional;
         int exitCode;
-        const wchar_t* origin;   // kept copy of the source, or null
+        const wchar_t* origin;  // kept copy of the source, or null
     };
     const Case cases[] = {
         {"crypto/inputs/example_password.docx", nullptr, false, 90, L"origin.docx"},
@@ -215,7 +212,7 @@ TEST_F(TrandoxCrypto, WeakMethodWritesStandardEncryption)
     EXPECT_FALSE(Contains(Bytes(Path(L"weak.docx")), agileDescriptor));
 
     t.to = Path(L"agile.docx");
-    ASSERT_EQ(Run(t, {L"METHOD_CRYPT=weak"}), 0) << m_stderr;   // only "Weak" asks for it
+    ASSERT_EQ(Run(t, {L"METHOD_CRYPT=weak"}), 0) << m_stderr;  // only "Weak" asks for it
     EXPECT_TRUE(Contains(Bytes(Path(L"agile.docx")), agileDescriptor));
 
     // Round trip through the program's own decryptor (the weak method's cipher

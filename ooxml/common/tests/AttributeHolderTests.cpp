@@ -21,8 +21,7 @@ namespace
         const int depth = reader.GetDepth();
         EXPECT_TRUE(reader.ReadNextSiblingNode(depth));
         H holder(reader);
-        if (leftAtEnd)
-            *leftAtEnd = reader.ReadNextSiblingNode(depth) && reader.GetName() == L"next";
+        if (leftAtEnd) *leftAtEnd = reader.ReadNextSiblingNode(depth) && reader.GetName() == L"next";
         return holder.ToXmlText();
     }
 
@@ -48,7 +47,8 @@ namespace
         for (const Case& c : cases)
         {
             bool atEnd = false;
-            EXPECT_EQ(StreamText<H>(c.xml, &atEnd), c.written) << "stream: " << std::string(c.xml, c.xml + wcslen(c.xml));
+            EXPECT_EQ(StreamText<H>(c.xml, &atEnd), c.written)
+                << "stream: " << std::string(c.xml, c.xml + wcslen(c.xml));
             EXPECT_TRUE(atEnd) << "reader not at the element's end";
             EXPECT_EQ(NodeText<H>(c.xml), c.written) << "node: " << std::string(c.xml, c.xml + wcslen(c.xml));
         }
@@ -163,8 +163,8 @@ TEST(CommonHolders, OneValueHolders)
     CheckBoth<CFFTextType>({{L"<w:type w:val=\"date\"/>", L"w:val=\"date\" "}});
     CheckBoth<CLongHexNumber>({{L"<w:nsid w:val=\"00ab12cd\"/>", L"w:val=\"00AB12CD\" "},
                                {L"<w:nsid w:val=\"abcdef\"/>", L"w:val=\"00000000\" "}});
-    CheckBoth<CTblLayoutType>({{L"<w:tblLayout w:type=\"fixed\"/>", L"w:type=\"fixed\" "},
-                               {L"<w:tblLayout w:val=\"fixed\"/>", L""}});
+    CheckBoth<CTblLayoutType>(
+        {{L"<w:tblLayout w:type=\"fixed\"/>", L"w:type=\"fixed\" "}, {L"<w:tblLayout w:val=\"fixed\"/>", L""}});
 }
 
 TEST(CommonHolders, MeasureHolders)

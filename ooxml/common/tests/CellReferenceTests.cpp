@@ -9,11 +9,15 @@ using namespace OOX::Spreadsheet;
 
 TEST(CommonCellReference, MakeCellReferenceTable)
 {
-    struct Case { int32_t row; uint32_t col; const wchar_t* text; };
+    struct Case
+    {
+        int32_t row;
+        uint32_t col;
+        const wchar_t* text;
+    };
     const Case cases[] = {
-        {0, 0, L"A1"}, {9, 27, L"AB10"}, {0, 16383, L"XFD1"}, {1048575, 16383, L"XFD1048576"},
-        {0, 25, L"Z1"}, {0, 26, L"AA1"}, {4, 16384, L"A5"}, {0, 0xFFFFFFFFu, L"A1"},
-        {2147483647, 0, L"A2147483648"},
+        {0, 0, L"A1"},   {9, 27, L"AB10"},  {0, 16383, L"XFD1"},     {1048575, 16383, L"XFD1048576"}, {0, 25, L"Z1"},
+        {0, 26, L"AA1"}, {4, 16384, L"A5"}, {0, 0xFFFFFFFFu, L"A1"}, {2147483647, 0, L"A2147483648"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MakeCellReference(c.row, c.col), c.text);
@@ -34,10 +38,21 @@ TEST(CommonCellReference, A1AndLetters)
 
 TEST(CommonCellReference, ParseCellReferenceTable)
 {
-    struct Case { const wchar_t* text; int col; int row; bool ok; };
+    struct Case
+    {
+        const wchar_t* text;
+        int col;
+        int row;
+        bool ok;
+    };
     const Case cases[] = {
-        {L"AB12", 28, 12, true}, {L"12", 0, 12, false}, {L"AB", 28, 0, false}, {L"A1", 1, 1, true},
-        {L"XFD1048576", 16384, 1048576, true}, {L"$A$1", 0, 0, false}, {L"", 0, 0, false},
+        {L"AB12", 28, 12, true},
+        {L"12", 0, 12, false},
+        {L"AB", 28, 0, false},
+        {L"A1", 1, 1, true},
+        {L"XFD1048576", 16384, 1048576, true},
+        {L"$A$1", 0, 0, false},
+        {L"", 0, 0, false},
         {L"a1", 0, 0, false},
     };
     for (const Case& c : cases)
@@ -64,10 +79,20 @@ protected:
 TEST_F(CommonR1C1, ConvertsRelativeAndAbsolute)
 {
     Base(5, 3);
-    struct Case { const wchar_t* in; const wchar_t* out; };
+    struct Case
+    {
+        const wchar_t* in;
+        const wchar_t* out;
+    };
     const Case cases[] = {
-        {L"RC", L"C5"}, {L"R[-1]C[2]", L"E4"}, {L"R2C2", L"$B$2"}, {L"SUM(R1C1:R[1]C)", L"SUM($A$1:C6)"},
-        {L"R[-1]C+1", L"C4+1"}, {L"RC[1]", L"D5"}, {L"R[1]C[-2]", L"A6"}, {L"no refs", L"no refs"},
+        {L"RC", L"C5"},
+        {L"R[-1]C[2]", L"E4"},
+        {L"R2C2", L"$B$2"},
+        {L"SUM(R1C1:R[1]C)", L"SUM($A$1:C6)"},
+        {L"R[-1]C+1", L"C4+1"},
+        {L"RC[1]", L"D5"},
+        {L"R[1]C[-2]", L"A6"},
+        {L"no refs", L"no refs"},
         {L"Sheet1!R1C1:R2C2", L"Sheet1!$A$1:$B$2"},
     };
     for (const Case& c : cases)

@@ -67,7 +67,7 @@ TEST(CommonNullable, AssignFromUnsetClearsAndLeaksNothing)
         nullable<Probe> moved(std::move(a));
         EXPECT_FALSE(a.IsSet());
         EXPECT_TRUE(moved.IsSet());
-        moved = moved; // self-assignment keeps the value
+        moved = moved;  // self-assignment keeps the value
         EXPECT_TRUE(moved.IsSet());
         moved.AssignValue(*moved);
         EXPECT_EQ(moved->value, 2);
@@ -113,10 +113,15 @@ TEST(CommonNullable, Equality)
 
 TEST(CommonNullable, BoolText)
 {
-    struct Case { const wchar_t* text; bool set; bool value; };
+    struct Case
+    {
+        const wchar_t* text;
+        bool set;
+        bool value;
+    };
     const Case cases[] = {
-        {L"TRUE", true, true}, {L"On", true, true}, {L"t", true, true}, {L"T", true, true},
-        {L"1", true, true}, {L"yes", true, false}, {L"0", true, false}, {L"false", true, false},
+        {L"TRUE", true, true}, {L"On", true, true},     {L"t", true, true},      {L"T", true, true},
+        {L"1", true, true},    {L"yes", true, false},   {L"0", true, false},     {L"false", true, false},
         {L"off", true, false}, {L" true", true, false}, {L"truex", true, false},
     };
     for (const Case& c : cases)
@@ -133,12 +138,27 @@ TEST(CommonNullable, BoolText)
 
 TEST(CommonNullable, IntText)
 {
-    struct Case { const wchar_t* text; int value; };
+    struct Case
+    {
+        const wchar_t* text;
+        int value;
+    };
     const Case cases[] = {
-        {L"", 0}, {L" -12abc", -12}, {L"abc", 0}, {L"12pt", 12}, {L"-7", -7}, {L"+5", 5},
-        {L"\t\n 8", 8}, {L"99999999999", 2147483647}, {L"-99999999999", -2147483647 - 1},
-        {L"2147483647", 2147483647}, {L"-2147483648", -2147483647 - 1}, {L"2147483648", 2147483647},
-        {L"--1", 0}, {L"- 1", 0}, {L"0x10", 0},
+        {L"", 0},
+        {L" -12abc", -12},
+        {L"abc", 0},
+        {L"12pt", 12},
+        {L"-7", -7},
+        {L"+5", 5},
+        {L"\t\n 8", 8},
+        {L"99999999999", 2147483647},
+        {L"-99999999999", -2147483647 - 1},
+        {L"2147483647", 2147483647},
+        {L"-2147483648", -2147483647 - 1},
+        {L"2147483648", 2147483647},
+        {L"--1", 0},
+        {L"- 1", 0},
+        {L"0x10", 0},
     };
     for (const Case& c : cases)
     {
@@ -154,10 +174,14 @@ TEST(CommonNullable, DoubleText)
     nullable_double d;
     d.SetFromString(L"");
     EXPECT_FALSE(d.IsSet());
-    struct Case { const wchar_t* text; double value; };
+    struct Case
+    {
+        const wchar_t* text;
+        double value;
+    };
     const Case cases[] = {
-        {L"2.5", 2.5}, {L"abc", 0.0}, {L"  -1.5e2xyz", -150.0}, {L"+.5", 0.5}, {L"7%", 7.0},
-        {L"1e400", HUGE_VAL}, {L"1e-400", 0.0}, {L"-", 0.0},
+        {L"2.5", 2.5}, {L"abc", 0.0},        {L"  -1.5e2xyz", -150.0}, {L"+.5", 0.5},
+        {L"7%", 7.0},  {L"1e400", HUGE_VAL}, {L"1e-400", 0.0},         {L"-", 0.0},
     };
     for (const Case& c : cases)
     {
@@ -214,7 +238,10 @@ namespace
         std::wstring word = L"vert";
         virtual ~Orient() = default;
         const std::wstring& get() const { return word; }
-        void SetFromString(const std::wstring& t) { if (t == L"vert" || t == L"horz") word = t; }
+        void SetFromString(const std::wstring& t)
+        {
+            if (t == L"vert" || t == L"horz") word = t;
+        }
         void SetValue(const std::wstring& t) { SetFromString(t); }
         void SetFromByteCode(const unsigned char& c) { word = c == 1 ? L"horz" : L"vert"; }
     };

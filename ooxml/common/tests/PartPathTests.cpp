@@ -6,7 +6,11 @@ using OOX::CPartPath;
 
 TEST(CommonPartPath, NormalizeTable)
 {
-    struct Case { const wchar_t* in; const wchar_t* out; };
+    struct Case
+    {
+        const wchar_t* in;
+        const wchar_t* out;
+    };
     const Case cases[] = {
         {L"", L""},
         {L"word//media///image1.png", L"word/media/image1.png"},

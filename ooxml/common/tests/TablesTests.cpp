@@ -74,7 +74,8 @@ TEST(CommonNamespaces, ExactIdentifiers)
     EXPECT_EQ(WordprocessingNamespaces[3].prefix, L"");
     EXPECT_EQ(WordprocessingNamespaces[3].uri, std::wstring(O) + L"/package/2006/relationships");
     EXPECT_EQ(WordprocessingNamespaces[4].uri, std::wstring(O) + L"/package/2006/content-types");
-    EXPECT_EQ(NamespaceOfPrefix(TemplateNamespaces, 17, L"w15"), L"http://schemas.microsoft.com/office/word/2012/wordml");
+    EXPECT_EQ(NamespaceOfPrefix(TemplateNamespaces, 17, L"w15"),
+              L"http://schemas.microsoft.com/office/word/2012/wordml");
     EXPECT_EQ(Templates::DeclareNamespaces(WordprocessingNamespaces, 1),
               L" xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\"");
 }
@@ -85,7 +86,8 @@ TEST(CommonTemplates, HeadsAndSnippets)
     const std::wstring decl = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
     EXPECT_EQ(kXmlDeclaration, decl);
     EXPECT_EQ(kXmlDeclarationSettings, L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>");
-    EXPECT_TRUE(std::wstring(kSettingsHead).starts_with(std::wstring(kXmlDeclarationSettings) + L"<w:settings xmlns:w="));
+    EXPECT_TRUE(
+        std::wstring(kSettingsHead).starts_with(std::wstring(kXmlDeclarationSettings) + L"<w:settings xmlns:w="));
 
     // Comments and footnotes heads differ in the root name and the "a" declaration.
     std::wstring comments(kCommentsHead), footnotes(kFootnotesHead);
@@ -104,14 +106,14 @@ TEST(CommonTemplates, HeadsAndSnippets)
                      L"xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\" "
                      L"xmlns:w15=\"http://schemas.microsoft.com/office/word/2012/wordml\" mc:Ignorable=\"w14 w15\">");
     EXPECT_EQ(kStylesTail, L"</w:styles>");
-    EXPECT_EQ(kCommentsIdsHead,
-              L"<w16cid:commentsIds mc:Ignorable=\"w16cid\" "
-              L"xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" "
-              L"xmlns:w16cid=\"http://schemas.microsoft.com/office/word/2016/wordml/cid\">");
+    EXPECT_EQ(kCommentsIdsHead, L"<w16cid:commentsIds mc:Ignorable=\"w16cid\" "
+                                L"xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" "
+                                L"xmlns:w16cid=\"http://schemas.microsoft.com/office/word/2016/wordml/cid\">");
 
     const std::wstring latent(kDefaultLatentStyles);
     size_t count = 0;
-    for (size_t p = latent.find(L"<w:lsdException "); p != std::wstring::npos; p = latent.find(L"<w:lsdException ", p + 1))
+    for (size_t p = latent.find(L"<w:lsdException "); p != std::wstring::npos;
+         p = latent.find(L"<w:lsdException ", p + 1))
         ++count;
     EXPECT_EQ(count, 137u);
     EXPECT_NE(latent.find(L"w:count=\"267\""), std::wstring::npos);

@@ -96,15 +96,15 @@ TEST(CommonUnicode, Utf8ToUtf16)
     EXPECT_EQ(r.consumed, 1u);
 
     const std::vector<std::vector<uint8_t>> illegal = {
-        {0xC0, 0x80},             // overlong
-        {0xC1, 0xBF},             // overlong
-        {0xE0, 0x80, 0x80},       // overlong three-byte form
-        {0xED, 0xA0, 0x80},       // encoded surrogate
-        {0xF0, 0x80, 0x80, 0x80}, // overlong four-byte form
-        {0xF4, 0x90, 0x80, 0x80}, // above U+10FFFF
-        {0xF5, 0x80, 0x80, 0x80}, // lead byte above 0xF4
-        {0x80},                   // stray continuation byte
-        {0xC3, 0x41},             // bad continuation
+        {0xC0, 0x80},              // overlong
+        {0xC1, 0xBF},              // overlong
+        {0xE0, 0x80, 0x80},        // overlong three-byte form
+        {0xED, 0xA0, 0x80},        // encoded surrogate
+        {0xF0, 0x80, 0x80, 0x80},  // overlong four-byte form
+        {0xF4, 0x90, 0x80, 0x80},  // above U+10FFFF
+        {0xF5, 0x80, 0x80, 0x80},  // lead byte above 0xF4
+        {0x80},                    // stray continuation byte
+        {0xC3, 0x41},              // bad continuation
     };
     for (const auto& bytes : illegal)
     {

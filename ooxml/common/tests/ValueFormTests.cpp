@@ -17,12 +17,12 @@ TEST(CommonTextValues, PanoseIsTwentyCharacters)
     {
         std::wstring in, stored;
     } cases[] = {
-        {L"020B0604020202", L"020B0604020202000000"},                    // 14: padded
-        {L"0123456789AB", L"0123456789AB00000000"},                      // 12: eight zeros
-        {L"020B06040202020204030000", L"020B0604020202020403"},          // 24: cut
-        {L"020B0604020202020204", L"020B0604020202020204"},              // exactly 20
+        {L"020B0604020202", L"020B0604020202000000"},            // 14: padded
+        {L"0123456789AB", L"0123456789AB00000000"},              // 12: eight zeros
+        {L"020B06040202020204030000", L"020B0604020202020403"},  // 24: cut
+        {L"020B0604020202020204", L"020B0604020202020204"},      // exactly 20
         {L"", L"00000000000000000000"},
-        {L"not hex at all", L"not hex at all000000"},                    // unchecked
+        {L"not hex at all", L"not hex at all000000"},  // unchecked
     };
     for (const auto& c : cases)
     {
@@ -154,8 +154,17 @@ TEST(CommonValueForms, SpreadsheetCellTypesFromBytes)
     {
         const char* text;
         int value;
-    } cellTypes[] = {{"s", 5}, {"str", 6}, {"e", 2}, {"b", 0}, {"inlineStr", 3}, {"d", 1}, {"n", 4},
-                     {"x", 4}, {"", 4}, {"S", 4}, {"inlineStrings-that-are-too-long", 4}};
+    } cellTypes[] = {{"s", 5},
+                     {"str", 6},
+                     {"e", 2},
+                     {"b", 0},
+                     {"inlineStr", 3},
+                     {"d", 1},
+                     {"n", 4},
+                     {"x", 4},
+                     {"", 4},
+                     {"S", 4},
+                     {"inlineStrings-that-are-too-long", 4}};
     for (const auto& c : cellTypes)
     {
         CCellTypeType<> t;

@@ -99,8 +99,7 @@ TEST_F(PackageBinary, VbaProjectRoundTrip)
     writer.EndRecord();
 
     // Attribute block with the file name; the file goes to the media folder.
-    const std::vector<uint8_t> body =
-        Concat({{0xFA, 0x00}, Le32(14), Utf16("vbaProject.bin"), {0xFB}});
+    const std::vector<uint8_t> body = Concat({{0xFA, 0x00}, Le32(14), Utf16("vbaProject.bin"), {0xFB}});
     const std::vector<uint8_t> expected = Concat({{0x11}, Le32(static_cast<int32_t>(body.size())), body});
     EXPECT_EQ(std::vector<uint8_t>(writer.GetBuffer(), writer.GetBuffer() + writer.GetPosition()), expected);
     EXPECT_EQ(scratch.Read(L"editor/media/vbaProject.bin"), "VBA-BYTES");
@@ -156,7 +155,8 @@ TEST_F(PackageBinary, VbaNameCannotReachOutsideTheMediaFolder)
     scratch.Write(L"editor/secret.bin", "SECRET");
     for (const std::string name : {"../secret.bin", "..", "sub/x.bin", "..\\secret.bin"})
     {
-        const std::vector<uint8_t> body = Concat({{0xFA, 0x00}, Le32(static_cast<int32_t>(name.size())), Utf16(name), {0xFB}});
+        const std::vector<uint8_t> body =
+            Concat({{0xFA, 0x00}, Le32(static_cast<int32_t>(name.size())), Utf16(name), {0xFB}});
         AttachRaw(Concat({Le32(static_cast<int32_t>(body.size())), body}));
         VbaProject target(nullptr);
         target.ReadEditorBinary(reader);

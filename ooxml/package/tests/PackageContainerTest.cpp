@@ -162,7 +162,8 @@ TEST(PackageCatalogue, EntriesOfStatefulKinds)
     EXPECT_TRUE(FileTypes::Unknown.IsUnknown());
     EXPECT_EQ(FileTypes::Drawings.DefaultFolder().m_strFilename, L"../drawings");
     EXPECT_EQ(FileTypes::ContentTypes.m_strFilename, L"[Content_Types].xml");
-    EXPECT_EQ(FileTypes::DocumentComments.m_sRelationshipType, std::wstring(FileTypes::kOwnHost) + L"/commentsDocument");
+    EXPECT_EQ(FileTypes::DocumentComments.m_sRelationshipType,
+              std::wstring(FileTypes::kOwnHost) + L"/commentsDocument");
     EXPECT_TRUE(FileTypes::Theme.m_bNumberedInContainer && !FileTypes::Theme.m_bNumberedPackageWide);
     EXPECT_TRUE(FileTypes::PivotCacheRecords.m_bNumberedPackageWide);
 
@@ -178,15 +179,15 @@ TEST_F(PackageNumbering, WritingChildrenAndRelationshipsFile)
 {
     ScratchFolder scratch;
     IFileContainer worksheet;
-    worksheet.Add(RId(L"rId1"), Part(FileTypes::Drawings));               // ../drawings/drawing1.xml
+    worksheet.Add(RId(L"rId1"), Part(FileTypes::Drawings));  // ../drawings/drawing1.xml
     worksheet.Add(RId(L"rId3"), FilePtr(new HyperLink(nullptr, CPartPath(L"http://x/?a=1&b=2", false))));
     Image* image = new Image(nullptr, CPartPath(L"/somewhere/pic 1.png", true), false);
-    worksheet.Add(RId(L"rId2"), FilePtr(image));                           // ../media/pic_1.png
+    worksheet.Add(RId(L"rId2"), FilePtr(image));  // ../media/pic_1.png
     worksheet.AddKeptElsewhere(RId(L"rId4"), Part(FileTypes::PivotTable), L"../pivotCache");
     const FilePtr hidden = Part(FileTypes::Table);
     hidden->m_bDoNotAddRels = true;
-    worksheet.Add(RId(L"rId10"), hidden);                                  // written, not listed
-    worksheet.Add(RId(L"rId5"), FilePtr(new UnknowTypeFile(nullptr)));    // neither
+    worksheet.Add(RId(L"rId10"), hidden);                               // written, not listed
+    worksheet.Add(RId(L"rId5"), FilePtr(new UnknowTypeFile(nullptr)));  // neither
     worksheet.Add(RId(L"rId6"), FilePtr(new Image(nullptr, CPartPath(L"http://host//a.png", false), true)));
 
     CContentTypes types;
@@ -203,11 +204,21 @@ TEST_F(PackageNumbering, WritingChildrenAndRelationshipsFile)
     const std::string expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship  Id=\"rId1\" Type=\"" + R + "drawing\" Target=\"../drawings/drawing1.xml\"/>"
-        "<Relationship  Id=\"rId2\" Type=\"" + R + "image\" Target=\"../media/pic_1.png\"/>"
-        "<Relationship  Id=\"rId3\" Type=\"" + R + "hyperlink\" Target=\"http://x/?a=1&amp;b=2\" TargetMode=\"External\"/>"
-        "<Relationship  Id=\"rId4\" Type=\"" + R + "pivotTable\" Target=\"../pivotCache/pivotTable.xml\"/>"
-        "<Relationship  Id=\"rId6\" Type=\"" + R + "image\" Target=\"http://host//a.png\" TargetMode=\"External\"/>"
+        "<Relationship  Id=\"rId1\" Type=\"" +
+        R +
+        "drawing\" Target=\"../drawings/drawing1.xml\"/>"
+        "<Relationship  Id=\"rId2\" Type=\"" +
+        R +
+        "image\" Target=\"../media/pic_1.png\"/>"
+        "<Relationship  Id=\"rId3\" Type=\"" +
+        R +
+        "hyperlink\" Target=\"http://x/?a=1&amp;b=2\" TargetMode=\"External\"/>"
+        "<Relationship  Id=\"rId4\" Type=\"" +
+        R +
+        "pivotTable\" Target=\"../pivotCache/pivotTable.xml\"/>"
+        "<Relationship  Id=\"rId6\" Type=\"" +
+        R +
+        "image\" Target=\"http://host//a.png\" TargetMode=\"External\"/>"
         "</Relationships>";
     const std::string written = scratch.Read(L"xl/worksheets/_rels/sheet1.xml.rels");
     EXPECT_EQ(written, expected);

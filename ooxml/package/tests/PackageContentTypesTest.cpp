@@ -13,7 +13,8 @@ using PackageTest::ScratchFolder;
 TEST(PackageContentTypes, EntryTextAndExtensionTable)
 {
     EXPECT_EQ(ContentTypes::CDefault(L"png").ToXmlText(), L"<Default  Extension=\"png\" ContentType=\"image/png\"/>");
-    EXPECT_EQ(ContentTypes::CDefault(L"jfif").ToXmlText(), L"<Default  Extension=\"jfif\" ContentType=\"image/jpeg\"/>");
+    EXPECT_EQ(ContentTypes::CDefault(L"jfif").ToXmlText(),
+              L"<Default  Extension=\"jfif\" ContentType=\"image/jpeg\"/>");
     // Keys compare exactly; unknown extensions are left out rather than
     // written with an empty content type.
     EXPECT_EQ(ContentTypes::CDefault(L"PNG").ToXmlText(), L"");
@@ -38,16 +39,16 @@ TEST(PackageContentTypes, EntryTextAndExtensionTable)
 TEST(PackageContentTypes, RegistrationAndExactFile)
 {
     CContentTypes types;
-    types.AddDefault(L"JPEG"); // "jpeg" is there already
+    types.AddDefault(L"JPEG");  // "jpeg" is there already
     types.RegisterPart(FileTypes::Document.m_sContentType, CPartPath(L"word", true), CPartPath(L"document.xml", true));
     types.RegisterPart(FileTypes::Style.m_sContentType, CPartPath(L"word", true), CPartPath(L"styles.xml", true));
-    types.RegisterPart(L"second", CPartPath(L"word", true), CPartPath(L"styles.xml", true)); // replaces
+    types.RegisterPart(L"second", CPartPath(L"word", true), CPartPath(L"styles.xml", true));  // replaces
     types.RegisterPart(FileTypes::ActiveX_bin.m_sContentType, CPartPath(L"word/activeX", true),
-                       CPartPath(L"activeX1.dat", true)); // "dat": no Default written
+                       CPartPath(L"activeX1.dat", true));  // "dat": no Default written
     types.AddOverride(FileTypes::App.m_sContentType, L"/docProps/app.xml");
     types.AddOverride(L"x", L"/");
     types.RegisterPart(FileTypes::CustomXml.m_sContentType, CPartPath(L"customXml", true),
-                       CPartPath(L"item1.xml", true)); // no content type: no Override written
+                       CPartPath(L"item1.xml", true));  // no content type: no Override written
 
     ASSERT_EQ(types.m_mapOverrides.count(L""), 1u);
     ScratchFolder scratch;
@@ -62,9 +63,11 @@ TEST(PackageContentTypes, RegistrationAndExactFile)
         "<Default  Extension=\"wmf\" ContentType=\"image/x-wmf\"/>"
         "<Default  Extension=\"xml\" ContentType=\"application/xml\"/>"
         "<Override  PartName=\"/\" ContentType=\"x\"/>"
-        "<Override  PartName=\"/docProps/app.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
+        "<Override  PartName=\"/docProps/app.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
         "<Override  PartName=\"/word/activeX/activeX1.dat\" ContentType=\"application/vnd.ms-office.activeX\"/>"
-        "<Override  PartName=\"/word/document.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+        "<Override  PartName=\"/word/document.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
         "<Override  PartName=\"/word/styles.xml\" ContentType=\"second\"/>"
         "</Types>";
     EXPECT_EQ(scratch.Read(L"[Content_Types].xml"), expected);
@@ -87,7 +90,7 @@ TEST(PackageContentTypes, ReadingReportsMissingAndMalformedLists)
 
     NSFile::CFileBinary::Remove(scratch.Path(L"[Content_Types].xml"));
     ASSERT_EQ(::mkfifo(NSFile::PathToNative(scratch.Path(L"[Content_Types].xml")).c_str(), 0600), 0);
-    EXPECT_FALSE(types.Read(scratch.Path(), &error)); // a FIFO is never opened
+    EXPECT_FALSE(types.Read(scratch.Path(), &error));  // a FIFO is never opened
     NSFile::CFileBinary::Remove(scratch.Path(L"[Content_Types].xml"));
 
     scratch.Write(L"[Content_Types].xml",

@@ -111,12 +111,10 @@ namespace
 TEST(PackageCorpus, EveryRelationshipOfEveryPackageGivesAPart)
 {
     const fs::path corpus(TX_CORPUS_DIR);
-    if (!fs::is_directory(corpus))
-        GTEST_SKIP() << "no corpus";
+    if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus";
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(corpus))
-        if (entry.is_regular_file() && IsPackageName(entry.path()))
-            files.push_back(entry.path());
+        if (entry.is_regular_file() && IsPackageName(entry.path())) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());
 
@@ -131,7 +129,7 @@ TEST(PackageCorpus, EveryRelationshipOfEveryPackageGivesAPart)
         ScratchFolder scratch;
         COfficeUtils zip;
         if (zip.ExtractToDirectory(NSFile::PathFromNative(file.string()), scratch.Path()) != 0)
-            continue; // not a valid ZIP (damaged or encrypted files)
+            continue;  // not a valid ZIP (damaged or encrypted files)
         NSCommon::ResetTaskState();
         ++tally.packages;
         const bool spreadsheet = file.extension().string().find("xl") != std::string::npos;

@@ -26,10 +26,7 @@ namespace
         return dynamic_cast<T*>(p.GetPointer());
     }
 
-    bool IsUnknown(const FilePtr& p)
-    {
-        return p.IsSet() && As<UnknowTypeFile>(p) != nullptr;
-    }
+    bool IsUnknown(const FilePtr& p) { return p.IsSet() && As<UnknowTypeFile>(p) != nullptr; }
 
     FilePtr MakeFrom(const std::string& relationship, const std::wstring& root, const std::wstring& folder,
                      bool spreadsheet = false)
@@ -79,7 +76,7 @@ TEST(PackageFactory, KindsChosenByTypeTail)
     ASSERT_NE(As<Image>(image), nullptr);
     EXPECT_TRUE(As<Image>(image)->IsExist());
     EXPECT_EQ(As<Image>(image)->filename().m_strFilename, pkg.Path(L"word/media/a.png"));
-    EXPECT_EQ(image->PartFolder().m_strFilename, L"media"); // written back where it was
+    EXPECT_EQ(image->PartFolder().m_strFilename, L"media");  // written back where it was
 
     FilePtr up = MakeFrom(Rel("rId1", "/image", "../media/a.png"), pkg.Path(), folder);
     ASSERT_NE(As<Image>(up), nullptr);
@@ -87,7 +84,8 @@ TEST(PackageFactory, KindsChosenByTypeTail)
     EXPECT_EQ(up->PartFolder().m_strFilename, L"../media");
 
     EXPECT_TRUE(IsUnknown(MakeFrom(Rel("rId1", "http://x/Image", "media/a.png"), pkg.Path(), folder)));
-    EXPECT_TRUE(IsUnknown(MakeFrom("<Relationship Id=\"rId1\" Type=\"image\" Target=\"media/a.png\"/>", pkg.Path(), folder)));
+    EXPECT_TRUE(
+        IsUnknown(MakeFrom("<Relationship Id=\"rId1\" Type=\"image\" Target=\"media/a.png\"/>", pkg.Path(), folder)));
     EXPECT_TRUE(IsUnknown(CreatePart(pkg.Path(), CPartPath(folder, true), nullptr, nullptr)));
 
     FilePtr link = MakeFrom(Rel("rId1", "/hyperlink", "http://a.b/c?d=1&amp;e", true), pkg.Path(), folder);
@@ -131,8 +129,9 @@ TEST(PackageFactory, KindsChosenByTypeTail)
 TEST(PackageFactory, SpreadsheetContainerFallsBackToGeneralFactory)
 {
     ScratchFolder pkg;
-    pkg.Write(L"_rels/.rels", RelsFile({Rel("rId1", "/settings", "/xl/settings.xml"), Rel("rId2", "/hyperlink", "http://h/", true),
-                                    Rel("rId3", "/image", "xl/media/a.png")}));
+    pkg.Write(L"_rels/.rels",
+              RelsFile({Rel("rId1", "/settings", "/xl/settings.xml"), Rel("rId2", "/hyperlink", "http://h/", true),
+                        Rel("rId3", "/image", "xl/media/a.png")}));
     pkg.Write(L"xl/settings.xml", "<x/>");
     TestPartsRegistered registered;
     ASSERT_TRUE(registered.ok);
@@ -154,30 +153,29 @@ TEST(PackageFactory, HostilePackageReadsNothingOutsideAndNeverLoops)
     pkg.Write(L"word/styles.xml", "<w:styles/>");
     pkg.Write(L"word/settings.xml", "<w:settings/>");
     pkg.Write(L"word/media/keep.txt", "x");
-    pkg.Write(L"word/_rels/document.xml.rels",
-              RelsFile({
-                  Rel("rId1", "/styles", "../../etc/passwd"),
-                  Rel("rId2", "/styles", "../../../../../../../../../../etc/passwd"),
-                  Rel("rId3", "/styles", "/../etc/passwd"),
-                  Rel("rId4", "/styles", "media"),
-                  Rel("rId5", "/styles", "fifo.xml"),
-                  Rel("rId6", "/styles", "zero.xml"),
-                  Rel("rId7", "/styles", "outside.xml"),
-                  Rel("rId8", "/officeDocument", "document.xml"),
-                  Rel("rId9", "/settings", "/word/settings.xml"),
-                  Rel("rId10", "/styles", "STYLES.XML"),
-                  Rel("rId11", "/image", "../../etc/passwd"),
-                  Rel("rId12", "/image", "media/missing.png"),
-                  Rel("rId13", "/styles", "huge.xml"),
-                  Rel("rId14", "/fontTable", "missing.xml"),
-                  Rel("rId15", "/vbaProject", "../../etc/passwd"),
-                  Rel("rId16", "/control", "zero.xml"),
-                  Rel("rId17", "/image", "zero.xml"),
-                  Rel("rId17", "/styles", "styles.xml"),
-              }));
+    pkg.Write(L"word/_rels/document.xml.rels", RelsFile({
+                                                   Rel("rId1", "/styles", "../../etc/passwd"),
+                                                   Rel("rId2", "/styles", "../../../../../../../../../../etc/passwd"),
+                                                   Rel("rId3", "/styles", "/../etc/passwd"),
+                                                   Rel("rId4", "/styles", "media"),
+                                                   Rel("rId5", "/styles", "fifo.xml"),
+                                                   Rel("rId6", "/styles", "zero.xml"),
+                                                   Rel("rId7", "/styles", "outside.xml"),
+                                                   Rel("rId8", "/officeDocument", "document.xml"),
+                                                   Rel("rId9", "/settings", "/word/settings.xml"),
+                                                   Rel("rId10", "/styles", "STYLES.XML"),
+                                                   Rel("rId11", "/image", "../../etc/passwd"),
+                                                   Rel("rId12", "/image", "media/missing.png"),
+                                                   Rel("rId13", "/styles", "huge.xml"),
+                                                   Rel("rId14", "/fontTable", "missing.xml"),
+                                                   Rel("rId15", "/vbaProject", "../../etc/passwd"),
+                                                   Rel("rId16", "/control", "zero.xml"),
+                                                   Rel("rId17", "/image", "zero.xml"),
+                                                   Rel("rId17", "/styles", "styles.xml"),
+                                               }));
     // settings.xml leads back to the document: a two-step cycle.
-    pkg.Write(L"word/_rels/settings.xml.rels", RelsFile({Rel("rId1", "/officeDocument", "document.xml"),
-                                                     Rel("rId2", "/settings", "settings.xml")}));
+    pkg.Write(L"word/_rels/settings.xml.rels",
+              RelsFile({Rel("rId1", "/officeDocument", "document.xml"), Rel("rId2", "/settings", "settings.xml")}));
     // A missing part whose relationships lead to itself.
     pkg.Write(L"word/_rels/missing.xml.rels", RelsFile({Rel("rId1", "/fontTable", "missing.xml")}));
     ASSERT_EQ(::mkfifo(NSFile::PathToNative(pkg.Path(L"word/fifo.xml")).c_str(), 0600), 0);
@@ -205,8 +203,8 @@ TEST(PackageFactory, HostilePackageReadsNothingOutsideAndNeverLoops)
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->m_oPath.m_strFilename, pkg.Path(L"word/settings.xml"));
     ASSERT_EQ(settings->m_arContainer.size(), 2u);
-    EXPECT_TRUE(IsUnknown(settings->m_arContainer[0])); // back to the document
-    EXPECT_TRUE(IsUnknown(settings->m_arContainer[1])); // itself
+    EXPECT_TRUE(IsUnknown(settings->m_arContainer[0]));  // back to the document
+    EXPECT_TRUE(IsUnknown(settings->m_arContainer[1]));  // itself
 
     TestPart* styles = As<TestPart>(child(9));
     ASSERT_NE(styles, nullptr);

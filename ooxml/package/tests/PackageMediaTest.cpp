@@ -109,14 +109,15 @@ TEST(PackageMacros, ProjectsRegisterWithTheirRootAndWriteTheirRelationships)
     ScratchFolder pkg;
     pkg.Write(L"word/vbaProject.bin", "VBA");
     pkg.Write(L"word/vbaData.xml", "<wne:vbaSuppData/>");
-    pkg.Write(L"word/_rels/vbaProject.bin.rels",
-              RelsFile({Rel("rId1", "http://schemas.microsoft.com/office/2006/relationships/wordVbaData", "vbaData.xml")}));
+    pkg.Write(
+        L"word/_rels/vbaProject.bin.rels",
+        RelsFile({Rel("rId1", "http://schemas.microsoft.com/office/2006/relationships/wordVbaData", "vbaData.xml")}));
     MacroRoot root;
     FilePtr vba(new VbaProject(&root, pkg.Path(), CPartPath(pkg.Path(L"word/vbaProject.bin"), true)));
     EXPECT_EQ(root.vba, vba.GetPointer());
     VbaProject& project = dynamic_cast<VbaProject&>(*vba);
     EXPECT_TRUE(project.IsExist());
-    EXPECT_EQ(project.m_arContainer.size(), 1u); // unknown kind, still a child
+    EXPECT_EQ(project.m_arContainer.size(), 1u);  // unknown kind, still a child
     EXPECT_EQ(project.PartFolder().m_strFilename, L"");
     EXPECT_EQ(project.PartFileName().m_strFilename, L"vbaProject.bin");
 
@@ -174,6 +175,6 @@ TEST(PackageFileOutput, TextBytesAndPictureBuffers)
     // A declared size far beyond what the data can hold is not allocated.
     SetBlipData(buffer, packed.data(), packedLength, 0xFFFFFFFFu, true);
     EXPECT_EQ(buffer, plain);
-    SetBlipData(buffer, raw, 10, 0xFFFFFFFFu, true); // not zlib data
+    SetBlipData(buffer, raw, 10, 0xFFFFFFFFu, true);  // not zlib data
     EXPECT_LE(buffer.size(), 10u * 1032u + 1024u);
 }

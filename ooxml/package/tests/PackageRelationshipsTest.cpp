@@ -57,26 +57,26 @@ TEST(PackageRId, TextFormsAndNumbers)
 
 TEST(PackageRelationshipEntry, ReadsTargetsAsTheyWereMeant)
 {
-    const Rels::CRelationShip inner = ReadEntry(
-        L"<Relationship Id=\"rId3\" Type=\"T\" Target=\"../media/image1.png\"/>");
+    const Rels::CRelationShip inner =
+        ReadEntry(L"<Relationship Id=\"rId3\" Type=\"T\" Target=\"../media/image1.png\"/>");
     EXPECT_EQ(inner.Target().m_strFilename, L"../media/image1.png");
     EXPECT_FALSE(inner.Target().m_bRooted);
     EXPECT_FALSE(inner.IsExternal());
     EXPECT_EQ(inner.rId().ToString(), L"rId3");
 
-    const Rels::CRelationShip rooted = ReadEntry(
-        L"<Relationship Id=\"rId1\" Type=\"T\" Target=\"/ppt//slides/slide1.xml\"/>");
+    const Rels::CRelationShip rooted =
+        ReadEntry(L"<Relationship Id=\"rId1\" Type=\"T\" Target=\"/ppt//slides/slide1.xml\"/>");
     EXPECT_TRUE(rooted.Target().m_bRooted);
     EXPECT_EQ(rooted.Target().m_strFilename, L"/ppt/slides/slide1.xml");
 
     // Outside addresses are kept exactly, blanks and "//" included.
-    const Rels::CRelationShip outside = ReadEntry(
-        L"<Relationship Id=\"x\" Type=\"T\" Target=\"../docs//a b.html\" TargetMode=\"External\"><junk/></Relationship>");
+    const Rels::CRelationShip outside = ReadEntry(L"<Relationship Id=\"x\" Type=\"T\" Target=\"../docs//a b.html\" "
+                                                  L"TargetMode=\"External\"><junk/></Relationship>");
     EXPECT_TRUE(outside.IsExternal());
     EXPECT_EQ(outside.Target().m_strFilename, L"../docs//a b.html");
 
-    const Rels::CRelationShip internalMode = ReadEntry(
-        L"<Relationship Id=\"rId2\" Type=\"T\" Target=\"a//b.xml\" TargetMode=\"Internal\"/>");
+    const Rels::CRelationShip internalMode =
+        ReadEntry(L"<Relationship Id=\"rId2\" Type=\"T\" Target=\"a//b.xml\" TargetMode=\"Internal\"/>");
     EXPECT_FALSE(internalMode.IsExternal());
     EXPECT_EQ(internalMode.Target().m_strFilename, L"a/b.xml");
 
@@ -96,8 +96,9 @@ TEST(PackageRelationshipEntry, WritesExactText)
     EXPECT_EQ(plain.ToXmlText(), L"<Relationship  Id=\"rId5\" Type=\"T\" Target=\"media/image_1.png\"/>");
 
     const Rels::CRelationShip outside(RId(2u), L"T", CPartPath(L"http://a.b/?x=1&y=<2>", false), true);
-    EXPECT_EQ(outside.ToXmlText(),
-              L"<Relationship  Id=\"rId2\" Type=\"T\" Target=\"http://a.b/?x=1&amp;y=&lt;2&gt;\" TargetMode=\"External\"/>");
+    EXPECT_EQ(
+        outside.ToXmlText(),
+        L"<Relationship  Id=\"rId2\" Type=\"T\" Target=\"http://a.b/?x=1&amp;y=&lt;2&gt;\" TargetMode=\"External\"/>");
 
     std::wstring control = L"a";
     control += wchar_t(0x01);
@@ -107,9 +108,9 @@ TEST(PackageRelationshipEntry, WritesExactText)
 
     // From an outside part, also an empty one: always TargetMode="External".
     NSCommon::counted_ptr<External> link(new HyperLink(nullptr, CPartPath(L"http://x/", false)));
-    EXPECT_EQ(Rels::CRelationShip(RId(4u), link).ToXmlText(),
-              L"<Relationship  Id=\"rId4\" Type=\"" + FileTypes::HyperLink.m_sRelationshipType +
-                  L"\" Target=\"http://x/\" TargetMode=\"External\"/>");
+    EXPECT_EQ(Rels::CRelationShip(RId(4u), link).ToXmlText(), L"<Relationship  Id=\"rId4\" Type=\"" +
+                                                                  FileTypes::HyperLink.m_sRelationshipType +
+                                                                  L"\" Target=\"http://x/\" TargetMode=\"External\"/>");
     EXPECT_EQ(Rels::CRelationShip(RId(4u), NSCommon::counted_ptr<External>()).ToXmlText(),
               L"<Relationship  Id=\"rId4\" Type=\"\" Target=\"\" TargetMode=\"External\"/>");
 }
@@ -126,18 +127,23 @@ TEST(PackageRelationshipsFile, RegisterRulesAndExactFile)
     ScratchFolder scratch;
     CPptxRelationships rels;
     rels.Register(RId(1u), FileTypes::Workbook, CPartPath(L"xl/workbook.xml", true), false);
-    rels.Register(RId(2u), FileTypes::Unknown, CPartPath(L"x.xml", true), false);     // unknown: nothing
-    rels.Register(RId(3u), FileTypes::Image, CPartPath(L"media/image1", true), false); // gets .wmf
-    rels.Register(RId(4u), FileTypes::OleObject, CPartPath(L"embeddings/ole", true), false); // gets .bin
-    rels.Register(RId(5u), FileTypes::Style, CPartPath(L"styles", true), false);       // no extension: nothing
+    rels.Register(RId(2u), FileTypes::Unknown, CPartPath(L"x.xml", true), false);             // unknown: nothing
+    rels.Register(RId(3u), FileTypes::Image, CPartPath(L"media/image1", true), false);        // gets .wmf
+    rels.Register(RId(4u), FileTypes::OleObject, CPartPath(L"embeddings/ole", true), false);  // gets .bin
+    rels.Register(RId(5u), FileTypes::Style, CPartPath(L"styles", true), false);              // no extension: nothing
     rels.WriteForFile(scratch.Path() + L"/");
 
     const std::string expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship  Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
-        "<Relationship  Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"media/image1.wmf\"/>"
-        "<Relationship  Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/oleObject\" Target=\"embeddings/ole.bin\"/>"
+        "<Relationship  Id=\"rId1\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+        "Target=\"xl/workbook.xml\"/>"
+        "<Relationship  Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" "
+        "Target=\"media/image1.wmf\"/>"
+        "<Relationship  Id=\"rId4\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/oleObject\" "
+        "Target=\"embeddings/ole.bin\"/>"
         "</Relationships>";
     EXPECT_EQ(scratch.Read(L"_rels/.rels"), expected);
 
@@ -150,10 +156,10 @@ TEST(PackageRelationshipsFile, RegisterRulesAndExactFile)
 TEST(PackageRelationshipsFile, ReadingKeepsFileOrderAndFirstOfDuplicateIds)
 {
     ScratchFolder scratch;
-    scratch.Write(L"_rels/.rels", PackageTest::RelsFile({PackageTest::Rel("rId2", "/styles", "b.xml"),
-                                                     PackageTest::Rel("rId1", "/styles", "a.xml"),
-                                                     PackageTest::Rel("rId2", "/styles", "c.xml"),
-                                                     "<Other Id=\"rId9\"/>"}));
+    scratch.Write(L"_rels/.rels",
+                  PackageTest::RelsFile({PackageTest::Rel("rId2", "/styles", "b.xml"),
+                                         PackageTest::Rel("rId1", "/styles", "a.xml"),
+                                         PackageTest::Rel("rId2", "/styles", "c.xml"), "<Other Id=\"rId9\"/>"}));
     CPptxRelationships rels;
     ASSERT_TRUE(rels.ReadForFile(scratch.Path() + L"/"));
     ASSERT_EQ(rels.m_arRelations.size(), 3u);

@@ -12,13 +12,7 @@ namespace PackageTest
         }
     }
 
-    LogCapture::LogCapture()
-    {
-        NSLog::SetSink(&Collect, this);
-    }
+    LogCapture::LogCapture() { NSLog::SetSink(&Collect, this); }
 
-    LogCapture::~LogCapture()
-    {
-        NSLog::SetSink(nullptr);
-    }
+    LogCapture::~LogCapture() { NSLog::SetSink(nullptr); }
 }

@@ -25,8 +25,7 @@ namespace PackageTest
         ScratchFolder() : m_path(NSDirectory::CreateDirectoryWithUniqueName(L"")) {}
         ~ScratchFolder()
         {
-            if (!m_path.empty())
-                NSDirectory::DeleteDirectory(m_path, true);
+            if (!m_path.empty()) NSDirectory::DeleteDirectory(m_path, true);
         }
         ScratchFolder(const ScratchFolder&) = delete;
         ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -116,20 +115,69 @@ namespace PackageTest
     // The tails of the rows whose kinds read their file.
     inline const std::vector<std::wstring>& ReadingTails(OOX::EPartFactory factory)
     {
-        static const std::vector<std::wstring> general = {
-            L"/extended-properties", L"/core-properties", L"/officeDocument", L"/theme", L"/themeOverride",
-            L"/settings", L"/fontTable", L"/styles", L"/bibliography", L"/footnotes", L"/endnotes",
-            L"/webSettings", L"/numbering", L"/header", L"/footer", L"/comments", L"/commentsDocument",
-            L"/commentsExtended", L"/commentsExtendedDocument", L"/commentsIds", L"/commentsIdsDocument",
-            L"/people", L"/peopleDocument", L"/diagramData", L"/diagramDrawing", L"/chartUserShapes", L"/chart",
-            L"/chartEx", L"/chartStyle", L"/chartColorStyle", L"/customXml", L"/customXmlProps"};
-        static const std::vector<std::wstring> spreadsheet = {
-            L"/officeDocument", L"/sharedStrings", L"/styles", L"/worksheet", L"/theme", L"/themeOverride",
-            L"/drawing", L"/calcChain", L"/chartsheet", L"/table", L"/queryTable", L"/pivotTable",
-            L"/pivotCacheDefinition", L"/pivotCacheRecords", L"/slicerCache", L"/slicer", L"/vmlDrawing",
-            L"/chartUserShapes", L"/comments", L"/threadedComment", L"/person", L"/chart", L"/chartEx",
-            L"/chartStyle", L"/chartColorStyle", L"/externalLink", L"/connections", L"/diagramData",
-            L"/diagramDrawing", L"/ctrlProp", L"/workbookComments"};
+        static const std::vector<std::wstring> general = {L"/extended-properties",
+                                                          L"/core-properties",
+                                                          L"/officeDocument",
+                                                          L"/theme",
+                                                          L"/themeOverride",
+                                                          L"/settings",
+                                                          L"/fontTable",
+                                                          L"/styles",
+                                                          L"/bibliography",
+                                                          L"/footnotes",
+                                                          L"/endnotes",
+                                                          L"/webSettings",
+                                                          L"/numbering",
+                                                          L"/header",
+                                                          L"/footer",
+                                                          L"/comments",
+                                                          L"/commentsDocument",
+                                                          L"/commentsExtended",
+                                                          L"/commentsExtendedDocument",
+                                                          L"/commentsIds",
+                                                          L"/commentsIdsDocument",
+                                                          L"/people",
+                                                          L"/peopleDocument",
+                                                          L"/diagramData",
+                                                          L"/diagramDrawing",
+                                                          L"/chartUserShapes",
+                                                          L"/chart",
+                                                          L"/chartEx",
+                                                          L"/chartStyle",
+                                                          L"/chartColorStyle",
+                                                          L"/customXml",
+                                                          L"/customXmlProps"};
+        static const std::vector<std::wstring> spreadsheet = {L"/officeDocument",
+                                                              L"/sharedStrings",
+                                                              L"/styles",
+                                                              L"/worksheet",
+                                                              L"/theme",
+                                                              L"/themeOverride",
+                                                              L"/drawing",
+                                                              L"/calcChain",
+                                                              L"/chartsheet",
+                                                              L"/table",
+                                                              L"/queryTable",
+                                                              L"/pivotTable",
+                                                              L"/pivotCacheDefinition",
+                                                              L"/pivotCacheRecords",
+                                                              L"/slicerCache",
+                                                              L"/slicer",
+                                                              L"/vmlDrawing",
+                                                              L"/chartUserShapes",
+                                                              L"/comments",
+                                                              L"/threadedComment",
+                                                              L"/person",
+                                                              L"/chart",
+                                                              L"/chartEx",
+                                                              L"/chartStyle",
+                                                              L"/chartColorStyle",
+                                                              L"/externalLink",
+                                                              L"/connections",
+                                                              L"/diagramData",
+                                                              L"/diagramDrawing",
+                                                              L"/ctrlProp",
+                                                              L"/workbookComments"};
         return factory == OOX::EPartFactory::Spreadsheet ? spreadsheet : general;
     }
 

@@ -12,154 +12,155 @@
 
 namespace
 {
-using core_test::ScratchFolder;
+    using core_test::ScratchFolder;
 
-void Touch(const std::string& path, const std::string& content = "x")
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-TEST(CoreDirectory, CreateOneAndMany)
-{
-    ScratchFolder dir;
-    EXPECT_TRUE(NSDirectory::CreateDirectory(dir.Path(L"one")));
-    EXPECT_TRUE(NSDirectory::CreateDirectory(dir.Path(L"one")));  // existing: no failure
-    EXPECT_FALSE(NSDirectory::CreateDirectory(dir.Path(L"a/b/c")));
-    EXPECT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"a/b/c")));
-    EXPECT_TRUE(NSDirectory::Exists(dir.Path(L"a/b/c")));
-    EXPECT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"a/b/c")));
-    Touch(dir.NativePath("file"));
-    EXPECT_FALSE(NSDirectory::CreateDirectory(dir.Path(L"file")));
-    EXPECT_FALSE(NSDirectory::CreateDirectories(dir.Path(L"file/sub")));
-    EXPECT_FALSE(NSDirectory::Exists(dir.Path(L"file")));
-}
-
-TEST(CoreDirectory, UniqueFoldersAreNewAndInsideParent)
-{
-    ScratchFolder dir;
-    std::set<std::wstring> seen;
-    for (int i = 0; i < 20; ++i)
+    void Touch(const std::string& path, const std::string& content = "x")
     {
-        const std::wstring made = NSDirectory::CreateDirectoryWithUniqueName(dir.Path());
-        ASSERT_FALSE(made.empty());
-        EXPECT_EQ(NSSystemPath::GetDirectoryName(made), dir.Path());
-        EXPECT_TRUE(NSDirectory::Exists(made));
-        EXPECT_TRUE(NSDirectory::GetFiles(made).empty());
-        EXPECT_TRUE(seen.insert(made).second);
+        std::ofstream(path, std::ios::binary) << content;
     }
-    EXPECT_TRUE(NSDirectory::CreateDirectoryWithUniqueName(dir.Path(L"missing")).empty());
-}
 
-TEST(CoreDirectory, DeleteRecursiveDoesNotFollowLinksOut)
-{
-    ScratchFolder outside;
-    ScratchFolder dir;
-    Touch(outside.NativePath("keep.txt"), "precious");
-    ASSERT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"tree/sub/deeper")));
-    Touch(dir.NativePath("tree/a.txt"));
-    Touch(dir.NativePath("tree/sub/deeper/b.txt"));
-    ASSERT_EQ(::symlink(outside.Native().c_str(), dir.NativePath("tree/sub/link_dir").c_str()), 0);
-    ASSERT_EQ(::symlink(outside.NativePath("keep.txt").c_str(), dir.NativePath("tree/link_file").c_str()), 0);
-
-    EXPECT_TRUE(NSDirectory::DeleteDirectory(dir.Path(L"tree")));
-    EXPECT_FALSE(NSDirectory::Exists(dir.Path(L"tree")));
-    EXPECT_TRUE(NSFile::CFileBinary::Exists(outside.Path(L"keep.txt")));
-    std::wstring text;
-    ASSERT_TRUE(NSFile::CFileBinary::ReadAllTextUtf8(outside.Path(L"keep.txt"), text));
-    EXPECT_EQ(text, L"precious");
-}
-
-TEST(CoreDirectory, DeleteContentsOnlyKeepsRoot)
-{
-    ScratchFolder dir;
-    ASSERT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"root/x")));
-    Touch(dir.NativePath("root/x/f"));
-    Touch(dir.NativePath("root/g"));
-    EXPECT_TRUE(NSDirectory::DeleteDirectory(dir.Path(L"root"), false));
-    EXPECT_TRUE(NSDirectory::Exists(dir.Path(L"root")));
-    EXPECT_TRUE(NSDirectory::GetFiles(dir.Path(L"root"), true).empty());
-    EXPECT_TRUE(NSDirectory::GetDirectories(dir.Path(L"root")).empty());
-    EXPECT_FALSE(NSDirectory::DeleteDirectory(dir.Path(L"missing")));
-}
-
-TEST(CoreDirectory, DeleteOfLinkedRootRemovesOnlyTheLink)
-{
-    ScratchFolder outside;
-    ScratchFolder dir;
-    Touch(outside.NativePath("keep.txt"));
-    ASSERT_EQ(::symlink(outside.Native().c_str(), dir.NativePath("link").c_str()), 0);
-    EXPECT_FALSE(NSDirectory::DeleteDirectory(dir.Path(L"link"), false));
-    EXPECT_TRUE(NSDirectory::DeleteDirectory(dir.Path(L"link"), true));
-    EXPECT_TRUE(NSFile::CFileBinary::Exists(outside.Path(L"keep.txt")));
-}
-
-TEST(CoreDirectory, Listings)
-{
-    ScratchFolder outside;
-    ScratchFolder dir;
-    ASSERT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"b/inner")));
-    ASSERT_TRUE(NSDirectory::CreateDirectory(dir.Path(L"a")));
-    Touch(dir.NativePath("z.txt"));
-    Touch(dir.NativePath("m.txt"));
-    Touch(dir.NativePath("a/1.xml"));
-    Touch(dir.NativePath("b/inner/2.xml"));
-    Touch(outside.NativePath("o1"));
-    Touch(outside.NativePath("o2"));
-    ASSERT_EQ(::symlink(outside.Native().c_str(), dir.NativePath("c_link").c_str()), 0);
-    ASSERT_EQ(::symlink(outside.NativePath("o1").c_str(), dir.NativePath("file_link").c_str()), 0);
-
-    const std::vector<std::wstring> top = NSDirectory::GetFiles(dir.Path());
-    EXPECT_EQ(top, (std::vector<std::wstring>{dir.Path(L"m.txt"), dir.Path(L"z.txt")}));
-
-    std::vector<std::wstring> all{L"kept"};
-    NSDirectory::GetFiles2(dir.Path(), all, true);
-    EXPECT_EQ(all, (std::vector<std::wstring>{L"kept", dir.Path(L"a/1.xml"), dir.Path(L"b/inner/2.xml"),
-                                              dir.Path(L"m.txt"), dir.Path(L"z.txt")}));
-    EXPECT_EQ(NSDirectory::GetFilesCount(dir.Path(), true), 4);
-    EXPECT_EQ(NSDirectory::GetFilesCount(dir.Path(), false), 2);
-    EXPECT_EQ(NSDirectory::GetDirectories(dir.Path()), (std::vector<std::wstring>{dir.Path(L"a"), dir.Path(L"b")}));
-    EXPECT_TRUE(NSDirectory::GetFiles(dir.Path(L"missing"), true).empty());
-    EXPECT_EQ(NSDirectory::GetFilesCount(dir.Path(L"missing")), 0);
-}
-
-TEST(CoreDirectory, TempPathFollowsTmpdir)
-{
-    ScratchFolder dir;
-    const char* old = std::getenv("TMPDIR");
-    const std::string saved = old ? old : "";
-    ::setenv("TMPDIR", (dir.Native() + "/").c_str(), 1);
-    EXPECT_EQ(NSDirectory::GetTempPath(), dir.Path());
-    EXPECT_EQ(NSFile::CFileBinary::GetTempPath(), dir.Path());
-    const std::wstring made = NSDirectory::CreateDirectoryWithUniqueName(L"");
-    EXPECT_EQ(NSSystemPath::GetDirectoryName(made), dir.Path());
-    ::setenv("TMPDIR", "relative/not/used", 1);
-    EXPECT_EQ(NSDirectory::GetTempPath(), L"/tmp");
-    if (old)
-        ::setenv("TMPDIR", saved.c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
-}
-
-TEST(CoreSystemPath, Helpers)
-{
-    EXPECT_EQ(NSSystemPath::GetDirectoryName(L"/a/b/c.txt"), L"/a/b");
-    EXPECT_EQ(NSSystemPath::GetFileName(L"/a/b/c.txt"), L"c.txt");
-    struct Combine
+    TEST(CoreDirectory, CreateOneAndMany)
     {
-        const wchar_t* folder;
-        const wchar_t* name;
-        const wchar_t* expected;
-    };
-    for (const Combine& c : {Combine{L"/a", L"b", L"/a/b"}, Combine{L"/a/", L"/b", L"/a/b"}, Combine{L"/", L"b", L"/b"},
-                             Combine{L"", L"b", L"b"}, Combine{L"a", L"", L"a"}})
-        EXPECT_EQ(NSSystemPath::Combine(c.folder, c.name), c.expected) << c.folder << L"+" << c.name;
-    struct Norm
+        ScratchFolder dir;
+        EXPECT_TRUE(NSDirectory::CreateDirectory(dir.Path(L"one")));
+        EXPECT_TRUE(NSDirectory::CreateDirectory(dir.Path(L"one")));  // existing: no failure
+        EXPECT_FALSE(NSDirectory::CreateDirectory(dir.Path(L"a/b/c")));
+        EXPECT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"a/b/c")));
+        EXPECT_TRUE(NSDirectory::Exists(dir.Path(L"a/b/c")));
+        EXPECT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"a/b/c")));
+        Touch(dir.NativePath("file"));
+        EXPECT_FALSE(NSDirectory::CreateDirectory(dir.Path(L"file")));
+        EXPECT_FALSE(NSDirectory::CreateDirectories(dir.Path(L"file/sub")));
+        EXPECT_FALSE(NSDirectory::Exists(dir.Path(L"file")));
+    }
+
+    TEST(CoreDirectory, UniqueFoldersAreNewAndInsideParent)
     {
-        const wchar_t* in;
-        const wchar_t* out;
-    };
-    for (const Norm& n : {Norm{L"/tmp/x/../y/./z", L"/tmp/y/z"}, Norm{L"/tmp//x/", L"/tmp/x"}, Norm{L"/../a", L"/a"},
-                          Norm{L"a/../../b", L"../b"}, Norm{L"a/..", L"."}, Norm{L"/", L"/"}})
-        EXPECT_EQ(NSSystemPath::Normalize(n.in), n.out) << n.in;
-}
+        ScratchFolder dir;
+        std::set<std::wstring> seen;
+        for (int i = 0; i < 20; ++i)
+        {
+            const std::wstring made = NSDirectory::CreateDirectoryWithUniqueName(dir.Path());
+            ASSERT_FALSE(made.empty());
+            EXPECT_EQ(NSSystemPath::GetDirectoryName(made), dir.Path());
+            EXPECT_TRUE(NSDirectory::Exists(made));
+            EXPECT_TRUE(NSDirectory::GetFiles(made).empty());
+            EXPECT_TRUE(seen.insert(made).second);
+        }
+        EXPECT_TRUE(NSDirectory::CreateDirectoryWithUniqueName(dir.Path(L"missing")).empty());
+    }
+
+    TEST(CoreDirectory, DeleteRecursiveDoesNotFollowLinksOut)
+    {
+        ScratchFolder outside;
+        ScratchFolder dir;
+        Touch(outside.NativePath("keep.txt"), "precious");
+        ASSERT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"tree/sub/deeper")));
+        Touch(dir.NativePath("tree/a.txt"));
+        Touch(dir.NativePath("tree/sub/deeper/b.txt"));
+        ASSERT_EQ(::symlink(outside.Native().c_str(), dir.NativePath("tree/sub/link_dir").c_str()), 0);
+        ASSERT_EQ(::symlink(outside.NativePath("keep.txt").c_str(), dir.NativePath("tree/link_file").c_str()), 0);
+
+        EXPECT_TRUE(NSDirectory::DeleteDirectory(dir.Path(L"tree")));
+        EXPECT_FALSE(NSDirectory::Exists(dir.Path(L"tree")));
+        EXPECT_TRUE(NSFile::CFileBinary::Exists(outside.Path(L"keep.txt")));
+        std::wstring text;
+        ASSERT_TRUE(NSFile::CFileBinary::ReadAllTextUtf8(outside.Path(L"keep.txt"), text));
+        EXPECT_EQ(text, L"precious");
+    }
+
+    TEST(CoreDirectory, DeleteContentsOnlyKeepsRoot)
+    {
+        ScratchFolder dir;
+        ASSERT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"root/x")));
+        Touch(dir.NativePath("root/x/f"));
+        Touch(dir.NativePath("root/g"));
+        EXPECT_TRUE(NSDirectory::DeleteDirectory(dir.Path(L"root"), false));
+        EXPECT_TRUE(NSDirectory::Exists(dir.Path(L"root")));
+        EXPECT_TRUE(NSDirectory::GetFiles(dir.Path(L"root"), true).empty());
+        EXPECT_TRUE(NSDirectory::GetDirectories(dir.Path(L"root")).empty());
+        EXPECT_FALSE(NSDirectory::DeleteDirectory(dir.Path(L"missing")));
+    }
+
+    TEST(CoreDirectory, DeleteOfLinkedRootRemovesOnlyTheLink)
+    {
+        ScratchFolder outside;
+        ScratchFolder dir;
+        Touch(outside.NativePath("keep.txt"));
+        ASSERT_EQ(::symlink(outside.Native().c_str(), dir.NativePath("link").c_str()), 0);
+        EXPECT_FALSE(NSDirectory::DeleteDirectory(dir.Path(L"link"), false));
+        EXPECT_TRUE(NSDirectory::DeleteDirectory(dir.Path(L"link"), true));
+        EXPECT_TRUE(NSFile::CFileBinary::Exists(outside.Path(L"keep.txt")));
+    }
+
+    TEST(CoreDirectory, Listings)
+    {
+        ScratchFolder outside;
+        ScratchFolder dir;
+        ASSERT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"b/inner")));
+        ASSERT_TRUE(NSDirectory::CreateDirectory(dir.Path(L"a")));
+        Touch(dir.NativePath("z.txt"));
+        Touch(dir.NativePath("m.txt"));
+        Touch(dir.NativePath("a/1.xml"));
+        Touch(dir.NativePath("b/inner/2.xml"));
+        Touch(outside.NativePath("o1"));
+        Touch(outside.NativePath("o2"));
+        ASSERT_EQ(::symlink(outside.Native().c_str(), dir.NativePath("c_link").c_str()), 0);
+        ASSERT_EQ(::symlink(outside.NativePath("o1").c_str(), dir.NativePath("file_link").c_str()), 0);
+
+        const std::vector<std::wstring> top = NSDirectory::GetFiles(dir.Path());
+        EXPECT_EQ(top, (std::vector<std::wstring>{dir.Path(L"m.txt"), dir.Path(L"z.txt")}));
+
+        std::vector<std::wstring> all{L"kept"};
+        NSDirectory::GetFiles2(dir.Path(), all, true);
+        EXPECT_EQ(all, (std::vector<std::wstring>{L"kept", dir.Path(L"a/1.xml"), dir.Path(L"b/inner/2.xml"),
+                                                  dir.Path(L"m.txt"), dir.Path(L"z.txt")}));
+        EXPECT_EQ(NSDirectory::GetFilesCount(dir.Path(), true), 4);
+        EXPECT_EQ(NSDirectory::GetFilesCount(dir.Path(), false), 2);
+        EXPECT_EQ(NSDirectory::GetDirectories(dir.Path()), (std::vector<std::wstring>{dir.Path(L"a"), dir.Path(L"b")}));
+        EXPECT_TRUE(NSDirectory::GetFiles(dir.Path(L"missing"), true).empty());
+        EXPECT_EQ(NSDirectory::GetFilesCount(dir.Path(L"missing")), 0);
+    }
+
+    TEST(CoreDirectory, TempPathFollowsTmpdir)
+    {
+        ScratchFolder dir;
+        const char* old = std::getenv("TMPDIR");
+        const std::string saved = old ? old : "";
+        ::setenv("TMPDIR", (dir.Native() + "/").c_str(), 1);
+        EXPECT_EQ(NSDirectory::GetTempPath(), dir.Path());
+        EXPECT_EQ(NSFile::CFileBinary::GetTempPath(), dir.Path());
+        const std::wstring made = NSDirectory::CreateDirectoryWithUniqueName(L"");
+        EXPECT_EQ(NSSystemPath::GetDirectoryName(made), dir.Path());
+        ::setenv("TMPDIR", "relative/not/used", 1);
+        EXPECT_EQ(NSDirectory::GetTempPath(), L"/tmp");
+        if (old)
+            ::setenv("TMPDIR", saved.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+
+    TEST(CoreSystemPath, Helpers)
+    {
+        EXPECT_EQ(NSSystemPath::GetDirectoryName(L"/a/b/c.txt"), L"/a/b");
+        EXPECT_EQ(NSSystemPath::GetFileName(L"/a/b/c.txt"), L"c.txt");
+        struct Combine
+        {
+            const wchar_t* folder;
+            const wchar_t* name;
+            const wchar_t* expected;
+        };
+        for (const Combine& c : {Combine{L"/a", L"b", L"/a/b"}, Combine{L"/a/", L"/b", L"/a/b"},
+                                 Combine{L"/", L"b", L"/b"}, Combine{L"", L"b", L"b"}, Combine{L"a", L"", L"a"}})
+            EXPECT_EQ(NSSystemPath::Combine(c.folder, c.name), c.expected) << c.folder << L"+" << c.name;
+        struct Norm
+        {
+            const wchar_t* in;
+            const wchar_t* out;
+        };
+        for (const Norm& n :
+             {Norm{L"/tmp/x/../y/./z", L"/tmp/y/z"}, Norm{L"/tmp//x/", L"/tmp/x"}, Norm{L"/../a", L"/a"},
+              Norm{L"a/../../b", L"../b"}, Norm{L"a/..", L"."}, Norm{L"/", L"/"}})
+            EXPECT_EQ(NSSystemPath::Normalize(n.in), n.out) << n.in;
+    }
 }

@@ -9,97 +9,98 @@
 
 namespace
 {
-using core_test::ScratchFolder;
+    using core_test::ScratchFolder;
 
-std::string ReadNative(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-TEST(CoreProcess, ArgumentsReachTheProgramUnchanged)
-{
-    ScratchFolder dir;
-    ASSERT_TRUE(dir.Valid());
-    const std::vector<std::wstring> args = {
-        L"%s|\n",
-        L"two words",
-        L"\"double\" 'single'",
-        L"a;touch " + dir.Path(L"injected"),
-        L"$(echo no) `echo no` $HOME *",
-        L"",
-        L"\u00E9\U0001F600",
-    };
-    NSProcess::CRunOptions options;
-    options.stdoutPath = dir.Path(L"out.txt");
-    const NSProcess::CRunResult r = NSProcess::Run(L"/usr/bin/printf", args, options);
-    ASSERT_EQ(r.status, NSProcess::ERunStatus::Exited);
-    EXPECT_EQ(r.exitCode, 0);
-    EXPECT_TRUE(r.Succeeded());
-    const std::string expected = "two words|\n\"double\" 'single'|\na;touch " + dir.NativePath("injected") +
-                                 "|\n$(echo no) `echo no` $HOME *|\n|\n\xC3\xA9\xF0\x9F\x98\x80|\n";
-    EXPECT_EQ(ReadNative(dir.NativePath("out.txt")), expected);
-    EXPECT_FALSE(NSFile::CFileBinary::Exists(dir.Path(L"injected")));
-}
-
-TEST(CoreProcess, ExitCodes)
-{
-    for (int code : {0, 1, 7, 255})
+    std::string ReadNative(const std::string& path)
     {
-        const NSProcess::CRunResult r = NSProcess::Run(std::string("/bin/sh"), {"-c", "exit " + std::to_string(code)});
-        ASSERT_EQ(r.status, NSProcess::ERunStatus::Exited);
-        EXPECT_EQ(r.exitCode, code);
-        EXPECT_EQ(r.Succeeded(), code == 0);
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    EXPECT_EQ(NSProcess::RunAndWait(L"/bin/sh", {L"-c", L"exit 3"}), 3);
-}
 
-TEST(CoreProcess, StartFailures)
-{
-    ScratchFolder dir;
-    NSProcess::CRunResult r = NSProcess::Run(dir.Path(L"no-such-program"), {});
-    EXPECT_EQ(r.status, NSProcess::ERunStatus::StartFailed);
-    EXPECT_NE(r.error, 0);
-    EXPECT_FALSE(r.Succeeded());
-    EXPECT_EQ(NSProcess::RunAndWait(dir.Path(L"no-such-program"), {}), -1);
+    TEST(CoreProcess, ArgumentsReachTheProgramUnchanged)
+    {
+        ScratchFolder dir;
+        ASSERT_TRUE(dir.Valid());
+        const std::vector<std::wstring> args = {
+            L"%s|\n",
+            L"two words",
+            L"\"double\" 'single'",
+            L"a;touch " + dir.Path(L"injected"),
+            L"$(echo no) `echo no` $HOME *",
+            L"",
+            L"\u00E9\U0001F600",
+        };
+        NSProcess::CRunOptions options;
+        options.stdoutPath = dir.Path(L"out.txt");
+        const NSProcess::CRunResult r = NSProcess::Run(L"/usr/bin/printf", args, options);
+        ASSERT_EQ(r.status, NSProcess::ERunStatus::Exited);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(r.Succeeded());
+        const std::string expected = "two words|\n\"double\" 'single'|\na;touch " + dir.NativePath("injected") +
+                                     "|\n$(echo no) `echo no` $HOME *|\n|\n\xC3\xA9\xF0\x9F\x98\x80|\n";
+        EXPECT_EQ(ReadNative(dir.NativePath("out.txt")), expected);
+        EXPECT_FALSE(NSFile::CFileBinary::Exists(dir.Path(L"injected")));
+    }
 
-    // A bare name is not looked up in $PATH unless asked.
-    r = NSProcess::Run(L"true", {});
-    EXPECT_EQ(r.status, NSProcess::ERunStatus::StartFailed);
-    NSProcess::CRunOptions options;
-    options.searchPath = true;
-    r = NSProcess::Run(L"true", {}, options);
-    EXPECT_TRUE(r.Succeeded());
-}
+    TEST(CoreProcess, ExitCodes)
+    {
+        for (int code : {0, 1, 7, 255})
+        {
+            const NSProcess::CRunResult r =
+                NSProcess::Run(std::string("/bin/sh"), {"-c", "exit " + std::to_string(code)});
+            ASSERT_EQ(r.status, NSProcess::ERunStatus::Exited);
+            EXPECT_EQ(r.exitCode, code);
+            EXPECT_EQ(r.Succeeded(), code == 0);
+        }
+        EXPECT_EQ(NSProcess::RunAndWait(L"/bin/sh", {L"-c", L"exit 3"}), 3);
+    }
 
-TEST(CoreProcess, TimeoutKillsTheProgramAndItsChildren)
-{
-    NSProcess::CRunOptions options;
-    options.timeoutMs = 100;
-    const auto start = std::chrono::steady_clock::now();
-    const NSProcess::CRunResult r = NSProcess::Run(L"/bin/sh", {L"-c", L"sleep 20 & sleep 20; wait"}, options);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(r.status, NSProcess::ERunStatus::TimedOut);
-    EXPECT_FALSE(r.Succeeded());
-    EXPECT_LT(elapsed, std::chrono::seconds(5));
+    TEST(CoreProcess, StartFailures)
+    {
+        ScratchFolder dir;
+        NSProcess::CRunResult r = NSProcess::Run(dir.Path(L"no-such-program"), {});
+        EXPECT_EQ(r.status, NSProcess::ERunStatus::StartFailed);
+        EXPECT_NE(r.error, 0);
+        EXPECT_FALSE(r.Succeeded());
+        EXPECT_EQ(NSProcess::RunAndWait(dir.Path(L"no-such-program"), {}), -1);
 
-    options.timeoutMs = 10000;
-    EXPECT_TRUE(NSProcess::Run(L"/bin/sh", {L"-c", L"exit 0"}, options).Succeeded());
-}
+        // A bare name is not looked up in $PATH unless asked.
+        r = NSProcess::Run(L"true", {});
+        EXPECT_EQ(r.status, NSProcess::ERunStatus::StartFailed);
+        NSProcess::CRunOptions options;
+        options.searchPath = true;
+        r = NSProcess::Run(L"true", {}, options);
+        EXPECT_TRUE(r.Succeeded());
+    }
 
-TEST(CoreProcess, SignalWorkingFolderAndEnvironment)
-{
-    NSProcess::CRunResult r = NSProcess::Run(L"/bin/sh", {L"-c", L"kill -TERM $$"});
-    EXPECT_EQ(r.status, NSProcess::ERunStatus::Signalled);
-    EXPECT_EQ(r.signal, SIGTERM);
+    TEST(CoreProcess, TimeoutKillsTheProgramAndItsChildren)
+    {
+        NSProcess::CRunOptions options;
+        options.timeoutMs = 100;
+        const auto start = std::chrono::steady_clock::now();
+        const NSProcess::CRunResult r = NSProcess::Run(L"/bin/sh", {L"-c", L"sleep 20 & sleep 20; wait"}, options);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(r.status, NSProcess::ERunStatus::TimedOut);
+        EXPECT_FALSE(r.Succeeded());
+        EXPECT_LT(elapsed, std::chrono::seconds(5));
 
-    ScratchFolder dir;
-    NSProcess::CRunOptions options;
-    options.workingDirectory = dir.Path();
-    options.environment = {L"CORE_TEST_VALUE=a b;c"};
-    options.stdoutPath = dir.Path(L"out.txt");
-    r = NSProcess::Run(L"/bin/sh", {L"-c", L"pwd; printf '%s\\n' \"$CORE_TEST_VALUE\""}, options);
-    ASSERT_TRUE(r.Succeeded());
-    EXPECT_EQ(ReadNative(dir.NativePath("out.txt")), dir.Native() + "\na b;c\n");
-}
+        options.timeoutMs = 10000;
+        EXPECT_TRUE(NSProcess::Run(L"/bin/sh", {L"-c", L"exit 0"}, options).Succeeded());
+    }
+
+    TEST(CoreProcess, SignalWorkingFolderAndEnvironment)
+    {
+        NSProcess::CRunResult r = NSProcess::Run(L"/bin/sh", {L"-c", L"kill -TERM $$"});
+        EXPECT_EQ(r.status, NSProcess::ERunStatus::Signalled);
+        EXPECT_EQ(r.signal, SIGTERM);
+
+        ScratchFolder dir;
+        NSProcess::CRunOptions options;
+        options.workingDirectory = dir.Path();
+        options.environment = {L"CORE_TEST_VALUE=a b;c"};
+        options.stdoutPath = dir.Path(L"out.txt");
+        r = NSProcess::Run(L"/bin/sh", {L"-c", L"pwd; printf '%s\\n' \"$CORE_TEST_VALUE\""}, options);
+        ASSERT_TRUE(r.Succeeded());
+        EXPECT_EQ(ReadNative(dir.NativePath("out.txt")), dir.Native() + "\na b;c\n");
+    }
 }

@@ -10,9 +10,10 @@ using XmlUtils::CXmlNodes;
 
 namespace
 {
-const wchar_t* kDoc =
-    L"<p:sld xmlns:p=\"urn:p\" xmlns:a=\"urn:a\" id=\" -42x\" big=\"99999999999\" name=\"A &amp; B\">"
-    L"<a:off x=\"1\"/><p:cSld><a:t>one</a:t></p:cSld>text<a:t>two<b>three</b></a:t><n>17</n><a:off x=\"2\"/></p:sld>";
+    const wchar_t* kDoc =
+        L"<p:sld xmlns:p=\"urn:p\" xmlns:a=\"urn:a\" id=\" -42x\" big=\"99999999999\" name=\"A &amp; B\">"
+        L"<a:off x=\"1\"/><p:cSld><a:t>one</a:t></p:cSld>text<a:t>two<b>three</b></a:t><n>17</n><a:off "
+        L"x=\"2\"/></p:sld>";
 }
 
 TEST(XmlDom, ParsesAndNamesRoot)
@@ -47,7 +48,7 @@ TEST(XmlDom, Attributes)
     EXPECT_EQ(value, L"A & B");
     EXPECT_TRUE(node.GetAttributeIfExist(L"xmlns:a", value));
     EXPECT_EQ(value, L"urn:a");
-    EXPECT_FALSE(node.GetAttributeIfExist(L"Name", value)); // case-sensitive
+    EXPECT_FALSE(node.GetAttributeIfExist(L"Name", value));  // case-sensitive
     EXPECT_EQ(node.GetAttribute(L"missing", L"def"), L"def");
     EXPECT_EQ(node.GetAttribute(L"name"), L"A & B");
     EXPECT_EQ(node.GetAttributeBase(L"missing", L"d"), L"d");
@@ -88,7 +89,7 @@ TEST(XmlDom, Children)
     ASSERT_EQ(offs.GetCount(), 2);
     EXPECT_EQ(offs.GetAt(1).GetAttribute(L"x"), L"2");
     CXmlNodes none;
-    EXPECT_FALSE(node.GetNodes(L"off", none)); // the prefix is part of the name
+    EXPECT_FALSE(node.GetNodes(L"off", none));  // the prefix is part of the name
     EXPECT_EQ(none.GetCount(), 0);
     CXmlNodes childs;
     EXPECT_TRUE(node.GetChilds(childs));

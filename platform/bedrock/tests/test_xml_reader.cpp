@@ -17,73 +17,70 @@ using XmlUtils::XmlNodeType;
 
 namespace
 {
-struct Seen
-{
-    int type;
-    std::wstring name;
-    int depth;
-    bool operator==(const Seen& o) const { return type == o.type && name == o.name && depth == o.depth; }
-};
-
-std::ostream& operator<<(std::ostream& os, const Seen& s)
-{
-    std::string n(s.name.begin(), s.name.end());
-    return os << "{" << s.type << "," << n << "," << s.depth << "}";
-}
-
-std::vector<Seen> ReadAll(CXmlLiteReader& r)
-{
-    std::vector<Seen> out;
-    XmlNodeType t;
-    while (r.Read(t))
-        out.push_back({static_cast<int>(t), r.GetName(), r.GetDepth()});
-    return out;
-}
-
-// A private folder for files a test writes.
-struct TempDir
-{
-    std::string path;
-    TempDir()
+    struct Seen
     {
-        std::string pattern = std::string(TX_BINARY_DIR) + "/xml_scratch_XXXXXX";
-        if (::mkdtemp(pattern.data()))
-            path = pattern;
+        int type;
+        std::wstring name;
+        int depth;
+        bool operator==(const Seen& o) const { return type == o.type && name == o.name && depth == o.depth; }
+    };
+
+    std::ostream& operator<<(std::ostream& os, const Seen& s)
+    {
+        std::string n(s.name.begin(), s.name.end());
+        return os << "{" << s.type << "," << n << "," << s.depth << "}";
     }
-    ~TempDir()
+
+    std::vector<Seen> ReadAll(CXmlLiteReader& r)
     {
-        std::error_code ec;
-        if (!path.empty())
-            std::filesystem::remove_all(path, ec);
+        std::vector<Seen> out;
+        XmlNodeType t;
+        while (r.Read(t))
+            out.push_back({static_cast<int>(t), r.GetName(), r.GetDepth()});
+        return out;
     }
-    std::string Write(const std::string& name, const std::string& bytes) const
+
+    // A private folder for files a test writes.
+    struct TempDir
     {
-        const std::string p = path + "/" + name;
-        FILE* f = std::fopen(p.c_str(), "wb");
-        if (f)
+        std::string path;
+        TempDir()
         {
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fclose(f);
+            std::string pattern = std::string(TX_BINARY_DIR) + "/xml_scratch_XXXXXX";
+            if (::mkdtemp(pattern.data())) path = pattern;
         }
-        return p;
-    }
-};
+        ~TempDir()
+        {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+        std::string Write(const std::string& name, const std::string& bytes) const
+        {
+            const std::string p = path + "/" + name;
+            FILE* f = std::fopen(p.c_str(), "wb");
+            if (f)
+            {
+                std::fwrite(bytes.data(), 1, bytes.size(), f);
+                std::fclose(f);
+            }
+            return p;
+        }
+    };
 
-std::wstring W(const std::string& s) { return std::wstring(s.begin(), s.end()); }
-} // namespace
+    std::wstring W(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+}  // namespace
 
 TEST(XmlReader, NodeTypesAndDepthInDocumentOrder)
 {
     CXmlLiteReader r;
-    ASSERT_TRUE(r.FromString(
-        L"<r xmlns:w=\"u\"><w:p a=\"1\"><w:t xml:space=\"preserve\"> </w:t><w:t> </w:t>text"
-        L"<![CDATA[c<d]]><!--note--><?pi data?><e/><f></f></w:p></r>"));
+    ASSERT_TRUE(r.FromString(L"<r xmlns:w=\"u\"><w:p a=\"1\"><w:t xml:space=\"preserve\"> </w:t><w:t> </w:t>text"
+                             L"<![CDATA[c<d]]><!--note--><?pi data?><e/><f></f></w:p></r>"));
     EXPECT_TRUE(r.IsValid());
     const std::vector<Seen> expected = {
-        {1, L"r", 0},    {1, L"w:p", 1}, {1, L"w:t", 2},           {14, L"#text", 3}, {15, L"w:t", 2},
-        {1, L"w:t", 2},  {13, L"#text", 3}, {15, L"w:t", 2},       {3, L"#text", 2},  {4, L"#cdata-section", 2},
-        {8, L"#comment", 2}, {7, L"pi", 2}, {1, L"e", 2},          {1, L"f", 2},      {15, L"f", 2},
-        {15, L"w:p", 1}, {15, L"r", 0},
+        {1, L"r", 0},        {1, L"w:p", 1},    {1, L"w:t", 2},  {14, L"#text", 3}, {15, L"w:t", 2},
+        {1, L"w:t", 2},      {13, L"#text", 3}, {15, L"w:t", 2}, {3, L"#text", 2},  {4, L"#cdata-section", 2},
+        {8, L"#comment", 2}, {7, L"pi", 2},     {1, L"e", 2},    {1, L"f", 2},      {15, L"f", 2},
+        {15, L"w:p", 1},     {15, L"r", 0},
     };
     EXPECT_EQ(ReadAll(r), expected);
     XmlNodeType t;
@@ -126,7 +123,8 @@ TEST(XmlReader, TextNodeValuesAndNarrowForms)
 TEST(XmlReader, AttributeWalkKeepsDocumentOrderAndQualifiedNames)
 {
     CXmlLiteReader r;
-    ASSERT_TRUE(r.FromString(L"<a z=\"1\" xmlns:w=\"urn:w\" w:val=\"x &amp; y\" b='q\"' xml:space=\"preserve\"><c/></a>"));
+    ASSERT_TRUE(
+        r.FromString(L"<a z=\"1\" xmlns:w=\"urn:w\" w:val=\"x &amp; y\" b='q\"' xml:space=\"preserve\"><c/></a>"));
     ASSERT_TRUE(r.ReadNextNode());
     ASSERT_EQ(r.GetAttributesCount(), 5);
     std::vector<std::pair<std::wstring, std::wstring>> attrs;
@@ -141,7 +139,7 @@ TEST(XmlReader, AttributeWalkKeepsDocumentOrderAndQualifiedNames)
         {L"z", L"1"}, {L"xmlns:w", L"urn:w"}, {L"w:val", L"x & y"}, {L"b", L"q\""}, {L"xml:space", L"preserve"}};
     EXPECT_EQ(attrs, expected);
     EXPECT_FALSE(r.MoveToNextAttribute());
-    EXPECT_EQ(r.GetName(), L"xml:space"); // stays on the last attribute
+    EXPECT_EQ(r.GetName(), L"xml:space");  // stays on the last attribute
     EXPECT_TRUE(r.MoveToElement());
     EXPECT_EQ(r.GetName(), L"a");
     EXPECT_EQ(r.GetDepth(), 0);
@@ -221,8 +219,7 @@ TEST(XmlReader, NestedLoopsReadWholeTree)
             while (r.ReadNextSiblingNode(d1))
             {
                 trace += r.GetName() + L" ";
-                if (!r.IsEmptyNode())
-                    r.ReadTillEnd();
+                if (!r.IsEmptyNode()) r.ReadTillEnd();
             }
         }
         trace += L")";
@@ -243,12 +240,12 @@ TEST(XmlReader, ReadTillEnd)
     EXPECT_EQ(r.GetDepth(), 1);
     ASSERT_TRUE(r.ReadNextSiblingNode(0));
     ASSERT_EQ(r.GetName(), L"b");
-    EXPECT_TRUE(r.ReadTillEnd()); // empty element: nothing to skip
+    EXPECT_TRUE(r.ReadTillEnd());  // empty element: nothing to skip
     EXPECT_EQ(r.GetNodeType(), XmlUtils::XmlNodeType_Element);
     ASSERT_TRUE(r.ReadNextSiblingNode(0));
     ASSERT_EQ(r.GetName(), L"c");
-    EXPECT_EQ(r.GetText2(), L"t"); // ends on c's end tag
-    EXPECT_TRUE(r.ReadTillEnd(-2)); // already there: stays
+    EXPECT_EQ(r.GetText2(), L"t");   // ends on c's end tag
+    EXPECT_TRUE(r.ReadTillEnd(-2));  // already there: stays
     EXPECT_EQ(r.GetNodeType(), XmlUtils::XmlNodeType_EndElement);
     ASSERT_TRUE(r.ReadNextSiblingNode(0));
     EXPECT_EQ(r.GetName(), L"d");
@@ -276,7 +273,10 @@ TEST(XmlReader, ElementText)
         const wchar_t* text3;
     };
     const Case cases[] = {
-        {L"<t>a<b>b</b><![CDATA[c]]> &amp; </t>", L"ab" L"c & ", L"abc & "},
+        {L"<t>a<b>b</b><![CDATA[c]]> &amp; </t>",
+         L"ab"
+         L"c & ",
+         L"abc & "},
         {L"<t> <x/> </t>", L"", L"  "},
         {L"<t xml:space=\"preserve\"> <x/>\t</t>", L" \t", L" \t"},
         {L"<t><u xml:space=\"preserve\"> </u><u> </u></t>", L" ", L"  "},
@@ -336,7 +336,8 @@ TEST(XmlReader, TextWithEscapes)
 TEST(XmlReader, OuterAndInnerXml)
 {
     CXmlLiteReader r;
-    ASSERT_TRUE(r.FromString(L"<r xmlns:w=\"u\"><w:p a=\"1&amp;2\"><w:r><w:t>x &lt; y</w:t></w:r><w:e/></w:p><n/></r>"));
+    ASSERT_TRUE(
+        r.FromString(L"<r xmlns:w=\"u\"><w:p a=\"1&amp;2\"><w:r><w:t>x &lt; y</w:t></w:r><w:e/></w:p><n/></r>"));
     ASSERT_TRUE(r.ReadNextNode());
     ASSERT_TRUE(r.ReadNextSiblingNode(0));
     ASSERT_EQ(r.GetName(), L"w:p");
@@ -363,8 +364,8 @@ TEST(XmlReader, AnyNodeLoopReportsOneLevelDown)
     std::vector<Seen> seen;
     while (r.ReadNextSiblingNode2(d0))
         seen.push_back({static_cast<int>(r.GetNodeType()), r.GetName(), r.GetDepth()});
-    const std::vector<Seen> expected = {
-        {3, L"#text", 1}, {1, L"x", 1}, {13, L"#text", 1}, {1, L"z", 1}, {1, L"w", 1}, {3, L"#text", 1}};
+    const std::vector<Seen> expected = {{3, L"#text", 1}, {1, L"x", 1}, {13, L"#text", 1},
+                                        {1, L"z", 1},     {1, L"w", 1}, {3, L"#text", 1}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(r.GetNodeType(), XmlUtils::XmlNodeType_EndElement);
     EXPECT_EQ(r.GetName(), L"r");
@@ -373,8 +374,8 @@ TEST(XmlReader, AnyNodeLoopReportsOneLevelDown)
 TEST(XmlReader, MalformedInputIsRefused)
 {
     const char* inputs[] = {
-        "", "   ", "<a>", "<a></b>", "<a><b></a></b>", "text", "text<a/>", "<a/><b/>", "<a", "<a b=c/>",
-        "<a b=\"1\"", "<a>&</a>x<", "<1a/>",
+        "",         "   ", "<a>",      "<a></b>",    "<a><b></a></b>", "text",  "text<a/>",
+        "<a/><b/>", "<a",  "<a b=c/>", "<a b=\"1\"", "<a>&</a>x<",     "<1a/>",
     };
     for (const char* in : inputs)
     {
@@ -425,13 +426,12 @@ TEST(XmlReader, EntitiesOfDocumentTypeAreNeverExpanded)
                   std::to_string(i - 1) + ";&lol" + std::to_string(i - 1) + ";\">";
     laughs += "]><lolz a=\"&lol9;\">&lol9;</lolz>";
 
-    const std::string external = "<!DOCTYPE a [<!ENTITY x SYSTEM \"file://" + secret + "\"><!ENTITY y SYSTEM \"" +
-                                 secret + "\">]><a>&x;&y;</a>";
+    const std::string external =
+        "<!DOCTYPE a [<!ENTITY x SYSTEM \"file://" + secret + "\"><!ENTITY y SYSTEM \"" + secret + "\">]><a>&x;&y;</a>";
     for (const std::string& xml : {laughs, external})
     {
         CXmlLiteReader r;
-        if (!r.FromStringA(xml))
-            continue; // refusing is as good as not expanding
+        if (!r.FromStringA(xml)) continue;  // refusing is as good as not expanding
         ASSERT_TRUE(r.ReadNextNode());
         if (r.GetAttributesCount() > 0)
         {
@@ -484,7 +484,7 @@ TEST(XmlReader, FromFileEncodingsAndFailures)
     }
     CXmlLiteReader r;
     EXPECT_FALSE(r.FromFile(W(dir.path + "/missing.xml")));
-    EXPECT_FALSE(r.FromFile(W(dir.path))); // a folder
+    EXPECT_FALSE(r.FromFile(W(dir.path)));  // a folder
     EXPECT_FALSE(r.FromFile(L""));
     EXPECT_FALSE(r.IsValid());
 }
@@ -554,8 +554,7 @@ TEST(XmlReader, EmptyTagDetectionInEveryPosition)
         XmlNodeType t;
         while (r.Read(t))
         {
-            if (r.GetName() != L"e")
-                continue;
+            if (r.GetName() != L"e") continue;
             if (t == XmlUtils::XmlNodeType_Element)
             {
                 found = true;

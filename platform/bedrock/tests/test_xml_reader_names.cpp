@@ -15,39 +15,38 @@ using XmlUtils::XmlNodeType;
 
 namespace
 {
-// Element and attribute names and values: thousands of distinct short ones
-// (far more than fit side by side), some just at and past the length that is
-// kept, multi-byte and malformed UTF-8, empty values; each repeated in
-// shuffled order so that strings displace each other.
-std::string Document()
-{
-    std::string x = "<root>";
-    const std::string longName40 = "p:" + std::string(38, 'n');
-    const std::string longName41 = "p:" + std::string(39, 'n');
-    const std::string longName200 = "p:" + std::string(198, 'q');
-    for (int round = 0; round < 3; ++round)
-        for (int i = 0; i < 3000; ++i)
-        {
-            const int k = (i * 7919 + round * 131) % 3000;
-            const std::string name = k % 11 == 0 ? "w:\xC3\xBC" + std::to_string(k) : "w:n" + std::to_string(k);
-            x += "<" + name + " a" + std::to_string(k % 17) + "=\"" + std::to_string(k * 31 % 1000) + "\"";
-            x += " v=\"" + std::string(size_t(k % 45), char('a' + k % 26)) + "\"";
-            if (k % 13 == 0)
-                x += " m=\"\xD0\xBF\xD1\x80\xD0\xB8 &amp; " + std::to_string(k) + "\"";
-            if (k % 97 == 0)
-                x += " bad=\"a\xFF" "b\"";
-            x += ">";
-            if (k % 5 == 0)
-                x += "<" + longName40 + " x=\"1\"/><" + longName41 + "/><" + longName200 + "/>";
-            x += 't';
-            x += std::to_string(k);
-            x += "</";
-            x += name;
-            x += '>';
-        }
-    x += "<w:a\xFFz/></root>";
-    return x;
-}
+    // Element and attribute names and values: thousands of distinct short ones
+    // (far more than fit side by side), some just at and past the length that is
+    // kept, multi-byte and malformed UTF-8, empty values; each repeated in
+    // shuffled order so that strings displace each other.
+    std::string Document()
+    {
+        std::string x = "<root>";
+        const std::string longName40 = "p:" + std::string(38, 'n');
+        const std::string longName41 = "p:" + std::string(39, 'n');
+        const std::string longName200 = "p:" + std::string(198, 'q');
+        for (int round = 0; round < 3; ++round)
+            for (int i = 0; i < 3000; ++i)
+            {
+                const int k = (i * 7919 + round * 131) % 3000;
+                const std::string name = k % 11 == 0 ? "w:\xC3\xBC" + std::to_string(k) : "w:n" + std::to_string(k);
+                x += "<" + name + " a" + std::to_string(k % 17) + "=\"" + std::to_string(k * 31 % 1000) + "\"";
+                x += " v=\"" + std::string(size_t(k % 45), char('a' + k % 26)) + "\"";
+                if (k % 13 == 0) x += " m=\"\xD0\xBF\xD1\x80\xD0\xB8 &amp; " + std::to_string(k) + "\"";
+                if (k % 97 == 0)
+                    x += " bad=\"a\xFF"
+                         "b\"";
+                x += ">";
+                if (k % 5 == 0) x += "<" + longName40 + " x=\"1\"/><" + longName41 + "/><" + longName200 + "/>";
+                x += 't';
+                x += std::to_string(k);
+                x += "</";
+                x += name;
+                x += '>';
+            }
+        x += "<w:a\xFFz/></root>";
+        return x;
+    }
 }
 
 TEST(XmlReaderNames, WideStringsMatchTheirBytesEverywhere)
@@ -64,11 +63,9 @@ TEST(XmlReaderNames, WideStringsMatchTheirBytesEverywhere)
             ++texts;
             ASSERT_EQ(r.GetText(), NSUnicode::Utf8ToWide(r.GetTextChar()));
         }
-        if (type != XmlUtils::XmlNodeType_Element)
-            continue;
+        if (type != XmlUtils::XmlNodeType_Element) continue;
         ++elements;
-        if (!r.MoveToFirstAttribute())
-            continue;
+        if (!r.MoveToFirstAttribute()) continue;
         do
         {
             ++attributes;
@@ -91,7 +88,8 @@ TEST(XmlReaderNames, WideStringsMatchTheirBytesEverywhere)
 TEST(XmlReaderNames, ExactWideForms)
 {
     CXmlLiteReader r;
-    ASSERT_TRUE(r.FromStringA("<w:\xC3\xBC a\xFF=\"x\xE2\x82\xAC\" e=\"\"><x:" + std::string(60, 'n') + "/></w:\xC3\xBC>"));
+    ASSERT_TRUE(
+        r.FromStringA("<w:\xC3\xBC a\xFF=\"x\xE2\x82\xAC\" e=\"\"><x:" + std::string(60, 'n') + "/></w:\xC3\xBC>"));
     ASSERT_TRUE(r.ReadNextNode());
     EXPECT_EQ(r.GetName(), L"w:\u00FC");
     ASSERT_TRUE(r.MoveToFirstAttribute());
@@ -114,7 +112,7 @@ TEST(XmlReaderNames, CacheKeepsLastAnswerAcrossCollisions)
     keys.push_back("");
     keys.push_back(std::string(40, 'z'));
     keys.push_back(std::string(41, 'z'));
-    keys.push_back("\xE2\x82");   // truncated sequence
+    keys.push_back("\xE2\x82");  // truncated sequence
     for (int pass = 0; pass < 2; ++pass)
         for (const std::string& k : keys)
             ASSERT_EQ(cache.Get(k.c_str()), NSUnicode::Utf8ToWide(k)) << k;

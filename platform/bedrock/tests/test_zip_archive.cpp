@@ -14,30 +14,28 @@ using namespace ZipTest;
 
 namespace
 {
-void MakeOdfFolder(const std::string& root)
-{
-    WriteFile(root + "/mimetype", "application/vnd.oasis.opendocument.text");
-    WriteFile(root + "/META-INF/manifest.xml", "<manifest:manifest/>");
-    WriteFile(root + "/content.xml", std::string(3000, 'c'));
-    WriteFile(root + "/Pictures/a.png", "png");
-    WriteFile(root + "/styles.xml", "<office:document-styles/>");
-    WriteFile(root + "/Configurations2/accelerator/current.xml", "");
-    fs::create_directories(root + "/Configurations2/floater");
-}
+    void MakeOdfFolder(const std::string& root)
+    {
+        WriteFile(root + "/mimetype", "application/vnd.oasis.opendocument.text");
+        WriteFile(root + "/META-INF/manifest.xml", "<manifest:manifest/>");
+        WriteFile(root + "/content.xml", std::string(3000, 'c'));
+        WriteFile(root + "/Pictures/a.png", "png");
+        WriteFile(root + "/styles.xml", "<office:document-styles/>");
+        WriteFile(root + "/Configurations2/accelerator/current.xml", "");
+        fs::create_directories(root + "/Configurations2/floater");
+    }
 
-zip_int32_t Method(const std::string& archivePath, const std::string& entry)
-{
-    int error = 0;
-    zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY, &error);
-    zip_stat_t st;
-    zip_stat_init(&st);
-    zip_int32_t method = -1;
-    if (archive && zip_stat(archive, entry.c_str(), 0, &st) == 0)
-        method = static_cast<zip_int32_t>(st.comp_method);
-    if (archive)
-        zip_discard(archive);
-    return method;
-}
+    zip_int32_t Method(const std::string& archivePath, const std::string& entry)
+    {
+        int error = 0;
+        zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY, &error);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        zip_int32_t method = -1;
+        if (archive && zip_stat(archive, entry.c_str(), 0, &st) == 0) method = static_cast<zip_int32_t>(st.comp_method);
+        if (archive) zip_discard(archive);
+        return method;
+    }
 }
 
 TEST(ZipArchive, OpenDocumentLayoutPutsStoredMimetypeFirst)
@@ -62,12 +60,18 @@ TEST(ZipArchive, OpenDocumentLayoutPutsStoredMimetypeFirst)
         EXPECT_EQ("mimetype", bytes.substr(30, 8));
         EXPECT_EQ("application/vnd.oasis.opendocument.text", bytes.substr(38, 39));
 
-        const std::vector<std::string> expected = {"mimetype", "Configurations2/accelerator/current.xml", "Configurations2/floater/",
-                                                   "META-INF/manifest.xml", "Pictures/a.png", "content.xml", "styles.xml"};
+        const std::vector<std::string> expected = {"mimetype",
+                                                   "Configurations2/accelerator/current.xml",
+                                                   "Configurations2/floater/",
+                                                   "META-INF/manifest.xml",
+                                                   "Pictures/a.png",
+                                                   "content.xml",
+                                                   "styles.xml"};
         EXPECT_EQ(expected, EntryNames(scratch / "out.odt"));
         EXPECT_EQ(method == 8 ? ZIP_CM_DEFLATE : ZIP_CM_STORE, Method(scratch / "out.odt", "content.xml"));
 
-        ASSERT_EQ(0, utils.ExtractToDirectory(scratch.W("out.odt"), scratch.W("back" + std::to_string(method)), nullptr, 0));
+        ASSERT_EQ(
+            0, utils.ExtractToDirectory(scratch.W("out.odt"), scratch.W("back" + std::to_string(method)), nullptr, 0));
         EXPECT_EQ(Tree(scratch / "odt"), Tree(scratch / ("back" + std::to_string(method))));
     }
 }
@@ -83,8 +87,8 @@ TEST(ZipArchive, PackageOutputIsSortedAndReproducible)
     WriteFile(root + "/word/_rels/document.xml.rels", "<Relationships/>");
     COfficeUtils utils;
     ASSERT_EQ(0, utils.CompressFileOrDirectory(Wide(root), scratch.W("a.docx"), true, 8, -1, false));
-    const std::vector<std::string> expected = {"[Content_Types].xml", "_rels/.rels", "docProps/app.xml", "word/_rels/document.xml.rels",
-                                               "word/document.xml"};
+    const std::vector<std::string> expected = {"[Content_Types].xml", "_rels/.rels", "docProps/app.xml",
+                                               "word/_rels/document.xml.rels", "word/document.xml"};
     EXPECT_EQ(expected, EntryNames(scratch / "a.docx"));
 
     // Other file times, same bytes.
@@ -98,13 +102,14 @@ TEST(ZipArchive, DateFlagKeepsFileTimes)
 {
     ScratchDir scratch;
     WriteFile(scratch / "dir/a.txt", "a");
-    const time_t when = 1600000000;   // 2020-09-13
+    const time_t when = 1600000000;  // 2020-09-13
     const struct timespec times[2] = {{when, 0}, {when, 0}};
     ASSERT_EQ(0, ::utimensat(AT_FDCWD, (scratch / "dir/a.txt").c_str(), times, 0));
     COfficeUtils utils;
     ASSERT_EQ(0, utils.CompressFileOrDirectory(scratch.W("dir"), scratch.W("with.zip"), false, 8, -1, true));
     ASSERT_EQ(0, utils.CompressFileOrDirectory(scratch.W("dir"), scratch.W("without.zip"), false, 8, -1, false));
-    auto mtime = [](const std::string& path) {
+    auto mtime = [](const std::string& path)
+    {
         int error = 0;
         zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
         zip_stat_t st;
@@ -113,7 +118,8 @@ TEST(ZipArchive, DateFlagKeepsFileTimes)
         zip_discard(archive);
         return st.mtime;
     };
-    EXPECT_LE(std::abs(static_cast<long>(mtime(scratch / "with.zip") - when)), 2 + 24 * 3600) << "DOS times are local times";
+    EXPECT_LE(std::abs(static_cast<long>(mtime(scratch / "with.zip") - when)), 2 + 24 * 3600)
+        << "DOS times are local times";
     struct tm fixed;
     const time_t without = mtime(scratch / "without.zip");
     localtime_r(&without, &fixed);
@@ -135,9 +141,12 @@ TEST(ZipArchive, SingleFileAndEmptyFolder)
     ASSERT_EQ(0, utils.ExtractToDirectory(scratch.W("empty.zip"), scratch.W("out"), nullptr, 0));
     EXPECT_TRUE(fs::is_directory(scratch / "out"));
 
-    EXPECT_EQ(NSZip::ZIP_NOT_FOUND, utils.CompressFileOrDirectory(scratch.W("nothing"), scratch.W("x.zip"), false, 8, -1, false));
-    EXPECT_EQ(NSZip::ZIP_ERROR, utils.CompressFileOrDirectory(scratch.W("in"), scratch.W("x.zip"), false, 12, -1, false));
-    EXPECT_NE(0, utils.CompressFileOrDirectory(scratch.W("in"), scratch.W("no/such/folder/x.zip"), false, 8, -1, false));
+    EXPECT_EQ(NSZip::ZIP_NOT_FOUND,
+              utils.CompressFileOrDirectory(scratch.W("nothing"), scratch.W("x.zip"), false, 8, -1, false));
+    EXPECT_EQ(NSZip::ZIP_ERROR,
+              utils.CompressFileOrDirectory(scratch.W("in"), scratch.W("x.zip"), false, 12, -1, false));
+    EXPECT_NE(0,
+              utils.CompressFileOrDirectory(scratch.W("in"), scratch.W("no/such/folder/x.zip"), false, 8, -1, false));
     EXPECT_FALSE(fs::exists(scratch / "x.zip"));
 }
 
@@ -170,11 +179,16 @@ TEST(ZipArchive, UnicodeNamesRoundTrip)
 {
     ScratchDir scratch;
     const std::wstring folder = scratch.W("") + L"Пример 文档";
-    const std::string folderUtf8 = (scratch / "") + "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80 \xE6\x96\x87\xE6\xA1\xA3";
-    WriteFile(folderUtf8 + "/m\xC3\xA9" "dia/\xF0\x9F\x98\x80.png", "smile");
+    const std::string folderUtf8 =
+        (scratch / "") + "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80 \xE6\x96\x87\xE6\xA1\xA3";
+    WriteFile(folderUtf8 + "/m\xC3\xA9"
+                           "dia/\xF0\x9F\x98\x80.png",
+              "smile");
     COfficeUtils utils;
     ASSERT_EQ(0, utils.CompressFileOrDirectory(folder, folder + L".zip", true, 8, -1, false));
-    EXPECT_EQ(std::vector<std::string>{"m\xC3\xA9" "dia/\xF0\x9F\x98\x80.png"}, EntryNames(folderUtf8 + ".zip"));
+    EXPECT_EQ(std::vector<std::string>{"m\xC3\xA9"
+                                       "dia/\xF0\x9F\x98\x80.png"},
+              EntryNames(folderUtf8 + ".zip"));
     unsigned char* data = nullptr;
     size_t size = 0;
     ASSERT_EQ(0, utils.LoadFileFromArchive(folder + L".zip", L"média/\U0001F600.png", &data, size));
@@ -188,10 +202,15 @@ TEST(ZipArchive, LegacyCp437NamesBecomeUtf8)
 {
     // Without the UTF-8 flag, names are CP437: 0x81 is "ü", 0xE1 is "ß".
     ScratchDir scratch;
-    ASSERT_TRUE(MakeArchive(scratch / "a.zip", {{"\x81" "ber/Stra\xE1" "e.txt", "x"}}));
+    ASSERT_TRUE(MakeArchive(scratch / "a.zip", {{"\x81"
+                                                 "ber/Stra\xE1"
+                                                 "e.txt",
+                                                 "x"}}));
     COfficeUtils utils;
     ASSERT_EQ(0, utils.ExtractToDirectory(scratch.W("a.zip"), scratch.W("out"), nullptr, 0));
-    EXPECT_EQ("x", ReadFile(scratch / "out/\xC3\xBC" "ber/Stra\xC3\x9F" "e.txt"));
+    EXPECT_EQ("x", ReadFile(scratch / "out/\xC3\xBC"
+                                      "ber/Stra\xC3\x9F"
+                                      "e.txt"));
     EXPECT_EQ(0, utils.IsFileExistInArchive(scratch.W("a.zip"), L"\u00FCber/Stra\u00DFe.txt"));
 }
 
@@ -218,14 +237,14 @@ TEST(ZipArchive, LoadFileFromArchive)
     struct Case
     {
         const wchar_t* name;
-        const char* expected;   // null: not found
+        const char* expected;  // null: not found
     };
     const Case cases[] = {
         {L"[Content_Types].xml", "<Types/>"},
-        {L"[content_types].XML", "<Types/>"},     // case-insensitive fallback
-        {L"/drs/shapexml.xml", "<shape/>"},       // leading separator
+        {L"[content_types].XML", "<Types/>"},  // case-insensitive fallback
+        {L"/drs/shapexml.xml", "<shape/>"},    // leading separator
         {L"drs\\shapexml.xml", "<shape/>"},
-        {L"xl/styles.xml", "<styleSheet/>"},      // stored with a Windows separator
+        {L"xl/styles.xml", "<styleSheet/>"},  // stored with a Windows separator
         {L"empty.bin", ""},
         {L"drs/diagrams/drawing1.xml", nullptr},
         {L"", nullptr},

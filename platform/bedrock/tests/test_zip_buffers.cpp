@@ -11,22 +11,22 @@
 
 namespace
 {
-std::vector<unsigned char> SampleData()
-{
-    std::vector<unsigned char> data;
-    for (int i = 0; i < 100000; ++i)
-        data.push_back(static_cast<unsigned char>((i * 31) % 251 < 200 ? 'a' + i % 7 : i % 256));
-    return data;
-}
+    std::vector<unsigned char> SampleData()
+    {
+        std::vector<unsigned char> data;
+        for (int i = 0; i < 100000; ++i)
+            data.push_back(static_cast<unsigned char>((i * 31) % 251 < 200 ? 'a' + i % 7 : i % 256));
+        return data;
+    }
 
-std::vector<unsigned char> ZlibOf(const std::vector<unsigned char>& data)
-{
-    uLongf length = compressBound(data.size());
-    std::vector<unsigned char> out(length);
-    compress2(out.data(), &length, data.data(), data.size(), 6);
-    out.resize(length);
-    return out;
-}
+    std::vector<unsigned char> ZlibOf(const std::vector<unsigned char>& data)
+    {
+        uLongf length = compressBound(data.size());
+        std::vector<unsigned char> out(length);
+        compress2(out.data(), &length, data.data(), data.size(), 6);
+        out.resize(length);
+        return out;
+    }
 }
 
 TEST(ZipBuffers, UncompressInflatesZlibStreams)
@@ -60,7 +60,7 @@ TEST(ZipBuffers, UncompressInflatesZlibStreams)
     EXPECT_NE(0, utils.Uncompress(out.data(), &length, packed.data(), packed.size() / 2));
     EXPECT_LT(length, data.size());
     auto damaged = packed;
-    damaged[0] ^= 0xFF;   // header check fails
+    damaged[0] ^= 0xFF;  // header check fails
     length = out.size();
     EXPECT_NE(0, utils.Uncompress(out.data(), &length, damaged.data(), damaged.size()));
     EXPECT_FALSE(NSZip::Decompress(nullptr, 0, out.data(), out.size(), produced));

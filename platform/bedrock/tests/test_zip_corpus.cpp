@@ -16,122 +16,118 @@ using namespace ZipTest;
 
 namespace
 {
-const std::set<std::string> kPackageExtensions = {".docx", ".docm", ".dotx", ".dotm", ".xlsx", ".xlsm", ".xltx", ".xltm", ".xlsb",
-                                                  ".pptx", ".pptm", ".potx", ".potm", ".ppsx", ".ppsm", ".odt", ".ods", ".odp",
-                                                  ".ott", ".ots", ".otp", ".epub", ".vsdx"};
+    const std::set<std::string> kPackageExtensions = {
+        ".docx", ".docm", ".dotx", ".dotm", ".xlsx", ".xlsm", ".xltx", ".xltm", ".xlsb", ".pptx", ".pptm", ".potx",
+        ".potm", ".ppsx", ".ppsm", ".odt",  ".ods",  ".odp",  ".ott",  ".ots",  ".otp",  ".epub", ".vsdx"};
 
-// Files that open as ZIP archives but cannot be unpacked, with the reason.
-// (Files that do not open as archives at all need no entry: the sweep
-// computes that set itself.)
-const std::map<std::string, std::string> kUnpackFailures = {
-    {"OPCCompliance_DerivedPartNameFAIL.docx", "holds both a file word/document.xml and a folder of that name"},
-    {"clusterfuzz-testcase-minimized-POIXWPFFuzzer-6733884933668864.docx", "fuzzed: damaged entry data (CRC/inflate error)"},
-    {"clusterfuzz-testcase-minimized-POIXSSFFuzzer-5937385319563264.xlsx", "fuzzed: damaged entry data (CRC/inflate error)"},
-};
+    // Files that open as ZIP archives but cannot be unpacked, with the reason.
+    // (Files that do not open as archives at all need no entry: the sweep
+    // computes that set itself.)
+    const std::map<std::string, std::string> kUnpackFailures = {
+        {"OPCCompliance_DerivedPartNameFAIL.docx", "holds both a file word/document.xml and a folder of that name"},
+        {"clusterfuzz-testcase-minimized-POIXWPFFuzzer-6733884933668864.docx",
+         "fuzzed: damaged entry data (CRC/inflate error)"},
+        {"clusterfuzz-testcase-minimized-POIXSSFFuzzer-5937385319563264.xlsx",
+         "fuzzed: damaged entry data (CRC/inflate error)"},
+    };
 
-std::string Lower(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-struct Outcome
-{
-    std::string file;
-    std::string problem;   // empty when the file behaved as required
-    bool archive = false;
-    bool unpacked = false;
-};
-
-// Each non-folder entry of the archive must be on disk with the size its
-// directory records (libzip has checked the CRC while unpacking).
-std::string CheckAgainstDirectory(const std::string& archivePath, const std::string& folder)
-{
-    int error = 0;
-    zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY, &error);
-    if (!archive)
-        return "cannot reopen";
-    std::string problem;
-    std::set<std::string> seen;
-    const zip_int64_t n = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < n && problem.empty(); ++i)
+    std::string Lower(std::string s)
     {
-        zip_stat_t st;
-        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st);
-        std::vector<std::string> parts;
-        bool isFolder = false;
-        NSZip::SplitEntryName(st.name, parts, isFolder);
-        if (isFolder || parts.empty())
-            continue;
-        std::string rel;
-        for (const auto& p : parts)
-            rel += (rel.empty() ? "" : "/") + p;
-        if (!seen.insert(rel).second)
-            continue;   // duplicate names: the last one wins on disk
-        std::error_code ec;
-        const auto size = fs::file_size(folder + "/" + rel, ec);
-        if (ec || size != st.size)
-            problem = "entry " + rel + " missing or of the wrong size";
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return s;
     }
-    zip_discard(archive);
-    return problem;
-}
 
-Outcome Check(const std::string& file)
-{
-    Outcome outcome{file, {}, false, false};
-    const std::string name = fs::path(file).filename().string();
-    ScratchDir scratch;
-    COfficeUtils utils;
-    outcome.archive = utils.IsArchive(Wide(file)) == 0;
-    const int unpacked = utils.ExtractToDirectory(Wide(file), scratch.W("a"), nullptr, 0);
-    const bool expectedFailure = kUnpackFailures.count(name) != 0;
-    if (!outcome.archive)
+    struct Outcome
     {
-        if (unpacked == 0)
-            outcome.problem = "not an archive, yet unpacked";
-        else if (!Files(scratch / "a").empty())
-            outcome.problem = "failed unpacking left files";
+        std::string file;
+        std::string problem;  // empty when the file behaved as required
+        bool archive = false;
+        bool unpacked = false;
+    };
+
+    // Each non-folder entry of the archive must be on disk with the size its
+    // directory records (libzip has checked the CRC while unpacking).
+    std::string CheckAgainstDirectory(const std::string& archivePath, const std::string& folder)
+    {
+        int error = 0;
+        zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY, &error);
+        if (!archive) return "cannot reopen";
+        std::string problem;
+        std::set<std::string> seen;
+        const zip_int64_t n = zip_get_num_entries(archive, 0);
+        for (zip_int64_t i = 0; i < n && problem.empty(); ++i)
+        {
+            zip_stat_t st;
+            zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st);
+            std::vector<std::string> parts;
+            bool isFolder = false;
+            NSZip::SplitEntryName(st.name, parts, isFolder);
+            if (isFolder || parts.empty()) continue;
+            std::string rel;
+            for (const auto& p : parts)
+                rel += (rel.empty() ? "" : "/") + p;
+            if (!seen.insert(rel).second) continue;  // duplicate names: the last one wins on disk
+            std::error_code ec;
+            const auto size = fs::file_size(folder + "/" + rel, ec);
+            if (ec || size != st.size) problem = "entry " + rel + " missing or of the wrong size";
+        }
+        zip_discard(archive);
+        return problem;
+    }
+
+    Outcome Check(const std::string& file)
+    {
+        Outcome outcome{file, {}, false, false};
+        const std::string name = fs::path(file).filename().string();
+        ScratchDir scratch;
+        COfficeUtils utils;
+        outcome.archive = utils.IsArchive(Wide(file)) == 0;
+        const int unpacked = utils.ExtractToDirectory(Wide(file), scratch.W("a"), nullptr, 0);
+        const bool expectedFailure = kUnpackFailures.count(name) != 0;
+        if (!outcome.archive)
+        {
+            if (unpacked == 0)
+                outcome.problem = "not an archive, yet unpacked";
+            else if (!Files(scratch / "a").empty())
+                outcome.problem = "failed unpacking left files";
+            return outcome;
+        }
+        if (unpacked != 0)
+        {
+            if (!expectedFailure)
+                outcome.problem = "archive failed to unpack: code " + std::to_string(unpacked);
+            else if (!Files(scratch / "a").empty())
+                outcome.problem = "failed unpacking left files";
+            return outcome;
+        }
+        if (expectedFailure)
+        {
+            outcome.problem = "listed as failing but unpacked: update the exception list";
+            return outcome;
+        }
+        outcome.unpacked = true;
+        outcome.problem = CheckAgainstDirectory(file, scratch / "a");
+        if (!outcome.problem.empty()) return outcome;
+        if (utils.CompressFileOrDirectory(scratch.W("a"), scratch.W("b.zip"), true, 8, -1, false) != 0)
+            outcome.problem = "repacking failed";
+        else if (utils.ExtractToDirectory(scratch.W("b.zip"), scratch.W("c"), nullptr, 0) != 0)
+            outcome.problem = "repacked archive failed to unpack";
+        else if (Tree(scratch / "a") != Tree(scratch / "c"))
+            outcome.problem = "round trip changed the files";
         return outcome;
     }
-    if (unpacked != 0)
-    {
-        if (!expectedFailure)
-            outcome.problem = "archive failed to unpack: code " + std::to_string(unpacked);
-        else if (!Files(scratch / "a").empty())
-            outcome.problem = "failed unpacking left files";
-        return outcome;
-    }
-    if (expectedFailure)
-    {
-        outcome.problem = "listed as failing but unpacked: update the exception list";
-        return outcome;
-    }
-    outcome.unpacked = true;
-    outcome.problem = CheckAgainstDirectory(file, scratch / "a");
-    if (!outcome.problem.empty())
-        return outcome;
-    if (utils.CompressFileOrDirectory(scratch.W("a"), scratch.W("b.zip"), true, 8, -1, false) != 0)
-        outcome.problem = "repacking failed";
-    else if (utils.ExtractToDirectory(scratch.W("b.zip"), scratch.W("c"), nullptr, 0) != 0)
-        outcome.problem = "repacked archive failed to unpack";
-    else if (Tree(scratch / "a") != Tree(scratch / "c"))
-        outcome.problem = "round trip changed the files";
-    return outcome;
-}
 }
 
 TEST(ZipCorpus, PackagesRoundTripOrFailCleanly)
 {
     std::vector<std::string> files;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(TX_CORPUS_DIR, ec); it != fs::recursive_directory_iterator(); it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(TX_CORPUS_DIR, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec))
         if (it->is_regular_file() && kPackageExtensions.count(Lower(it->path().extension().string())))
             files.push_back(it->path().string());
-    if (files.empty())
-        GTEST_SKIP() << "corpus not available at " << TX_CORPUS_DIR;
+    if (files.empty()) GTEST_SKIP() << "corpus not available at " << TX_CORPUS_DIR;
     std::sort(files.begin(), files.end());
 
     std::vector<Outcome> outcomes(files.size());
@@ -139,10 +135,12 @@ TEST(ZipCorpus, PackagesRoundTripOrFailCleanly)
     const unsigned workers = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     std::vector<std::thread> pool;
     for (unsigned w = 0; w < workers; ++w)
-        pool.emplace_back([&] {
-            for (size_t i; (i = next++) < files.size();)
-                outcomes[i] = Check(files[i]);
-        });
+        pool.emplace_back(
+            [&]
+            {
+                for (size_t i; (i = next++) < files.size();)
+                    outcomes[i] = Check(files[i]);
+            });
     for (auto& t : pool)
         t.join();
 
@@ -151,10 +149,8 @@ TEST(ZipCorpus, PackagesRoundTripOrFailCleanly)
     for (const Outcome& o : outcomes)
     {
         EXPECT_TRUE(o.problem.empty()) << o.file << ": " << o.problem;
-        if (o.unpacked)
-            ++roundTrips;
-        if (!o.archive)
-            rejected.insert(fs::path(o.file).filename().string());
+        if (o.unpacked) ++roundTrips;
+        if (!o.archive) rejected.insert(fs::path(o.file).filename().string());
     }
     // The sweep must have real work in it, and the encrypted containers (OLE
     // files named like packages) must be among the rejected files.
@@ -164,5 +160,6 @@ TEST(ZipCorpus, PackagesRoundTripOrFailCleanly)
     std::string list;
     for (const auto& r : rejected)
         list += " " + r;
-    std::printf("[ZipCorpus] %zu files, %zu round trips, %zu not archives:%s\n", files.size(), roundTrips, rejected.size(), list.c_str());
+    std::printf("[ZipCorpus] %zu files, %zu round trips, %zu not archives:%s\n", files.size(), roundTrips,
+                rejected.size(), list.c_str());
 }

@@ -12,23 +12,24 @@ using namespace ZipTest;
 
 namespace
 {
-struct SlipCase
-{
-    const char* label;
-    std::vector<FixtureEntry> entries;
-};
-
-// The destination is scratch/root/dest; nothing may appear in scratch/root
-// besides dest, nor anywhere under scratch besides root.
-void ExpectNothingOutside(const ScratchDir& scratch)
-{
-    auto top = Tree(scratch.Path());
-    for (const auto& [name, content] : top)
+    struct SlipCase
     {
-        const bool allowed = name == "archive.zip" || name == "root" || name == "root/dest" || name.rfind("root/dest/", 0) == 0;
-        EXPECT_TRUE(allowed) << "written outside the destination: " << name;
+        const char* label;
+        std::vector<FixtureEntry> entries;
+    };
+
+    // The destination is scratch/root/dest; nothing may appear in scratch/root
+    // besides dest, nor anywhere under scratch besides root.
+    void ExpectNothingOutside(const ScratchDir& scratch)
+    {
+        auto top = Tree(scratch.Path());
+        for (const auto& [name, content] : top)
+        {
+            const bool allowed =
+                name == "archive.zip" || name == "root" || name == "root/dest" || name.rfind("root/dest/", 0) == 0;
+            EXPECT_TRUE(allowed) << "written outside the destination: " << name;
+        }
     }
-}
 }
 
 TEST(ZipSafety, EntryNamesLeavingTheDestinationRefuseTheArchive)
@@ -52,7 +53,8 @@ TEST(ZipSafety, EntryNamesLeavingTheDestinationRefuseTheArchive)
         ASSERT_TRUE(MakeArchive(scratch / "archive.zip", c.entries));
         fs::create_directories(scratch / "root");
         COfficeUtils utils;
-        EXPECT_EQ(NSZip::ZIP_UNSAFE_ENTRY, utils.ExtractToDirectory(scratch.W("archive.zip"), scratch.W("root/dest"), nullptr, 0));
+        EXPECT_EQ(NSZip::ZIP_UNSAFE_ENTRY,
+                  utils.ExtractToDirectory(scratch.W("archive.zip"), scratch.W("root/dest"), nullptr, 0));
         ExpectNothingOutside(scratch);
         // Refused before anything is written: not even the good entries.
         EXPECT_TRUE(Tree(scratch / "root/dest").empty());
@@ -65,7 +67,8 @@ TEST(ZipSafety, HarmlessOddNamesStayInside)
     // "./", doubled separators and Windows separators are normal forms of
     // names inside the destination.
     ScratchDir scratch;
-    ASSERT_TRUE(MakeArchive(scratch / "archive.zip", {{"./a.txt", "A"}, {"b//c.txt", "C"}, {"xl\\styles.xml", "S"}, {"d/./e.txt", "E"}}));
+    ASSERT_TRUE(MakeArchive(scratch / "archive.zip",
+                            {{"./a.txt", "A"}, {"b//c.txt", "C"}, {"xl\\styles.xml", "S"}, {"d/./e.txt", "E"}}));
     COfficeUtils utils;
     ASSERT_EQ(0, utils.ExtractToDirectory(scratch.W("archive.zip"), scratch.W("root/dest"), nullptr, 0));
     const std::map<std::string, std::string> expected = {
@@ -84,16 +87,18 @@ TEST(ZipSafety, ExistingLinkInDestinationIsNotFollowed)
 
     COfficeUtils utils;
     ASSERT_TRUE(MakeArchive(scratch / "a1.zip", {{"word/document.xml", "<w/>"}}));
-    EXPECT_EQ(NSZip::ZIP_UNSAFE_ENTRY, utils.ExtractToDirectory(scratch.W("a1.zip"), scratch.W("root/dest"), nullptr, 0));
+    EXPECT_EQ(NSZip::ZIP_UNSAFE_ENTRY,
+              utils.ExtractToDirectory(scratch.W("a1.zip"), scratch.W("root/dest"), nullptr, 0));
     ASSERT_TRUE(MakeArchive(scratch / "a2.zip", {{"top.xml", "<t/>"}}));
-    EXPECT_EQ(NSZip::ZIP_UNSAFE_ENTRY, utils.ExtractToDirectory(scratch.W("a2.zip"), scratch.W("root/dest"), nullptr, 0));
+    EXPECT_EQ(NSZip::ZIP_UNSAFE_ENTRY,
+              utils.ExtractToDirectory(scratch.W("a2.zip"), scratch.W("root/dest"), nullptr, 0));
     EXPECT_TRUE(Tree(scratch / "outside").empty());
 }
 
 TEST(ZipSafety, ZipBombStopsAtTheSizeLimit)
 {
     ScratchDir scratch;
-    const std::string zeros(8 << 20, '\0');   // 8 MB of zeros deflate to a few KB
+    const std::string zeros(8 << 20, '\0');  // 8 MB of zeros deflate to a few KB
     ASSERT_TRUE(MakeArchive(scratch / "bomb.zip", {{"a.txt", "small"}, {"bomb.bin", zeros}}));
     ASSERT_LT(fs::file_size(scratch / "bomb.zip"), 64u * 1024);
 
@@ -187,7 +192,8 @@ TEST(ZipSafety, DamagedArchivesFailCleanly)
     std::string content;
     for (int i = 0; i < 2000; ++i)
         content += "<w:p><w:r><w:t>line " + std::to_string(i) + "</w:t></w:r></w:p>";
-    ASSERT_TRUE(MakeArchive(scratch / "good.zip", {{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", content}}));
+    ASSERT_TRUE(
+        MakeArchive(scratch / "good.zip", {{"[Content_Types].xml", "<Types/>"}, {"word/document.xml", content}}));
     const std::string good = ReadFile(scratch / "good.zip");
 
     // Truncated in the middle of the data: the directory is gone.
@@ -218,7 +224,8 @@ TEST(ZipSafety, DamagedArchivesFailCleanly)
     EXPECT_TRUE(Tree(scratch / "dest").empty()) << "a failed unpacking leaves nothing behind";
     unsigned char* data = nullptr;
     size_t size = 0;
-    EXPECT_EQ(NSZip::ZIP_CORRUPT, utils.LoadFileFromArchive(scratch.W("flipped.zip"), L"word/document.xml", &data, size));
+    EXPECT_EQ(NSZip::ZIP_CORRUPT,
+              utils.LoadFileFromArchive(scratch.W("flipped.zip"), L"word/document.xml", &data, size));
     EXPECT_EQ(nullptr, data);
     // A directory or a FIFO named as archive is rejected without blocking.
     EXPECT_NE(0, utils.IsArchive(Wide(scratch.Path())));
@@ -290,7 +297,8 @@ TEST(ZipSafety, UnsupportedEncryptionIsRefusedWithAndWithoutPassword)
     EXPECT_TRUE(Files(scratch / "d2").empty());
     unsigned char* data = nullptr;
     size_t size = 0;
-    EXPECT_EQ(NSZip::ZIP_ENCRYPTED, utils.LoadFileFromArchive(scratch.W("strong.zip"), L"word/document.xml", &data, size));
+    EXPECT_EQ(NSZip::ZIP_ENCRYPTED,
+              utils.LoadFileFromArchive(scratch.W("strong.zip"), L"word/document.xml", &data, size));
     EXPECT_EQ(nullptr, data);
 }
 
@@ -298,8 +306,7 @@ TEST(ZipSafety, EncryptedOfficeContainerIsNotAnArchive)
 {
     // A password-protected OOXML document is a compound file, whatever its name.
     const std::string path = std::string(TX_CORPUS_DIR) + "/crypto/inputs/example_password.docx";
-    if (!fs::exists(path))
-        GTEST_SKIP() << "corpus not available";
+    if (!fs::exists(path)) GTEST_SKIP() << "corpus not available";
     ScratchDir scratch;
     COfficeUtils utils;
     EXPECT_EQ(NSZip::ZIP_NOT_ARCHIVE, utils.IsArchive(Wide(path)));

@@ -17,10 +17,26 @@ namespace
 {
     using Bytes = std::vector<uint8_t>;
 
-    void LE16(Bytes& b, uint32_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); }
-    void LE32(Bytes& b, uint32_t v) { LE16(b, v & 0xFFFF); LE16(b, v >> 16); }
-    void BE16(Bytes& b, uint32_t v) { b.push_back(uint8_t(v >> 8)); b.push_back(uint8_t(v)); }
-    void BE32(Bytes& b, uint32_t v) { BE16(b, v >> 16); BE16(b, v & 0xFFFF); }
+    void LE16(Bytes& b, uint32_t v)
+    {
+        b.push_back(uint8_t(v));
+        b.push_back(uint8_t(v >> 8));
+    }
+    void LE32(Bytes& b, uint32_t v)
+    {
+        LE16(b, v & 0xFFFF);
+        LE16(b, v >> 16);
+    }
+    void BE16(Bytes& b, uint32_t v)
+    {
+        b.push_back(uint8_t(v >> 8));
+        b.push_back(uint8_t(v));
+    }
+    void BE32(Bytes& b, uint32_t v)
+    {
+        BE16(b, v >> 16);
+        BE16(b, v & 0xFFFF);
+    }
     void Append(Bytes& b, const uint8_t* p, size_t n)
     {
         for (size_t i = 0; i < n; ++i)
@@ -35,8 +51,9 @@ namespace
         std::vector<int> out(4, 255);
         if (image.GetBpp() <= 8)
         {
-            uint32_t index = image.GetBpp() == 8 ? p[x] : (image.GetBpp() == 4 ? ((x & 1) ? p[x / 2] & 15 : p[x / 2] >> 4)
-                                                                                : (p[x / 8] >> (7 - x % 8)) & 1);
+            uint32_t index = image.GetBpp() == 8 ? p[x]
+                                                 : (image.GetBpp() == 4 ? ((x & 1) ? p[x / 2] & 15 : p[x / 2] >> 4)
+                                                                        : (p[x / 8] >> (7 - x % 8)) & 1);
             const auto& e = image.Palette().at(index);
             out = {e.b, e.g, e.r, 255};
         }
@@ -45,8 +62,7 @@ namespace
             const uint32_t step = image.GetBpp() / 8;
             out = {p[x * step], p[x * step + 1], p[x * step + 2], 255};
         }
-        if (image.HasAlpha())
-            out[3] = image.GetAlpha()[size_t(row) * image.GetWidth() + x];
+        if (image.HasAlpha()) out[3] = image.GetAlpha()[size_t(row) * image.GetWidth() + x];
         return out;
     }
 
@@ -98,15 +114,15 @@ namespace
         LE32(b, 2);
         LE16(b, 1);
         LE16(b, 8);
-        LE32(b, 1);   // RLE8
+        LE32(b, 1);  // RLE8
         LE32(b, 0);
         LE32(b, 0);
         LE32(b, 0);
         LE32(b, 4);
         LE32(b, 0);
-        const uint8_t pal[] = {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0};   // red green blue white
+        const uint8_t pal[] = {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 255, 255, 255, 0};  // red green blue white
         Append(b, pal, 16);
-        const uint8_t rle[] = {1, 2, 1, 3, 0, 0, 1, 0, 1, 1, 0, 1};   // bottom: blue, white; top: red, green; end
+        const uint8_t rle[] = {1, 2, 1, 3, 0, 0, 1, 0, 1, 1, 0, 1};  // bottom: blue, white; top: red, green; end
         Append(b, rle, sizeof(rle));
         return b;
     }
@@ -114,12 +130,13 @@ namespace
     Bytes TgaRle32()
     {
         Bytes b(12, 0);
-        b[2] = 10;   // run-length true colour
+        b[2] = 10;  // run-length true colour
         LE16(b, 2);
         LE16(b, 2);
         b.push_back(32);
-        b.push_back(0x28);   // top-down, 8 alpha bits
-        const uint8_t data[] = {0x80, 0, 0, 255, 128, 0x80, 0, 255, 0, 128, 0x80, 255, 0, 0, 128, 0x80, 255, 255, 255, 128};
+        b.push_back(0x28);  // top-down, 8 alpha bits
+        const uint8_t data[] = {0x80, 0,   0, 255, 128, 0x80, 0,   255, 0,   128,
+                                0x80, 255, 0, 0,   128, 0x80, 255, 255, 255, 128};
         Append(b, data, sizeof(data));
         return b;
     }
@@ -132,9 +149,9 @@ namespace
         b[2] = 1;
         b[3] = 8;
         b[8] = 1;
-        b[10] = 1;   // xmax = ymax = 1
+        b[10] = 1;  // xmax = ymax = 1
         b[65] = 3;
-        b[66] = 2;   // bytes a line
+        b[66] = 2;  // bytes a line
         // Row 0: R=255,0 G=0,255 B=0,0; row 1: R=0,255 G=0,255 B=255,255.
         const uint8_t data[] = {0xC1, 255, 0, 0, 0xC1, 255, 0, 0, 0, 0xC1, 255, 0, 0xC1, 255, 0xC2, 255};
         Append(b, data, sizeof(data));
@@ -149,10 +166,11 @@ namespace
         BE32(b, 2);
         BE32(b, 8);
         BE32(b, 4);
-        BE32(b, 2);   // run-length
+        BE32(b, 2);  // run-length
         BE32(b, 1);
         BE32(b, 12);
-        const uint8_t map[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};   // red green blue white (R, G, B planes)
+        const uint8_t map[] = {255, 0,   0, 255, 0,   255,
+                               0,   255, 0, 0,   255, 255};  // red green blue white (R, G, B planes)
         Append(b, map, 12);
         const uint8_t data[] = {0, 1, 2, 3};
         Append(b, data, 4);
@@ -216,14 +234,14 @@ namespace
         Bytes dib;
         LE32(dib, 40);
         LE32(dib, 2);
-        LE32(dib, 4);   // doubled height
+        LE32(dib, 4);  // doubled height
         LE16(dib, 1);
         LE16(dib, 32);
         for (int i = 0; i < 6; ++i)
             LE32(dib, 0);
-        const uint8_t px[] = {255, 0, 0, 255, 255, 255, 255, 255, 0, 0, 255, 255, 0, 255, 0, 0};   // last pixel alpha 0
+        const uint8_t px[] = {255, 0, 0, 255, 255, 255, 255, 255, 0, 0, 255, 255, 0, 255, 0, 0};  // last pixel alpha 0
         Append(dib, px, 16);
-        dib.resize(dib.size() + 8, 0);   // mask
+        dib.resize(dib.size() + 8, 0);  // mask
         Bytes b;
         LE16(b, 0);
         LE16(b, 1);
@@ -248,9 +266,15 @@ namespace
     };
 
     const CFixture kFixtures[] = {
-        {"bmp24", IMAGE_TYPE_BMP, Bmp24}, {"bmp-rle8", IMAGE_TYPE_BMP, Bmp8Rle}, {"tga-rle32", IMAGE_TYPE_TGA, TgaRle32},
-        {"pcx24", IMAGE_TYPE_PCX, Pcx24}, {"ras-rle8", IMAGE_TYPE_RAS, Ras8},    {"psd-rle", IMAGE_TYPE_PSD, PsdRle},
-        {"ska", IMAGE_TYPE_SKA, Ska},     {"ppm", IMAGE_TYPE_PNM, Ppm},          {"ico32", IMAGE_TYPE_ICO, IcoDib32},
+        {"bmp24", IMAGE_TYPE_BMP, Bmp24},
+        {"bmp-rle8", IMAGE_TYPE_BMP, Bmp8Rle},
+        {"tga-rle32", IMAGE_TYPE_TGA, TgaRle32},
+        {"pcx24", IMAGE_TYPE_PCX, Pcx24},
+        {"ras-rle8", IMAGE_TYPE_RAS, Ras8},
+        {"psd-rle", IMAGE_TYPE_PSD, PsdRle},
+        {"ska", IMAGE_TYPE_SKA, Ska},
+        {"ppm", IMAGE_TYPE_PNM, Ppm},
+        {"ico32", IMAGE_TYPE_ICO, IcoDib32},
     };
 }
 
@@ -295,8 +319,7 @@ TEST(ImageCodecsReaders, TruncatedFixturesFail)
         for (size_t keep = 0; keep < bytes.size(); ++keep)
         {
             // The icon's transparency mask is optional: cuts inside it still decode.
-            if (f.type == IMAGE_TYPE_ICO && keep >= bytes.size() - 8)
-                continue;
+            if (f.type == IMAGE_TYPE_ICO && keep >= bytes.size() - 8) continue;
             Bytes cut(bytes.begin(), bytes.begin() + long(keep));
             CImage image;
             EXPECT_FALSE(image.Decode(cut.data(), cut.size(), f.type)) << f.name << " cut at " << keep;
@@ -313,11 +336,14 @@ TEST(ImageCodecsReaders, HugeDeclaredSizesAreRefusedCheaply)
     Bytes tga = TgaRle32();
     tga[12] = 0x60, tga[13] = 0xEA, tga[14] = 0x60, tga[15] = 0xEA;
     Bytes psd = PsdRle();
-    psd[14] = 0x00, psd[15] = 0x01, psd[18] = 0x00, psd[19] = 0x01;   // 65538 x 65538
+    psd[14] = 0x00, psd[15] = 0x01, psd[18] = 0x00, psd[19] = 0x01;  // 65538 x 65538
     Bytes pcx = Pcx24();
     pcx[8] = 0x5F, pcx[9] = 0xEA, pcx[10] = 0x5F, pcx[11] = 0xEA;
-    const std::pair<uint32_t, Bytes> cases[] = {{IMAGE_TYPE_BMP, bmp}, {IMAGE_TYPE_TGA, tga}, {IMAGE_TYPE_PSD, psd},
-                                                {IMAGE_TYPE_PCX, pcx}, {IMAGE_TYPE_WBMP, Bytes{0, 0, 0x83, 0xD4, 0x60, 0x83, 0xD4, 0x60, 1}}};
+    const std::pair<uint32_t, Bytes> cases[] = {{IMAGE_TYPE_BMP, bmp},
+                                                {IMAGE_TYPE_TGA, tga},
+                                                {IMAGE_TYPE_PSD, psd},
+                                                {IMAGE_TYPE_PCX, pcx},
+                                                {IMAGE_TYPE_WBMP, Bytes{0, 0, 0x83, 0xD4, 0x60, 0x83, 0xD4, 0x60, 1}}};
     const auto start = std::chrono::steady_clock::now();
     for (const auto& [type, bytes] : cases)
     {
@@ -408,7 +434,7 @@ TEST(ImageCodecsReaders, MngFirstFrame)
     Bytes mhdr;
     BE32(mhdr, 2);
     BE32(mhdr, 2);
-    BE32(mhdr, 1);   // ticks a second
+    BE32(mhdr, 1);  // ticks a second
     for (int i = 0; i < 4; ++i)
         BE32(mhdr, 0);
     Chunk(mng, "MHDR", mhdr);

@@ -17,7 +17,10 @@ namespace
 {
     using Bytes = std::vector<uint8_t>;
 
-    uint32_t ReadBE32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+    uint32_t ReadBE32(const uint8_t* p)
+    {
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+    }
 
     // A page-like picture, top-down BGRA: white paper, flat boxes, text-like
     // speckle, a band of photo-like noise and a horizontal gradient.
@@ -30,28 +33,27 @@ namespace
             {
                 uint8_t* p = px.data() + (size_t(y) * w + x) * 4;
                 seed = seed * 1103515245u + 12345u;
-                if (y > h / 3 && y < h / 2)   // noise: rows without repeats
+                if (y > h / 3 && y < h / 2)  // noise: rows without repeats
                 {
                     p[0] = uint8_t(seed >> 16);
                     p[1] = uint8_t(x + (seed >> 24));
                     p[2] = uint8_t(y * 3 + (seed >> 8));
                 }
-                else if (y > h / 2 && y < h / 2 + 40)   // gradient
+                else if (y > h / 2 && y < h / 2 + 40)  // gradient
                 {
                     p[0] = uint8_t(x);
                     p[1] = uint8_t(255 - x);
                     p[2] = uint8_t(x / 2);
                 }
-                else if ((x / 37 + y / 23) % 5 == 0)   // boxes
+                else if ((x / 37 + y / 23) % 5 == 0)  // boxes
                 {
                     p[0] = uint8_t(y);
                     p[1] = 40;
                     p[2] = uint8_t(x / 4);
                 }
-                else if ((seed >> 20) % 11 == 0)   // glyph edges
+                else if ((seed >> 20) % 11 == 0)  // glyph edges
                     p[0] = p[1] = p[2] = uint8_t(seed >> 24);
-                if (translucent && x % 7 == 2)
-                    p[3] = uint8_t((x + y) % 256);   // 0 included: colour must survive
+                if (translucent && x % 7 == 2) p[3] = uint8_t((x + y) % 256);  // 0 included: colour must survive
             }
         return px;
     }
@@ -148,8 +150,7 @@ namespace
             {
                 const uint8_t* s = bgra.data() + (size_t(y) * w + x) * 4;
                 const uint8_t a = back.HasAlpha() ? back.GetAlpha()[size_t(h - 1 - y) * w + x] : 255;
-                if (row[x * 3] != s[0] || row[x * 3 + 1] != s[1] || row[x * 3 + 2] != s[2] || a != s[3])
-                    ++wrong;
+                if (row[x * 3] != s[0] || row[x * 3 + 1] != s[1] || row[x * 3 + 2] != s[2] || a != s[3]) ++wrong;
             }
         }
         EXPECT_EQ(wrong, 0u) << what;
@@ -240,7 +241,7 @@ TEST(ImageCodecsPngWriter, RefusesEmptyAndOversizedPictures)
     EXPECT_FALSE(EncodePngBgra(nullptr, 1, 1, 4, out));
     const uint64_t saved = GetMaxPixels();
     SetMaxPixels(100);
-    EXPECT_FALSE(EncodePngBgra(px, 11, 10, 0, out));   // never read: refused by size first
+    EXPECT_FALSE(EncodePngBgra(px, 11, 10, 0, out));  // never read: refused by size first
     SetMaxPixels(saved);
     EXPECT_TRUE(EncodePngBgra(px, 1, 1, 4, out));
 }
