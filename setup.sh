@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build pkg-config ccache git
+  build-essential cmake ninja-build pkg-config ccache git clang-format python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # libraries
   libpugixml-dev libzip-dev zlib1g-dev libicu-dev

@@ -5,6 +5,7 @@
 
 namespace SimpleTypes
 {
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CBORDER(X)                                                                                 \
     X(borderNone, -1, L"none")                                                                                         \
     X(borderNil, 0, L"nil")                                                                                            \
@@ -199,6 +200,7 @@ namespace SimpleTypes
     X(borderZanyTriangles, 264, L"zanyTriangles")                                                                      \
     X(borderZigZag, 265, L"zigZag")                                                                                    \
     X(borderZigZagStitch, 266, L"zigZagStitch")
+    // clang-format on
     enum EBorder : int
     {
         ST_LIST_SIMPLETYPES_CBORDER(SIMPLETYPES_ENUMERATOR)

@@ -222,15 +222,25 @@ namespace SimpleTypes
         }
     }
 
+// clang-format off
 #define ST_HIGHLIGHT(X)                                                                                                \
     X(highlightcolorBlack, 0, L"black")                                                                                \
-    X(highlightcolorBlue, 1, L"blue") X(highlightcolorCyan, 2, L"cyan") X(highlightcolorDarkBlue, 3, L"darkBlue")      \
-        X(highlightcolorDarkCyan, 4, L"darkCyan") X(highlightcolorDarkGray, 5, L"darkGray")                            \
-            X(highlightcolorDarkGreen, 6, L"darkGreen") X(highlightcolorDarkMagenta, 7, L"darkMagenta")                \
-                X(highlightcolorDarkRed, 8, L"darkRed") X(highlightcolorDarkYellow, 9, L"darkYellow")                  \
-                    X(highlightcolorGreen, 10, L"green") X(highlightcolorLightGray, 11, L"lightGray")                  \
-                        X(highlightcolorMagenta, 12, L"magenta") X(highlightcolorNone, 13, L"none")                    \
-                            X(highlightcolorRed, 14, L"red") X(highlightcolorWhite, 15, L"white")                      \
-                                X(highlightcolorYellow, 16, L"yellow")
+    X(highlightcolorBlue, 1, L"blue")                                                                                  \
+    X(highlightcolorCyan, 2, L"cyan")                                                                                  \
+    X(highlightcolorDarkBlue, 3, L"darkBlue")                                                                          \
+    X(highlightcolorDarkCyan, 4, L"darkCyan")                                                                          \
+    X(highlightcolorDarkGray, 5, L"darkGray")                                                                          \
+    X(highlightcolorDarkGreen, 6, L"darkGreen")                                                                        \
+    X(highlightcolorDarkMagenta, 7, L"darkMagenta")                                                                    \
+    X(highlightcolorDarkRed, 8, L"darkRed")                                                                            \
+    X(highlightcolorDarkYellow, 9, L"darkYellow")                                                                      \
+    X(highlightcolorGreen, 10, L"green")                                                                               \
+    X(highlightcolorLightGray, 11, L"lightGray")                                                                       \
+    X(highlightcolorMagenta, 12, L"magenta")                                                                           \
+    X(highlightcolorNone, 13, L"none")                                                                                 \
+    X(highlightcolorRed, 14, L"red")                                                                                   \
+    X(highlightcolorWhite, 15, L"white")                                                                               \
+    X(highlightcolorYellow, 16, L"yellow")
+    // clang-format on
     SIMPLETYPES_SPEC(kCHighlightColorSpec, ST_HIGHLIGHT, , 13, L"none")
 }

@@ -8,6 +8,7 @@
 namespace SimpleTypes
 {
 // X(identifier, value, name, lower-case name, red, green, blue)
+// clang-format off
 #define ST_LIST_PRESET_COLORS(X)                                                                                       \
     X(presetcolorAliceBlue, 0, L"aliceBlue", L"aliceblue", 0xF0, 0xF8, 0xFF)                                           \
     X(presetcolorAntiqueWhite, 1, L"antiqueWhite", L"antiquewhite", 0xFA, 0xEB, 0xD7)                                  \
@@ -199,6 +200,7 @@ namespace SimpleTypes
     X(presetcolorWhiteSmoke, 187, L"whiteSmoke", L"whitesmoke", 0xF5, 0xF5, 0xF5)                                      \
     X(presetcolorYellow, 188, L"yellow", L"yellow", 0xFF, 0xFF, 0x00)                                                  \
     X(presetcolorYellowGreen, 189, L"yellowGreen", L"yellowgreen", 0x9A, 0xCD, 0x32)
+    // clang-format on
 
 #define SIMPLETYPES_PRESET_ENUMERATOR(id, value, name, lower, r, g, b) id = value,
     enum EPresetColorVal : int

@@ -5,6 +5,7 @@
 
 namespace SimpleTypes
 {
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CFILLTYPE(X)                                                                               \
     X(filltypeBackground, 0, L"background")                                                                            \
     X(filltypeFrame, 1, L"frame")                                                                                      \
@@ -15,6 +16,7 @@ namespace SimpleTypes
     X(filltypePattern, 6, L"pattern")                                                                                  \
     X(filltypeSolid, 7, L"solid")                                                                                      \
     X(filltypeTile, 8, L"tile")
+    // clang-format on
     enum EFillType : int
     {
         ST_LIST_SIMPLETYPES_CFILLTYPE(SIMPLETYPES_ENUMERATOR)

@@ -5,6 +5,7 @@
 
 namespace SimpleTypes
 {
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CFONTCHARSET(X)                                                                            \
     X(fontcharset00, 0, L"00")                                                                                         \
     X(fontcharset01, 1, L"01")                                                                                         \
@@ -25,6 +26,7 @@ namespace SimpleTypes
     X(fontcharsetDE, 222, L"DE")                                                                                       \
     X(fontcharsetEE, 238, L"EE")                                                                                       \
     X(fontcharsetFF, 255, L"FF")
+    // clang-format on
     enum EFontCharset : int
     {
         ST_LIST_SIMPLETYPES_CFONTCHARSET(SIMPLETYPES_ENUMERATOR)
@@ -32,6 +34,7 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCFontCharsetSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CFontCharset, EFontCharset, 0, kCFontCharsetSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CFONTFAMILY(X)                                                                             \
     X(fontfamilyAuto, 0, L"auto")                                                                                      \
     X(fontfamilyDecorative, 1, L"decorative")                                                                          \
@@ -39,6 +42,7 @@ namespace SimpleTypes
     X(fontfamilyRoman, 3, L"roman")                                                                                    \
     X(fontfamilyScript, 4, L"script")                                                                                  \
     X(fontfamilySwiss, 5, L"swiss")
+    // clang-format on
     enum EFontFamily : int
     {
         ST_LIST_SIMPLETYPES_CFONTFAMILY(SIMPLETYPES_ENUMERATOR)
@@ -46,6 +50,7 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCFontFamilySpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CFontFamily, EFontFamily, 0, kCFontFamilySpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CCRYPTALGORITMNAME(X)                                                                      \
     X(cryptalgoritmnameMD2, 1, L"MD2")                                                                                 \
     X(cryptalgoritmnameMD4, 2, L"MD4")                                                                                 \
@@ -57,6 +62,7 @@ namespace SimpleTypes
     X(cryptalgoritmnameSHA384, 8, L"SHA-384")                                                                          \
     X(cryptalgoritmnameSHA512, 9, L"SHA-512")                                                                          \
     X(cryptalgoritmnameWHIRLPOOL, 10, L"WHIRLPOOL")
+    // clang-format on
     enum ECryptAlgoritmName : int
     {
         ST_LIST_SIMPLETYPES_CCRYPTALGORITMNAME(SIMPLETYPES_ENUMERATOR)

@@ -5,6 +5,7 @@
 
 namespace SimpleTypes
 {
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CNUMBERFORMAT(X)                                                                           \
     X(numberformatAiueo, 0, L"aiueo")                                                                                  \
     X(numberformatAiueoFullWidth, 1, L"aiueoFullWidth")                                                                \
@@ -69,6 +70,7 @@ namespace SimpleTypes
     X(numberformatUpperLetter, 60, L"upperLetter")                                                                     \
     X(numberformatUpperRoman, 61, L"upperRoman")                                                                       \
     X(numberformatVietnameseCounting, 62, L"vietnameseCounting")
+    // clang-format on
     enum ENumberFormat : int
     {
         ST_LIST_SIMPLETYPES_CNUMBERFORMAT(SIMPLETYPES_ENUMERATOR)

@@ -5,6 +5,7 @@
 
 namespace SimpleTypes
 {
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CSHAPETYPE(X)                                                                              \
     X(shapetypeAccentBorderCallout1, 0, L"accentBorderCallout1")                                                       \
     X(shapetypeAccentBorderCallout2, 1, L"accentBorderCallout2")                                                       \
@@ -220,6 +221,7 @@ namespace SimpleTypes
     X(shapetypeTextWave2, 211, L"textWave2")                                                                           \
     X(shapetypeTextWave4, 212, L"textWave4")                                                                           \
     X(shapetypeThickArrow, 213, L"thickArrow")
+    // clang-format on
     enum EShapeType : int
     {
         ST_LIST_SIMPLETYPES_CSHAPETYPE(SIMPLETYPES_ENUMERATOR)

@@ -5,9 +5,11 @@
 
 namespace SimpleTypes
 {
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CTBLLAYOUTTYPE(X)                                                                          \
     X(tbllayouttypeAutofit, 1, L"autofit")                                                                             \
     X(tbllayouttypeFixed, 2, L"fixed")
+    // clang-format on
     enum ETblLayoutType : int
     {
         ST_LIST_SIMPLETYPES_CTBLLAYOUTTYPE(SIMPLETYPES_ENUMERATOR)
@@ -15,9 +17,11 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCTblLayoutTypeSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTblLayoutType, ETblLayoutType, 1, kCTblLayoutTypeSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CTBLOVERLAP(X)                                                                             \
     X(tbloverlapNever, 1, L"never")                                                                                    \
     X(tbloverlapOverlap, 2, L"overlap")
+    // clang-format on
     enum ETblOverlap : int
     {
         ST_LIST_SIMPLETYPES_CTBLOVERLAP(SIMPLETYPES_ENUMERATOR)
@@ -25,6 +29,7 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCTblOverlapSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTblOverlap, ETblOverlap, 2, kCTblOverlapSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CTBLSTYLEOVERRIDETYPE(X)                                                                   \
     X(tblstyleoverridetypeBand1Horz, 0, L"band1Horz")                                                                  \
     X(tblstyleoverridetypeBand1Vert, 1, L"band1Vert")                                                                  \
@@ -39,6 +44,7 @@ namespace SimpleTypes
     X(tblstyleoverridetypeSeCell, 10, L"seCell")                                                                       \
     X(tblstyleoverridetypeSwCell, 11, L"swCell")                                                                       \
     X(tblstyleoverridetypeWholeTable, 12, L"wholeTable")
+    // clang-format on
     enum ETblStyleOverrideType : int
     {
         ST_LIST_SIMPLETYPES_CTBLSTYLEOVERRIDETYPE(SIMPLETYPES_ENUMERATOR)
@@ -47,11 +53,13 @@ namespace SimpleTypes
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTblStyleOverrideType, ETblStyleOverrideType, 12,
                               kCTblStyleOverrideTypeSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CTBLWIDTH(X)                                                                               \
     X(tblwidthAuto, 0, L"auto")                                                                                        \
     X(tblwidthDxa, 1, L"dxa")                                                                                          \
     X(tblwidthNil, 2, L"nil")                                                                                          \
     X(tblwidthPct, 3, L"pct")
+    // clang-format on
     enum ETblWidth : int
     {
         ST_LIST_SIMPLETYPES_CTBLWIDTH(SIMPLETYPES_ENUMERATOR)

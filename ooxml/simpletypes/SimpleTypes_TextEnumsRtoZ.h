@@ -5,10 +5,12 @@
 
 namespace SimpleTypes
 {
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CRESTARTNUMBER(X)                                                                          \
     X(restartnumberContinuous, 0, L"continuous")                                                                       \
     X(restartnumberEachSect, 1, L"eachSect")                                                                           \
     X(restartnumberEachPage, 2, L"eachPage")
+    // clang-format on
     enum ERestartNumber : int
     {
         ST_LIST_SIMPLETYPES_CRESTARTNUMBER(SIMPLETYPES_ENUMERATOR)
@@ -16,12 +18,14 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCRestartNumberSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CRestartNumber, ERestartNumber, 0, kCRestartNumberSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CSECTIONMARK(X)                                                                            \
     X(sectionmarkContinuous, 0, L"continuous")                                                                         \
     X(sectionmarkEvenPage, 1, L"evenPage")                                                                             \
     X(sectionmarkNextColumn, 2, L"nextColumn")                                                                         \
     X(sectionmarkNextPage, 3, L"nextPage")                                                                             \
     X(sectionmarkOddPage, 4, L"oddPage")
+    // clang-format on
     enum ESectionMark : int
     {
         ST_LIST_SIMPLETYPES_CSECTIONMARK(SIMPLETYPES_ENUMERATOR)
@@ -29,6 +33,7 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCSectionMarkSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CSectionMark, ESectionMark, 3, kCSectionMarkSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CTABJC(X)                                                                                  \
     X(tabjcBar, 0, L"bar")                                                                                             \
     X(tabjcCenter, 1, L"center")                                                                                       \
@@ -39,6 +44,7 @@ namespace SimpleTypes
     X(tabjcStart, 6, L"start")                                                                                         \
     X(tabjcRight, 7, L"right")                                                                                         \
     X(tabjcLeft, 8, L"left")
+    // clang-format on
     enum ETabJc : int
     {
         ST_LIST_SIMPLETYPES_CTABJC(SIMPLETYPES_ENUMERATOR)
@@ -46,6 +52,7 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCTabJcSpec;
     SIMPLETYPES_KEYWORD_CLASS_FD(::SimpleTypes::CSimpleType, CTabJc, ETabJc, 8, 2, kCTabJcSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CTABTLC(X)                                                                                 \
     X(tabtlcDot, 0, L"dot")                                                                                            \
     X(tabtlcHeavy, 1, L"heavy")                                                                                        \
@@ -53,6 +60,7 @@ namespace SimpleTypes
     X(tabtlcMiddleDot, 3, L"middleDot")                                                                                \
     X(tabtlcNone, 4, L"none")                                                                                          \
     X(tabtlcUnderscore, 5, L"underscore")
+    // clang-format on
     enum ETabTlc : int
     {
         ST_LIST_SIMPLETYPES_CTABTLC(SIMPLETYPES_ENUMERATOR)
@@ -60,12 +68,14 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCTabTlcSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTabTlc, ETabTlc, 4, kCTabTlcSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CTEXTALIGNMENT(X)                                                                          \
     X(textalignmentAuto, 0, L"auto")                                                                                   \
     X(textalignmentBaseline, 1, L"baseline")                                                                           \
     X(textalignmentBottom, 2, L"bottom")                                                                               \
     X(textalignmentCenter, 3, L"center")                                                                               \
     X(textalignmentTop, 4, L"top")
+    // clang-format on
     enum ETextAlignment : int
     {
         ST_LIST_SIMPLETYPES_CTEXTALIGNMENT(SIMPLETYPES_ENUMERATOR)
@@ -73,6 +83,7 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCTextAlignmentSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTextAlignment, ETextAlignment, 0, kCTextAlignmentSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CTEXTDIRECTION(X)                                                                          \
     X(textdirectionLrTb, 0, L"lrTb")                                                                                   \
     X(textdirectionTbRl, 1, L"tbRl")                                                                                   \
@@ -80,6 +91,7 @@ namespace SimpleTypes
     X(textdirectionLrTbV, 3, L"lrTbV")                                                                                 \
     X(textdirectionTbRlV, 4, L"tbRlV")                                                                                 \
     X(textdirectionTbLrV, 5, L"tbLrV")
+    // clang-format on
     enum ETextDirection : int
     {
         ST_LIST_SIMPLETYPES_CTEXTDIRECTION(SIMPLETYPES_ENUMERATOR)
@@ -87,6 +99,7 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCTextDirectionSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTextDirection, ETextDirection, 0, kCTextDirectionSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CTEXTEFFECT(X)                                                                             \
     X(texteffectAntsBlack, 0, L"antsBlack")                                                                            \
     X(texteffectAntsRed, 1, L"antsRed")                                                                                \
@@ -95,6 +108,7 @@ namespace SimpleTypes
     X(texteffectNone, 4, L"none")                                                                                      \
     X(texteffectShimmer, 5, L"shimmer")                                                                                \
     X(texteffectSparkle, 6, L"sparkle")
+    // clang-format on
     enum ETextEffect : int
     {
         ST_LIST_SIMPLETYPES_CTEXTEFFECT(SIMPLETYPES_ENUMERATOR)
@@ -102,12 +116,14 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCTextEffectSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTextEffect, ETextEffect, 4, kCTextEffectSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CTEXTBOXTIGHTWRAP(X)                                                                       \
     X(textboxtightwrapAllLines, 0, L"allLines")                                                                        \
     X(textboxtightwrapFirstAndLastLine, 1, L"firstAndLastLine")                                                        \
     X(textboxtightwrapFirstLineOnly, 2, L"firstLineOnly")                                                              \
     X(textboxtightwrapLastLineOnly, 3, L"lastLineOnly")                                                                \
     X(textboxtightwrapNone, 4, L"none")
+    // clang-format on
     enum ETextboxTightWrap : int
     {
         ST_LIST_SIMPLETYPES_CTEXTBOXTIGHTWRAP(SIMPLETYPES_ENUMERATOR)
@@ -116,10 +132,12 @@ namespace SimpleTypes
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTextboxTightWrap, ETextboxTightWrap, 4,
                               kCTextboxTightWrapSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CVERTICALALIGNRUN(X)                                                                       \
     X(verticalalignrunBaseline, 0, L"baseline")                                                                        \
     X(verticalalignrunSubscript, 1, L"subscript")                                                                      \
     X(verticalalignrunSuperscript, 2, L"superscript")
+    // clang-format on
     enum EVerticalAlignRun : int
     {
         ST_LIST_SIMPLETYPES_CVERTICALALIGNRUN(SIMPLETYPES_ENUMERATOR)
@@ -128,6 +146,7 @@ namespace SimpleTypes
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CVerticalAlignRun, EVerticalAlignRun, 0,
                               kCVerticalAlignRunSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CSHD(X)                                                                                    \
     X(shdClear, 0, L"clear")                                                                                           \
     X(shdNil, 1, L"nil")                                                                                               \
@@ -167,6 +186,7 @@ namespace SimpleTypes
     X(shdThinReverseDiagStripe, 35, L"thinReverseDiagStripe")                                                          \
     X(shdThinVertStripe, 36, L"thinVertStripe")                                                                        \
     X(shdVertStripe, 37, L"vertStripe")
+    // clang-format on
     enum EShd : int
     {
         ST_LIST_SIMPLETYPES_CSHD(SIMPLETYPES_ENUMERATOR)
@@ -174,6 +194,7 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCShdSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CShd, EShd, 30, kCShdSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CTHEME(X)                                                                                  \
     X(themeMajorAscii, 0, L"majorAscii")                                                                               \
     X(themeMajorBidi, 1, L"majorBidi")                                                                                 \
@@ -183,6 +204,7 @@ namespace SimpleTypes
     X(themeMinorBidi, 5, L"minorBidi")                                                                                 \
     X(themeMinorEastAsia, 6, L"minorEastAsia")                                                                         \
     X(themeMinorHAnsi, 7, L"minorHAnsi")
+    // clang-format on
     enum ETheme : int
     {
         ST_LIST_SIMPLETYPES_CTHEME(SIMPLETYPES_ENUMERATOR)
@@ -190,6 +212,7 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCThemeSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTheme, ETheme, 0, kCThemeSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CTHEMECOLOR(X)                                                                             \
     X(themecolorAccent1, 0, L"accent1")                                                                                \
     X(themecolorAccent2, 1, L"accent2")                                                                                \
@@ -208,6 +231,7 @@ namespace SimpleTypes
     X(themecolorNone, 14, L"none")                                                                                     \
     X(themecolorText1, 15, L"text1")                                                                                   \
     X(themecolorText2, 16, L"text2")
+    // clang-format on
     enum EThemeColor : int
     {
         ST_LIST_SIMPLETYPES_CTHEMECOLOR(SIMPLETYPES_ENUMERATOR)
@@ -215,6 +239,7 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCThemeColorSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CThemeColor, EThemeColor, 14, kCThemeColorSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CUNDERLINE(X)                                                                              \
     X(underlineDash, 0, L"dash")                                                                                       \
     X(underlineDashDotDotHeavy, 1, L"dashDotDotHeavy")                                                                 \
@@ -234,6 +259,7 @@ namespace SimpleTypes
     X(underlineWavyDouble, 15, L"wavyDouble")                                                                          \
     X(underlineWavyHeavy, 16, L"wavyHeavy")                                                                            \
     X(underlineWords, 17, L"words")
+    // clang-format on
     enum EUnderline : int
     {
         ST_LIST_SIMPLETYPES_CUNDERLINE(SIMPLETYPES_ENUMERATOR)
@@ -241,11 +267,13 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCUnderlineSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CUnderline, EUnderline, 11, kCUnderlineSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CVERTICALJC(X)                                                                             \
     X(verticaljcBoth, 0, L"both")                                                                                      \
     X(verticaljcBottom, 1, L"bottom")                                                                                  \
     X(verticaljcCenter, 2, L"center")                                                                                  \
     X(verticaljcTop, 3, L"top")
+    // clang-format on
     enum EVerticalJc : int
     {
         ST_LIST_SIMPLETYPES_CVERTICALJC(SIMPLETYPES_ENUMERATOR)
@@ -253,6 +281,7 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCVerticalJcSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CVerticalJc, EVerticalJc, 3, kCVerticalJcSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CWRAP(X)                                                                                   \
     X(wrapAround, 0, L"around")                                                                                        \
     X(wrapAuto, 1, L"auto")                                                                                            \
@@ -260,6 +289,7 @@ namespace SimpleTypes
     X(wrapNotBeside, 3, L"notBeside")                                                                                  \
     X(wrapThrough, 4, L"through")                                                                                      \
     X(wrapTight, 5, L"tight")
+    // clang-format on
     enum EWrap : int
     {
         ST_LIST_SIMPLETYPES_CWRAP(SIMPLETYPES_ENUMERATOR)
@@ -267,6 +297,7 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCWrapSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CWrap, EWrap, 1, kCWrapSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CYALIGN(X)                                                                                 \
     X(yalignBottom, 0, L"bottom")                                                                                      \
     X(yalignCenter, 1, L"center")                                                                                      \
@@ -274,6 +305,7 @@ namespace SimpleTypes
     X(yalignInside, 3, L"inside")                                                                                      \
     X(yalignOutside, 4, L"outside")                                                                                    \
     X(yalignTop, 5, L"top")
+    // clang-format on
     enum EYAlign : int
     {
         ST_LIST_SIMPLETYPES_CYALIGN(SIMPLETYPES_ENUMERATOR)
@@ -281,10 +313,12 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCYAlignSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CYAlign, EYAlign, 5, kCYAlignSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CVANCHOR(X)                                                                                \
     X(vanchorMargin, 0, L"margin")                                                                                     \
     X(vanchorPage, 1, L"page")                                                                                         \
     X(vanchorText, 2, L"text")
+    // clang-format on
     enum EVAnchor : int
     {
         ST_LIST_SIMPLETYPES_CVANCHOR(SIMPLETYPES_ENUMERATOR)

@@ -276,70 +276,103 @@ namespace SimpleTypes::Vml
     // ---------------------------------------------------------------------------
     namespace
     {
+// clang-format off
 #define ST_CSS_NAMES(X)                                                                                                \
     X(cssptFlip, 1000, L"flip")                                                                                        \
-    X(cssptHeight, 1001, L"height") X(cssptLeft, 1002, L"left") X(cssptMarginBottom, 1003, L"margin-bottom") X(        \
-        cssptMarginLeft, 1004, L"margin-left") X(cssptMarginRight, 1005, L"margin-right")                              \
-        X(cssptMarginTop, 1006, L"margin-top") X(cssptMsoPositionHorizontal, 1007, L"mso-position-horizontal") X(      \
-            cssptMsoPositionHorizontalRelative, 1008,                                                                  \
-            L"mso-position-horizontal-relative") X(cssptMsoPositionVertical, 1009, L"mso-position-vertical")           \
-            X(cssptMsoPositionVerticalRelative, 1010,                                                                  \
-              L"mso-position-vertical-relative") X(cssptMsoWrapDistanceBottom, 1011, L"mso-wrap-distance-bottom")      \
-                X(cssptMsoWrapDistanceLeft, 1012, L"mso-wrap-distance-left") X(cssptMsoWrapDistanceRight, 1013,        \
-                                                                               L"mso-wrap-distance-right")             \
-                    X(cssptMsoWrapDistanceTop, 1014, L"mso-wrap-distance-top") X(                                      \
-                        cssptMsoWrapEdited, 1015, L"mso-wrap-edited") X(cssptMsoWrapStyle, 1016, L"mso-wrap-style")    \
-                        X(cssptPosition, 1017, L"position") X(cssptRotation, 1018, L"rotation") X(                     \
-                            cssptTop, 1019,                                                                            \
-                            L"top") X(cssptVisibility, 1020, L"visibility") X(cssptWidth, 1021, L"width")              \
-                            X(cssptZIndex, 1022, L"z-index") X(cssptMsoWidthPercent, 1023, L"mso-width-percent") X(    \
-                                cssptMsoHeightPercent, 1024, L"mso-height-percent")                                    \
-                                X(cssptDirection, 1100, L"direction") X(cssptLayoutFlow, 1101, L"layout-flow")         \
-                                    X(cssptMsoDirectionAlt, 1102,                                                      \
-                                      L"mso-direction-alt") X(cssptMsoFitShapeToText, 1103, L"mso-fit-shape-to-text")  \
-                                        X(cssptMsoFitTextToShape, 1104, L"mso-fit-text-to-shape") X(                   \
-                                            cssptMsoLayoutFlowAlt, 1105,                                               \
-                                            L"mso-layout-flow-alt") X(cssptMsoNextTextbox, 1106, L"mso-next-textbox")  \
-                                            X(cssptMsoRotate, 1107,                                                    \
-                                              L"mso-rotate") X(cssptMsoTextScale, 1108, L"mso-text-scale")             \
-                                                X(cssptVTextAnchor, 1109, L"v-text-anchor") X(                         \
-                                                    cssptFont, 1200, L"font") X(cssptFontFamily, 1201, L"font-family") \
-                                                    X(cssptFontSize, 1202, L"font-size") X(cssptFontStyle, 1203,       \
-                                                                                           L"font-style")              \
-                                                        X(cssptFontVariant, 1204,                                      \
-                                                          L"font-variant") X(cssptFontWeight, 1205, L"font-weight")    \
-                                                            X(cssptMsoTextShadow, 1206, L"mso-text-shadow")            \
-                                                                X(cssptTextDecoration, 1207, L"text-decoration") X(    \
-                                                                    cssptVRotateLetters, 1208, L"v-rotate-letters")    \
-                                                                    X(cssptVSameLetterHeights, 1209,                   \
-                                                                      L"v-same-letter-heights")                        \
-                                                                        X(cssptVTextAlign, 1210, L"v-text-align")      \
-                                                                            X(cssptVTextKern, 1211, L"v-text-kern")    \
-                                                                                X(cssptVTextReverse, 1212,             \
-                                                                                  L"v-text-reverse")                   \
-                                                                                    X(cssptVTextSpacingMode, 1213,     \
-                                                                                      L"v-text-spacing-mode")          \
-                                                                                        X(cssptVTextSpacing, 1214,     \
-                                                                                          L"v-text-spacing")           \
-                                                                                            X(cssptHTextAlign, 1215,   \
-                                                                                              L"text-align")
+    X(cssptHeight, 1001, L"height")                                                                                    \
+    X(cssptLeft, 1002, L"left")                                                                                        \
+    X(cssptMarginBottom, 1003, L"margin-bottom")                                                                       \
+    X(                 cssptMarginLeft, 1004, L"margin-left")                                                          \
+    X(cssptMarginRight, 1005, L"margin-right")                                                                         \
+    X(cssptMarginTop, 1006, L"margin-top")                                                                             \
+    X(cssptMsoPositionHorizontal, 1007, L"mso-position-horizontal")                                                    \
+    X(                   cssptMsoPositionHorizontalRelative, 1008,                                                                               L"mso-position-horizontal-relative")\
+    X(cssptMsoPositionVertical, 1009, L"mso-position-vertical")                                                        \
+    X(cssptMsoPositionVerticalRelative, 1010,                                                                                 L"mso-position-vertical-relative")\
+    X(cssptMsoWrapDistanceBottom, 1011, L"mso-wrap-distance-bottom")                                                   \
+    X(cssptMsoWrapDistanceLeft, 1012, L"mso-wrap-distance-left")                                                       \
+    X(cssptMsoWrapDistanceRight, 1013,                                                                                        L"mso-wrap-distance-right")\
+    X(cssptMsoWrapDistanceTop, 1014, L"mso-wrap-distance-top")                                                         \
+    X(                                                               cssptMsoWrapEdited, 1015, L"mso-wrap-edited")     \
+    X(cssptMsoWrapStyle, 1016, L"mso-wrap-style")                                                                      \
+    X(cssptPosition, 1017, L"position")                                                                                \
+    X(cssptRotation, 1018, L"rotation")                                                                                \
+    X(                                                  cssptTop, 1019,                                                                                                         L"top")\
+    X(cssptVisibility, 1020, L"visibility")                                                                            \
+    X(cssptWidth, 1021, L"width")                                                                                      \
+    X(cssptZIndex, 1022, L"z-index")                                                                                   \
+    X(cssptMsoWidthPercent, 1023, L"mso-width-percent")                                                                \
+    X(                                     cssptMsoHeightPercent, 1024, L"mso-height-percent")                         \
+    X(cssptDirection, 1100, L"direction")                                                                              \
+    X(cssptLayoutFlow, 1101, L"layout-flow")                                                                           \
+    X(cssptMsoDirectionAlt, 1102,                                                                                             L"mso-direction-alt")\
+    X(cssptMsoFitShapeToText, 1103, L"mso-fit-shape-to-text")                                                          \
+    X(cssptMsoFitTextToShape, 1104, L"mso-fit-text-to-shape")                                                          \
+    X(                                                                cssptMsoLayoutFlowAlt, 1105,                                                                                            L"mso-layout-flow-alt")\
+    X(cssptMsoNextTextbox, 1106, L"mso-next-textbox")                                                                  \
+    X(cssptMsoRotate, 1107,                                                                                                   L"mso-rotate")\
+    X(cssptMsoTextScale, 1108, L"mso-text-scale")                                                                      \
+    X(cssptVTextAnchor, 1109, L"v-text-anchor")                                                                        \
+    X(                                                                              cssptFont, 1200, L"font")          \
+    X(cssptFontFamily, 1201, L"font-family")                                                                           \
+    X(cssptFontSize, 1202, L"font-size")                                                                               \
+    X(cssptFontStyle, 1203,                                                                                                   L"font-style")\
+    X(cssptFontVariant, 1204,                                                                                                 L"font-variant")\
+    X(cssptFontWeight, 1205, L"font-weight")                                                                           \
+    X(cssptMsoTextShadow, 1206, L"mso-text-shadow")                                                                    \
+    X(cssptTextDecoration, 1207, L"text-decoration")                                                                   \
+    X(                                                                         cssptVRotateLetters, 1208, L"v-rotate-letters")\
+    X(cssptVSameLetterHeights, 1209,                                                                                          L"v-same-letter-heights")\
+    X(cssptVTextAlign, 1210, L"v-text-align")                                                                          \
+    X(cssptVTextKern, 1211, L"v-text-kern")                                                                            \
+    X(cssptVTextReverse, 1212,                                                                                                L"v-text-reverse")\
+    X(cssptVTextSpacingMode, 1213,                                                                                            L"v-text-spacing-mode")\
+    X(cssptVTextSpacing, 1214,                                                                                                L"v-text-spacing")\
+    X(cssptHTextAlign, 1215,                                                                                                  L"text-align")
+        // clang-format on
         SIMPLETYPES_SPEC(kCssNames, ST_CSS_NAMES, , 0, L"")
 
 #define ST_CSS_FLIP(X) X(a, 0, L"x") X(b, 1, L"y") X(c, 2, L"xy") X(d, 3, L"yx")
         SIMPLETYPES_SPEC(kCssFlip, ST_CSS_FLIP, , -1, L"")
+// clang-format off
 #define ST_CSS_POSH(X)                                                                                                 \
-    X(a, 0, L"absolute") X(b, 1, L"left") X(c, 2, L"center") X(d, 3, L"right") X(e, 4, L"inside") X(f, 5, L"outside")
+    X(a, 0, L"absolute")                                                                                               \
+    X(b, 1, L"left")                                                                                                   \
+    X(c, 2, L"center")                                                                                                 \
+    X(d, 3, L"right")                                                                                                  \
+    X(e, 4, L"inside")                                                                                                 \
+    X(f, 5, L"outside")
+        // clang-format on
         SIMPLETYPES_SPEC(kCssPosH, ST_CSS_POSH, , 0, L"")
+// clang-format off
 #define ST_CSS_POSHREL(X)                                                                                              \
     X(a, 0, L"margin")                                                                                                 \
-    X(b, 1, L"page") X(c, 2, L"text") X(d, 3, L"char") X(e, 4, L"left-margin-area") X(f, 5, L"right-margin-area")
+    X(b, 1, L"page")                                                                                                   \
+    X(c, 2, L"text")                                                                                                   \
+    X(d, 3, L"char")                                                                                                   \
+    X(e, 4, L"left-margin-area")                                                                                       \
+    X(f, 5, L"right-margin-area")
+        // clang-format on
         SIMPLETYPES_SPEC(kCssPosHRel, ST_CSS_POSHREL, , 2, L"")
+// clang-format off
 #define ST_CSS_POSV(X)                                                                                                 \
-    X(a, 0, L"absolute") X(b, 1, L"top") X(c, 2, L"center") X(d, 3, L"bottom") X(e, 4, L"inside") X(f, 5, L"outside")
+    X(a, 0, L"absolute")                                                                                               \
+    X(b, 1, L"top")                                                                                                    \
+    X(c, 2, L"center")                                                                                                 \
+    X(d, 3, L"bottom")                                                                                                 \
+    X(e, 4, L"inside")                                                                                                 \
+    X(f, 5, L"outside")
+        // clang-format on
         SIMPLETYPES_SPEC(kCssPosV, ST_CSS_POSV, , 0, L"")
+// clang-format off
 #define ST_CSS_POSVREL(X)                                                                                              \
     X(a, 0, L"margin")                                                                                                 \
-    X(b, 1, L"page") X(c, 2, L"text") X(d, 3, L"line") X(e, 4, L"top-margin-area") X(f, 5, L"bottom-margin-area")
+    X(b, 1, L"page")                                                                                                   \
+    X(c, 2, L"text")                                                                                                   \
+    X(d, 3, L"line")                                                                                                   \
+    X(e, 4, L"top-margin-area")                                                                                        \
+    X(f, 5, L"bottom-margin-area")
+        // clang-format on
         SIMPLETYPES_SPEC(kCssPosVRel, ST_CSS_POSVREL, , 2, L"")
 #define ST_CSS_WRAPSTYLE(X) X(a, 0, L"square") X(b, 1, L"none")
         SIMPLETYPES_SPEC(kCssWrapStyle, ST_CSS_WRAPSTYLE, , 0, L"")
@@ -349,33 +382,69 @@ namespace SimpleTypes::Vml
         SIMPLETYPES_SPEC(kCssVisibility, ST_CSS_VISIBILITY, , 1, L"")
 #define ST_CSS_DIRECTION(X) X(a, 0, L"ltr") X(b, 1, L"rtl")
         SIMPLETYPES_SPEC(kCssDirection, ST_CSS_DIRECTION, , 0, L"")
+// clang-format off
 #define ST_CSS_LAYOUTFLOW(X)                                                                                           \
-    X(a, 0, L"horizontal") X(b, 1, L"vertical") X(c, 2, L"vertical-ideographic") X(d, 3, L"horizontal-ideographic")
+    X(a, 0, L"horizontal")                                                                                             \
+    X(b, 1, L"vertical")                                                                                               \
+    X(c, 2, L"vertical-ideographic")                                                                                   \
+    X(d, 3, L"horizontal-ideographic")
+        // clang-format on
         SIMPLETYPES_SPEC(kCssLayoutFlow, ST_CSS_LAYOUTFLOW, , 0, L"")
 #define ST_CSS_ROTATE(X) X(a, 0, L"0") X(b, 90, L"90") X(c, 180, L"180") X(d, -90, L"-90")
         SIMPLETYPES_SPEC(kCssRotate, ST_CSS_ROTATE, , 0, L"")
+// clang-format off
 #define ST_CSS_TEXTANCHOR(X)                                                                                           \
     X(a, 0, L"top")                                                                                                    \
-    X(b, 1, L"middle") X(c, 2, L"bottom") X(d, 3, L"top-center") X(e, 4, L"middle-center") X(f, 5, L"bottom-center")   \
-        X(g, 6, L"top-baseline") X(h, 7, L"bottom-baseline") X(i, 8, L"top-center-baseline")                           \
-            X(j, 9, L"bottom-center-baseline")
+    X(b, 1, L"middle")                                                                                                 \
+    X(c, 2, L"bottom")                                                                                                 \
+    X(d, 3, L"top-center")                                                                                             \
+    X(e, 4, L"middle-center")                                                                                          \
+    X(f, 5, L"bottom-center")                                                                                          \
+    X(g, 6, L"top-baseline")                                                                                           \
+    X(h, 7, L"bottom-baseline")                                                                                        \
+    X(i, 8, L"top-center-baseline")                                                                                    \
+    X(j, 9, L"bottom-center-baseline")
+        // clang-format on
         SIMPLETYPES_SPEC(kCssTextAnchor, ST_CSS_TEXTANCHOR, , 0, L"")
 #define ST_CSS_FONTSTYLE(X) X(a, 0, L"normal") X(b, 1, L"italic") X(c, 2, L"oblique")
         SIMPLETYPES_SPEC(kCssFontStyle, ST_CSS_FONTSTYLE, , 0, L"")
 #define ST_CSS_FONTVARIANT(X) X(a, 0, L"normal") X(b, 1, L"small-caps")
         SIMPLETYPES_SPEC(kCssFontVariant, ST_CSS_FONTVARIANT, , 0, L"")
+// clang-format off
 #define ST_CSS_FONTWEIGHT(X)                                                                                           \
     X(a, 0, L"normal")                                                                                                 \
-    X(b, 1, L"lighter") X(c, 100, L"100") X(d, 200, L"200") X(e, 300, L"300") X(f, 400, L"400") X(g, 500, L"500")      \
-        X(h, 550, L"bold") X(i, 600, L"600") X(j, 700, L"700") X(k, 750, L"bolder") X(l, 800, L"800")                  \
-            X(m, 900, L"900")
+    X(b, 1, L"lighter")                                                                                                \
+    X(c, 100, L"100")                                                                                                  \
+    X(d, 200, L"200")                                                                                                  \
+    X(e, 300, L"300")                                                                                                  \
+    X(f, 400, L"400")                                                                                                  \
+    X(g, 500, L"500")                                                                                                  \
+    X(h, 550, L"bold")                                                                                                 \
+    X(i, 600, L"600")                                                                                                  \
+    X(j, 700, L"700")                                                                                                  \
+    X(k, 750, L"bolder")                                                                                               \
+    X(l, 800, L"800")                                                                                                  \
+    X(m, 900, L"900")
+        // clang-format on
         SIMPLETYPES_SPEC(kCssFontWeight, ST_CSS_FONTWEIGHT, , 0, L"")
+// clang-format off
 #define ST_CSS_TEXTDECORATION(X)                                                                                       \
-    X(a, 0, L"none") X(b, 1, L"underline") X(c, 2, L"overline") X(d, 3, L"line-through") X(e, 4, L"blink")
+    X(a, 0, L"none")                                                                                                   \
+    X(b, 1, L"underline")                                                                                              \
+    X(c, 2, L"overline")                                                                                               \
+    X(d, 3, L"line-through")                                                                                           \
+    X(e, 4, L"blink")
+        // clang-format on
         SIMPLETYPES_SPEC(kCssTextDecoration, ST_CSS_TEXTDECORATION, , 0, L"")
+// clang-format off
 #define ST_CSS_TEXTALIGN(X)                                                                                            \
     X(a, 0, L"left")                                                                                                   \
-    X(b, 1, L"right") X(c, 2, L"center") X(d, 3, L"justify") X(e, 4, L"letter-justify") X(f, 5, L"stretch-justify")
+    X(b, 1, L"right")                                                                                                  \
+    X(c, 2, L"center")                                                                                                 \
+    X(d, 3, L"justify")                                                                                                \
+    X(e, 4, L"letter-justify")                                                                                         \
+    X(f, 5, L"stretch-justify")
+        // clang-format on
         SIMPLETYPES_SPEC(kCssTextAlign, ST_CSS_TEXTALIGN, , 0, L"")
 #define ST_CSS_SPACINGMODE(X) X(a, 0, L"tightening") X(b, 1, L"tracking")
         SIMPLETYPES_SPEC(kCssSpacingMode, ST_CSS_SPACINGMODE, , 0, L"")

@@ -5,6 +5,7 @@
 
 namespace SimpleTypes
 {
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CBORDERTYPE(X)                                                                             \
     X(bordertypeDash, 0, L"dash")                                                                                      \
     X(bordertypeDashDotDot, 1, L"dashDotDot")                                                                          \
@@ -33,6 +34,7 @@ namespace SimpleTypes
     X(bordertypeThreeDEngrave, 24, L"threeDEngrave")                                                                   \
     X(bordertypeTriple, 25, L"triple")                                                                                 \
     X(bordertypeWave, 26, L"wave")
+    // clang-format on
     enum EBorderType : int
     {
         ST_LIST_SIMPLETYPES_CBORDERTYPE(SIMPLETYPES_ENUMERATOR)
@@ -40,6 +42,7 @@ namespace SimpleTypes
     extern const ::SimpleTypes::KeywordSpec kCBorderTypeSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CBorderType, EBorderType, 11, kCBorderTypeSpec)
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CTEXTSHAPETYPE(X)                                                                          \
     X(textshapetypeTextArchDown, 0, L"textArchDown")                                                                   \
     X(textshapetypeTextArchDownPour, 1, L"textArchDownPour")                                                           \
@@ -82,6 +85,7 @@ namespace SimpleTypes
     X(textshapetypeTextWave1, 38, L"textWave1")                                                                        \
     X(textshapetypeTextWave2, 39, L"textWave2")                                                                        \
     X(textshapetypeTextWave4, 40, L"textWave4")
+    // clang-format on
     enum ETextShapeType : int
     {
         ST_LIST_SIMPLETYPES_CTEXTSHAPETYPE(SIMPLETYPES_ENUMERATOR)

@@ -9,17 +9,20 @@
 
 namespace SimpleTypes::Spreadsheet
 {
+// clang-format off
 #define ST_LIST_SIMPLETYPES_SPREADSHEET_CCELLFORMULATYPE(X)                                                            \
     X(cellformulatypeArray, 0, L"array")                                                                               \
     X(cellformulatypeDataTable, 1, L"dataTable")                                                                       \
     X(cellformulatypeNormal, 2, L"normal")                                                                             \
     X(cellformulatypeShared, 3, L"shared")
+    // clang-format on
     enum ECellFormulaType : int
     {
         ST_LIST_SIMPLETYPES_SPREADSHEET_CCELLFORMULATYPE(SIMPLETYPES_ENUMERATOR)
     };
     extern const ::SimpleTypes::KeywordSpec kCCellFormulaTypeSpec;
 
+// clang-format off
 #define ST_LIST_SIMPLETYPES_SPREADSHEET_CCELLTYPETYPE(X)                                                               \
     X(celltypeBool, 0, L"b")                                                                                           \
     X(celltypeDate, 1, L"d")                                                                                           \
@@ -28,6 +31,7 @@ namespace SimpleTypes::Spreadsheet
     X(celltypeNumber, 4, L"n")                                                                                         \
     X(celltypeSharedString, 5, L"s")                                                                                   \
     X(celltypeStr, 6, L"str")
+    // clang-format on
     enum ECellTypeType : int
     {
         ST_LIST_SIMPLETYPES_SPREADSHEET_CCELLTYPETYPE(SIMPLETYPES_ENUMERATOR)
