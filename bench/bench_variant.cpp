@@ -4,8 +4,10 @@
 //   bench_variant [package ...]
 // Without arguments: the largest .xlsm of the corpus and the largest package
 // of the corpus. Prints the median of several runs for each.
+#include "converter/Direction.h"
 #include "converter/TaskParams.h"
-#include "converter/chains/ChainFramework.h"
+#include "converter/TaskRunner.h"
+#include "converter/chains/ChainContext.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
@@ -60,7 +62,11 @@ namespace
 
             auto t0 = Clock::now();
             NSConverter::CTaskParams params;
-            const int32_t result = NSConverter::ChainXlsmToXlsx(src, target, work, params);
+            NSConverter::CChainContext context(params);
+            context.source = src;
+            context.target = target;
+            context.workFolder = work;
+            const int32_t result = NSConverter::DispatchDirection(NSConverter::DIRECTION_XLSM_TO_XLSX, context);
             auto t1 = Clock::now();
             if (result != 0)
             {

@@ -31,20 +31,26 @@ function(tx_library NAME)
   target_link_libraries(${NAME} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# tx_tests(NAME [DEPS targets...]) builds <folder>/tests/*.cpp into NAME_tests.
-# Tests find the shared corpus through the TX_CORPUS_DIR definition and their
-# own small fixtures through TX_TEST_DATA_DIR (<folder>/tests/data).
+# tx_tests(NAME [OWN_MAIN] [DEPS targets...]) builds <folder>/tests/*.cpp into
+# NAME_tests. Tests find the shared corpus through the TX_CORPUS_DIR definition
+# and their own small fixtures through TX_TEST_DATA_DIR (<folder>/tests/data).
+# OWN_MAIN: the folder's tests have a main of their own (tests/main.cpp), which
+# makes the start-up registrations before running the tests.
 function(tx_tests NAME)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPS" ${ARGN})
   file(GLOB _tsrcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
   if(NOT _tsrcs)
     return()
   endif()
   add_executable(${NAME}_tests ${_tsrcs})
-  target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(ARG_OWN_MAIN)
+    target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_DEPS} GTest::gtest GTest::gmock)
+  else()
+    target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  endif()
   target_compile_definitions(${NAME}_tests PRIVATE
     TX_CORPUS_DIR="${TX_CORPUS_DIR}"
     TX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"

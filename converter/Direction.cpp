@@ -17,102 +17,45 @@ namespace NSConverter
 {
     namespace
     {
-        // One row of the direction table: every source format of the row, and
-        // the direction of each target extension.
-        struct ExtensionDirection
+        // The path rules of a direction row: a detected source format among
+        // sources and a target extension among extensions choose it (for a
+        // paired row, only the extension at the source's position).
+        struct PathRule
         {
-            const wchar_t* extension;
             int direction;
-            int onlyFrom = 0;  // when not 0, the row holds only for this source
-        };
-        struct DirectionRow
-        {
-            std::array<int, 6> sources;  // unused slots are 0
-            std::array<ExtensionDirection, 10> targets;
+            std::array<int, 6> sources;                // unused slots are 0
+            std::array<const wchar_t*, 6> extensions;  // unused slots are null
+            bool paired;
         };
 
-        const DirectionRow kDirectionTable[] = {
-            {{65, 75, 76, 77},
-             {{{L".textry", 2},
-               {L".bin", 6},
-               {L".rtf", 66},
-               {L".odt", 82},
-               {L".docm", 11},
-               {L".docx", 8, 76},
-               {L".docx", 9, 75},
-               {L".docx", 10, 77}}}},
-            {{66, 80}, {{{L".docx", 56}, {L".docm", 57}, {L".textry", 54}, {L".bin", 55}}}},
-            {{67, 79, 131, 138, 259, 265},
-             {{{L".bin", 76},
-               {L".textry", 75},
-               {L".gridry", 75},
-               {L".slidry", 75},
-               {L".docx", 74},
-               {L".xlsx", 74},
-               {L".pptx", 74},
-               {L".docm", 74},
-               {L".xlsm", 74},
-               {L".pptm", 74}}}},
-            // OpenDocument templates to documents (same source group).
-            {{79, 265, 138}, {{{L".odt", 77, 79}, {L".ods", 77, 265}, {L".odp", 77, 138}}}},
-            {{68}, {{{L".docx", 62}, {L".docm", 62}, {L".textry", 63}, {L".bin", 64}}}},
-            {{69}, {{{L".docx", 68}, {L".docm", 68}, {L".textry", 69}, {L".bin", 70}}}},
-            {{70}, {{{L".docx", 100}, {L".textry", 101}, {L".bin", 102}}}},
-            {{73}, {{{L".docx", 106}, {L".textry", 107}, {L".bin", 108}}}},
-            {{72}, {{{L".docx", 109}, {L".textry", 110}, {L".bin", 111}}}},
-            {{82}, {{{L".docx", 103}, {L".textry", 104}, {L".bin", 105}}}},
-            {{78, 137, 264},
-             {{{L".bin", 80},
-               {L".textry", 79},
-               {L".gridry", 79},
-               {L".slidry", 79},
-               {L".docx", 78},
-               {L".xlsx", 78},
-               {L".pptx", 78},
-               {L".docm", 78},
-               {L".xlsm", 78},
-               {L".pptm", 78}}}},
-            {{81}, {{{L".textry", 12}, {L".bin", 13}}}},
-            {{129, 132, 133, 134, 135, 136},
-             {{{L".bin", 30},
-               {L".slidry", 26},
-               {L".odp", 88},
-               {L".pptx", 32, 132},
-               {L".pptx", 33, 135},
-               {L".pptx", 34, 133},
-               {L".pptx", 35, 136},
-               {L".pptx", 36, 134},
-               {L".pptm", 37, 136},
-               {L".pptm", 38, 134}}}},
-            {{130}, {{{L".pptx", 50}, {L".pptm", 53}, {L".slidry", 51}, {L".bin", 52}}}},
-            {{257, 261, 262, 263},
-             {{{L".gridry", 16},
-               {L".bin", 20},
-               {L".csv", 42},
-               {L".ods", 85},
-               {L".xlsm", 25},
-               {L".xlsx", 22, 262},
-               {L".xlsx", 23, 261},
-               {L".xlsx", 24, 263}}}},
-            {{258}, {{{L".xlsx", 60}, {L".xlsm", 61}, {L".gridry", 58}, {L".bin", 59}}}},
-            {{260}, {{{L".xlsx", 41}, {L".xlsm", 41}, {L".gridry", 43}, {L".bin", 45}}}},
-            {{266}, {{{L".gridry", 14}, {L".bin", 15}}}},
-            {{2050}, {{{L".textry", 94}, {L".gridry", 95}, {L".slidry", 96}, {L".bin", 97}}}},
-            {{4097}, {{{L".docx", 3}, {L".dotx", 4}, {L".docm", 5}, {L".bin", 48}, {L".rtf", 65}}}},
-            {{4098}, {{{L".xlsx", 17}, {L".xlsm", 18}, {L".xltx", 19}, {L".bin", 48}, {L".csv", 44}}}},
-            {{4099}, {{{L".pptx", 27}, {L".potx", 28}, {L".pptm", 29}, {L".bin", 48}}}},
-            {{8193}, {{{L".docx", 7}, {L".docm", 7}, {L".dotx", 7}, {L".textry", 49}, {L".rtf", 67}}}},
-            {{8194}, {{{L".xlsx", 21}, {L".xlsm", 21}, {L".xltx", 21}, {L".gridry", 49}, {L".csv", 46}}}},
-            {{8195}, {{{L".pptx", 31}, {L".pptm", 31}, {L".potx", 31}, {L".slidry", 49}}}},
-            {{8196}, {{{L".pdf", 47}}}},
+        constexpr PathRule kPathRules[] = {
+#define TX_FROM(...)                                                                                                   \
+    {                                                                                                                  \
+        {                                                                                                              \
+            __VA_ARGS__                                                                                                \
+        }                                                                                                              \
+    }
+#define TX_TO(...) {{__VA_ARGS__}}, false
+#define TX_TO_PAIRED(...) {{__VA_ARGS__}}, true
+#define TX_DIRECTION(number, name, sources, targets, targetFormat, chain) {number, sources, targets},
+#include "converter/Directions.def"
+#undef TX_DIRECTION
+#undef TX_TO_PAIRED
+#undef TX_TO
+#undef TX_FROM
         };
 
-        bool RowHasSource(const DirectionRow& row, int format)
+        const PathRule* RuleOf(int direction)
         {
-            for (int s : row.sources)
-                if (s != 0 && s == format) return true;
-            return false;
+            for (const PathRule& rule : kPathRules)
+                if (rule.direction == direction) return &rule;
+            return nullptr;
         }
+
+        // Code pages of the text pre-check.
+        constexpr int kCodePageUtf8 = 46;
+        constexpr int kCodePageUtf16Le = 48;
+        constexpr int kCodePageUtf16Be = 49;
 
         // Position of the last separator: the last "/", or when there is none
         // the last "\".
@@ -133,17 +76,28 @@ namespace NSConverter
 
     int DirectionFromFormatAndExtension(int detected, const std::wstring& extension)
     {
-        for (const DirectionRow& row : kDirectionTable)
+        if (detected == 0) return DIRECTION_NONE;
+        for (const PathRule& rule : kPathRules)
         {
-            if (!RowHasSource(row, detected)) continue;
-            for (const ExtensionDirection& target : row.targets)
+            for (size_t s = 0; s < rule.sources.size(); ++s)
             {
-                if (target.extension == nullptr || extension != target.extension) continue;
-                if (target.onlyFrom != 0 && target.onlyFrom != detected) continue;
-                return target.direction;
+                if (rule.sources[s] != detected) continue;
+                for (size_t e = 0; e < rule.extensions.size(); ++e)
+                {
+                    const wchar_t* target = rule.extensions[e];
+                    if (target == nullptr || extension != target) continue;
+                    if (rule.paired && e != s) continue;
+                    return rule.direction;
+                }
             }
         }
-        return 0;
+        return DIRECTION_NONE;
+    }
+
+    bool DirectionDecryptsSource(int direction)
+    {
+        const PathRule* rule = RuleOf(direction);
+        return rule != nullptr && rule->sources[0] == FORMAT_OTHER_MS_OFFCRYPTO;
     }
 
     int GetDirectionFromPaths(const std::wstring& source, const std::wstring& target)
@@ -152,21 +106,21 @@ namespace NSConverter
         const bool targetIsFolder = IsFolderPath(target);
         if (sourceIsFolder)
         {
-            if (targetIsFolder) return 0;
-            if (NSDirectory::Exists(source)) return 39;
+            if (targetIsFolder) return DIRECTION_NONE;
+            if (NSDirectory::Exists(source)) return DIRECTION_FOLDER_TO_ZIP;
         }
         else if (targetIsFolder)
         {
-            return 40;
+            return DIRECTION_ZIP_TO_FOLDER;
         }
 
         const size_t sourceDot = source.rfind(L'.');
         const size_t targetDot = target.rfind(L'.');
-        if (sourceDot == std::wstring::npos || targetDot == std::wstring::npos) return 0;
+        if (sourceDot == std::wstring::npos || targetDot == std::wstring::npos) return DIRECTION_NONE;
 
         const std::wstring extension = NSStringExt::ToLowerAscii(std::wstring_view(target).substr(targetDot));
         const DetectedFormat detected = DetectFileFormat(source);
-        if (!detected.recognised) return 0;
+        if (!detected.recognised) return DIRECTION_NONE;
         return DirectionFromFormatAndExtension(detected.format, extension);
     }
 
@@ -177,11 +131,11 @@ namespace NSConverter
         unsigned char bytes[3] = {0, 0, 0};
         size_t read = 0;
         file.ReadFile(bytes, 3, read);
-        if (read == 0) return 46;
+        if (read == 0) return kCodePageUtf8;
         if (read == 1) return -1;
-        if (bytes[0] == 0xFF && bytes[1] == 0xFE) return 48;
-        if (bytes[0] == 0xFE && bytes[1] == 0xFF) return 49;
-        if (read == 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) return 46;
+        if (bytes[0] == 0xFF && bytes[1] == 0xFE) return kCodePageUtf16Le;
+        if (bytes[0] == 0xFE && bytes[1] == 0xFF) return kCodePageUtf16Be;
+        if (read == 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) return kCodePageUtf8;
         return -1;
     }
 
@@ -256,7 +210,7 @@ namespace NSConverter
             if (params.GetDontSaveAdditional()) return 0;
 
             int codePage = DetectTextEncoding(source);
-            if (codePage < 0) codePage = 46;
+            if (codePage < 0) codePage = kCodePageUtf8;
             const int delimiter = DetectCsvDelimiter(source);
             // The files go beside the target; a task without one (a parameters
             // file that names no m_sFileTo) writes nothing rather than filling
@@ -293,19 +247,19 @@ namespace NSConverter
 
         if (CheckTextSourceOptions(params) == 0) return DIRECTION_NONE;
 
-        if (params.m_oMailMergeSend) return 112;
-        if (from & FORMAT_GROUP_DOCUMENT) return 117;
-        if (from & FORMAT_GROUP_SPREADSHEET) return 118;
-        if (from & FORMAT_GROUP_PRESENTATION) return 119;
-        if (from & FORMAT_GROUP_EDITOR_PACKED) return 113;
-        if (from == FORMAT_EDITOR_BINARY_DOCUMENT) return 114;
-        if (from == FORMAT_EDITOR_BINARY_SPREADSHEET) return 115;
-        if (from == FORMAT_EDITOR_BINARY_PRESENTATION) return 116;
-        if (from & FORMAT_GROUP_FIXED) return 120;
-        if (from == FORMAT_EDITOR_BINARY_PAGES) return 121;
-        if (from == FORMAT_OTHER_MS_OFFCRYPTO) return 93;
-        if (from == FORMAT_OTHER_FOLDER_PACK) return to == 0 ? 40 : DIRECTION_FROM_PATHS;
-        if (from == 0 && to == FORMAT_OTHER_FOLDER_PACK) return 39;
+        if (params.m_oMailMergeSend) return DIRECTION_MAIL_MERGE;
+        if (IsDocument(from)) return DIRECTION_FROM_DOCUMENT;
+        if (IsSpreadsheet(from)) return DIRECTION_FROM_SPREADSHEET;
+        if (IsPresentation(from)) return DIRECTION_FROM_PRESENTATION;
+        if (IsEditorPacked(from)) return DIRECTION_FROM_EDITOR_PACKAGE;
+        if (from == FORMAT_EDITOR_BINARY_DOCUMENT) return DIRECTION_FROM_TEXT_BINARY;
+        if (from == FORMAT_EDITOR_BINARY_SPREADSHEET) return DIRECTION_FROM_SHEET_BINARY;
+        if (from == FORMAT_EDITOR_BINARY_PRESENTATION) return DIRECTION_FROM_SLIDE_BINARY;
+        if (IsFixed(from)) return DIRECTION_FROM_FIXED_LAYOUT;
+        if (from == FORMAT_EDITOR_BINARY_PAGES) return DIRECTION_FROM_PAGE_COMMANDS;
+        if (from == FORMAT_OTHER_MS_OFFCRYPTO) return DIRECTION_DECRYPT_FIRST;
+        if (from == FORMAT_OTHER_FOLDER_PACK) return to == 0 ? DIRECTION_ZIP_TO_FOLDER : DIRECTION_FROM_PATHS;
+        if (from == 0 && to == FORMAT_OTHER_FOLDER_PACK) return DIRECTION_FOLDER_TO_ZIP;
         return DIRECTION_FROM_PATHS;
     }
 }

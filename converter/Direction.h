@@ -3,7 +3,9 @@
 // of source, kind of target) and so the chain of steps that runs.
 //   0        no direction: the task ends without converting
 //   1        decide from the paths (GetDirectionFromPaths)
-//   2..121   a direction (see TaskRunner.cpp for what each runs)
+//   2..121   a direction: one row of Directions.def each, which also says
+//            which source formats and target extensions choose it and which
+//            chain it runs
 #include <string>
 
 namespace NSConverter
@@ -12,10 +14,21 @@ namespace NSConverter
 
     constexpr int DIRECTION_NONE = 0;
     constexpr int DIRECTION_FROM_PATHS = 1;
+    // DIRECTION_<NAME> for every row of the direction table.
+    enum EDirection : int
+    {
+#define TX_DIRECTION(number, name, sources, targets, targetFormat, chain) DIRECTION_##name = number,
+#include "converter/Directions.def"
+#undef TX_DIRECTION
+    };
 
     // Direction of a task; may change m_nFormatFrom, m_nFormatTo, m_sFileTo,
     // m_nCsvTxtEncoding and m_nCsvDelimiterChar.
     int GetConversionDirection(CTaskParams& params);
+    // True when the direction's source is an encrypted container, so that the
+    // task decrypts it before the direction's chain runs.
+    bool DirectionDecryptsSource(int direction);
+
     // Direction from a source and a target path (0 or 2..111).
     int GetDirectionFromPaths(const std::wstring& source, const std::wstring& target);
     // Lookup of the detected source format and the lower-case target extension

@@ -4,11 +4,12 @@
 #include "converter/FileFormats.h"
 #include "converter/ResultCodes.h"
 #include "converter/TaskParams.h"
+#include "converter/chains/ChainContext.h"
 #include "converter/chains/ChainFramework.h"
-#include "converter/chains/ChainSteps.h"
 #include "converter/chains/CryptChains.h"
 #include "converter/chains/FamilyChains.h"
-#include "converter/chains/WordChains.h"
+#include "converter/chains/PackageVariants.h"
+#include "ooxml/common/TaskState.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
@@ -20,64 +21,29 @@ namespace NSConverter
 {
     namespace
     {
-        using Chain = int32_t (*)(const std::wstring&, const std::wstring&, const std::wstring&, CTaskParams&);
-
-        // Directions whose chain is a plain (source, target, working folder,
-        // task) function.
-        struct ChainRow
+        // The chain columns of a direction row.
+        struct DirectionChain
         {
             int direction;
-            Chain chain;
-        };
-        const ChainRow kChains[] = {
-            {8, ChainDotxToDocx},   {9, ChainDocmToDocx},  {10, ChainDotmToDocx}, {11, ChainDocxToDocm},
-            {22, ChainXltxToXlsx},  {23, ChainXlsmToXlsx}, {24, ChainXltmToXlsx}, {25, ChainXltmToXlsm},
-            {32, ChainPpsxToPptx},  {33, ChainPotxToPptx}, {34, ChainPptmToPptx}, {35, ChainPotmToPptx},
-            {36, ChainPpsmToPptx},  {37, ChainPotmToPptm}, {38, ChainPpsmToPptm}, {41, ChainCsvToXlsx},
-            {43, ChainCsvToGridry},
+            int targetFormat;          // not 0: the target format the chain is given
+            Chain chain;               // a chain of its own, or
+            const wchar_t* subfolder;  // a package chain: the block's working subfolder
+            PackageBlock block;        // and the block, or
+            const wchar_t* pending;    // not available yet, or nothing at all
         };
 
-        // Directions whose chains need converters that are not part of the
-        // program yet.
-        struct PendingRow
-        {
-            int first;
-            int last;
-            const wchar_t* what;
-        };
-        const PendingRow kPending[] = {
-            {2, 2, L"DOCX to packed editor document"},
-            {3, 5, L"packed editor document to DOCX"},
-            {6, 6, L"DOCX to editor binary"},
-            {7, 7, L"editor binary to DOCX"},
-            {12, 13, L"Word 2003 XML import"},
-            {14, 15, L"SpreadsheetML 2003 import"},
-            {16, 16, L"XLSX to packed editor document"},
-            {17, 19, L"packed editor document to XLSX"},
-            {20, 20, L"XLSX to editor binary"},
-            {21, 21, L"editor binary to XLSX"},
-            {26, 26, L"PPTX to packed editor document"},
-            {27, 29, L"packed editor document to PPTX"},
-            {30, 30, L"PPTX to editor binary"},
-            {31, 31, L"editor binary to PPTX"},
-            {42, 42, L"XLSX to CSV"},
-            {44, 44, L"packed editor document to CSV"},
-            {47, 47, L"page commands to PDF"},
-            {50, 53, L"PPT import"},
-            {56, 57, L"DOC import"},
-            {58, 61, L"XLS import"},
-            {62, 64, L"RTF import"},
-            {65, 67, L"RTF export"},
-            {68, 70, L"plain text import"},
-            {74, 77, L"OpenDocument import"},
-            {78, 80, L"flat OpenDocument import"},
-            {82, 82, L"DOCX to ODT"},
-            {85, 85, L"XLSX to ODS"},
-            {88, 88, L"PPTX to ODP"},
-            {100, 102, L"HTML import"},
-            {103, 105, L"HTML import"},
-            {112, 112, L"mail merge"},
-            {120, 120, L"PDF, XPS and DjVu import"},
+        const DirectionChain kDirectionChains[] = {
+#define TX_CHAIN(function) &function, nullptr, nullptr, nullptr
+#define TX_PACKAGE(subfolder, block) nullptr, subfolder, &block, nullptr
+#define TX_PENDING(what) nullptr, nullptr, nullptr, what
+#define TX_NO_CHAIN nullptr, nullptr, nullptr, nullptr
+#define TX_DIRECTION(number, name, sources, targets, targetFormat, chain) {number, targetFormat, chain},
+#include "converter/Directions.def"
+#undef TX_DIRECTION
+#undef TX_NO_CHAIN
+#undef TX_PENDING
+#undef TX_PACKAGE
+#undef TX_CHAIN
         };
 
         // Bounds the unpacking of the task's archives by its uncompressed
@@ -113,63 +79,18 @@ namespace NSConverter
         return true;
     }
 
-    int32_t DispatchDirection(int d, const std::wstring& S, const std::wstring& T, const std::wstring& W,
-                              CTaskParams& params)
+    int32_t DispatchDirection(int direction, const CChainContext& context)
     {
-        for (const ChainRow& row : kChains)
-            if (row.direction == d) return row.chain(S, T, W, params);
-
-        const std::wstring themes = params.m_sThemeDir.value_or(std::wstring());
-        const bool fromChanges = params.GetFromChanges();
-        const int from = params.GetFormatFrom();
-        const int to = params.GetFormatTo();
-
-        switch (d)
+        for (const DirectionChain& row : kDirectionChains)
         {
-            case 39: return ChainFolderToZip(S, T);
-            case 40: return ChainZipToFolder(S, T);
-            case 48:
-            {
-                const std::wstring folder = NSDirectory::GetFolderPath(T);
-                return UnpackEditorPackage(S, folder.empty() ? std::wstring(L".") : folder);
-            }
-            case 49: return ChainBinaryFolderToEditorPackage(S, T);
-            case 93: return ChainDecryptFirst(S, W, params);
-            case 94:
-            case 95:
-            case 96: return ChainEncryptedToEditorPackage(S, T, W, params);
-            case 97: return ChainEncryptedToBinary(S, T, W, params);
-            case 113: return ChainFromEditorPackage(from, S, T, to, W, themes, fromChanges, params);
-            case 114: return ChainFromTextBinary(S, T, to, W, themes, fromChanges, params);
-            case 115: return ChainFromSheetBinary(S, T, to, W, themes, fromChanges, params);
-            case 116: return ChainFromSlideBinary(S, T, to, W, themes, fromChanges, params);
-            case 117: return ChainFromDocument(S, from, W, params);
-            case 118: return ChainFromSpreadsheet(S, from, W, params);
-            case 119: return ChainFromPresentation(S, from, W, params);
-            case 121:
-                if (to == FORMAT_FIXED_PDF) return ConversionNotAvailable(L"page commands to PDF");
-                if (IsImage(to)) return ConversionNotAvailable(L"page commands to image");
-                return RESULT_NO_DIRECTION;
-            default: break;
+            if (row.direction != direction) continue;
+            CChainContext step = context;
+            if (row.targetFormat != 0) step.targetFormat = row.targetFormat;
+            if (row.chain) return row.chain(step);
+            if (row.block) return RunPackageChain(step, row.subfolder, row.block);
+            if (row.pending) return ConversionNotAvailable(row.pending);
+            break;
         }
-
-        // The target format follows the packed editor document's target.
-        switch (d)
-        {
-            case 3: params.m_nFormatTo = FORMAT_DOCUMENT_DOCX; break;
-            case 4: params.m_nFormatTo = FORMAT_DOCUMENT_DOTX; break;
-            case 5: params.m_nFormatTo = FORMAT_DOCUMENT_DOCM; break;
-            case 17: params.m_nFormatTo = FORMAT_SPREADSHEET_XLSX; break;
-            case 18: params.m_nFormatTo = FORMAT_SPREADSHEET_XLSM; break;
-            case 19: params.m_nFormatTo = FORMAT_SPREADSHEET_XLTX; break;
-            case 27: params.m_nFormatTo = FORMAT_PRESENTATION_PPTX; break;
-            case 28: params.m_nFormatTo = FORMAT_PRESENTATION_POTX; break;
-            case 29: params.m_nFormatTo = FORMAT_PRESENTATION_PPTM; break;
-            default: break;
-        }
-        for (const PendingRow& row : kPending)
-            if (d >= row.first && d <= row.last) return ConversionNotAvailable(row.what);
-
         // Directions the direction step can produce but no chain handles (45,
         // 46, 54, 55, 106 to 111) end without a message.
         return RESULT_NO_DIRECTION;
@@ -177,6 +98,11 @@ namespace NSConverter
 
     int32_t RunTask(CTaskParams& params)
     {
+        // Process-wide task state (part numbering, archive limits, size and
+        // pixel caps...) starts from its defaults and is put back on every
+        // way out of the task.
+        const NSCommon::CTaskScope scope;
+
         int d = GetConversionDirection(params);
         const std::wstring S = params.m_sFileFrom.value_or(std::wstring());
         const std::wstring T = params.m_sFileTo.value_or(std::wstring());
@@ -230,11 +156,28 @@ namespace NSConverter
         // A failed task leaves no target behind that could pass for a result.
         const bool targetExisted = NSFile::CFileBinary::Exists(T) || NSDirectory::Exists(T);
         ApplyArchiveLimits(params);
-        int32_t result = DispatchDirection(d, S, T, W, params);
-        NSZip::ResetDefaultLimits();
+
+        CChainContext context(params);
+        context.source = S;
+        context.target = T;
+        context.workFolder = W;
+        int32_t result = RESULT_OK;
+        // An encrypted source is decrypted before the direction's chain runs;
+        // the chain works on the plain package.
+        if (DirectionDecryptsSource(d)) result = DecryptSourceContainer(context, params, d == DIRECTION_DECRYPT_FIRST);
+        // The decrypt step may give the target a concrete extension: a failed
+        // run leaves no file there either.
+        const bool adoptedTarget = context.target != T;
+        const bool adoptedTargetExisted = adoptedTarget && NSFile::CFileBinary::Exists(context.target);
+        if (result == RESULT_OK) result = DispatchDirection(d, context);
 
         if (ownFolder) NSDirectory::DeleteDirectory(W, true);
-        if (result != RESULT_OK && !targetExisted && NSFile::CFileBinary::Exists(T)) NSFile::CFileBinary::Remove(T);
+        if (result != RESULT_OK)
+        {
+            if (adoptedTarget && !adoptedTargetExisted && NSFile::CFileBinary::Exists(context.target))
+                NSFile::CFileBinary::Remove(context.target);
+            if (!targetExisted && NSFile::CFileBinary::Exists(T)) NSFile::CFileBinary::Remove(T);
+        }
 
         if (result == RESULT_OK && params.m_bChangesFailed) result = RESULT_CHANGES_FAILED;
         return result;

@@ -1,12 +1,14 @@
 #pragma once
 // One task from its parameters to its result code: direction, checks,
-// working folder, input limits, the one chain the direction names, clean-up.
+// working folder, input limits, the decrypt step of an encrypted source, the
+// one chain the direction names, clean-up.
 #include <cstdint>
 #include <string>
 
 namespace NSConverter
 {
     class CTaskParams;
+    struct CChainContext;
 
     int32_t RunTask(CTaskParams& params);
 
@@ -14,7 +16,8 @@ namespace NSConverter
     // task's source format.
     bool CheckInputLimits(const CTaskParams& params, const std::wstring& source);
 
-    // Runs the chain of a direction (the dispatch step of RunTask).
-    int32_t DispatchDirection(int direction, const std::wstring& source, const std::wstring& target,
-                              const std::wstring& workFolder, CTaskParams& params);
+    // Runs the chain of a direction's row (the dispatch step of RunTask, after
+    // the decrypt step): a direction without a row, or whose row has no chain,
+    // is RESULT_NO_DIRECTION.
+    int32_t DispatchDirection(int direction, const CChainContext& context);
 }

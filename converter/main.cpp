@@ -2,6 +2,7 @@
 // code is derived from the task's result code (see ResultCodes.h).
 #include "converter/CommandLine.h"
 #include "converter/ResultCodes.h"
+#include "converter/Startup.h"
 #include "platform/bedrock/Unicode.h"
 
 #include <string>
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    NSConverter::RegisterAll();
     // Arguments arrive as UTF-8 bytes on Linux; the task works on wide text.
     std::vector<std::wstring> args;
     for (int i = 1; i < argc; ++i)

@@ -1,5 +1,6 @@
 #include "converter/chains/ChainFramework.h"
 
+#include "converter/FileFormats.h"
 #include "converter/ResultCodes.h"
 #include "converter/TaskParams.h"
 #include "converter/chains/ChainSteps.h"
@@ -15,7 +16,12 @@
 
 namespace NSConverter
 {
-    using namespace NSContentTypes;
+    CChainContext::CChainContext(const CTaskParams& task)
+        : source(task.m_sFileFrom.value_or(std::wstring())), target(task.m_sFileTo.value_or(std::wstring())),
+          sourceFormat(task.GetFormatFrom()), targetFormat(task.GetFormatTo()),
+          themesFolder(task.m_sThemeDir.value_or(std::wstring())), fromChanges(task.GetFromChanges()), params(task)
+    {
+    }
 
     std::wstring MakeWorkSubfolder(const std::wstring& workFolder, const std::wstring& name)
     {
@@ -31,7 +37,7 @@ namespace NSConverter
     }
 
     int32_t EncryptPackedTarget(const std::wstring& packedPackage, const std::wstring& target, const std::wstring&,
-                                CTaskParams& params)
+                                const CTaskParams& params)
     {
         // The encryption leaves no target behind when it fails, so a target
         // that was to be protected is never there in the clear.
@@ -51,7 +57,7 @@ namespace NSConverter
     }
 
     int32_t WritePackageTarget(const std::wstring& folder, const std::wstring& target, const std::wstring& workFolder,
-                               const std::wstring& tomscryptName, CTaskParams& params)
+                               const std::wstring& tomscryptName, const CTaskParams& params)
     {
         if (params.m_sSavePassword)
         {
@@ -67,81 +73,25 @@ namespace NSConverter
         return RESULT_OK;
     }
 
-    int32_t RunPackageChain(const std::wstring& source, const std::wstring& target, const std::wstring& workFolder,
-                            const std::wstring& subfolder, PackageBlock block, bool passBlockCode, CTaskParams& params)
+    int32_t RunPackageChain(const CChainContext& context, const std::wstring& subfolder, PackageBlock block)
     {
-        const std::wstring folder = MakeWorkSubfolder(workFolder, subfolder);
-        const int32_t blockResult = block(source, folder, params);
-        if (blockResult != RESULT_OK) return passBlockCode ? blockResult : RESULT_STEP_FAILED;
+        const std::wstring folder = MakeWorkSubfolder(context.workFolder, subfolder);
+        if (block(context.source, folder) != RESULT_OK) return RESULT_STEP_FAILED;
 
         // A target that must be protected is never written in the clear: with
         // a save password the package goes through the encrypted save.
+        const CTaskParams& params = context.params;
         if (params.m_sSavePassword && !params.m_sSavePassword->empty())
         {
-            const std::wstring extension = NSFile::GetFileExtention(target);
-            return WritePackageTarget(folder, target, workFolder, L"tomscrypt." + extension, params);
+            const std::wstring extension = NSFile::GetFileExtention(context.target);
+            return WritePackageTarget(folder, context.target, context.workFolder, L"tomscrypt." + extension, params);
         }
-        if (PackPackage(folder, target) != RESULT_OK)
+        if (PackPackage(folder, context.target) != RESULT_OK)
         {
-            NSLog::Print(L"Couldn't write " + target);
+            NSLog::Print(L"Couldn't write " + context.target);
             return RESULT_STEP_FAILED;
         }
         return RESULT_OK;
-    }
-
-    int32_t ChainPpsxToPptx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p)
-    {
-        return RunPackageChain(s, t, w, L"pptx_unpacked", MakePptxFolderFromPpsx, false, p);
-    }
-    int32_t ChainPotxToPptx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p)
-    {
-        return RunPackageChain(s, t, w, L"pptx_unpacked", MakePptxFolderFromPotx, false, p);
-    }
-    int32_t ChainPptmToPptx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p)
-    {
-        return RunPackageChain(s, t, w, L"pptx_unpacked", MakePptxFolderFromPptm, false, p);
-    }
-    int32_t ChainPotmToPptx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p)
-    {
-        return RunPackageChain(s, t, w, L"pptx_unpacked", MakePptxFolderFromPotm, false, p);
-    }
-    int32_t ChainPpsmToPptx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p)
-    {
-        return RunPackageChain(s, t, w, L"pptx_unpacked", MakePptxFolderFromPpsm, false, p);
-    }
-    int32_t ChainPotmToPptm(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p)
-    {
-        return RunPackageChain(s, t, w, L"pptm_unpacked", MakePptmFolderFromPotm, false, p);
-    }
-    int32_t ChainPpsmToPptm(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p)
-    {
-        return RunPackageChain(s, t, w, L"pptm_unpacked", MakePptmFolderFromPpsm, false, p);
-    }
-    int32_t ChainXltxToXlsx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p)
-    {
-        return RunPackageChain(s, t, w, L"xlsx_unpacked", MakeXlsxFolderFromXltx, false, p);
-    }
-    int32_t ChainXlsmToXlsx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p)
-    {
-        return RunPackageChain(s, t, w, L"xlsx_unpacked", MakeXlsxFolderFromXlsm, false, p);
-    }
-    int32_t ChainXltmToXlsx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p)
-    {
-        return RunPackageChain(s, t, w, L"xlsx_unpacked", MakeXlsxFolderFromXltm, false, p);
-    }
-
-    namespace
-    {
-        // Any workbook to XLSM.
-        int32_t MakeXlsmFolderFromWorkbook(const std::wstring& source, const std::wstring& folder, CTaskParams&)
-        {
-            return MakeMacroEnabledPackageFolder(source, folder, kXltm, kXlsx, kXltx, kXlsm);
-        }
-    }
-
-    int32_t ChainXltmToXlsm(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p)
-    {
-        return RunPackageChain(s, t, w, L"xlsm_unpacked", MakeXlsmFolderFromWorkbook, false, p);
     }
 
     bool IsPathInsideFolder(const std::wstring& path, const std::wstring& folder)
@@ -160,7 +110,7 @@ namespace NSConverter
         return true;
     }
 
-    int32_t ChainFolderToZip(const std::wstring& folder, const std::wstring& zipPath)
+    int32_t PackFolderToZip(const std::wstring& folder, const std::wstring& zipPath)
     {
         if (IsPathInsideFolder(zipPath, folder))
         {
@@ -175,12 +125,7 @@ namespace NSConverter
         return RESULT_OK;
     }
 
-    int32_t ChainZipToFolder(const std::wstring& zipPath, const std::wstring& folder)
-    {
-        return UnpackPackage(zipPath, folder);
-    }
-
-    int32_t ChainBinaryFolderToEditorPackage(const std::wstring& binary, const std::wstring& target)
+    int32_t PackBinaryFolder(const std::wstring& binary, const std::wstring& target)
     {
         const std::wstring folder = NSDirectory::GetFolderPath(binary);
         if (IsPathInsideFolder(target, folder.empty() ? std::wstring(L".") : folder))
@@ -194,5 +139,28 @@ namespace NSConverter
             return RESULT_STEP_FAILED;
         }
         return RESULT_OK;
+    }
+
+    int32_t ChainFolderToZip(const CChainContext& context) { return PackFolderToZip(context.source, context.target); }
+
+    int32_t ChainZipToFolder(const CChainContext& context) { return UnpackPackage(context.source, context.target); }
+
+    int32_t ChainEditorPackageToBinary(const CChainContext& context)
+    {
+        const std::wstring folder = NSDirectory::GetFolderPath(context.target);
+        return UnpackEditorPackage(context.source, folder.empty() ? std::wstring(L".") : folder);
+    }
+
+    int32_t ChainBinaryToEditorPackage(const CChainContext& context)
+    {
+        return PackBinaryFolder(context.source, context.target);
+    }
+
+    int32_t ChainFromPageCommands(const CChainContext& context)
+    {
+        if (context.targetFormat == NSFileFormats::FORMAT_FIXED_PDF)
+            return ConversionNotAvailable(L"page commands to PDF");
+        if (NSFileFormats::IsImage(context.targetFormat)) return ConversionNotAvailable(L"page commands to image");
+        return RESULT_NO_DIRECTION;
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 // What the conversion chains share: working subfolders, packed editor
-// documents, the encrypted save, and the chains that only run one block into
-// a subfolder and pack it.
+// documents, the encrypted save, the package chains of the direction table
+// and the chains of folders and archives.
 //
-// A chain is (source, target, working folder, task) -> result code. It creates
-// its subfolders inside the working folder and leaves them there; only the
-// dispatcher removes the working folder.
+// A chain creates its subfolders inside the working folder and leaves them
+// there; only the task runner removes the working folder.
+#include "converter/chains/ChainContext.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,23 +14,21 @@ namespace NSConverter
 {
     class CTaskParams;
 
-    // A block writes an unpacked package folder from a source package.
-    using PackageBlock = int32_t (*)(const std::wstring& source, const std::wstring& folder, CTaskParams& params);
-
     // working folder + "/" + name, created.
     std::wstring MakeWorkSubfolder(const std::wstring& workFolder, const std::wstring& name);
 
     // Reports on standard error that a conversion step is not available yet
-    // and returns 0x80041358.
+    // and returns RESULT_NO_DIRECTION.
     int32_t ConversionNotAvailable(const std::wstring& what);
 
     // Encrypts a packed package into the target with the task's save password
-    // and document id (agile, or standard when METHOD_CRYPT is "Weak"): 0, or
-    // 0x80041350 with no target left behind.
+    // and document id (agile, or standard when METHOD_CRYPT is "Weak"):
+    // RESULT_OK, or RESULT_STEP_FAILED with no target left behind.
     int32_t EncryptPackedTarget(const std::wstring& packedPackage, const std::wstring& target,
-                                const std::wstring& workFolder, CTaskParams& params);
+                                const std::wstring& workFolder, const CTaskParams& params);
 
-    // Unpacks a packed editor document into folder; 0 or 0x80041350.
+    // Unpacks a packed editor document into folder: RESULT_OK or
+    // RESULT_STEP_FAILED.
     int32_t UnpackEditorPackage(const std::wstring& package, const std::wstring& folder);
 
     // Writes a package folder as the task's target. With a save password
@@ -37,33 +36,29 @@ namespace NSConverter
     // and encrypted into the target; otherwise it is packed with the package
     // profile.
     int32_t WritePackageTarget(const std::wstring& folder, const std::wstring& target, const std::wstring& workFolder,
-                               const std::wstring& tomscryptName, CTaskParams& params);
+                               const std::wstring& tomscryptName, const CTaskParams& params);
 
-    // Dispatch-level package chain: run the block into working folder + "/" +
-    // subfolder, then pack it into the target. A block failure is reported as
-    // 0x80041350 unless passBlockCode is set.
-    int32_t RunPackageChain(const std::wstring& source, const std::wstring& target, const std::wstring& workFolder,
-                            const std::wstring& subfolder, PackageBlock block, bool passBlockCode, CTaskParams& params);
+    // The package chain of a direction row: run the block from the source into
+    // working folder + "/" + subfolder, then pack that folder into the target
+    // (through the encrypted save with a non-empty save password). A block
+    // failure is RESULT_STEP_FAILED.
+    int32_t RunPackageChain(const CChainContext& context, const std::wstring& subfolder, PackageBlock block);
 
-    // Package-target chains of the variant directions.
-    int32_t ChainPpsxToPptx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p);
-    int32_t ChainPotxToPptx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p);
-    int32_t ChainPptmToPptx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p);
-    int32_t ChainPotmToPptx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p);
-    int32_t ChainPpsmToPptx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p);
-    int32_t ChainPotmToPptm(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p);
-    int32_t ChainPpsmToPptm(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p);
-    int32_t ChainXltxToXlsx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p);
-    int32_t ChainXlsmToXlsx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p);
-    int32_t ChainXltmToXlsx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p);
-    int32_t ChainXltmToXlsm(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p);
+    // Packs a folder into a ZIP file that must not lie inside it (directions
+    // FOLDER_TO_ZIP; the source is the folder).
+    int32_t PackFolderToZip(const std::wstring& folder, const std::wstring& zipPath);
+    // Packs the folder of an editor binary into a packed editor document that
+    // must not lie inside it.
+    int32_t PackBinaryFolder(const std::wstring& binary, const std::wstring& target);
 
-    // Folder packing (direction 39) and unpacking (direction 40).
-    int32_t ChainFolderToZip(const std::wstring& folder, const std::wstring& zipPath);
-    int32_t ChainZipToFolder(const std::wstring& zipPath, const std::wstring& folder);
-    // Direction 49: packs the folder of an editor binary into a packed editor
-    // document.
-    int32_t ChainBinaryFolderToEditorPackage(const std::wstring& binary, const std::wstring& target);
+    // Chains of folders, archives and editor documents.
+    int32_t ChainFolderToZip(const CChainContext& context);            // the source folder into the target ZIP
+    int32_t ChainZipToFolder(const CChainContext& context);            // the source ZIP into the target folder
+    int32_t ChainEditorPackageToBinary(const CChainContext& context);  // unpacked into the target's folder
+    int32_t ChainBinaryToEditorPackage(const CChainContext& context);  // PackBinaryFolder
+    // Page-command streams, formats given: to PDF or images (not available
+    // yet); any other target has no direction.
+    int32_t ChainFromPageCommands(const CChainContext& context);
 
     // True when path lies inside folder (or is folder itself), compared on
     // absolute, lexically normalised paths.

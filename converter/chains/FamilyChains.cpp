@@ -5,7 +5,6 @@
 #include "converter/TaskParams.h"
 #include "converter/chains/ChainFramework.h"
 #include "converter/chains/ChainSteps.h"
-#include "converter/chains/CryptChains.h"
 #include "converter/chains/PackageVariants.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
@@ -18,13 +17,6 @@ namespace NSConverter
 {
     namespace
     {
-        enum class EFamily
-        {
-            Document,
-            Presentation,
-            Spreadsheet
-        };
-
         const int kDocumentVariants[] = {FORMAT_DOCUMENT_DOCX, FORMAT_DOCUMENT_DOCM, FORMAT_DOCUMENT_DOTX,
                                          FORMAT_DOCUMENT_DOTM};
         const int kPresentationVariants[] = {FORMAT_PRESENTATION_PPTX, FORMAT_PRESENTATION_PPSX,
@@ -47,41 +39,12 @@ namespace NSConverter
 
         // The common part of MakeTargetFrom*Folder: package targets of the
         // family.
-        int32_t WriteFamilyPackage(const std::wstring& folder, const std::wstring& target, int targetFormat,
-                                   const std::wstring& workFolder, const std::wstring& tomscryptName,
-                                   CTaskParams& params)
+        int32_t WriteFamilyPackage(const CChainContext& context, const std::wstring& folder,
+                                   const std::wstring& tomscryptName)
         {
-            const int32_t result = SetPackageVariant(folder, targetFormat);
+            const int32_t result = SetPackageVariant(folder, context.targetFormat);
             if (result != RESULT_OK) return result;
-            return WritePackageTarget(folder, target, workFolder, tomscryptName, params);
-        }
-
-        // Where a task writes to, as the source chains read it from the task.
-        struct STaskTarget
-        {
-            explicit STaskTarget(const CTaskParams& params)
-                : file(params.m_sFileTo.value_or(std::wstring())), format(params.GetFormatTo()),
-                  themes(params.m_sThemeDir.value_or(std::wstring())), fromChanges(params.GetFromChanges())
-            {
-            }
-            std::wstring file;
-            int format;
-            std::wstring themes;
-            bool fromChanges;
-        };
-
-        // The end of a source chain once the family's hub folder is built: a
-        // source that would not unpack because it is an encrypted container
-        // goes to the decrypt-first chain; otherwise the hub goes on to the
-        // target.
-        template<class MakeTarget>
-        int32_t FinishFromHub(int32_t result, const std::wstring& source, const std::wstring& workFolder,
-                              CTaskParams& params, MakeTarget makeTarget)
-        {
-            if (result == RESULT_STEP_FAILED && IsEncryptedContainer(source))
-                return ChainDecryptFirst(source, workFolder, params);
-            if (result != RESULT_OK) return result;
-            return makeTarget();
+            return WritePackageTarget(folder, context.target, context.workFolder, tomscryptName, context.params);
         }
 
         bool IsVariantOf(int format, const int* begin, const int* end)
@@ -151,37 +114,32 @@ namespace NSConverter
 
     // ---- editor documents ------------------------------------------------------
 
-    int32_t ChainFromEditorPackage(int sourceFormat, const std::wstring& source, const std::wstring& target,
-                                   int targetFormat, const std::wstring& workFolder, const std::wstring& themesFolder,
-                                   bool fromChanges, CTaskParams& params)
+    int32_t ChainFromEditorPackage(const CChainContext& context)
     {
-        if (IsEditorBinary(targetFormat)) return UnpackEditorPackage(source, NSDirectory::GetFolderPath(target));
+        if (IsEditorBinary(context.targetFormat))
+            return UnpackEditorPackage(context.source, NSDirectory::GetFolderPath(context.target));
 
-        const std::wstring folder = MakeWorkSubfolder(workFolder, L"textry_unpacked");
-        if (UnpackEditorPackage(source, folder) != RESULT_OK) return RESULT_STEP_FAILED;
-        const std::wstring binary = NSSystemPath::Combine(folder, L"Editor.bin");
-        switch (sourceFormat)
+        const std::wstring folder = MakeWorkSubfolder(context.workFolder, L"textry_unpacked");
+        if (UnpackEditorPackage(context.source, folder) != RESULT_OK) return RESULT_STEP_FAILED;
+        CChainContext binary = context;
+        binary.source = NSSystemPath::Combine(folder, L"Editor.bin");
+        switch (context.sourceFormat)
         {
-            case FORMAT_EDITOR_PACKED_DOCUMENT:
-                return ChainFromTextBinary(binary, target, targetFormat, workFolder, themesFolder, fromChanges, params);
-            case FORMAT_EDITOR_PACKED_SPREADSHEET:
-                return ChainFromSheetBinary(binary, target, targetFormat, workFolder, themesFolder, fromChanges,
-                                            params);
-            case FORMAT_EDITOR_PACKED_PRESENTATION:
-                return ChainFromSlideBinary(binary, target, targetFormat, workFolder, themesFolder, fromChanges,
-                                            params);
-            default: return Unsupported(sourceFormat, targetFormat);
+            case FORMAT_EDITOR_PACKED_DOCUMENT: return ChainFromTextBinary(binary);
+            case FORMAT_EDITOR_PACKED_SPREADSHEET: return ChainFromSheetBinary(binary);
+            case FORMAT_EDITOR_PACKED_PRESENTATION: return ChainFromSlideBinary(binary);
+            default: return Unsupported(context.sourceFormat, context.targetFormat);
         }
     }
 
     namespace
     {
-        int32_t ChainFromBinary(int binaryFormat, int packedFormat, int familyBit, const std::wstring& source,
-                                const std::wstring& target, int targetFormat)
+        int32_t ChainFromBinary(int binaryFormat, int packedFormat, int familyBit, const CChainContext& context)
         {
+            const int targetFormat = context.targetFormat;
             if (targetFormat == packedFormat)
             {
-                if (ChainBinaryFolderToEditorPackage(source, target) != RESULT_OK) return RESULT_STEP_FAILED;
+                if (PackBinaryFolder(context.source, context.target) != RESULT_OK) return RESULT_STEP_FAILED;
                 return RESULT_OK;
             }
             if (targetFormat == FORMAT_SPREADSHEET_CSV && binaryFormat == FORMAT_EDITOR_BINARY_SPREADSHEET)
@@ -193,32 +151,29 @@ namespace NSConverter
         }
     }
 
-    int32_t ChainFromTextBinary(const std::wstring& source, const std::wstring& target, int targetFormat,
-                                const std::wstring&, const std::wstring&, bool, CTaskParams&)
+    int32_t ChainFromTextBinary(const CChainContext& context)
     {
         return ChainFromBinary(FORMAT_EDITOR_BINARY_DOCUMENT, FORMAT_EDITOR_PACKED_DOCUMENT, FORMAT_GROUP_DOCUMENT,
-                               source, target, targetFormat);
+                               context);
     }
 
-    int32_t ChainFromSheetBinary(const std::wstring& source, const std::wstring& target, int targetFormat,
-                                 const std::wstring&, const std::wstring&, bool, CTaskParams&)
+    int32_t ChainFromSheetBinary(const CChainContext& context)
     {
         return ChainFromBinary(FORMAT_EDITOR_BINARY_SPREADSHEET, FORMAT_EDITOR_PACKED_SPREADSHEET,
-                               FORMAT_GROUP_SPREADSHEET, source, target, targetFormat);
+                               FORMAT_GROUP_SPREADSHEET, context);
     }
 
-    int32_t ChainFromSlideBinary(const std::wstring& source, const std::wstring& target, int targetFormat,
-                                 const std::wstring&, const std::wstring&, bool, CTaskParams&)
+    int32_t ChainFromSlideBinary(const CChainContext& context)
     {
         return ChainFromBinary(FORMAT_EDITOR_BINARY_PRESENTATION, FORMAT_EDITOR_PACKED_PRESENTATION,
-                               FORMAT_GROUP_PRESENTATION, source, target, targetFormat);
+                               FORMAT_GROUP_PRESENTATION, context);
     }
 
     // ---- hubs to targets --------------------------------------------------------
 
-    int32_t MakeTargetFromDocxFolder(const std::wstring& folder, const std::wstring& target, int targetFormat,
-                                     const std::wstring& workFolder, const std::wstring&, bool, CTaskParams& params)
+    int32_t MakeTargetFromDocxFolder(const CChainContext& context, const std::wstring& folder)
     {
+        const int targetFormat = context.targetFormat;
         switch (targetFormat)
         {
             case FORMAT_DOCUMENT_ODT:
@@ -229,8 +184,7 @@ namespace NSConverter
             case FORMAT_DOCUMENT_DOCX:
             case FORMAT_DOCUMENT_DOCM:
             case FORMAT_DOCUMENT_DOTX:
-            case FORMAT_DOCUMENT_DOTM:
-                return WriteFamilyPackage(folder, target, targetFormat, workFolder, L"tomscrypt.docx", params);
+            case FORMAT_DOCUMENT_DOTM: return WriteFamilyPackage(context, folder, L"tomscrypt.docx");
             case FORMAT_EDITOR_BINARY_DOCUMENT: return ConversionNotAvailable(L"DOCX to the editor text binary");
             default:
                 if (IsDocument(targetFormat)) return Unsupported(FORMAT_DOCUMENT_DOCX, targetFormat);
@@ -238,9 +192,9 @@ namespace NSConverter
         }
     }
 
-    int32_t MakeTargetFromPptxFolder(const std::wstring& folder, const std::wstring& target, int targetFormat,
-                                     const std::wstring& workFolder, const std::wstring&, bool, CTaskParams& params)
+    int32_t MakeTargetFromPptxFolder(const CChainContext& context, const std::wstring& folder)
     {
+        const int targetFormat = context.targetFormat;
         switch (targetFormat)
         {
             case FORMAT_PRESENTATION_ODP:
@@ -250,8 +204,7 @@ namespace NSConverter
             case FORMAT_PRESENTATION_PPTM:
             case FORMAT_PRESENTATION_PPSM:
             case FORMAT_PRESENTATION_POTX:
-            case FORMAT_PRESENTATION_POTM:
-                return WriteFamilyPackage(folder, target, targetFormat, workFolder, L"tomscrypt.pptx", params);
+            case FORMAT_PRESENTATION_POTM: return WriteFamilyPackage(context, folder, L"tomscrypt.pptx");
             case FORMAT_EDITOR_BINARY_PRESENTATION:
                 return ConversionNotAvailable(L"PPTX to the editor presentation binary");
             default:
@@ -260,10 +213,9 @@ namespace NSConverter
         }
     }
 
-    int32_t MakeTargetFromXlsxFolder(const std::wstring& folder, const std::wstring& target, int targetFormat,
-                                     const std::wstring& workFolder, const std::wstring&, bool, CTaskParams& params,
-                                     const std::wstring&)
+    int32_t MakeTargetFromXlsxFolder(const CChainContext& context, const std::wstring& folder, const std::wstring&)
     {
+        const int targetFormat = context.targetFormat;
         switch (targetFormat)
         {
             case FORMAT_SPREADSHEET_ODS:
@@ -272,8 +224,7 @@ namespace NSConverter
             case FORMAT_SPREADSHEET_XLSX:
             case FORMAT_SPREADSHEET_XLSM:
             case FORMAT_SPREADSHEET_XLTX:
-            case FORMAT_SPREADSHEET_XLTM:
-                return WriteFamilyPackage(folder, target, targetFormat, workFolder, L"tomscrypt.xlsx", params);
+            case FORMAT_SPREADSHEET_XLTM: return WriteFamilyPackage(context, folder, L"tomscrypt.xlsx");
             case FORMAT_EDITOR_BINARY_SPREADSHEET:
             case FORMAT_OTHER_JSON: return ConversionNotAvailable(L"XLSX to the editor spreadsheet binary");
             default:
@@ -284,11 +235,11 @@ namespace NSConverter
 
     // ---- office sources ----------------------------------------------------------
 
-    int32_t ChainFromDocument(const std::wstring& source, int sourceFormat, const std::wstring& workFolder,
-                              CTaskParams& params)
+    int32_t ChainFromDocument(const CChainContext& context)
     {
-        const STaskTarget to(params);
-        const int targetFormat = to.format;
+        const std::wstring& source = context.source;
+        const int sourceFormat = context.sourceFormat;
+        const int targetFormat = context.targetFormat;
 
         switch (sourceFormat)
         {
@@ -299,7 +250,7 @@ namespace NSConverter
             default: break;
         }
 
-        const std::wstring folder = MakeWorkSubfolder(workFolder, L"docx_unpacked");
+        const std::wstring folder = MakeWorkSubfolder(context.workFolder, L"docx_unpacked");
         const bool toPlain = targetFormat == FORMAT_DOCUMENT_DOCX || targetFormat == FORMAT_DOCUMENT_DOTX;
         int32_t result = RESULT_OK;
         switch (sourceFormat)
@@ -320,36 +271,32 @@ namespace NSConverter
             case FORMAT_DOCUMENT_TXT: return ConversionNotAvailable(L"plain text import");
             default: return Unsupported(sourceFormat, targetFormat);
         }
-        return FinishFromHub(result, source, workFolder, params,
-                             [&] {
-                                 return MakeTargetFromDocxFolder(folder, to.file, to.format, workFolder, to.themes,
-                                                                 to.fromChanges, params);
-                             });
+        if (result != RESULT_OK) return result;
+        return MakeTargetFromDocxFolder(context, folder);
     }
 
-    int32_t ChainFromPresentation(const std::wstring& source, int sourceFormat, const std::wstring& workFolder,
-                                  CTaskParams& params)
+    int32_t ChainFromPresentation(const CChainContext& context)
     {
-        const STaskTarget to(params);
-        const int targetFormat = to.format;
+        const std::wstring& source = context.source;
+        const int sourceFormat = context.sourceFormat;
+        const int targetFormat = context.targetFormat;
         const bool toPlain = targetFormat == FORMAT_PRESENTATION_PPTX || targetFormat == FORMAT_PRESENTATION_POTX;
 
-        const std::wstring folder = MakeWorkSubfolder(workFolder, L"pptx_unpacked");
+        const std::wstring folder = MakeWorkSubfolder(context.workFolder, L"pptx_unpacked");
         int32_t result = RESULT_OK;
         switch (sourceFormat)
         {
             case FORMAT_PRESENTATION_PPTX: result = Unpack(source, folder); break;
-            case FORMAT_PRESENTATION_PPSX: result = MakePptxFolderFromPpsx(source, folder, params); break;
+            case FORMAT_PRESENTATION_PPSX: result = MakePptxFolderFromPpsx(source, folder); break;
             case FORMAT_PRESENTATION_PPTM:
-                result = toPlain ? MakePptxFolderFromPptm(source, folder, params) : Unpack(source, folder);
+                result = toPlain ? MakePptxFolderFromPptm(source, folder) : Unpack(source, folder);
                 break;
             case FORMAT_PRESENTATION_PPSM:
-                result = toPlain ? MakePptxFolderFromPpsm(source, folder, params) : Unpack(source, folder);
+                result = toPlain ? MakePptxFolderFromPpsm(source, folder) : Unpack(source, folder);
                 break;
-            case FORMAT_PRESENTATION_POTX: result = MakePptxFolderFromPotx(source, folder, params); break;
+            case FORMAT_PRESENTATION_POTX: result = MakePptxFolderFromPotx(source, folder); break;
             case FORMAT_PRESENTATION_POTM:
-                result = toPlain ? MakePptxFolderFromPotm(source, folder, params)
-                                 : MakePptmFolderFromPotm(source, folder, params);
+                result = toPlain ? MakePptxFolderFromPotm(source, folder) : MakePptmFolderFromPotm(source, folder);
                 break;
             case FORMAT_PRESENTATION_PPT: return ConversionNotAvailable(L"PPT import");
             case FORMAT_PRESENTATION_ODP:
@@ -357,64 +304,35 @@ namespace NSConverter
             case FORMAT_PRESENTATION_FODP: return ConversionNotAvailable(L"OpenDocument presentation import");
             default: return Unsupported(sourceFormat, targetFormat);
         }
-        return FinishFromHub(result, source, workFolder, params,
-                             [&] {
-                                 return MakeTargetFromPptxFolder(folder, to.file, to.format, workFolder, to.themes,
-                                                                 to.fromChanges, params);
-                             });
+        if (result != RESULT_OK) return result;
+        return MakeTargetFromPptxFolder(context, folder);
     }
 
-    namespace
+    int32_t ChainFromSpreadsheet(const CChainContext& context)
     {
-        // An XLSX that is an encrypted container: workbooks protected without
-        // a user password open with the default password the format
-        // publishes. Any other container goes to the decrypt-first chain with
-        // the task's own password (and, without one, reports it as missing).
-        int32_t ChainFromDefaultProtectedWorkbook(const std::wstring& source, const std::wstring& folder,
-                                                  const std::wstring& workFolder, CTaskParams& params)
-        {
-            const std::wstring decrypted = NSSystemPath::Combine(workFolder, L"uncrypt_file.oox");
-            const std::optional<std::wstring> taskPassword = params.m_sPassword;
-            params.m_sPassword = std::wstring(kDefaultWorkbookPassword);
-            const int32_t decryptResult = DecryptPackageToFile(source, decrypted, workFolder, params);
-            params.m_sPassword = taskPassword;
-            if (decryptResult != RESULT_OK) return ChainDecryptFirst(source, workFolder, params);
-            if (Unpack(decrypted, folder) != RESULT_OK) return RESULT_STEP_FAILED;
-            const STaskTarget to(params);
-            return MakeTargetFromXlsxFolder(folder, to.file, to.format, workFolder, to.themes, to.fromChanges, params,
-                                            decrypted);
-        }
-    }
-
-    int32_t ChainFromSpreadsheet(const std::wstring& source, int sourceFormat, const std::wstring& workFolder,
-                                 CTaskParams& params)
-    {
-        const STaskTarget to(params);
-        const int targetFormat = to.format;
+        const std::wstring& source = context.source;
+        const int sourceFormat = context.sourceFormat;
+        const int targetFormat = context.targetFormat;
         const bool toPlain = targetFormat == FORMAT_SPREADSHEET_XLSX || targetFormat == FORMAT_SPREADSHEET_XLTX;
 
         if (sourceFormat == FORMAT_SPREADSHEET_CSV) return ConversionNotAvailable(L"CSV import");
         if (sourceFormat == FORMAT_SPREADSHEET_XML2003) return ConversionNotAvailable(L"SpreadsheetML 2003 import");
 
-        const std::wstring folder = MakeWorkSubfolder(workFolder, L"xlsx_unpacked");
+        const std::wstring folder = MakeWorkSubfolder(context.workFolder, L"xlsx_unpacked");
         std::wstring sourcePackage;
         int32_t result = RESULT_OK;
         switch (sourceFormat)
         {
             case FORMAT_SPREADSHEET_XLSX:
                 result = Unpack(source, folder);
-                if (result == RESULT_OK)
-                    sourcePackage = source;
-                else if (IsEncryptedContainer(source))
-                    return ChainFromDefaultProtectedWorkbook(source, folder, workFolder, params);
+                if (result == RESULT_OK) sourcePackage = source;
                 break;
             case FORMAT_SPREADSHEET_XLSM:
-                result = toPlain ? MakeXlsxFolderFromXlsm(source, folder, params) : UnpackEditorPackage(source, folder);
+                result = toPlain ? MakeXlsxFolderFromXlsm(source, folder) : UnpackEditorPackage(source, folder);
                 break;
-            case FORMAT_SPREADSHEET_XLTX: result = MakeXlsxFolderFromXltx(source, folder, params); break;
+            case FORMAT_SPREADSHEET_XLTX: result = MakeXlsxFolderFromXltx(source, folder); break;
             case FORMAT_SPREADSHEET_XLTM:
-                result = toPlain ? MakeXlsxFolderFromXltm(source, folder, params)
-                                 : MakeXlsmFolderFromXltm(source, folder, params);
+                result = toPlain ? MakeXlsxFolderFromXltm(source, folder) : MakeXlsmFolderFromXltm(source, folder);
                 break;
             case FORMAT_SPREADSHEET_XLS: return ConversionNotAvailable(L"XLS import");
             case FORMAT_SPREADSHEET_ODS:
@@ -422,26 +340,61 @@ namespace NSConverter
             case FORMAT_SPREADSHEET_FODS: return ConversionNotAvailable(L"OpenDocument spreadsheet import");
             default: return Unsupported(sourceFormat, targetFormat);
         }
-        return FinishFromHub(result, source, workFolder, params,
-                             [&]
-                             {
-                                 return MakeTargetFromXlsxFolder(folder, to.file, to.format, workFolder, to.themes,
-                                                                 to.fromChanges, params, sourcePackage);
-                             });
+        if (result != RESULT_OK) return result;
+        return MakeTargetFromXlsxFolder(context, folder, sourcePackage);
     }
 
-    // ---- CSV -------------------------------------------------------------------------
+    int32_t ChainFromOfficePackage(const CChainContext& context)
+    {
+        if (IsDocument(context.sourceFormat)) return ChainFromDocument(context);
+        if (IsPresentation(context.sourceFormat)) return ChainFromPresentation(context);
+        if (IsSpreadsheet(context.sourceFormat)) return ChainFromSpreadsheet(context);
+        return RESULT_STEP_FAILED;
+    }
 
-    int32_t ChainCsvToXlsx(const std::wstring&, const std::wstring&, const std::wstring&, CTaskParams&)
+    // ---- packages to editor documents ----------------------------------------------
+
+    int32_t ChainPackageToEditorBinary(const CChainContext& context)
     {
-        return ConversionNotAvailable(L"CSV to XLSX");
+        // The family's package folder, then the family's hub writes the
+        // editor binary.
+        const int family = context.sourceFormat;
+        const wchar_t* folderName = IsDocument(family)       ? L"docx_unpacked"
+                                    : IsPresentation(family) ? L"pptx_unpacked"
+                                                             : L"xlsx_unpacked";
+        const std::wstring folder = MakeWorkSubfolder(context.workFolder, folderName);
+        if (UnpackEditorPackage(context.source, folder) != RESULT_OK) return RESULT_STEP_FAILED;
+        CChainContext binary = context;
+        if (IsDocument(family))
+        {
+            binary.targetFormat = FORMAT_EDITOR_BINARY_DOCUMENT;
+            return MakeTargetFromDocxFolder(binary, folder);
+        }
+        if (IsPresentation(family))
+        {
+            binary.targetFormat = FORMAT_EDITOR_BINARY_PRESENTATION;
+            return MakeTargetFromPptxFolder(binary, folder);
+        }
+        if (IsSpreadsheet(family))
+        {
+            binary.targetFormat = FORMAT_EDITOR_BINARY_SPREADSHEET;
+            return MakeTargetFromXlsxFolder(binary, folder, context.source);
+        }
+        return RESULT_STEP_FAILED;
     }
-    int32_t ChainCsvToGridry(const std::wstring&, const std::wstring&, const std::wstring&, CTaskParams&)
+
+    int32_t ChainPackageToEditorPackage(const CChainContext& context)
     {
-        return ConversionNotAvailable(L"CSV to the packed editor spreadsheet");
-    }
-    int32_t MakeSheetBinaryFromCsv(const std::wstring&, const std::wstring&, CTaskParams&)
-    {
-        return ConversionNotAvailable(L"CSV to the editor spreadsheet binary");
+        const std::wstring folder = MakeWorkSubfolder(context.workFolder, L"oot_unpacked");
+        CChainContext binary = context;
+        binary.target = NSSystemPath::Combine(folder, L"Editor.bin");
+        const int32_t result = ChainPackageToEditorBinary(binary);
+        if (result != RESULT_OK) return result;
+        if (PackContainer(folder, context.target) != RESULT_OK)
+        {
+            NSLog::Print(L"Couldn't write " + context.target);
+            return RESULT_STEP_FAILED;
+        }
+        return RESULT_OK;
     }
 }

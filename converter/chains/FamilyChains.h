@@ -2,47 +2,43 @@
 // Chains of tasks that name both formats: every source of a family goes to one
 // chain, which routes the document through the family's hub (the unpacked
 // DOCX, XLSX or PPTX folder, or the family's "Editor.bin") to the target.
-// Also the CSV chains.
+// Also the chains of decrypted containers, which go on with the chain of the
+// decrypted package's family.
+#include "converter/chains/ChainContext.h"
+
 #include <cstdint>
 #include <string>
 
 namespace NSConverter
 {
-    class CTaskParams;
+    // Packed editor documents (the source format names the kind).
+    int32_t ChainFromEditorPackage(const CChainContext& context);
+    // Editor binaries of each kind.
+    int32_t ChainFromTextBinary(const CChainContext& context);
+    int32_t ChainFromSheetBinary(const CChainContext& context);
+    int32_t ChainFromSlideBinary(const CChainContext& context);
 
-    int32_t ChainFromEditorPackage(int sourceFormat, const std::wstring& source, const std::wstring& target,
-                                   int targetFormat, const std::wstring& workFolder, const std::wstring& themesFolder,
-                                   bool fromChanges, CTaskParams& params);
-    int32_t ChainFromTextBinary(const std::wstring& source, const std::wstring& target, int targetFormat,
-                                const std::wstring& workFolder, const std::wstring& themesFolder, bool fromChanges,
-                                CTaskParams& params);
-    int32_t ChainFromSheetBinary(const std::wstring& source, const std::wstring& target, int targetFormat,
-                                 const std::wstring& workFolder, const std::wstring& themesFolder, bool fromChanges,
-                                 CTaskParams& params);
-    int32_t ChainFromSlideBinary(const std::wstring& source, const std::wstring& target, int targetFormat,
-                                 const std::wstring& workFolder, const std::wstring& themesFolder, bool fromChanges,
-                                 CTaskParams& params);
+    // Office sources of each family.
+    int32_t ChainFromDocument(const CChainContext& context);
+    int32_t ChainFromSpreadsheet(const CChainContext& context);
+    int32_t ChainFromPresentation(const CChainContext& context);
+    // A plain package (DOCX, XLSX or PPTX, as the decrypt step hands it on):
+    // the chain of its family.
+    int32_t ChainFromOfficePackage(const CChainContext& context);
 
-    int32_t ChainFromDocument(const std::wstring& source, int sourceFormat, const std::wstring& workFolder,
-                              CTaskParams& params);
-    int32_t ChainFromSpreadsheet(const std::wstring& source, int sourceFormat, const std::wstring& workFolder,
-                                 CTaskParams& params);
-    int32_t ChainFromPresentation(const std::wstring& source, int sourceFormat, const std::wstring& workFolder,
-                                  CTaskParams& params);
+    // A package (as the decrypt step hands it on) to the editor binary of its
+    // family at the target, and to a packed editor document (the binary
+    // written into the working subfolder "oot_unpacked", then packed).
+    int32_t ChainPackageToEditorBinary(const CChainContext& context);
+    int32_t ChainPackageToEditorPackage(const CChainContext& context);
 
-    int32_t MakeTargetFromDocxFolder(const std::wstring& folder, const std::wstring& target, int targetFormat,
-                                     const std::wstring& workFolder, const std::wstring& themesFolder, bool fromChanges,
-                                     CTaskParams& params);
-    int32_t MakeTargetFromPptxFolder(const std::wstring& folder, const std::wstring& target, int targetFormat,
-                                     const std::wstring& workFolder, const std::wstring& themesFolder, bool fromChanges,
-                                     CTaskParams& params);
-    int32_t MakeTargetFromXlsxFolder(const std::wstring& folder, const std::wstring& target, int targetFormat,
-                                     const std::wstring& workFolder, const std::wstring& themesFolder, bool fromChanges,
-                                     CTaskParams& params, const std::wstring& sourcePackage);
-
-    int32_t ChainCsvToXlsx(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p);
-    int32_t ChainCsvToGridry(const std::wstring& s, const std::wstring& t, const std::wstring& w, CTaskParams& p);
-    int32_t MakeSheetBinaryFromCsv(const std::wstring& source, const std::wstring& targetBinary, CTaskParams& params);
+    // From a family's hub folder to the context's target and target format.
+    int32_t MakeTargetFromDocxFolder(const CChainContext& context, const std::wstring& folder);
+    int32_t MakeTargetFromPptxFolder(const CChainContext& context, const std::wstring& folder);
+    // sourcePackage: the spreadsheet package the folder was unpacked from
+    // (may be empty).
+    int32_t MakeTargetFromXlsxFolder(const CChainContext& context, const std::wstring& folder,
+                                     const std::wstring& sourcePackage);
 
     // Sets the main content type of an unpacked package to that of the target
     // variant (whatever variant of the family it was) and, when the target may

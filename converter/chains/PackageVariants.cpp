@@ -227,50 +227,58 @@ namespace NSConverter
     {
         return MakeMacroFreePackageFolder(package, folder, kDotm, kDocx, EVbaKind::Word);
     }
+    int32_t MakeDocmFolderFromWordPackage(const std::wstring& package, const std::wstring& folder)
+    {
+        return MakeMacroEnabledPackageFolder(package, folder, kDotm, kDocx, kDotx, kDocm);
+    }
 
-    int32_t MakePptmFolderFromPotm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    int32_t MakePptmFolderFromPotm(const std::wstring& package, const std::wstring& folder)
     {
         return MakeRenamedPackageFolder(package, folder, kPotm, kPptm);
     }
-    int32_t MakePptmFolderFromPpsm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    int32_t MakePptmFolderFromPpsm(const std::wstring& package, const std::wstring& folder)
     {
         return MakeRenamedPackageFolder(package, folder, kPpsm, kPptm);
     }
-    int32_t MakePptxFolderFromPotx(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    int32_t MakePptxFolderFromPotx(const std::wstring& package, const std::wstring& folder)
     {
         return MakeRenamedPackageFolder(package, folder, kPotx, kPptx);
     }
-    int32_t MakePptxFolderFromPpsx(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    int32_t MakePptxFolderFromPpsx(const std::wstring& package, const std::wstring& folder)
     {
         return MakeRenamedPackageFolder(package, folder, kPpsx, kPptx);
     }
-    int32_t MakePptxFolderFromPotm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    int32_t MakePptxFolderFromPotm(const std::wstring& package, const std::wstring& folder)
     {
         return MakeMacroFreePackageFolder(package, folder, kPotm, kPptx, EVbaKind::Presentation);
     }
-    int32_t MakePptxFolderFromPpsm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    int32_t MakePptxFolderFromPpsm(const std::wstring& package, const std::wstring& folder)
     {
         return MakeMacroFreePackageFolder(package, folder, kPpsm, kPptx, EVbaKind::Presentation);
     }
-    int32_t MakePptxFolderFromPptm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    int32_t MakePptxFolderFromPptm(const std::wstring& package, const std::wstring& folder)
     {
         return MakeMacroFreePackageFolder(package, folder, kPptm, kPptx, EVbaKind::Presentation);
     }
 
-    int32_t MakeXlsmFolderFromXltm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    int32_t MakeXlsmFolderFromXltm(const std::wstring& package, const std::wstring& folder)
     {
         return MakeRenamedPackageFolder(package, folder, kXltm, kXlsm);
     }
-    int32_t MakeXlsxFolderFromXltx(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    int32_t MakeXlsxFolderFromXltx(const std::wstring& package, const std::wstring& folder)
     {
         return MakeRenamedPackageFolder(package, folder, kXltx, kXlsx);
     }
-    int32_t MakeXlsxFolderFromXltm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    int32_t MakeXlsxFolderFromXltm(const std::wstring& package, const std::wstring& folder)
     {
         return MakeMacroFreePackageFolder(package, folder, kXltm, kXlsx, EVbaKind::Spreadsheet);
     }
-    int32_t MakeXlsxFolderFromXlsm(const std::wstring& package, const std::wstring& folder, CTaskParams&)
+    int32_t MakeXlsxFolderFromXlsm(const std::wstring& package, const std::wstring& folder)
     {
         return MakeMacroFreePackageFolder(package, folder, kXlsm, kXlsx, EVbaKind::Spreadsheet);
+    }
+    int32_t MakeXlsmFolderFromWorkbook(const std::wstring& package, const std::wstring& folder)
+    {
+        return MakeMacroEnabledPackageFolder(package, folder, kXltm, kXlsx, kXltx, kXlsm);
     }
 }

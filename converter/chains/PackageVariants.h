@@ -11,8 +11,6 @@
 
 namespace NSConverter
 {
-    class CTaskParams;
-
     // Main content types of the package variants.
     namespace NSContentTypes
     {
@@ -80,24 +78,30 @@ namespace NSConverter
     // main type).
     int32_t RemoveVbaProject(const std::wstring& folder, EVbaKind kind);
 
+    // Blocks: each unpacks a package into folder and makes it the variant its
+    // name says (the signature of PackageBlock).
     // Word-processing blocks.
     int32_t MakeDocxFolderFromDotx(const std::wstring& package, const std::wstring& folder);
     int32_t MakeDocmFolderFromDotm(const std::wstring& package, const std::wstring& folder);
     int32_t MakeDocxFolderFromDocm(const std::wstring& package, const std::wstring& folder);
     int32_t MakeDocxFolderFromDotm(const std::wstring& package, const std::wstring& folder);
+    // Any word-processing package to DOCM.
+    int32_t MakeDocmFolderFromWordPackage(const std::wstring& package, const std::wstring& folder);
 
     // Presentation blocks.
-    int32_t MakePptmFolderFromPotm(const std::wstring& package, const std::wstring& folder, CTaskParams& params);
-    int32_t MakePptmFolderFromPpsm(const std::wstring& package, const std::wstring& folder, CTaskParams& params);
-    int32_t MakePptxFolderFromPotx(const std::wstring& package, const std::wstring& folder, CTaskParams& params);
-    int32_t MakePptxFolderFromPpsx(const std::wstring& package, const std::wstring& folder, CTaskParams& params);
-    int32_t MakePptxFolderFromPotm(const std::wstring& package, const std::wstring& folder, CTaskParams& params);
-    int32_t MakePptxFolderFromPpsm(const std::wstring& package, const std::wstring& folder, CTaskParams& params);
-    int32_t MakePptxFolderFromPptm(const std::wstring& package, const std::wstring& folder, CTaskParams& params);
+    int32_t MakePptmFolderFromPotm(const std::wstring& package, const std::wstring& folder);
+    int32_t MakePptmFolderFromPpsm(const std::wstring& package, const std::wstring& folder);
+    int32_t MakePptxFolderFromPotx(const std::wstring& package, const std::wstring& folder);
+    int32_t MakePptxFolderFromPpsx(const std::wstring& package, const std::wstring& folder);
+    int32_t MakePptxFolderFromPotm(const std::wstring& package, const std::wstring& folder);
+    int32_t MakePptxFolderFromPpsm(const std::wstring& package, const std::wstring& folder);
+    int32_t MakePptxFolderFromPptm(const std::wstring& package, const std::wstring& folder);
 
     // Spreadsheet blocks.
-    int32_t MakeXlsmFolderFromXltm(const std::wstring& package, const std::wstring& folder, CTaskParams& params);
-    int32_t MakeXlsxFolderFromXltx(const std::wstring& package, const std::wstring& folder, CTaskParams& params);
-    int32_t MakeXlsxFolderFromXltm(const std::wstring& package, const std::wstring& folder, CTaskParams& params);
-    int32_t MakeXlsxFolderFromXlsm(const std::wstring& package, const std::wstring& folder, CTaskParams& params);
+    int32_t MakeXlsmFolderFromXltm(const std::wstring& package, const std::wstring& folder);
+    int32_t MakeXlsxFolderFromXltx(const std::wstring& package, const std::wstring& folder);
+    int32_t MakeXlsxFolderFromXltm(const std::wstring& package, const std::wstring& folder);
+    int32_t MakeXlsxFolderFromXlsm(const std::wstring& package, const std::wstring& folder);
+    // Any workbook package to XLSM.
+    int32_t MakeXlsmFolderFromWorkbook(const std::wstring& package, const std::wstring& folder);
 }

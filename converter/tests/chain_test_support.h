@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the chain and program tests: corpus paths, reading files and
 // package entries, and a fixture with a temp folder removed at the end.
-// Header-only on the base library, so the program tests can use it too.
+// Header-only, so the program tests can use it too.
+#include "converter/chains/ChainContext.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/OfficeUtils.h"
@@ -41,6 +42,17 @@ namespace chaintest
     {
         COfficeUtils zip;
         return zip.IsFileExistInArchive(zipPath, entry) == 0;
+    }
+
+    // The context a chain is given for a task, with its own paths.
+    inline NSConverter::CChainContext Context(const NSConverter::CTaskParams& params, const std::wstring& source,
+                                              const std::wstring& target, const std::wstring& workFolder)
+    {
+        NSConverter::CChainContext context(params);
+        context.source = source;
+        context.target = target;
+        context.workFolder = workFolder;
+        return context;
     }
 
     // A test with its own temp folder, removed with its contents at the end.

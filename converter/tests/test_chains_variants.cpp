@@ -1,6 +1,7 @@
 // Package variants: content-type rewriting and macro removal, the variant
 // chains on real documents, and the family chains of tasks naming formats.
 #include "converter/CommandLine.h"
+#include "converter/Direction.h"
 #include "converter/ResultCodes.h"
 #include "converter/TaskParams.h"
 #include "converter/TaskRunner.h"
@@ -166,8 +167,7 @@ TEST_F(ChainsFolder, MacroRemovalKeepsWhatIsNotExactlyTheVbaProject)
     Save(L"pkg/other/vbaProject.bin", L"VBA elsewhere");
     const std::wstring package = Pack(L"in.xlsm");
 
-    CTaskParams p;
-    ASSERT_EQ(MakeXlsxFolderFromXlsm(package, Path(L"out"), p), RESULT_OK);
+    ASSERT_EQ(MakeXlsxFolderFromXlsm(package, Path(L"out")), RESULT_OK);
     EXPECT_EQ(Read(L"out/[Content_Types].xml"), L"<Types><Override PartName=\"/xl/workbook.xml\" ContentType=\"" +
                                                     std::wstring(NSContentTypes::kXlsx) + L"\"/></Types>");
     // Only the first relationship naming the project goes.
@@ -201,21 +201,26 @@ TEST_F(ChainsFolder, BrokenPackagesFailCleanly)
 {
     Save(L"broken.pptm", L"PK\x03\x04 definitely not a zip");
     CTaskParams p;
-    EXPECT_EQ(MakePptxFolderFromPptm(Path(L"broken.pptm"), Path(L"x"), p), RESULT_STEP_FAILED);
-    EXPECT_EQ(MakePptxFolderFromPotx(Path(L"missing.potx"), Path(L"y"), p), RESULT_STEP_FAILED);
-    EXPECT_EQ(ChainPptmToPptx(Path(L"broken.pptm"), Path(L"out.pptx"), m_root, p), RESULT_STEP_FAILED);
+    EXPECT_EQ(MakePptxFolderFromPptm(Path(L"broken.pptm"), Path(L"x")), RESULT_STEP_FAILED);
+    EXPECT_EQ(MakePptxFolderFromPotx(Path(L"missing.potx"), Path(L"y")), RESULT_STEP_FAILED);
+    EXPECT_EQ(DispatchDirection(DIRECTION_PPTM_TO_PPTX,
+                                chaintest::Context(p, Path(L"broken.pptm"), Path(L"out.pptx"), m_root)),
+              RESULT_STEP_FAILED);
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out.pptx")));
 }
 
 TEST_F(ChainsFolder, FolderPackingRefusesATargetInsideTheFolder)
 {
     Save(L"pkg/a.txt", L"a");
-    EXPECT_EQ(ChainFolderToZip(Path(L"pkg"), Path(L"pkg/self.zip")), RESULT_STEP_FAILED);
+    CTaskParams p;
+    auto run = [&](int direction, const wchar_t* source, const wchar_t* target)
+    { return DispatchDirection(direction, chaintest::Context(p, Path(source), Path(target), m_root)); };
+    EXPECT_EQ(run(DIRECTION_FOLDER_TO_ZIP, L"pkg", L"pkg/self.zip"), RESULT_STEP_FAILED);
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"pkg/self.zip")));
-    EXPECT_EQ(ChainFolderToZip(Path(L"pkg"), Path(L"pkg.zip")), RESULT_OK);
-    EXPECT_EQ(ChainZipToFolder(Path(L"pkg.zip"), Path(L"back")), RESULT_OK);
+    EXPECT_EQ(run(DIRECTION_FOLDER_TO_ZIP, L"pkg", L"pkg.zip"), RESULT_OK);
+    EXPECT_EQ(run(DIRECTION_ZIP_TO_FOLDER, L"pkg.zip", L"back"), RESULT_OK);
     EXPECT_EQ(Read(L"back/a.txt"), L"a");
-    EXPECT_EQ(ChainZipToFolder(Path(L"pkg/a.txt"), Path(L"nothing")), RESULT_STEP_FAILED);
+    EXPECT_EQ(run(DIRECTION_ZIP_TO_FOLDER, L"pkg/a.txt", L"nothing"), RESULT_STEP_FAILED);
 }
 
 TEST_F(ChainsFolder, SavePasswordWritesOnlyAnEncryptedTarget)
@@ -347,13 +352,17 @@ TEST_F(ChainsFolder, EditorPackageUnpacksBesideABinaryTarget)
     p.m_sFileTo = Path(L"out/whatever.bin");
     p.m_nFormatFrom = 4098;
     p.m_nFormatTo = 8194;
-    EXPECT_EQ(DispatchDirection(113, Path(L"a.gridry"), Path(L"out/whatever.bin"), m_root, p), RESULT_OK);
+    EXPECT_EQ(DispatchDirection(DIRECTION_FROM_EDITOR_PACKAGE,
+                                chaintest::Context(p, Path(L"a.gridry"), Path(L"out/whatever.bin"), m_root)),
+              RESULT_OK);
     EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"out/Editor.bin")));
     EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"out/media/image1.png")));
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out/whatever.bin")));
 
     // And back: the folder of a binary packed into a packed editor document.
-    EXPECT_EQ(DispatchDirection(49, Path(L"out/Editor.bin"), Path(L"b.gridry"), m_root, p), RESULT_OK);
+    EXPECT_EQ(DispatchDirection(DIRECTION_BINARY_TO_EDITOR_PACKAGE,
+                                chaintest::Context(p, Path(L"out/Editor.bin"), Path(L"b.gridry"), m_root)),
+              RESULT_OK);
     EXPECT_TRUE(HasEntry(Path(L"b.gridry"), L"Editor.bin"));
     EXPECT_TRUE(HasEntry(Path(L"b.gridry"), L"media/image1.png"));
 }

@@ -1,7 +1,7 @@
-// Encrypted containers in the conversion chains: decrypt-first with the task's
-// password, the password result codes and the "origin" copy, the hand-over
-// from the family chains, the default-password workbook, and the encrypted
-// save of package targets.
+// Encrypted containers: the decrypt step before the direction's chain, with
+// the task's password, the password result codes and the "origin" copy, the
+// family of the decrypted package, the default-password workbook, and the
+// encrypted save of package targets.
 #include "converter/ResultCodes.h"
 #include "converter/TaskParams.h"
 #include "converter/TaskRunner.h"
@@ -202,54 +202,64 @@ TEST_F(CryptoChains, ContainerOfSomethingElseFailsWithoutTarget)
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out.docx")));
 }
 
-// A family chain that meets a container hands it to the decrypt-first chain.
-TEST_F(CryptoChains, FamilyChainsHandContainersToDecryptFirst)
+// A source named by its family's format that is really a container is
+// decrypted before the family chain runs.
+TEST_F(CryptoChains, FamilySourcesThatAreContainersAreDecryptedFirst)
 {
     const std::wstring work = Work(L"w1");
     CTaskParams p = Task(Corpus("crypto/inputs/example_password.docx"), Path(L"d.docx"), 65, 65);
     p.m_sPassword = kPassword;
-    EXPECT_EQ(ChainFromDocument(*p.m_sFileFrom, 65, work, p), RESULT_OK);
+    p.m_sTempDir = work;
+    EXPECT_EQ(RunTask(p), RESULT_OK);
     ExpectSameEntries(Path(L"d.docx"), Corpus("crypto/outputs/example.docx"));
     EXPECT_TRUE(NSFile::CFileBinary::Exists(work + L"/uncrypt_file.oox"));
+    EXPECT_EQ(p.GetPassword(), kPassword);
 
     const std::wstring deck = MakeContainer("pandoc/pptx/reference.pptx", L"deck.pptx", L"deckpw");
     CTaskParams q = Task(deck, Path(L"p.pptx"), 129, 129);
-    EXPECT_EQ(ChainFromPresentation(deck, 129, Work(L"w2"), q), RESULT_PASSWORD_MISSING);
+    EXPECT_EQ(RunTask(q), RESULT_PASSWORD_MISSING);
     EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"origin.pptx")));
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"p.pptx")));
-    q.m_sPassword = L"deckpw";
-    EXPECT_EQ(ChainFromPresentation(deck, 129, Work(L"w3"), q), RESULT_OK);
+    CTaskParams r = Task(deck, Path(L"p.pptx"), 129, 129);
+    r.m_sPassword = L"deckpw";
+    EXPECT_EQ(RunTask(r), RESULT_OK);
     ExpectSameEntries(Path(L"p.pptx"), Corpus("pandoc/pptx/reference.pptx"));
 
     // A broken package that is no container stays a plain unpacking failure.
     ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(Path(L"broken.docx"), L"PK\x03\x04 no zip"));
-    CTaskParams r = Task(Path(L"broken.docx"), Path(L"r.docx"), 65, 65);
-    EXPECT_EQ(ChainFromDocument(Path(L"broken.docx"), 65, Work(L"w4"), r), RESULT_STEP_FAILED);
+    CTaskParams t = Task(Path(L"broken.docx"), Path(L"r.docx"), 65, 65);
+    EXPECT_EQ(ChainFromDocument(Context(t, Path(L"broken.docx"), Path(L"r.docx"), Work(L"w4"))), RESULT_STEP_FAILED);
+    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"r.docx")));
 }
 
 TEST_F(CryptoChains, WorkbookWithTheDefaultPasswordOpensWithoutOne)
 {
-    const std::wstring book = MakeContainer("crypto/outputs/example.xlsx", L"book.xlsx", kDefaultWorkbookPassword);
+    // The password the spreadsheet format publishes for workbooks encrypted
+    // without a user password.
+    const std::wstring book = MakeContainer("crypto/outputs/example.xlsx", L"book.xlsx", L"VelvetSweatshop");
     CTaskParams p = Task(book, Path(L"plain.xlsx"), 257, 257);
-    EXPECT_EQ(ChainFromSpreadsheet(book, 257, Work(L"w1"), p), RESULT_OK);
-    EXPECT_FALSE(p.m_sPassword.has_value());  // the task's password is put back
+    EXPECT_EQ(RunTask(p), RESULT_OK);
+    EXPECT_FALSE(p.m_sPassword.has_value());  // the task's password is never swapped
     ExpectSameEntries(Path(L"plain.xlsx"), Corpus("crypto/outputs/example.xlsx"));
 
-    // Through the program's direction step too (the container is seen as such).
-    CTaskParams q = Task(book, Path(L"plain2.xlsx"), 257, 257);
-    EXPECT_EQ(RunTask(q), RESULT_OK);
-    ExpectSameEntries(Path(L"plain2.xlsx"), Corpus("crypto/outputs/example.xlsx"));
+    // Given as two paths, to the editor binary: decrypted the same way.
+    CTaskParams q;
+    q.m_sFileFrom = book;
+    q.m_sFileTo = Path(L"plain.bin");
+    EXPECT_EQ(RunTask(q), RESULT_NO_DIRECTION);  // the spreadsheet binary writer is not available yet
+    ASSERT_FALSE(m_messages.empty());
+    EXPECT_EQ(m_messages.back().rfind("This conversion is not available yet", 0), 0u) << m_messages.back();
 
-    // A workbook with a user password: the task's password still opens it,
-    // and without one the password is reported missing.
+    // A workbook with a user password: the task's password opens it, and
+    // without one the password is reported missing.
     const std::wstring user = Corpus("crypto/inputs/example_password.xlsx");
     CTaskParams r = Task(user, Path(L"user.xlsx"), 257, 257);
     r.m_sPassword = kPassword;
-    EXPECT_EQ(ChainFromSpreadsheet(user, 257, Work(L"w2"), r), RESULT_OK);
+    EXPECT_EQ(RunTask(r), RESULT_OK);
     EXPECT_EQ(r.GetPassword(), kPassword);
     ExpectSameEntries(Path(L"user.xlsx"), Corpus("crypto/outputs/example.xlsx"));
     CTaskParams s = Task(user, Path(L"user2.xlsx"), 257, 257);
-    EXPECT_EQ(ChainFromSpreadsheet(user, 257, Work(L"w3"), s), RESULT_PASSWORD_MISSING);
+    EXPECT_EQ(RunTask(s), RESULT_PASSWORD_MISSING);
     EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"origin.xlsx")));
 }
 

@@ -105,7 +105,8 @@ TEST_F(DispatchRun, DirectionsWithoutChainEndSilently)
     for (int d : {45, 46, 54, 55, 106, 107, 108, 109, 110, 111, 0, 200})
     {
         CTaskParams p;
-        EXPECT_EQ(DispatchDirection(d, Path(L"a"), Path(L"b"), m_root, p), RESULT_NO_DIRECTION) << d;
+        EXPECT_EQ(DispatchDirection(d, chaintest::Context(p, Path(L"a"), Path(L"b"), m_root)), RESULT_NO_DIRECTION)
+            << d;
     }
     ExpectMessages({});
 

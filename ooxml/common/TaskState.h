@@ -4,8 +4,11 @@
 // each other's values.
 //
 // State owned here lives in CTaskState. Other subsystems that keep
-// process-wide state register a reset function once at start-up
-// (RegisterTaskReset); ResetTaskState puts everything back.
+// process-wide state (the package layer's part numbering and file size limit,
+// the archive limits, the image pixel cap) register a reset function once at
+// start-up (RegisterTaskReset, from the program's RegisterAll);
+// ResetTaskState puts everything back. A task runs inside a CTaskScope, which
+// resets on entry and restores the defaults on every exit path.
 #include <cstddef>
 #include <cstdint>
 
@@ -31,4 +34,16 @@ namespace NSCommon
     // Restores CTaskState to its initial values, then calls every registered
     // reset function in registration order.
     void ResetTaskState();
+
+    // The scope of one task: process-wide task state is reset when it opens
+    // and put back to its defaults when it closes, however the task ends
+    // (return or exception). Tasks do not nest.
+    class CTaskScope
+    {
+    public:
+        CTaskScope() { ResetTaskState(); }
+        ~CTaskScope() { ResetTaskState(); }
+        CTaskScope(const CTaskScope&) = delete;
+        CTaskScope& operator=(const CTaskScope&) = delete;
+    };
 }

@@ -220,7 +220,6 @@ namespace OOX
         if (!oEntry.m_bNumberedInContainer && !oEntry.m_bNumberedPackageWide) return;
         if (!pFile->m_sOwnFileName.empty()) return;
 
-        RegisterPackageTaskState();
         PartNumbering& table = oEntry.m_bNumberedPackageWide ? GlobalNumbering() : m_mapNumbering;
         const auto it = table.find(oEntry.m_sNumberingKey);
         const int32_t nLast = it == table.end() ? 0 : it->second;

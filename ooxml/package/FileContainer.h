@@ -30,7 +30,8 @@ namespace OOX
     PartNumbering GetGlobalNumbering();
     void SetGlobalNumbering(const PartNumbering& numbering);
     // Registers the package layer's process-wide state (numbering, file size
-    // limit) with the task reset; safe to call more than once.
+    // limit) with the task reset. Called once at start-up (the program's
+    // RegisterAll, the package tests' main); a second call adds nothing.
     void RegisterPackageTaskState();
 
     class IFileContainer

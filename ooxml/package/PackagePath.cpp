@@ -188,11 +188,7 @@ namespace OOX
 
     uint64_t PackageFileSizeLimit() noexcept { return g_sizeLimit; }
 
-    void SetPackageFileSizeLimit(uint64_t maxSize)
-    {
-        RegisterPackageTaskState();
-        g_sizeLimit = maxSize;
-    }
+    void SetPackageFileSizeLimit(uint64_t maxSize) { g_sizeLimit = maxSize; }
 
     namespace detail
     {

@@ -11,11 +11,12 @@ namespace NSImageCodecs
 {
     namespace
     {
-        std::atomic<uint64_t> g_maxPixels{uint64_t(1) << 26};
+        std::atomic<uint64_t> g_maxPixels{kDefaultMaxPixels};
     }
 
     uint64_t GetMaxPixels() { return g_maxPixels.load(); }
     void SetMaxPixels(uint64_t maxPixels) { g_maxPixels.store(maxPixels); }
+    void ResetMaxPixels() { g_maxPixels.store(kDefaultMaxPixels); }
 
     uint64_t RowLength(uint64_t width, uint32_t bpp) { return ((width * bpp + 31) / 32) * 4; }
 

@@ -46,9 +46,12 @@ namespace NSImageCodecs
     };
 
     // Largest number of pixels (width x height) any decoder or Create accepts.
-    // Default 1 << 26 (64 Mi pixels, 256 MiB as 32-bit pixels).
+    // Default 1 << 26 (64 Mi pixels, 256 MiB as 32-bit pixels). Process-wide
+    // task state: put back to the default with every task reset.
+    constexpr uint64_t kDefaultMaxPixels = uint64_t(1) << 26;
     uint64_t GetMaxPixels();
     void SetMaxPixels(uint64_t maxPixels);
+    void ResetMaxPixels();
 
     // Bytes of one stored row: width x bpp bits rounded up to 4 bytes, in
     // 64-bit arithmetic.

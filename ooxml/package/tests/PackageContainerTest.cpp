@@ -36,11 +36,7 @@ namespace
     class PackageNumbering : public ::testing::Test
     {
     protected:
-        void SetUp() override
-        {
-            RegisterPackageTaskState();
-            NSCommon::ResetTaskState();
-        }
+        void SetUp() override { NSCommon::ResetTaskState(); }
         void TearDown() override { NSCommon::ResetTaskState(); }
     };
 }

@@ -118,7 +118,6 @@ TEST(PackageCorpus, EveryRelationshipOfEveryPackageGivesAPart)
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty());
 
-    RegisterPackageTaskState();
     TestPartsRegistered registered;
     ASSERT_TRUE(registered.ok);
     LogCapture quiet;
