@@ -8,6 +8,7 @@
 #include "graphics/fonts/Fonts.h"
 #include "graphics/renderer/CommandStream.h"
 #include "graphics/renderer/IRenderer.h"
+#include "graphics/renderer/PageCommands.h"
 
 IMetafileToRenderter::IMetafileToRenderter(IRenderer* renderer) : m_pRenderer(renderer) {}
 
@@ -75,105 +76,129 @@ void IMetafileToRenderter::InitPicker(const std::wstring& fontsFolder)
 namespace NSWebdeskBinToPdf
 {
 
-    bool SkipRecordOperands(CStreamReader& r, uint8_t op)
+    namespace
     {
-        switch (op)
+        // Steps over the operands of one record of the given layout.
+        bool SkipOperands(CStreamReader& r, EOperands layout)
         {
-            case 2:
-            case 7:
-            case 24:
-            case 25:
-            case 27:
-            case 28:
-            case 30: return r.Skip(1);
-            case 1:
-            case 3:
-            case 21:
-            case 22:
-            case 23:
-            case 42:
-            case 43:
-            case 99:
-            case 121:
-            case 122:
-            case 200:
-            case 201: return r.Skip(4);
-            case 4:
+            switch (layout)
             {
-                uint8_t style;
-                if (!r.Byte(style)) return false;
-                if (style != 5) return true;
-                int32_t n;
-                if (!r.Int(n)) return false;
-                if (n > 0) return r.Skip(static_cast<uint64_t>(n) * 4);
-                return true;
-            }
-            case 26:
-            case 41: return r.SkipString();
-            case 29: return r.Skip(16);
-            case 31:
-            {
-                if (!r.Skip(1)) return false;
-                for (;;)
+                case EOperands::None: return true;
+                case EOperands::U8: return r.Skip(1);
+                case EOperands::I32:
+                case EOperands::Len: return r.Skip(4);
+                case EOperands::Len2: return r.Skip(8);
+                case EOperands::Len4: return r.Skip(16);
+                case EOperands::Len6: return r.Skip(24);
+                case EOperands::Str: return r.SkipString();
+                case EOperands::StrLen2: return r.SkipString() && r.Skip(8);
+                case EOperands::ByteStrLen4:
                 {
-                    uint8_t type;
-                    if (!r.Byte(type)) return false;
-                    if (type == 251) return true;
-                    if (type == 0)
+                    std::wstring s;
+                    return r.ByteString(s) && r.Skip(16);
+                }
+                case EOperands::Len4Str2: return r.Skip(16) && r.SkipString() && r.SkipString();
+                case EOperands::Len6I32: return r.Skip(28);
+                case EOperands::Dash:
+                {
+                    uint8_t style;
+                    if (!r.Byte(style)) return false;
+                    if (style != 5) return true;
+                    int32_t n;
+                    if (!r.Int(n)) return false;
+                    if (n > 0) return r.Skip(static_cast<uint64_t>(n) * 4);
+                    return true;
+                }
+                case EOperands::Gradient:
+                {
+                    if (!r.Skip(1)) return false;
+                    for (;;)
                     {
-                        if (!r.Skip(21)) return false;
-                    }
-                    else if (type == 1)
-                    {
-                        if (!r.Skip(25)) return false;
-                    }
-                    else if (type == 2)
-                    {
-                        int32_t n;
-                        if (!r.Int(n)) return false;
-                        if (n > 0 && !r.Skip(static_cast<uint64_t>(n) * 8)) return false;
+                        uint8_t type;
+                        if (!r.Byte(type)) return false;
+                        if (type == 251) return true;
+                        if (type == 0)
+                        {
+                            if (!r.Skip(21)) return false;
+                        }
+                        else if (type == 1)
+                        {
+                            if (!r.Skip(25)) return false;
+                        }
+                        else if (type == 2)
+                        {
+                            int32_t n;
+                            if (!r.Int(n)) return false;
+                            if (n > 0 && !r.Skip(static_cast<uint64_t>(n) * 8)) return false;
+                        }
                     }
                 }
-            }
-            case 80: return r.SkipString() && r.Skip(8);
-            case 91:
-            case 92: return r.Skip(8);
-            case 94:
-            case 130: return r.Skip(24);
-            case 111:
-            {
-                std::wstring s;
-                return r.ByteString(s) && r.Skip(16);
-            }
-            case 160: return r.Skip(16) && r.SkipString() && r.SkipString();
-            case 161: return r.Skip(28);
-            case 220:
-            case 222:
-            {
-                int32_t kind;
-                if (!r.Int(kind)) return false;
-                if (kind != 0 && kind != 1) return true;
-                if (!r.Skip(kind == 0 ? 16 : 20)) return false;
-                int32_t n;
-                if (!r.Int(n)) return false;
-                if (n > 0) return r.Skip(static_cast<uint64_t>(n) * 24);
-                return true;
-            }
-            case 221:
-            case 223:
-            {
-                int32_t n;
-                if (!r.Skip(4) || !r.Int(n)) return false;
-                if (n < 0)
+                case EOperands::Points:
                 {
-                    r.Fail();
-                    return false;
+                    int32_t kind;
+                    if (!r.Int(kind)) return false;
+                    if (kind != 0 && kind != 1) return true;
+                    if (!r.Skip(kind == 0 ? 16 : 20)) return false;
+                    int32_t n;
+                    if (!r.Int(n)) return false;
+                    if (n > 0) return r.Skip(static_cast<uint64_t>(n) * 24);
+                    return true;
                 }
-                return r.Skip(static_cast<uint64_t>(n));
+                case EOperands::Blob:
+                {
+                    int32_t n;
+                    if (!r.Skip(4) || !r.Int(n)) return false;
+                    if (n < 0)
+                    {
+                        r.Fail();
+                        return false;
+                    }
+                    return r.Skip(static_cast<uint64_t>(n));
+                }
             }
-            default: return true;
+            return true;
+        }
+
+        // The operands of one record as the player uses them.
+        struct COperands
+        {
+            uint8_t b = 0;
+            int32_t i = 0;
+            double v[6] = {};
+            std::wstring s;
+            std::wstring s2;
+        };
+
+        bool ReadLengths(CStreamReader& r, double* v, int count)
+        {
+            for (int k = 0; k < count; ++k)
+                if (!r.Length(v[k])) return false;
+            return true;
+        }
+
+        // Reads the operands of a record of one of the plain layouts (not
+        // Dash, Gradient, Points or Blob, which the player handles itself).
+        bool ReadOperands(CStreamReader& r, EOperands layout, COperands& o)
+        {
+            switch (layout)
+            {
+                case EOperands::U8: return r.Byte(o.b);
+                case EOperands::I32: return r.Int(o.i);
+                case EOperands::Len: return r.Length(o.v[0]);
+                case EOperands::Len2: return ReadLengths(r, o.v, 2);
+                case EOperands::Len4: return ReadLengths(r, o.v, 4);
+                case EOperands::Len6: return ReadLengths(r, o.v, 6);
+                case EOperands::Str: return r.String(o.s);
+                case EOperands::StrLen2: return r.String(o.s) && ReadLengths(r, o.v, 2);
+                case EOperands::ByteStrLen4: return r.ByteString(o.s) && ReadLengths(r, o.v, 4);
+                case EOperands::Len4Str2: return ReadLengths(r, o.v, 4) && r.String(o.s) && r.String(o.s2);
+                case EOperands::Len6I32: return ReadLengths(r, o.v, 6) && r.Int(o.i);
+                default: return true;
+            }
         }
     }
+
+    bool SkipRecordOperands(CStreamReader& r, uint8_t op) { return SkipOperands(r, OperandsOf(op)); }
 
     namespace
     {
@@ -238,32 +263,19 @@ namespace NSWebdeskBinToPdf
             }
         };
 
+        COperands o;
         while (!r.AtEnd())
         {
             uint8_t op;
             r.Byte(op);
-            int32_t i = 0;
-            uint8_t b = 0;
-            double v[6];
-            std::wstring s, s2;
-            switch (op)
+            const EOperands layout = OperandsOf(op);
+            switch (layout)
             {
-                case 1:
-                    if (!r.Int(i)) return false;
-                    ren->put_PenColor(i);
-                    break;
-                case 2:
-                    if (!r.Byte(b)) return false;
-                    ren->put_PenAlpha(static_cast<int>(b));
-                    break;
-                case 3:
-                    if (!r.Length(v[0])) return false;
-                    ren->put_PenSize(v[0]);
-                    break;
-                case 4:
+                case EOperands::Dash:
                 {
-                    if (!r.Byte(b)) return false;
-                    if (b == 5)
+                    uint8_t style;
+                    if (!r.Byte(style)) return false;
+                    if (style == 5)
                     {
                         int32_t n;
                         if (!r.Int(n)) return false;
@@ -287,57 +299,13 @@ namespace NSWebdeskBinToPdf
                             ren->PenDashPattern(dash.data(), n);
                         }
                     }
-                    ren->put_PenDashStyle(b);
-                    break;
+                    ren->put_PenDashStyle(style);
+                    continue;
                 }
-                case 7:
-                    if (!r.Byte(b)) return false;
-                    ren->put_PenLineJoin(b);
-                    break;
-                case 21:
-                    if (!r.Int(i)) return false;
-                    ren->put_BrushType(i);
-                    break;
-                case 22:
-                    if (!r.Int(i)) return false;
-                    ren->put_BrushColor1(i);
-                    break;
-                case 23:
-                    if (!r.Int(i)) return false;
-                    ren->put_BrushColor2(i);
-                    break;
-                case 24:
-                    if (!r.Byte(b)) return false;
-                    ren->put_BrushAlpha1(static_cast<int>(b));
-                    break;
-                case 25:
-                    if (!r.Byte(b)) return false;
-                    ren->put_BrushAlpha2(static_cast<int>(b));
-                    break;
-                case 26:
-                    if (!r.String(s)) return false;
-                    ren->put_BrushTexturePath(converter->GetImagePath(s));
-                    break;
-                case 27:
-                    if (!r.Byte(b)) return false;
-                    ren->put_BrushTextureAlpha(static_cast<int>(b));
-                    break;
-                case 28:
-                    if (!r.Byte(b)) return false;
-                    ren->put_BrushTextureMode(static_cast<int>(b));
-                    break;
-                case 29:
-                    for (int k = 0; k < 4; ++k)
-                        if (!r.Length(v[k])) return false;
-                    ren->BrushRect(0, v[0], v[1], v[2], v[3]);
-                    break;
-                case 30:
-                    if (!r.Byte(b)) return false;
-                    converter->EnableBrushRect(b == 1);
-                    break;
-                case 31:
+                case EOperands::Gradient:
                 {
                     if (!r.Skip(1)) return false;
+                    double* v = o.v;
                     for (;;)
                     {
                         uint8_t t;
@@ -345,16 +313,12 @@ namespace NSWebdeskBinToPdf
                         if (t == 251) break;
                         if (t == 0)
                         {
-                            if (!r.Skip(5)) return false;
-                            for (int k = 0; k < 4; ++k)
-                                if (!r.Length(v[k])) return false;
+                            if (!r.Skip(5) || !ReadLengths(r, v, 4)) return false;
                             converter->SetLinearGradiant(v[0], v[1], v[2], v[3]);
                         }
                         else if (t == 1)
                         {
-                            if (!r.Skip(1)) return false;
-                            for (int k = 0; k < 6; ++k)
-                                if (!r.Length(v[k])) return false;
+                            if (!r.Skip(1) || !ReadLengths(r, v, 6)) return false;
                             converter->SetRadialGradiant(v[0], v[1], v[4], v[2], v[3], v[5]);
                         }
                         else if (t == 2)
@@ -383,57 +347,55 @@ namespace NSWebdeskBinToPdf
                             }
                         }
                     }
-                    break;
+                    continue;
                 }
-                case 41:
-                    if (!r.String(s)) return false;
-                    ren->put_FontName(s);
+                case EOperands::Points:
+                case EOperands::Blob:
+                    // Records without an effect on the page.
+                    if (!SkipOperands(r, layout)) return false;
+                    continue;
+                default:
+                    if (!ReadOperands(r, layout, o)) return false;
                     break;
-                case 42:
-                    if (!r.Length(v[0])) return false;
-                    ren->put_FontSize(v[0]);
-                    break;
-                case 43:
-                    if (!r.Int(i)) return false;
-                    ren->put_FontStyle(i);
-                    break;
-                case 80:
-                    if (!r.String(s) || !r.Length(v[0]) || !r.Length(v[1])) return false;
-                    DrawTextRecord(converter, ren, s, v[0], v[1]);
-                    break;
-                case 91:
-                    if (!r.Length(v[0]) || !r.Length(v[1])) return false;
-                    ren->PathCommandMoveTo(v[0], v[1]);
-                    break;
-                case 92:
-                    if (!r.Length(v[0]) || !r.Length(v[1])) return false;
-                    ren->PathCommandLineTo(v[0], v[1]);
-                    break;
-                case 94:
-                    for (int k = 0; k < 6; ++k)
-                        if (!r.Length(v[k])) return false;
-                    ren->PathCommandCurveTo(v[0], v[1], v[2], v[3], v[4], v[5]);
-                    break;
-                case 97: ren->PathCommandClose(); break;
-                case 98: closePath(); break;
-                case 99:
-                    if (!r.Int(i)) return false;
-                    ren->DrawPath(i);
-                    break;
-                case 100:
+            }
+
+            const double* v = o.v;
+            switch (static_cast<EPageCommand>(op))
+            {
+                case EPageCommand::PenColor: ren->put_PenColor(o.i); break;
+                case EPageCommand::PenAlpha: ren->put_PenAlpha(static_cast<int>(o.b)); break;
+                case EPageCommand::PenSize: ren->put_PenSize(v[0]); break;
+                case EPageCommand::PenLineJoin: ren->put_PenLineJoin(o.b); break;
+                case EPageCommand::BrushType: ren->put_BrushType(o.i); break;
+                case EPageCommand::BrushColor1: ren->put_BrushColor1(o.i); break;
+                case EPageCommand::BrushColor2: ren->put_BrushColor2(o.i); break;
+                case EPageCommand::BrushAlpha1: ren->put_BrushAlpha1(static_cast<int>(o.b)); break;
+                case EPageCommand::BrushAlpha2: ren->put_BrushAlpha2(static_cast<int>(o.b)); break;
+                case EPageCommand::BrushTexturePath: ren->put_BrushTexturePath(converter->GetImagePath(o.s)); break;
+                case EPageCommand::BrushTextureAlpha: ren->put_BrushTextureAlpha(static_cast<int>(o.b)); break;
+                case EPageCommand::BrushTextureMode: ren->put_BrushTextureMode(static_cast<int>(o.b)); break;
+                case EPageCommand::BrushRect: ren->BrushRect(0, v[0], v[1], v[2], v[3]); break;
+                case EPageCommand::BrushRectEnable: converter->EnableBrushRect(o.b == 1); break;
+                case EPageCommand::FontName: ren->put_FontName(o.s); break;
+                case EPageCommand::FontSize: ren->put_FontSize(v[0]); break;
+                case EPageCommand::FontStyle: ren->put_FontStyle(o.i); break;
+                case EPageCommand::DrawText: DrawTextRecord(converter, ren, o.s, v[0], v[1]); break;
+                case EPageCommand::PathMoveTo: ren->PathCommandMoveTo(v[0], v[1]); break;
+                case EPageCommand::PathLineTo: ren->PathCommandLineTo(v[0], v[1]); break;
+                case EPageCommand::PathCurveTo: ren->PathCommandCurveTo(v[0], v[1], v[2], v[3], v[4], v[5]); break;
+                case EPageCommand::PathClose: ren->PathCommandClose(); break;
+                case EPageCommand::PathEnd: closePath(); break;
+                case EPageCommand::DrawPath: ren->DrawPath(o.i); break;
+                case EPageCommand::PathStart:
                     closePath();
                     ren->BeginCommand(c_nPathType);
                     ren->PathCommandStart();
                     pathOpen = true;
                     break;
-                case 111:
-                {
-                    if (!r.ByteString(s)) return false;
-                    for (int k = 0; k < 4; ++k)
-                        if (!r.Length(v[k])) return false;
+                case EPageCommand::DrawImage:
                     try
                     {
-                        std::wstring path = converter->GetImagePath(s);
+                        std::wstring path = converter->GetImagePath(o.s);
                         ren->DrawImageFromFile(path, v[0], v[1], v[2], v[3], 255);
                     }
                     catch (...)
@@ -441,63 +403,36 @@ namespace NSWebdeskBinToPdf
                         // A failed image does not stop the page.
                     }
                     break;
-                }
-                case 121:
-                    if (!r.Int(i)) return false;
+                case EPageCommand::BeginCommand:
                     closePath();
-                    ren->BeginCommand(static_cast<unsigned>(i));
+                    ren->BeginCommand(static_cast<unsigned>(o.i));
                     break;
-                case 122:
-                    if (!r.Int(i)) return false;
+                case EPageCommand::EndCommand:
                     if (pathOpen)
                     {
                         ren->EndCommand(c_nPathType);
                         pathOpen = false;
                     }
-                    ren->EndCommand(static_cast<unsigned>(i));
+                    ren->EndCommand(static_cast<unsigned>(o.i));
                     ren->PathCommandEnd();
                     break;
-                case 130:
-                    for (int k = 0; k < 6; ++k)
-                        if (!r.Length(v[k])) return false;
-                    ren->SetTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
-                    break;
-                case 160:
-                    for (int k = 0; k < 4; ++k)
-                        if (!r.Length(v[k])) return false;
-                    if (!r.String(s) || !r.String(s2)) return false;
-                    ren->AddHyperlink(v[0], v[1], v[2], v[3], s, s2);
-                    break;
-                case 161:
-                {
-                    for (int k = 0; k < 6; ++k)
-                        if (!r.Length(v[k])) return false;
-                    if (!r.Int(i)) return false;
-                    ren->AddLink(v[0], v[1], v[2], v[3], v[4], v[5], i);
-                    break;
-                }
-                case 200:
-                    if (!r.Length(v[0])) return false;
-                    ren->put_Width(v[0]);
-                    break;
-                case 201:
-                    if (!r.Length(v[0])) return false;
-                    ren->put_Height(v[0]);
-                    break;
-                case 202:
+                case EPageCommand::SetTransform: ren->SetTransform(v[0], v[1], v[2], v[3], v[4], v[5]); break;
+                case EPageCommand::Hyperlink: ren->AddHyperlink(v[0], v[1], v[2], v[3], o.s, o.s2); break;
+                case EPageCommand::Link: ren->AddLink(v[0], v[1], v[2], v[3], v[4], v[5], o.i); break;
+                case EPageCommand::PageWidth: ren->put_Width(v[0]); break;
+                case EPageCommand::PageHeight: ren->put_Height(v[0]); break;
+                case EPageCommand::PageStart:
                     ren->NewPage();
                     ren->BeginCommand(c_nPageType);
                     ren->put_PenLineStartCap(0);
                     ren->put_PenLineEndCap(0);
                     break;
-                case 203:
+                case EPageCommand::PageEnd:
                     closePath();
                     ren->EndCommand(c_nPageType);
                     if (raster) return true;
                     break;
-                default:
-                    if (!SkipRecordOperands(r, op)) return false;
-                    break;
+                default: break;  // the byte alone, or a record handled above
             }
         }
         return !r.Failed();

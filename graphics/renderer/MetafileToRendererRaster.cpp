@@ -8,6 +8,7 @@
 #include "graphics/fonts/Fonts.h"
 #include "graphics/images/BgraFrame.h"
 #include "graphics/renderer/CommandStream.h"
+#include "graphics/renderer/PageCommands.h"
 #include "graphics/renderer/GraphicsRenderer.h"
 #include "graphics/renderer/ImageFilesCache.h"
 #include "platform/bedrock/Base64.h"
@@ -92,20 +93,22 @@ namespace NSWebdeskBinToPdf
         {
             uint8_t op;
             r.Byte(op);
-            if (op == 202)
+            const EPageCommand command = static_cast<EPageCommand>(op);
+            if (command == EPageCommand::PageStart)
             {
                 CPageInfo p;
                 p.Start = r.Pos();
                 pages.push_back(p);
             }
-            else if (op == 200 || op == 201)
+            else if (command == EPageCommand::PageWidth || command == EPageCommand::PageHeight)
             {
                 double v;
                 if (!r.Length(v)) break;
-                if (!pages.empty()) (op == 200 ? pages.back().Width : pages.back().Height) = v;
+                if (!pages.empty()) (command == EPageCommand::PageWidth ? pages.back().Width : pages.back().Height) = v;
             }
-            else if (op >= 220 && op <= 223)
+            else if (OperandsOf(op) == EOperands::Points || OperandsOf(op) == EOperands::Blob)
             {
+                // The scan ends at the first of these records.
                 break;
             }
             else if (!SkipRecordOperands(r, op))

@@ -13,6 +13,7 @@
 #include "graphics/renderer/ImageFilesCache.h"
 #include "graphics/renderer/MetafileToRenderer.h"
 #include "graphics/renderer/MetafileToRendererRaster.h"
+#include "graphics/renderer/PageCommands.h"
 #include "test_renderer_util.h"
 
 using namespace renderer_test;
@@ -146,6 +147,52 @@ TEST(GraphicsRendererStream, PlayerRecords)
               Play(Stream().Op(100).Op(122).I32(32)));
     // Unknown opcodes are one byte long.
     EXPECT_EQ((Calls{"type", "pencolor7"}), Play(Stream().Op(5).Op(6).Op(250).Op(1).I32(7)));
+}
+
+// Every record kind of the opcode table, followed by a pen colour and a page
+// start: the player and the page scan both step exactly past the record.
+TEST(GraphicsRendererStream, PlayerAndPageScanAgreeOnEveryRecord)
+{
+    using NSWebdeskBinToPdf::EOperands;
+    using NSWebdeskBinToPdf::EPageCommand;
+    for (int op = 0; op < 256; ++op)
+    {
+        const EOperands layout = NSWebdeskBinToPdf::OperandsOf(static_cast<uint8_t>(op));
+        const EPageCommand command = static_cast<EPageCommand>(op);
+        // Records the scan itself reads or stops at, or that end playback.
+        if (command == EPageCommand::PageStart || command == EPageCommand::PageEnd ||
+            command == EPageCommand::PageWidth || command == EPageCommand::PageHeight || layout == EOperands::Points ||
+            layout == EOperands::Blob)
+            continue;
+        Stream s;
+        s.Op(static_cast<uint8_t>(op));
+        switch (layout)
+        {
+            case EOperands::None: break;
+            case EOperands::U8: s.U8(1); break;
+            case EOperands::I32: s.I32(3); break;
+            case EOperands::Len: s.Len(1); break;
+            case EOperands::Len2: s.Len(1).Len(2); break;
+            case EOperands::Len4: s.Len(1).Len(2).Len(3).Len(4); break;
+            case EOperands::Len6: s.Len(1).Len(2).Len(3).Len(4).Len(5).Len(6); break;
+            case EOperands::Str: s.Str(u"ab"); break;
+            case EOperands::StrLen2: s.Str(u"x").Len(1).Len(2); break;
+            case EOperands::ByteStrLen4: s.ByteStr(u"img").Len(1).Len(2).Len(3).Len(4); break;
+            case EOperands::Len4Str2: s.Len(1).Len(2).Len(3).Len(4).Str(u"a").Str(u"bc"); break;
+            case EOperands::Len6I32: s.Len(1).Len(2).Len(3).Len(4).Len(5).Len(6).I32(0); break;
+            case EOperands::Dash: s.U8(5).I32(2).Len(1).Len(2); break;
+            case EOperands::Gradient: s.U8(0).U8(2).I32(1).Len(0).I32(0xFF).U8(7).U8(251); break;
+            default: FAIL() << op;
+        }
+        const int recordEnd = s.Size();
+        s.Op(1).I32(7).Op(202);
+
+        const Calls calls = Play(s, 3);
+        EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "pencolor7")) << op;
+        const auto pages = NSWebdeskBinToPdf::ScanPages(s.b.data(), s.Size());
+        ASSERT_EQ(pages.size(), 1u) << op;
+        EXPECT_EQ(pages[0].Start, static_cast<size_t>(recordEnd + 6)) << op;
+    }
 }
 
 TEST(GraphicsRendererStream, RasterRendererStopsAtFirstPageEnd)
