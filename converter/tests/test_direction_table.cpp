@@ -66,6 +66,14 @@ TEST(DirectionTable, DetectedFormatAndExtension)
             << c.source << " " << std::string(c.ext, c.ext + wcslen(c.ext));
 }
 
+TEST(DirectionTable, EncryptedSourcesAreDecryptedFirst)
+{
+    for (int d = 0; d < 130; ++d)
+        EXPECT_EQ(DirectionDecryptsSource(d), d >= DIRECTION_DECRYPT_FIRST && d <= DIRECTION_ENCRYPTED_TO_BINARY) << d;
+    EXPECT_EQ(DIRECTION_DECRYPT_FIRST, 93);
+    EXPECT_EQ(DIRECTION_ENCRYPTED_TO_BINARY, 97);
+}
+
 TEST_F(DirectionFolder, FolderPathsPackAndUnpack)
 {
     const std::wstring folder = Path(L"a.b/folder");

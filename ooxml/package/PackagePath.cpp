@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ooxml/common/PartPath.h"
-#include "ooxml/package/FileContainer.h"
 #include "platform/bedrock/File.h"
 
 namespace OOX
