@@ -13,7 +13,7 @@
 #include "ooxml/common/TaskState.h"
 #include "ooxml/simpletypes/ComplexTypes_Word.h"
 #include "ooxml/simpletypes/SimpleTypes_All.h"
-#include "ooxml/simpletypes/SimpleTypes_ValueForms.h"
+#include "ooxml/simpletypes/SimpleTypes_VmlValueForms.h"
 #include "platform/bedrock/Unicode.h"
 #include "platform/bedrock/Xml.h"
 

@@ -4,10 +4,10 @@
 // reader and the writer are added with the settings model.
 
 #include "ooxml/common/Nullable.h"
-#include "ooxml/simpletypes/SimpleTypes_FontClasses.h"
-#include "ooxml/simpletypes/SimpleTypes_Numbers.h"
-#include "ooxml/simpletypes/SimpleTypes_OnOff.h"
-#include "ooxml/simpletypes/SimpleTypes_TextEnumsAtoF.h"
+#include "ooxml/simpletypes/SimpleTypes_WordFontClasses.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedNumbers.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedOnOff.h"
+#include "ooxml/simpletypes/SimpleTypes_WordKeywords.h"
 
 #include <string>
 

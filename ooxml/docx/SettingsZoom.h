@@ -3,8 +3,8 @@
 // is added with the settings model.
 
 #include "ooxml/common/Nullable.h"
-#include "ooxml/simpletypes/SimpleTypes_DrawingMathValues.h"
-#include "ooxml/simpletypes/SimpleTypes_Percent.h"
+#include "ooxml/simpletypes/SimpleTypes_DrawingKeywords.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedPercent.h"
 
 namespace XmlUtils
 {

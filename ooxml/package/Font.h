@@ -4,11 +4,11 @@
 // and DOM readers and the writer are added with the package parts.
 
 #include "ooxml/common/Nullable.h"
-#include "ooxml/simpletypes/SimpleTypes_FontClasses.h"
+#include "ooxml/simpletypes/SimpleTypes_WordFontClasses.h"
 #include "ooxml/simpletypes/SimpleTypes_KeywordsGtoQ.h"
-#include "ooxml/simpletypes/SimpleTypes_Numbers.h"
-#include "ooxml/simpletypes/SimpleTypes_OnOff.h"
-#include "ooxml/simpletypes/SimpleTypes_Text.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedNumbers.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedOnOff.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedText.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "ooxml/simpletypes/SimpleTypes_Vml.h"
 
-#include "ooxml/simpletypes/SimpleTypes_Percent.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedPercent.h"
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 
 #include <cstring>

@@ -4,7 +4,7 @@
 // alignment) and the writer are added with the drawing model.
 
 #include "ooxml/common/Nullable.h"
-#include "ooxml/simpletypes/SimpleTypes_DrawingMathValues.h"
+#include "ooxml/simpletypes/SimpleTypes_DrawingKeywords.h"
 
 namespace XmlUtils
 {

@@ -5,8 +5,8 @@
 // the writer are added with the VML model.
 
 #include "ooxml/common/Nullable.h"
-#include "ooxml/simpletypes/SimpleTypes_Numbers.h"
-#include "ooxml/simpletypes/SimpleTypes_TextEnumsAtoF.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedNumbers.h"
+#include "ooxml/simpletypes/SimpleTypes_WordKeywords.h"
 #include "ooxml/simpletypes/SimpleTypes_VmlBorderTextShape.h"
 
 namespace OOX

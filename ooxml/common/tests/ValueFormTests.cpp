@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "ooxml/simpletypes/SimpleTypes_Colors.h"
-#include "ooxml/simpletypes/SimpleTypes_Percent.h"
-#include "ooxml/simpletypes/SimpleTypes_Text.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedColors.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedPercent.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedText.h"
 #include "ooxml/simpletypes/SimpleTypes_TextValued.h"
-#include "ooxml/simpletypes/SimpleTypes_ValueForms.h"
+#include "ooxml/simpletypes/SimpleTypes_VmlValueForms.h"
 #include "ooxml/simpletypes/SimpleTypes_Vml.h"
-#include "ooxml/xlsx/SimpleTypes_CellValues.h"
+#include "ooxml/simpletypes/SimpleTypes_SpreadsheetKeywords.h"
 
 TEST(CommonTextValues, PanoseIsTwentyCharacters)
 {

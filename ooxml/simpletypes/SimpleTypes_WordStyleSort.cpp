@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_StyleSort.h"
+#include "ooxml/simpletypes/SimpleTypes_WordStyleSort.h"
 
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 

@@ -1,4 +1,4 @@
-#include "ooxml/xlsx/SimpleTypes_CellValues.h"
+#include "ooxml/simpletypes/SimpleTypes_SpreadsheetKeywords.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_TextEnumsAtoF.h"
+#include "ooxml/simpletypes/SimpleTypes_WordKeywords.h"
 
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 

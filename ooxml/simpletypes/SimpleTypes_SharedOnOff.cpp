@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_OnOff.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedOnOff.h"
 
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 

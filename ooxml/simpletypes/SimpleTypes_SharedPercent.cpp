@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_Percent.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedPercent.h"
 
 #include <cmath>
 

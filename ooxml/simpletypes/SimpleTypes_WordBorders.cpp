@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_Borders.h"
+#include "ooxml/simpletypes/SimpleTypes_WordBorders.h"
 
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 

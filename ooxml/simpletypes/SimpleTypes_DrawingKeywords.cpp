@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_DrawingMathValues.h"
+#include "ooxml/simpletypes/SimpleTypes_DrawingKeywords.h"
 
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 

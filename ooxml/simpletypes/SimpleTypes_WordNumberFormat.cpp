@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_NumberFormat.h"
+#include "ooxml/simpletypes/SimpleTypes_WordNumberFormat.h"
 
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 

@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_Text.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedText.h"
 
 namespace SimpleTypes
 {

@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_Measures.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedMeasures.h"
 
 namespace SimpleTypes
 {

@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_Colors.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedColors.h"
 
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 

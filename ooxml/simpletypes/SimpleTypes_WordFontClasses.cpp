@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_FontClasses.h"
+#include "ooxml/simpletypes/SimpleTypes_WordFontClasses.h"
 
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 

@@ -1,6 +1,6 @@
-#include "ooxml/simpletypes/SimpleTypes_ValueForms.h"
+#include "ooxml/simpletypes/SimpleTypes_VmlValueForms.h"
 
-#include "ooxml/simpletypes/SimpleTypes_Percent.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedPercent.h"
 
 namespace SimpleTypes
 {

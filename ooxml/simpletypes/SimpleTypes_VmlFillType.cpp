@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_FillType.h"
+#include "ooxml/simpletypes/SimpleTypes_VmlFillType.h"
 
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 

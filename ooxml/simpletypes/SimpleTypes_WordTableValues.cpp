@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_TableValues.h"
+#include "ooxml/simpletypes/SimpleTypes_WordTableValues.h"
 
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 

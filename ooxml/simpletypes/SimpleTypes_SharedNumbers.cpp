@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_Numbers.h"
+#include "ooxml/simpletypes/SimpleTypes_SharedNumbers.h"
 
 #include <cstdint>
 

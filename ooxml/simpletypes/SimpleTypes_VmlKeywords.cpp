@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_VmlEnumsAtoF.h"
+#include "ooxml/simpletypes/SimpleTypes_VmlKeywords.h"
 
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 

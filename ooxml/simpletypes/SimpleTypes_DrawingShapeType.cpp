@@ -1,4 +1,4 @@
-#include "ooxml/simpletypes/SimpleTypes_ShapeType.h"
+#include "ooxml/simpletypes/SimpleTypes_DrawingShapeType.h"
 
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 
