@@ -3,7 +3,7 @@
 // is added with the settings model.
 
 #include "ooxml/common/Nullable.h"
-#include "ooxml/simpletypes/SimpleTypes_DrawingKeywords.h"
+#include "ooxml/simpletypes/SimpleTypes_WordKeywords.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedPercent.h"
 
 namespace XmlUtils

@@ -5,7 +5,7 @@
 
 #include "ooxml/common/Nullable.h"
 #include "ooxml/simpletypes/SimpleTypes_WordFontClasses.h"
-#include "ooxml/simpletypes/SimpleTypes_KeywordsGtoQ.h"
+#include "ooxml/simpletypes/SimpleTypes_WordKeywords.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedNumbers.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedOnOff.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedText.h"

@@ -33,8 +33,6 @@
 #include "ooxml/simpletypes/SimpleTypes_WordTableValues.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedText.h"
 #include "ooxml/simpletypes/SimpleTypes_WordKeywords.h"
-#include "ooxml/simpletypes/SimpleTypes_TextEnumsGtoQ.h"
-#include "ooxml/simpletypes/SimpleTypes_TextEnumsRtoZ.h"
 
 // The four constructors and the four operations every holder declares.
 #define COMPLEXTYPES_HOLDER_DECL(Name)                                                                                 \

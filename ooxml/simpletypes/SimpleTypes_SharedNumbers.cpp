@@ -108,4 +108,11 @@ namespace SimpleTypes
             return out;
         }
     }
+
+    std::wstring FormatDoubleFullPrecision(double dValue)
+    {
+        std::wstring s = Num::DoubleToString(dValue);
+        if (!s.empty() && s.back() == L'.') s.pop_back();
+        return s;
+    }
 }

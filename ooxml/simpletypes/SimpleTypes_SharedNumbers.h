@@ -258,4 +258,8 @@ namespace SimpleTypes
     protected:
         double m_dValue = 0;
     };
+
+    // A double as the C runtime's _gcvt gives it with 17 significant digits,
+    // without a trailing decimal point ("2" for 2.0); numeric cell values.
+    std::wstring FormatDoubleFullPrecision(double dValue);
 }

@@ -98,4 +98,19 @@ namespace SimpleTypes
             m_dValue = Num::ReadDouble(s);
         }
     }
+
+    double CDecimalNumberOrPercent::ParseValue(std::wstring_view s, double dDefault)
+    {
+        if (s.empty())
+            m_dValue = dDefault;
+        else
+            SetValue(s);
+        return m_dValue;
+    }
+
+    std::wstring CDecimalNumberOrPercent::ToString() const
+    {
+        if (m_bTrailingPercentSign) return Num::DoubleToString(m_dValue) + L"%";
+        return Num::IntToString(Num::TruncToInt64(m_dValue));
+    }
 }

@@ -78,7 +78,7 @@ namespace SimpleTypes
         bool IsPercent() const { return m_bTrailingPercentSign; }
         void SetValue(double d, bool bPercent) { m_dValue = d, m_bTrailingPercentSign = bPercent; }
         // As SetValue, but the empty text sets the value to dDefault (the
-        // flag stays). Returns the value. (SimpleTypes_VmlValueForms.cpp)
+        // flag stays). Returns the value.
         double ParseValue(std::wstring_view s, double dDefault);
         double ParseValueChars(const wchar_t* p)
         {

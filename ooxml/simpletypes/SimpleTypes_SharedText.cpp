@@ -64,4 +64,11 @@ namespace SimpleTypes
             if (x) return false;
         return a == 0 && b == 0 && c == 0;
     }
+
+    std::wstring CPanose::SetValue(const std::wstring& s)
+    {
+        m_sValue = s.size() > kLength ? s.substr(0, kLength) : s;
+        m_sValue.resize(kLength, L'0');
+        return m_sValue;
+    }
 }

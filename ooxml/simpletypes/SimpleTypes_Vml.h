@@ -332,4 +332,17 @@ namespace SimpleTypes::Vml
         std::wstring m_sCss;
         std::vector<std::shared_ptr<CCssProperty>> m_arrProperties;
     };
+
+    // A VML path text ("m0,0l10,10e"), kept unchanged.
+    class CVmlPath : public CStringValue
+    {
+    public:
+        CVmlPath() = default;
+        explicit CVmlPath(const std::wstring& s) : CStringValue(s) {}
+        CVmlPath& operator=(const std::wstring& s)
+        {
+            SetValue(s);
+            return *this;
+        }
+    };
 }

@@ -1,25 +1,5 @@
 #include "ooxml/simpletypes/SimpleTypes_VmlValueForms.h"
 
-#include "ooxml/simpletypes/SimpleTypes_SharedPercent.h"
-
-namespace SimpleTypes
-{
-    double CDecimalNumberOrPercent::ParseValue(std::wstring_view s, double dDefault)
-    {
-        if (s.empty())
-            m_dValue = dDefault;
-        else
-            SetValue(s);
-        return m_dValue;
-    }
-
-    std::wstring CDecimalNumberOrPercent::ToString() const
-    {
-        if (m_bTrailingPercentSign) return Num::DoubleToString(m_dValue) + L"%";
-        return Num::IntToString(Num::TruncToInt64(m_dValue));
-    }
-}
-
 namespace SimpleTypes::Vml
 {
     void CVml_TextBoxInset::ParseValue(std::wstring_view s)

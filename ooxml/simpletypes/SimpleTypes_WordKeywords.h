@@ -1,40 +1,12 @@
 #pragma once
-// Paragraph, text, section, note and document keyword values A to F.
+// Keyword values of WordprocessingML attributes (w:, w14:, w15:): paragraphs,
+// runs, breaks, sections, notes, fields, numbering, tables, frames, tabs,
+// fonts, content controls, document protection and settings.
 
 #include "ooxml/simpletypes/SimpleTypes_Base.h"
 
 namespace SimpleTypes
 {
-// clang-format off
-#define ST_LIST_SIMPLETYPES_CALIGNH(X)                                                                                 \
-    X(alignhCenter, 0, L"center")                                                                                      \
-    X(alignhInside, 1, L"inside")                                                                                      \
-    X(alignhLeft, 2, L"left")                                                                                          \
-    X(alignhOutside, 3, L"outside")                                                                                    \
-    X(alignhRight, 4, L"right")
-    // clang-format on
-    enum EAlignH : int
-    {
-        ST_LIST_SIMPLETYPES_CALIGNH(SIMPLETYPES_ENUMERATOR)
-    };
-    extern const ::SimpleTypes::KeywordSpec kCAlignHSpec;
-    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CAlignH, EAlignH, 2, kCAlignHSpec)
-
-// clang-format off
-#define ST_LIST_SIMPLETYPES_CALIGNV(X)                                                                                 \
-    X(alignvBottom, 0, L"bottom")                                                                                      \
-    X(alignvCenter, 1, L"center")                                                                                      \
-    X(alignvInside, 2, L"inside")                                                                                      \
-    X(alignvOutside, 3, L"outside")                                                                                    \
-    X(alignvTop, 4, L"top")
-    // clang-format on
-    enum EAlignV : int
-    {
-        ST_LIST_SIMPLETYPES_CALIGNV(SIMPLETYPES_ENUMERATOR)
-    };
-    extern const ::SimpleTypes::KeywordSpec kCAlignVSpec;
-    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CAlignV, EAlignV, 4, kCAlignVSpec)
-
 // clang-format off
 #define ST_LIST_SIMPLETYPES_CBRCLEAR(X)                                                                                \
     X(brclearAll, 0, L"all")                                                                                           \
@@ -61,32 +33,6 @@ namespace SimpleTypes
     };
     extern const ::SimpleTypes::KeywordSpec kCBrTypeSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CBrType, EBrType, 2, kCBrTypeSpec)
-
-// clang-format off
-#define ST_LIST_SIMPLETYPES_CBREAKBIN(X)                                                                               \
-    X(breakbinAfter, 0, L"after")                                                                                      \
-    X(breakbinBefore, 1, L"before")                                                                                    \
-    X(breakbinRepeat, 2, L"repeat")
-    // clang-format on
-    enum EBreakBin : int
-    {
-        ST_LIST_SIMPLETYPES_CBREAKBIN(SIMPLETYPES_ENUMERATOR)
-    };
-    extern const ::SimpleTypes::KeywordSpec kCBreakBinSpec;
-    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CBreakBin, EBreakBin, 2, kCBreakBinSpec)
-
-// clang-format off
-#define ST_LIST_SIMPLETYPES_CBREAKBINSUB(X)                                                                            \
-    X(breakbinsubPlusMinus, 0, L"+-")                                                                                  \
-    X(breakbinsubMinusPlus, 1, L"-+")                                                                                  \
-    X(breakbinsubMinusMinus, 2, L"--")
-    // clang-format on
-    enum EBreakBinSub : int
-    {
-        ST_LIST_SIMPLETYPES_CBREAKBINSUB(SIMPLETYPES_ENUMERATOR)
-    };
-    extern const ::SimpleTypes::KeywordSpec kCBreakBinSubSpec;
-    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CBreakBinSub, EBreakBinSub, 2, kCBreakBinSubSpec)
 
 // clang-format off
 #define ST_LIST_SIMPLETYPES_CCHARACTERSPACING(X)                                                                       \
@@ -168,31 +114,6 @@ namespace SimpleTypes
     };
     extern const ::SimpleTypes::KeywordSpec kCEmSpec;
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CEm, EEm, 3, kCEmSpec)
-
-// clang-format off
-#define ST_LIST_SIMPLETYPES_CBORDERSHADOW(X)                                                                           \
-    X(bordershadowF, 0, L"f")                                                                                          \
-    X(bordershadowT, 1, L"t")
-    // clang-format on
-    enum EBorderShadow : int
-    {
-        ST_LIST_SIMPLETYPES_CBORDERSHADOW(SIMPLETYPES_ENUMERATOR)
-    };
-    extern const ::SimpleTypes::KeywordSpec kCBorderShadowSpec;
-    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CBorderShadow, EBorderShadow, 0, kCBorderShadowSpec)
-
-// clang-format off
-#define ST_LIST_SIMPLETYPES_CALTERNATEMATHCONTENTTYPE(X)                                                               \
-    X(alternatemathOfficeopenxmlmath, 0, L"officeopenxmlmath")                                                         \
-    X(alternatemathMathml, 1, L"mathml")
-    // clang-format on
-    enum EAlternateMathContentType : int
-    {
-        ST_LIST_SIMPLETYPES_CALTERNATEMATHCONTENTTYPE(SIMPLETYPES_ENUMERATOR)
-    };
-    extern const ::SimpleTypes::KeywordSpec kCAlternateMathContentTypeSpec;
-    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CAlternateMathContentType, EAlternateMathContentType, 0,
-                              kCAlternateMathContentTypeSpec)
 
 // clang-format off
 #define ST_LIST_SIMPLETYPES_CCHAPTERSEP(X)                                                                             \
@@ -415,17 +336,692 @@ namespace SimpleTypes
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CFFTextType, EFFTextType, 5, kCFFTextTypeSpec)
 
 // clang-format off
-#define ST_LIST_SIMPLETYPES_CFTYPE(X)                                                                                  \
-    X(ftypeBar, 0, L"bar")                                                                                             \
-    X(ftypeLin, 1, L"lin")                                                                                             \
-    X(ftypeNoBar, 2, L"noBar")                                                                                         \
-    X(ftypeSkw, 3, L"skw")
+#define ST_LIST_SIMPLETYPES_CHANCHOR(X)                                                                                \
+    X(hanchorMargin, 0, L"margin")                                                                                     \
+    X(hanchorPage, 1, L"page")                                                                                         \
+    X(hanchorText, 2, L"text")
     // clang-format on
-    enum EFType : int
+    enum EHAnchor : int
     {
-        ST_LIST_SIMPLETYPES_CFTYPE(SIMPLETYPES_ENUMERATOR)
+        ST_LIST_SIMPLETYPES_CHANCHOR(SIMPLETYPES_ENUMERATOR)
     };
-    extern const ::SimpleTypes::KeywordSpec kCFTypeSpec;
-    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CFType, EFType, 0, kCFTypeSpec)
+    extern const ::SimpleTypes::KeywordSpec kCHAnchorSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CHAnchor, EHAnchor, 2, kCHAnchorSpec)
 
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CHEIGHTRULE(X)                                                                             \
+    X(heightruleAtLeast, 0, L"atLeast")                                                                                \
+    X(heightruleAuto, 1, L"auto")                                                                                      \
+    X(heightruleExact, 2, L"exact")
+    // clang-format on
+    enum EHeightRule : int
+    {
+        ST_LIST_SIMPLETYPES_CHEIGHTRULE(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCHeightRuleSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CHeightRule, EHeightRule, 1, kCHeightRuleSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CLINESPACINGRULE(X)                                                                        \
+    X(linespacingruleAtLeast, 0, L"atLeast")                                                                           \
+    X(linespacingruleAuto, 1, L"auto")                                                                                 \
+    X(linespacingruleExact, 2, L"exact")
+    // clang-format on
+    enum ELineSpacingRule : int
+    {
+        ST_LIST_SIMPLETYPES_CLINESPACINGRULE(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCLineSpacingRuleSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CLineSpacingRule, ELineSpacingRule, 1, kCLineSpacingRuleSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CHINT(X)                                                                                   \
+    X(hintCs, 0, L"cs")                                                                                                \
+    X(hintDefault, 1, L"default")                                                                                      \
+    X(hintEastAsia, 2, L"eastAsia")
+    // clang-format on
+    enum EHint : int
+    {
+        ST_LIST_SIMPLETYPES_CHINT(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCHintSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CHint, EHint, 1, kCHintSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CPTABALIGNMENT(X)                                                                          \
+    X(ptabalignmentCenter, 0, L"center")                                                                               \
+    X(ptabalignmentLeft, 1, L"left")                                                                                   \
+    X(ptabalignmentRight, 2, L"right")
+    // clang-format on
+    enum EPTabAlignment : int
+    {
+        ST_LIST_SIMPLETYPES_CPTABALIGNMENT(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCPTabAlignmentSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CPTabAlignment, EPTabAlignment, 1, kCPTabAlignmentSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CJC(X)                                                                                     \
+    X(jcBoth, 0, L"both")                                                                                              \
+    X(jcCenter, 1, L"center")                                                                                          \
+    X(jcDistribute, 2, L"distribute")                                                                                  \
+    X(jcEnd, 3, L"end")                                                                                                \
+    X(jcHighKashida, 4, L"highKashida")                                                                                \
+    X(jcLowKashida, 5, L"lowKashida")                                                                                  \
+    X(jcMediumKashida, 6, L"mediumKashida")                                                                            \
+    X(jcNumTab, 7, L"numTab")                                                                                          \
+    X(jcStart, 8, L"start")                                                                                            \
+    X(jcThaiDistribute, 9, L"thaiDistribute")                                                                          \
+    X(jcLeft, 10, L"left")                                                                                             \
+    X(jcRight, 11, L"right")
+    // clang-format on
+    enum EJc : int
+    {
+        ST_LIST_SIMPLETYPES_CJC(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCJcSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CJc, EJc, 10, kCJcSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CJCTABLE(X)                                                                                \
+    X(jctableCenter, 0, L"center")                                                                                     \
+    X(jctableEnd, 1, L"end")                                                                                           \
+    X(jctableStart, 2, L"start")                                                                                       \
+    X(jctableLeft, 3, L"left")                                                                                         \
+    X(jctableRight, 4, L"right")
+    // clang-format on
+    enum EJcTable : int
+    {
+        ST_LIST_SIMPLETYPES_CJCTABLE(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCJcTableSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CJcTable, EJcTable, 3, kCJcTableSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CLEVELSUFFIX(X)                                                                            \
+    X(levelsuffixNothing, 0, L"nothing")                                                                               \
+    X(levelsuffixSpace, 1, L"space")                                                                                   \
+    X(levelsuffixTab, 2, L"tab")
+    // clang-format on
+    enum ELevelSuffix : int
+    {
+        ST_LIST_SIMPLETYPES_CLEVELSUFFIX(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCLevelSuffixSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CLevelSuffix, ELevelSuffix, 0, kCLevelSuffixSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CLINENUMBERRESTART(X)                                                                      \
+    X(linenumberrestartContinuous, 0, L"continuous")                                                                   \
+    X(linenumberrestartNewPage, 1, L"newPage")                                                                         \
+    X(linenumberrestartNewSection, 2, L"newSection")
+    // clang-format on
+    enum ELineNumberRestart : int
+    {
+        ST_LIST_SIMPLETYPES_CLINENUMBERRESTART(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCLineNumberRestartSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CLineNumberRestart, ELineNumberRestart, 1,
+                              kCLineNumberRestartSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CLOCK(X)                                                                                   \
+    X(lockContentLocked, 0, L"contentLocked")                                                                          \
+    X(lockSdtContentLocked, 1, L"sdtContentLocked")                                                                    \
+    X(lockSdtLocked, 2, L"sdtLocked")                                                                                  \
+    X(lockUnlocked, 3, L"unlocked")
+    // clang-format on
+    enum ELock : int
+    {
+        ST_LIST_SIMPLETYPES_CLOCK(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCLockSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CLock, ELock, 3, kCLockSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CMERGE(X)                                                                                  \
+    X(mergeContinue, 0, L"continue")                                                                                   \
+    X(mergeRestart, 1, L"restart")
+    // clang-format on
+    enum EMerge : int
+    {
+        ST_LIST_SIMPLETYPES_CMERGE(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCMergeSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CMerge, EMerge, 0, kCMergeSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CMULTILEVELTYPE(X)                                                                         \
+    X(multileveltypeHybridMultilevel, 0, L"hybridMultilevel")                                                          \
+    X(multileveltypeMultilevel, 1, L"multilevel")                                                                      \
+    X(multileveltypeSingleLevel, 2, L"singleLevel")
+    // clang-format on
+    enum EMultiLevelType : int
+    {
+        ST_LIST_SIMPLETYPES_CMULTILEVELTYPE(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCMultiLevelTypeSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CMultiLevelType, EMultiLevelType, 2, kCMultiLevelTypeSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CPROOFERR(X)                                                                               \
+    X(prooferrGramEnd, 0, L"gramEnd")                                                                                  \
+    X(prooferrGramStart, 1, L"gramStart")                                                                              \
+    X(prooferrSpellEnd, 2, L"spellEnd")                                                                                \
+    X(prooferrSpellStart, 3, L"spellStart")
+    // clang-format on
+    enum EProofErr : int
+    {
+        ST_LIST_SIMPLETYPES_CPROOFERR(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCProofErrSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CProofErr, EProofErr, 3, kCProofErrSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CHDRFTR(X)                                                                                 \
+    X(hdrftrDefault, 0, L"default")                                                                                    \
+    X(hdrftrEven, 1, L"even")                                                                                          \
+    X(hdrftrFirst, 2, L"first")
+    // clang-format on
+    enum EHdrFtr : int
+    {
+        ST_LIST_SIMPLETYPES_CHDRFTR(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCHdrFtrSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CHdrFtr, EHdrFtr, 0, kCHdrFtrSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CPAGEBORDERDISPLAY(X)                                                                      \
+    X(pageborderdisplayAllPages, 0, L"allPages")                                                                       \
+    X(pageborderdisplayFirstPage, 1, L"firstPage")                                                                     \
+    X(pageborderdisplayNotFirstPage, 2, L"notFirstPage")
+    // clang-format on
+    enum EPageBorderDisplay : int
+    {
+        ST_LIST_SIMPLETYPES_CPAGEBORDERDISPLAY(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCPageBorderDisplaySpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CPageBorderDisplay, EPageBorderDisplay, 0,
+                              kCPageBorderDisplaySpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CPAGEBORDEROFFSET(X)                                                                       \
+    X(pageborderoffsetPage, 0, L"page")                                                                                \
+    X(pageborderoffsetText, 1, L"text")
+    // clang-format on
+    enum EPageBorderOffset : int
+    {
+        ST_LIST_SIMPLETYPES_CPAGEBORDEROFFSET(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCPageBorderOffsetSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CPageBorderOffset, EPageBorderOffset, 0,
+                              kCPageBorderOffsetSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CPAGEBORDERZORDER(X)                                                                       \
+    X(pageborderzorderBack, 0, L"back")                                                                                \
+    X(pageborderzorderFront, 1, L"front")
+    // clang-format on
+    enum EPageBorderZOrder : int
+    {
+        ST_LIST_SIMPLETYPES_CPAGEBORDERZORDER(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCPageBorderZOrderSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CPageBorderZOrder, EPageBorderZOrder, 0,
+                              kCPageBorderZOrderSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CPAGEORIENTATION(X)                                                                        \
+    X(pageorientationLandscape, 0, L"landscape")                                                                       \
+    X(pageorientationPortrait, 1, L"portrait")
+    // clang-format on
+    enum EPageOrientation : int
+    {
+        ST_LIST_SIMPLETYPES_CPAGEORIENTATION(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCPageOrientationSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CPageOrientation, EPageOrientation, 1, kCPageOrientationSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CRESTARTNUMBER(X)                                                                          \
+    X(restartnumberContinuous, 0, L"continuous")                                                                       \
+    X(restartnumberEachSect, 1, L"eachSect")                                                                           \
+    X(restartnumberEachPage, 2, L"eachPage")
+    // clang-format on
+    enum ERestartNumber : int
+    {
+        ST_LIST_SIMPLETYPES_CRESTARTNUMBER(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCRestartNumberSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CRestartNumber, ERestartNumber, 0, kCRestartNumberSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CSECTIONMARK(X)                                                                            \
+    X(sectionmarkContinuous, 0, L"continuous")                                                                         \
+    X(sectionmarkEvenPage, 1, L"evenPage")                                                                             \
+    X(sectionmarkNextColumn, 2, L"nextColumn")                                                                         \
+    X(sectionmarkNextPage, 3, L"nextPage")                                                                             \
+    X(sectionmarkOddPage, 4, L"oddPage")
+    // clang-format on
+    enum ESectionMark : int
+    {
+        ST_LIST_SIMPLETYPES_CSECTIONMARK(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCSectionMarkSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CSectionMark, ESectionMark, 3, kCSectionMarkSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CTABJC(X)                                                                                  \
+    X(tabjcBar, 0, L"bar")                                                                                             \
+    X(tabjcCenter, 1, L"center")                                                                                       \
+    X(tabjcClear, 2, L"clear")                                                                                         \
+    X(tabjcDecimal, 3, L"decimal")                                                                                     \
+    X(tabjcEnd, 4, L"end")                                                                                             \
+    X(tabjcNum, 5, L"num")                                                                                             \
+    X(tabjcStart, 6, L"start")                                                                                         \
+    X(tabjcRight, 7, L"right")                                                                                         \
+    X(tabjcLeft, 8, L"left")
+    // clang-format on
+    enum ETabJc : int
+    {
+        ST_LIST_SIMPLETYPES_CTABJC(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCTabJcSpec;
+    SIMPLETYPES_KEYWORD_CLASS_FD(::SimpleTypes::CSimpleType, CTabJc, ETabJc, 8, 2, kCTabJcSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CTABTLC(X)                                                                                 \
+    X(tabtlcDot, 0, L"dot")                                                                                            \
+    X(tabtlcHeavy, 1, L"heavy")                                                                                        \
+    X(tabtlcHyphen, 2, L"hyphen")                                                                                      \
+    X(tabtlcMiddleDot, 3, L"middleDot")                                                                                \
+    X(tabtlcNone, 4, L"none")                                                                                          \
+    X(tabtlcUnderscore, 5, L"underscore")
+    // clang-format on
+    enum ETabTlc : int
+    {
+        ST_LIST_SIMPLETYPES_CTABTLC(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCTabTlcSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTabTlc, ETabTlc, 4, kCTabTlcSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CTEXTALIGNMENT(X)                                                                          \
+    X(textalignmentAuto, 0, L"auto")                                                                                   \
+    X(textalignmentBaseline, 1, L"baseline")                                                                           \
+    X(textalignmentBottom, 2, L"bottom")                                                                               \
+    X(textalignmentCenter, 3, L"center")                                                                               \
+    X(textalignmentTop, 4, L"top")
+    // clang-format on
+    enum ETextAlignment : int
+    {
+        ST_LIST_SIMPLETYPES_CTEXTALIGNMENT(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCTextAlignmentSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTextAlignment, ETextAlignment, 0, kCTextAlignmentSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CTEXTDIRECTION(X)                                                                          \
+    X(textdirectionLrTb, 0, L"lrTb")                                                                                   \
+    X(textdirectionTbRl, 1, L"tbRl")                                                                                   \
+    X(textdirectionBtLr, 2, L"btLr")                                                                                   \
+    X(textdirectionLrTbV, 3, L"lrTbV")                                                                                 \
+    X(textdirectionTbRlV, 4, L"tbRlV")                                                                                 \
+    X(textdirectionTbLrV, 5, L"tbLrV")
+    // clang-format on
+    enum ETextDirection : int
+    {
+        ST_LIST_SIMPLETYPES_CTEXTDIRECTION(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCTextDirectionSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTextDirection, ETextDirection, 0, kCTextDirectionSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CTEXTEFFECT(X)                                                                             \
+    X(texteffectAntsBlack, 0, L"antsBlack")                                                                            \
+    X(texteffectAntsRed, 1, L"antsRed")                                                                                \
+    X(texteffectBlinkBackground, 2, L"blinkBackground")                                                                \
+    X(texteffectLights, 3, L"lights")                                                                                  \
+    X(texteffectNone, 4, L"none")                                                                                      \
+    X(texteffectShimmer, 5, L"shimmer")                                                                                \
+    X(texteffectSparkle, 6, L"sparkle")
+    // clang-format on
+    enum ETextEffect : int
+    {
+        ST_LIST_SIMPLETYPES_CTEXTEFFECT(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCTextEffectSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTextEffect, ETextEffect, 4, kCTextEffectSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CTEXTBOXTIGHTWRAP(X)                                                                       \
+    X(textboxtightwrapAllLines, 0, L"allLines")                                                                        \
+    X(textboxtightwrapFirstAndLastLine, 1, L"firstAndLastLine")                                                        \
+    X(textboxtightwrapFirstLineOnly, 2, L"firstLineOnly")                                                              \
+    X(textboxtightwrapLastLineOnly, 3, L"lastLineOnly")                                                                \
+    X(textboxtightwrapNone, 4, L"none")
+    // clang-format on
+    enum ETextboxTightWrap : int
+    {
+        ST_LIST_SIMPLETYPES_CTEXTBOXTIGHTWRAP(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCTextboxTightWrapSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTextboxTightWrap, ETextboxTightWrap, 4,
+                              kCTextboxTightWrapSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CVERTICALALIGNRUN(X)                                                                       \
+    X(verticalalignrunBaseline, 0, L"baseline")                                                                        \
+    X(verticalalignrunSubscript, 1, L"subscript")                                                                      \
+    X(verticalalignrunSuperscript, 2, L"superscript")
+    // clang-format on
+    enum EVerticalAlignRun : int
+    {
+        ST_LIST_SIMPLETYPES_CVERTICALALIGNRUN(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCVerticalAlignRunSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CVerticalAlignRun, EVerticalAlignRun, 0,
+                              kCVerticalAlignRunSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CSHD(X)                                                                                    \
+    X(shdClear, 0, L"clear")                                                                                           \
+    X(shdNil, 1, L"nil")                                                                                               \
+    X(shdDiagCross, 2, L"diagCross")                                                                                   \
+    X(shdDiagStripe, 3, L"diagStripe")                                                                                 \
+    X(shdHorzCross, 4, L"horzCross")                                                                                   \
+    X(shdHorzStripe, 5, L"horzStripe")                                                                                 \
+    X(shdPct10, 6, L"pct10")                                                                                           \
+    X(shdPct12, 7, L"pct12")                                                                                           \
+    X(shdPct15, 8, L"pct15")                                                                                           \
+    X(shdPct20, 9, L"pct20")                                                                                           \
+    X(shdPct25, 10, L"pct25")                                                                                          \
+    X(shdPct30, 11, L"pct30")                                                                                          \
+    X(shdPct35, 12, L"pct35")                                                                                          \
+    X(shdPct37, 13, L"pct37")                                                                                          \
+    X(shdPct40, 14, L"pct40")                                                                                          \
+    X(shdPct45, 15, L"pct45")                                                                                          \
+    X(shdPct5, 16, L"pct5")                                                                                            \
+    X(shdPct50, 17, L"pct50")                                                                                          \
+    X(shdPct55, 18, L"pct55")                                                                                          \
+    X(shdPct60, 19, L"pct60")                                                                                          \
+    X(shdPct62, 20, L"pct62")                                                                                          \
+    X(shdPct65, 21, L"pct65")                                                                                          \
+    X(shdPct70, 22, L"pct70")                                                                                          \
+    X(shdPct75, 23, L"pct75")                                                                                          \
+    X(shdPct80, 24, L"pct80")                                                                                          \
+    X(shdPct85, 25, L"pct85")                                                                                          \
+    X(shdPct87, 26, L"pct87")                                                                                          \
+    X(shdPct90, 27, L"pct90")                                                                                          \
+    X(shdPct95, 28, L"pct95")                                                                                          \
+    X(shdReverseDiagStripe, 29, L"reverseDiagStripe")                                                                  \
+    X(shdSolid, 30, L"solid")                                                                                          \
+    X(shdThinDiagCross, 31, L"thinDiagCross")                                                                          \
+    X(shdThinDiagStripe, 32, L"thinDiagStripe")                                                                        \
+    X(shdThinHorzCross, 33, L"thinHorzCross")                                                                          \
+    X(shdThinHorzStripe, 34, L"thinHorzStripe")                                                                        \
+    X(shdThinReverseDiagStripe, 35, L"thinReverseDiagStripe")                                                          \
+    X(shdThinVertStripe, 36, L"thinVertStripe")                                                                        \
+    X(shdVertStripe, 37, L"vertStripe")
+    // clang-format on
+    enum EShd : int
+    {
+        ST_LIST_SIMPLETYPES_CSHD(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCShdSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CShd, EShd, 30, kCShdSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CTHEME(X)                                                                                  \
+    X(themeMajorAscii, 0, L"majorAscii")                                                                               \
+    X(themeMajorBidi, 1, L"majorBidi")                                                                                 \
+    X(themeMajorEastAsia, 2, L"majorEastAsia")                                                                         \
+    X(themeMajorHAnsi, 3, L"majorHAnsi")                                                                               \
+    X(themeMinorAscii, 4, L"minorAscii")                                                                               \
+    X(themeMinorBidi, 5, L"minorBidi")                                                                                 \
+    X(themeMinorEastAsia, 6, L"minorEastAsia")                                                                         \
+    X(themeMinorHAnsi, 7, L"minorHAnsi")
+    // clang-format on
+    enum ETheme : int
+    {
+        ST_LIST_SIMPLETYPES_CTHEME(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCThemeSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CTheme, ETheme, 0, kCThemeSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CTHEMECOLOR(X)                                                                             \
+    X(themecolorAccent1, 0, L"accent1")                                                                                \
+    X(themecolorAccent2, 1, L"accent2")                                                                                \
+    X(themecolorAccent3, 2, L"accent3")                                                                                \
+    X(themecolorAccent4, 3, L"accent4")                                                                                \
+    X(themecolorAccent5, 4, L"accent5")                                                                                \
+    X(themecolorAccent6, 5, L"accent6")                                                                                \
+    X(themecolorBackground1, 6, L"background1")                                                                        \
+    X(themecolorBackground2, 7, L"background2")                                                                        \
+    X(themecolorDark1, 8, L"dark1")                                                                                    \
+    X(themecolorDark2, 9, L"dark2")                                                                                    \
+    X(themecolorFollowedHyperlink, 10, L"followedHyperlink")                                                           \
+    X(themecolorHyperlink, 11, L"hyperlink")                                                                           \
+    X(themecolorLight1, 12, L"light1")                                                                                 \
+    X(themecolorLight2, 13, L"light2")                                                                                 \
+    X(themecolorNone, 14, L"none")                                                                                     \
+    X(themecolorText1, 15, L"text1")                                                                                   \
+    X(themecolorText2, 16, L"text2")
+    // clang-format on
+    enum EThemeColor : int
+    {
+        ST_LIST_SIMPLETYPES_CTHEMECOLOR(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCThemeColorSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CThemeColor, EThemeColor, 14, kCThemeColorSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CUNDERLINE(X)                                                                              \
+    X(underlineDash, 0, L"dash")                                                                                       \
+    X(underlineDashDotDotHeavy, 1, L"dashDotDotHeavy")                                                                 \
+    X(underlineDashDotHeavy, 2, L"dashDotHeavy")                                                                       \
+    X(underlineDashedHeavy, 3, L"dashedHeavy")                                                                         \
+    X(underlineDashLong, 4, L"dashLong")                                                                               \
+    X(underlineDashLongHeavy, 5, L"dashLongHeavy")                                                                     \
+    X(underlineDotDash, 6, L"dotDash")                                                                                 \
+    X(underlineDotDotDash, 7, L"dotDotDash")                                                                           \
+    X(underlineDotted, 8, L"dotted")                                                                                   \
+    X(underlineDottedHeavy, 9, L"dottedHeavy")                                                                         \
+    X(underlineDouble, 10, L"double")                                                                                  \
+    X(underlineNone, 11, L"none")                                                                                      \
+    X(underlineSingle, 12, L"single")                                                                                  \
+    X(underlineThick, 13, L"thick")                                                                                    \
+    X(underlineWave, 14, L"wave")                                                                                      \
+    X(underlineWavyDouble, 15, L"wavyDouble")                                                                          \
+    X(underlineWavyHeavy, 16, L"wavyHeavy")                                                                            \
+    X(underlineWords, 17, L"words")
+    // clang-format on
+    enum EUnderline : int
+    {
+        ST_LIST_SIMPLETYPES_CUNDERLINE(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCUnderlineSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CUnderline, EUnderline, 11, kCUnderlineSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CVERTICALJC(X)                                                                             \
+    X(verticaljcBoth, 0, L"both")                                                                                      \
+    X(verticaljcBottom, 1, L"bottom")                                                                                  \
+    X(verticaljcCenter, 2, L"center")                                                                                  \
+    X(verticaljcTop, 3, L"top")
+    // clang-format on
+    enum EVerticalJc : int
+    {
+        ST_LIST_SIMPLETYPES_CVERTICALJC(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCVerticalJcSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CVerticalJc, EVerticalJc, 3, kCVerticalJcSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CWRAP(X)                                                                                   \
+    X(wrapAround, 0, L"around")                                                                                        \
+    X(wrapAuto, 1, L"auto")                                                                                            \
+    X(wrapNone, 2, L"none")                                                                                            \
+    X(wrapNotBeside, 3, L"notBeside")                                                                                  \
+    X(wrapThrough, 4, L"through")                                                                                      \
+    X(wrapTight, 5, L"tight")
+    // clang-format on
+    enum EWrap : int
+    {
+        ST_LIST_SIMPLETYPES_CWRAP(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCWrapSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CWrap, EWrap, 1, kCWrapSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CVANCHOR(X)                                                                                \
+    X(vanchorMargin, 0, L"margin")                                                                                     \
+    X(vanchorPage, 1, L"page")                                                                                         \
+    X(vanchorText, 2, L"text")
+    // clang-format on
+    enum EVAnchor : int
+    {
+        ST_LIST_SIMPLETYPES_CVANCHOR(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCVAnchorSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CVAnchor, EVAnchor, 2, kCVAnchorSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_COPTIMIZEFORBROWSERTARGET(X)                                                               \
+    X(optimizeforbrowsertargetW3CXHTMLCSS1, 0, L"W3C XHTML+CSS1")                                                      \
+    X(optimizeforbrowsertargetW3CHTML4CSS1, 1, L"W3C HTML4+CSS1")                                                      \
+    X(optimizeforbrowsertargetW3CXHTMLCSS2, 2, L"W3C XHTML+CSS2")                                                      \
+    X(optimizeforbrowsertargetW3CHTML4CSS2, 3, L"W3C HTML4+CSS2")
+    // clang-format on
+    enum EOptimizeForBrowserTarget : int
+    {
+        ST_LIST_SIMPLETYPES_COPTIMIZEFORBROWSERTARGET(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCOptimizeForBrowserTargetSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, COptimizeForBrowserTarget, EOptimizeForBrowserTarget, 3,
+                              kCOptimizeForBrowserTargetSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CPTABLEADER(X)                                                                             \
+    X(ptableaderDot, 0, L"dot")                                                                                        \
+    X(ptableaderHyphen, 1, L"hyphen")                                                                                  \
+    X(ptableaderMiddleDot, 2, L"middleDot")                                                                            \
+    X(ptableaderNone, 3, L"none")                                                                                      \
+    X(ptableaderUnderscore, 4, L"underscore")
+    // clang-format on
+    enum EPTabLeader : int
+    {
+        ST_LIST_SIMPLETYPES_CPTABLEADER(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCPTabLeaderSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CPTabLeader, EPTabLeader, 3, kCPTabLeaderSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CPTABRELATIVETO(X)                                                                         \
+    X(ptabrelativetoIndent, 0, L"indent")                                                                              \
+    X(ptabrelativetoMargin, 1, L"margin")
+    // clang-format on
+    enum EPTabRelativeTo : int
+    {
+        ST_LIST_SIMPLETYPES_CPTABRELATIVETO(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCPTabRelativeToSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CPTabRelativeTo, EPTabRelativeTo, 0, kCPTabRelativeToSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CPROOF(X)                                                                                  \
+    X(proofClean, 0, L"clean")                                                                                         \
+    X(proofDirty, 1, L"dirty")
+    // clang-format on
+    enum EProof : int
+    {
+        ST_LIST_SIMPLETYPES_CPROOF(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCProofSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CProof, EProof, 1, kCProofSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CPITCH(X)                                                                                  \
+    X(pitchDefault, 0, L"default")                                                                                     \
+    X(pitchFixed, 1, L"fixed")                                                                                         \
+    X(pitchVariable, 2, L"variable")
+    // clang-format on
+    enum EPitch : int
+    {
+        ST_LIST_SIMPLETYPES_CPITCH(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCPitchSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CPitch, EPitch, 0, kCPitchSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CVIEW(X)                                                                                   \
+    X(viewMasterPages, 0, L"masterPages")                                                                              \
+    X(viewNone, 1, L"none")                                                                                            \
+    X(viewNormal, 2, L"normal")                                                                                        \
+    X(viewOutline, 3, L"outline")                                                                                      \
+    X(viewPrint, 4, L"print")                                                                                          \
+    X(viewWeb, 5, L"web")
+    // clang-format on
+    enum EView : int
+    {
+        ST_LIST_SIMPLETYPES_CVIEW(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCViewSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CView, EView, 1, kCViewSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CZOOM(X)                                                                                   \
+    X(zoomBestFit, 0, L"bestFit")                                                                                      \
+    X(zoomFullPage, 1, L"fullPage")                                                                                    \
+    X(zoomNone, 2, L"none")                                                                                            \
+    X(zoomTextFit, 3, L"textFit")
+    // clang-format on
+    enum EZoom : int
+    {
+        ST_LIST_SIMPLETYPES_CZOOM(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCZoomSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CZoom, EZoom, 2, kCZoomSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CSTYLETYPE(X)                                                                              \
+    X(styletypeCharacter, 0, L"character")                                                                             \
+    X(styletypeNumbering, 1, L"numbering")                                                                             \
+    X(styletypeParagraph, 2, L"paragraph")                                                                             \
+    X(styletypeTable, 3, L"table")
+    // clang-format on
+    enum EStyleType : int
+    {
+        ST_LIST_SIMPLETYPES_CSTYLETYPE(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCStyleTypeSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CStyleType, EStyleType, 2, kCStyleTypeSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CSDTAPPEARANCE(X)                                                                          \
+    X(sdtappearanceTags, 0, L"tags")                                                                                   \
+    X(sdtappearanceBoundingBox, 1, L"boundingBox")                                                                     \
+    X(sdtappearanceHidden, 2, L"hidden")
+    // clang-format on
+    enum ESdtAppearance : int
+    {
+        ST_LIST_SIMPLETYPES_CSDTAPPEARANCE(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCSdtAppearanceSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CSdtAppearance, ESdtAppearance, 1, kCSdtAppearanceSpec)
+
+// clang-format off
+#define ST_LIST_SIMPLETYPES_CSDTDATEMAPPINGTYPE(X)                                                                     \
+    X(sdtdatemappingtypeDate, 0, L"date")                                                                              \
+    X(sdtdatemappingtypeDateTime, 1, L"dateTime")                                                                      \
+    X(sdtdatemappingtypeText, 2, L"text")
+    // clang-format on
+    enum ESdtDateMappingType : int
+    {
+        ST_LIST_SIMPLETYPES_CSDTDATEMAPPINGTYPE(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCSdtDateMappingTypeSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CSdtDateMappingType, ESdtDateMappingType, 2,
+                              kCSdtDateMappingTypeSpec)
 }

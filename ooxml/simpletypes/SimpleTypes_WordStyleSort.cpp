@@ -24,11 +24,4 @@ namespace SimpleTypes
     // clang-format on
     SIMPLETYPES_SPEC(kCStyleSortNameSpec, ST_STYLESORT_NAMES, , 0, L"default")
     SIMPLETYPES_SPEC(kCStyleSortCodeSpec, ST_STYLESORT_CODES, , 0, L"0000")
-
-    std::wstring FormatDoubleFullPrecision(double dValue)
-    {
-        std::wstring s = Num::DoubleToString(dValue);
-        if (!s.empty() && s.back() == L'.') s.pop_back();
-        return s;
-    }
 }

@@ -38,8 +38,4 @@ namespace SimpleTypes
 
         bool writeNames = false;
     };
-
-    // A double as the C runtime's _gcvt gives it with 17 significant digits,
-    // without a trailing decimal point ("2" for 2.0); numeric cell values.
-    std::wstring FormatDoubleFullPrecision(double dValue);
 }

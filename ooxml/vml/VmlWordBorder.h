@@ -6,7 +6,7 @@
 
 #include "ooxml/common/Nullable.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedNumbers.h"
-#include "ooxml/simpletypes/SimpleTypes_WordKeywords.h"
+#include "ooxml/simpletypes/SimpleTypes_VmlKeywords.h"
 #include "ooxml/simpletypes/SimpleTypes_VmlBorderTextShape.h"
 
 namespace OOX

@@ -6,7 +6,6 @@
 #include "ooxml/simpletypes/SimpleTypes_SharedColors.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedPercent.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedText.h"
-#include "ooxml/simpletypes/SimpleTypes_TextValued.h"
 #include "ooxml/simpletypes/SimpleTypes_VmlValueForms.h"
 #include "ooxml/simpletypes/SimpleTypes_Vml.h"
 #include "ooxml/simpletypes/SimpleTypes_SpreadsheetKeywords.h"
