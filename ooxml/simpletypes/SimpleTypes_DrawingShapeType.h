@@ -1,5 +1,5 @@
 #pragma once
-// Preset shape geometry names.
+// DrawingML preset shape geometry names (VML shapes read them too).
 
 #include "ooxml/simpletypes/SimpleTypes_Base.h"
 

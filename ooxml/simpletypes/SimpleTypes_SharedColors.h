@@ -1,7 +1,9 @@
 #pragma once
 // Colour values: DrawingML preset colour names (CPresetColorVal), the
 // hexadecimal colours of WordprocessingML (CHexColor), the VML colour texts
-// (CColorType) and the text highlight colours (CHighlightColor).
+// (CColorType) and the text highlight colours (CHighlightColor). They stay
+// together: the hexadecimal colour also reads preset names, and the VML
+// colour prints its components as the hexadecimal colour does.
 
 #include "ooxml/simpletypes/SimpleTypes_Base.h"
 

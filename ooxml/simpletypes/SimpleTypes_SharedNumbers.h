@@ -1,7 +1,8 @@
 #pragma once
 // Integer-valued simple types: decimal numbers with their defaults and
 // limits, hexadecimal numbers of several widths, 64-bit EMU distances, the
-// conditional-formatting flag string and the plain double.
+// conditional-formatting flag string, the plain double and the
+// full-precision printing of numeric cell values.
 
 #include "ooxml/simpletypes/SimpleTypes_Base.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // VML value types: the vectors, matrix and polygons of VML attributes with
 // their text forms, fixed-point fractions, table limits, and the parsed
-// "style" attribute (CCssStyle with its CCssProperty list).
+// "style" attribute (CCssStyle with its CCssProperty list), and the path
+// text (CVmlPath).
 
 #include "ooxml/simpletypes/SimpleTypes_Base.h"
 
