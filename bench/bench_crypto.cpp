@@ -37,12 +37,13 @@ namespace
         ECMAEncryptor enc;
         enc.SetParameters(params);
         auto t0 = Clock::now();
-        enc.SetPassword(L"Password1234_");
+        bool encrypted = enc.SetPassword(L"Password1234_");
         auto t1 = Clock::now();
         std::vector<unsigned char> content;
-        enc.Encrypt(package.data(), package.size(), content);
+        encrypted = enc.Encrypt(package.data(), package.size(), content) && encrypted;
         auto t2 = Clock::now();
-        enc.UpdateDataIntegrity(content.data(), content.size());
+        encrypted = enc.UpdateDataIntegrity(content.data(), content.size()) && encrypted;
+        if (!encrypted) std::printf("%s: encryption failed\n", label);
         auto t3 = Clock::now();
         EncryptionParameters p;
         enc.GetParameters(p);
@@ -53,8 +54,9 @@ namespace
         const bool ok = dec.SetPassword(L"Password1234_");
         auto t5 = Clock::now();
         std::vector<unsigned char> plain;
-        dec.DecryptPackage(content.data() + 8, content.size() - 8, plain, 0);
+        const bool decrypted = dec.DecryptPackage(content.data() + 8, content.size() - 8, plain, 0);
         auto t6 = Clock::now();
+        if (!decrypted) std::printf("%s: decryption failed\n", label);
         const bool integrity = dec.CheckDataIntegrity(content.data(), content.size());
         auto t7 = Clock::now();
         plain.resize(package.size());
@@ -99,8 +101,9 @@ int main()
     const bool ok = dec.SetPassword(L"Password1234_");
     auto t1 = Clock::now();
     std::vector<unsigned char> plain;
-    dec.DecryptPackage(stream.data() + 8, stream.size() - 8, plain, 0);
+    const bool decrypted = dec.DecryptPackage(stream.data() + 8, stream.size() - 8, plain, 0);
     auto t2 = Clock::now();
+    if (!decrypted) std::printf("decryption failed\n");
     uint64_t size = 0;
     for (int i = 7; i >= 0; --i)
         size = (size << 8) | stream[static_cast<size_t>(i)];

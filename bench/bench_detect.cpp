@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     for (const auto& f : files)
     {
         CDocumentFormatChecker checker;
-        checker.DetectFormat(f.first);
+        (void)checker.DetectFormat(f.first);  // only warms the cache
     }
 
     std::map<std::string, std::pair<double, size_t>> perExtension;  // seconds, runs
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
         {
             const auto t0 = std::chrono::steady_clock::now();
             CDocumentFormatChecker checker;
-            checker.DetectFormat(path);
+            checksum += checker.DetectFormat(path) ? 1 : 0;
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             checksum += checker.nFileType + (checker.bMacroEnabled ? 1 : 0);
             total += s;

@@ -84,7 +84,7 @@ int main()
     fonts->GetFontList()->SerializeToBuffer(&buffer, &size, L"", false, 1);
     auto t1 = Clock::now();
     CFontList reread;
-    reread.LoadSelectionBuffer(buffer, static_cast<size_t>(size), L"/x");
+    if (!reread.LoadSelectionBuffer(buffer, static_cast<size_t>(size), L"/x")) std::printf("catalogue file unreadable\n");
     auto t2 = Clock::now();
     std::printf("catalogue file: %d bytes, write %.2f ms, read %.2f ms\n", size, Ms(t0, t1), Ms(t1, t2));
     delete[] buffer;

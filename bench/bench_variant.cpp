@@ -71,7 +71,7 @@ namespace
             if (result != 0)
             {
                 std::printf("chain failed on %s: %08x\n", source.c_str(), static_cast<unsigned>(result));
-                NSDirectory::DeleteDirectory(work, true);
+                (void)NSDirectory::DeleteDirectory(work, true);  // cleanup only
                 return;
             }
             chain.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
@@ -82,14 +82,18 @@ namespace
             quiet.stderrPath = L"/dev/null";
             const std::wstring unpacked = work + L"/tools";
             auto t2 = Clock::now();
-            NSProcess::Run(std::wstring(L"unzip"), {L"-q", src, L"-d", unpacked}, quiet);
+            const bool unzipped =
+                NSProcess::Run(std::wstring(L"unzip"), {L"-q", src, L"-d", unpacked}, quiet).Succeeded();
             NSProcess::CRunOptions inFolder = quiet;
             inFolder.workingDirectory = unpacked;
-            NSProcess::Run(std::wstring(L"zip"), {L"-q", L"-r", L"-X", work + L"/tools.xlsx", L"."}, inFolder);
+            const bool zipped =
+                NSProcess::Run(std::wstring(L"zip"), {L"-q", L"-r", L"-X", work + L"/tools.xlsx", L"."}, inFolder)
+                    .Succeeded();
+            if (!unzipped || !zipped) std::printf("unzip/zip failed on %s\n", source.c_str());
             auto t3 = Clock::now();
             tools.push_back(std::chrono::duration<double, std::milli>(t3 - t2).count());
 
-            NSDirectory::DeleteDirectory(work, true);
+            (void)NSDirectory::DeleteDirectory(work, true);  // cleanup only
         }
         std::error_code ec;
         const auto size = std::filesystem::file_size(source, ec);

@@ -202,7 +202,7 @@ int main()
         }
         {
             XmlUtils::CXmlLiteReader m;
-            m.FromStringA(xml);
+            if (!m.FromStringA(xml)) std::printf("not well-formed\n");
             model = WalkStats();
             const auto a = Clock::now();
             m.ReadNextNode();
@@ -217,7 +217,7 @@ int main()
     {
         XmlUtils::CXmlLiteReader r;
         const auto a = Clock::now();
-        r.FromFile(NSUnicode::Utf8ToWide(path));
+        if (!r.FromFile(NSUnicode::Utf8ToWide(path))) std::printf("not well-formed\n");
         fromFile.push_back(Seconds(a, Clock::now()));
     }
 

@@ -43,8 +43,7 @@ namespace NSConverter
         if (overrideXml && !overrideXml->empty())
         {
             XmlUtils::CXmlNode overrideRoot;
-            if (!overrideRoot.FromXmlString(*overrideXml)) return false;
-            params.FromXmlNode(overrideRoot);
+            if (!overrideRoot.FromXmlString(*overrideXml) || !params.FromXmlNode(overrideRoot)) return false;
         }
         return true;
     }

@@ -28,7 +28,7 @@ namespace NSConverter
 
     // Reads the parameters file and the optional override into params; false
     // when either does not parse. Nothing runs.
-    bool LoadTaskParams(const std::wstring& paramsFile, const std::wstring* overrideXml, CTaskParams& params);
+    [[nodiscard]] bool LoadTaskParams(const std::wstring& paramsFile, const std::wstring* overrideXml, CTaskParams& params);
 
     // Macro-detection mode: 0x80040307 when the format checker recognises the
     // file and reports macros, else 0. Writes nothing.

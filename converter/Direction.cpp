@@ -6,6 +6,7 @@
 #include "converter/chains/ChainSteps.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
+#include "platform/bedrock/Log.h"
 #include "platform/bedrock/StringExt.h"
 #include "platform/bedrock/SystemPath.h"
 
@@ -130,7 +131,7 @@ namespace NSConverter
         if (!file.OpenFile(path)) return -1;
         unsigned char bytes[3] = {0, 0, 0};
         size_t read = 0;
-        file.ReadFile(bytes, 3, read);
+        (void)file.ReadFile(bytes, 3, read);  // read stays 0 when nothing can be read: an empty file
         if (read == 0) return kCodePageUtf8;
         if (read == 1) return -1;
         if (bytes[0] == 0xFF && bytes[1] == 0xFE) return kCodePageUtf16Le;
@@ -145,7 +146,7 @@ namespace NSConverter
         if (!file.OpenFile(path)) return 0;
         unsigned char buffer[1000];
         size_t read = 0;
-        file.ReadFile(buffer, sizeof(buffer), read);
+        (void)file.ReadFile(buffer, sizeof(buffer), read);  // read stays 0 when nothing can be read: no delimiter
 
         // Counts in code order: tab, semicolon, colon, comma, space.
         int counts[5] = {0, 0, 0, 0, 0};
@@ -191,7 +192,11 @@ namespace NSConverter
             const int codePage = DetectTextEncoding(source);
             if (codePage < 0)
             {
-                if (!params.GetDontSaveAdditional()) CopySourceAsOrigin(source, target);
+                if (!params.GetDontSaveAdditional() && !target.empty() && !CopySourceAsOrigin(source, target))
+                {
+                    NSLog::Print(L"Couldn't write the origin copy beside " + target);
+                    return -1;
+                }
                 return 0;
             }
             params.m_nCsvTxtEncoding = codePage;
@@ -219,8 +224,18 @@ namespace NSConverter
             {
                 const std::wstring settingsPath =
                     NSSystemPath::Combine(NSSystemPath::GetDirectoryName(target), L"settings.json");
-                NSFile::CFileBinary::SaveToFile(settingsPath, BuildTextSettingsJson(codePage, delimiter), false);
-                CopySourceAsOrigin(source, target);
+                if (!NSFile::CFileBinary::SaveToFile(settingsPath, BuildTextSettingsJson(codePage, delimiter), false))
+                {
+                    NSLog::Print(L"Couldn't write " + settingsPath);
+                    return -1;
+                }
+                if (!CopySourceAsOrigin(source, target))
+                {
+                    // The caller asks the user with both files or neither.
+                    (void)NSFile::CFileBinary::Remove(settingsPath);
+                    NSLog::Print(L"Couldn't write the origin copy beside " + target);
+                    return -1;
+                }
             }
             return 0;
         }
@@ -245,7 +260,9 @@ namespace NSConverter
             }
         }
 
-        if (CheckTextSourceOptions(params) == 0) return DIRECTION_NONE;
+        const int textCheck = CheckTextSourceOptions(params);
+        if (textCheck < 0) return DIRECTION_WRITE_FAILED;
+        if (textCheck == 0) return DIRECTION_NONE;
 
         if (params.m_oMailMergeSend) return DIRECTION_MAIL_MERGE;
         if (IsDocument(from)) return DIRECTION_FROM_DOCUMENT;

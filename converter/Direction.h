@@ -1,6 +1,8 @@
 #pragma once
 // Choice of the conversion direction: a small integer naming the pair (kind
 // of source, kind of target) and so the chain of steps that runs.
+//   -1       the direction step had to write a file and could not: the
+//            task fails
 //   0        no direction: the task ends without converting
 //   1        decide from the paths (GetDirectionFromPaths)
 //   2..121   a direction: one row of Directions.def each, which also says
@@ -12,6 +14,7 @@ namespace NSConverter
 {
     class CTaskParams;
 
+    constexpr int DIRECTION_WRITE_FAILED = -1;
     constexpr int DIRECTION_NONE = 0;
     constexpr int DIRECTION_FROM_PATHS = 1;
     // DIRECTION_<NAME> for every row of the direction table.
@@ -36,8 +39,9 @@ namespace NSConverter
     int DirectionFromFormatAndExtension(int detectedFormat, const std::wstring& targetExtension);
 
     // Pre-check of plain-text and CSV sources: 1 to go on, 0 to stop (the
-    // caller must first ask the user for text options). May write
-    // "settings.json" and the "origin" copy beside the target.
+    // caller must first ask the user for text options), -1 when the files it
+    // had to write could not be written. May write "settings.json" and the
+    // "origin" copy beside the target.
     int CheckTextSourceOptions(CTaskParams& params);
     // Code page from the byte-order mark: 46 UTF-8 (or empty file), 48 UTF-16
     // LE, 49 UTF-16 BE, -1 none or unreadable.

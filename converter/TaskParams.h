@@ -85,7 +85,7 @@ namespace NSConverter
 
         // Reads every child of the root element into the members; applied again
         // to the same object it overrides key by key. Always true.
-        bool FromXmlNode(XmlUtils::CXmlNode& root);
+        [[nodiscard]] bool FromXmlNode(XmlUtils::CXmlNode& root);
         // Reads the "m_oInputLimit" entries of an "m_oInputLimits" element.
         void ReadInputLimits(XmlUtils::CXmlNode& node);
 

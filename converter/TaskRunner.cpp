@@ -59,6 +59,21 @@ namespace NSConverter
                     limits.nMaxUncompressedSize = limit.uncompressed;
             NSZip::SetDefaultLimits(limits);
         }
+
+        // The working folder holds nothing the caller asked for: one that
+        // cannot be removed is reported and does not change the task's result.
+        void RemoveWorkFolder(const std::wstring& folder)
+        {
+            if (!NSDirectory::DeleteDirectory(folder, true))
+                NSLog::Print(L"Couldn't remove the working folder " + folder);
+        }
+
+        // A target a failed task made must not pass for a result.
+        void RemoveUnfinishedTarget(const std::wstring& target)
+        {
+            if (NSFile::CFileBinary::Exists(target) && !NSFile::CFileBinary::Remove(target))
+                NSLog::Print(L"Couldn't remove the unfinished target " + target);
+        }
     }
 
     bool CheckInputLimits(const CTaskParams& params, const std::wstring& source)
@@ -71,7 +86,7 @@ namespace NSConverter
             uint64_t compressed = 0;
             uint64_t uncompressed = 0;
             COfficeUtils zip(nullptr);
-            if (zip.GetFilesSize(source, limit.templ, compressed, uncompressed) != 0)
+            if (zip.GetFilesSize(source, limit.templ, compressed, uncompressed) != NSZip::ZIP_OK)
                 continue;  // not an archive: nothing packed to limit
             if (limit.compressed != 0 && limit.compressed < compressed) return false;
             if (limit.uncompressed != 0 && limit.uncompressed < uncompressed) return false;
@@ -108,6 +123,7 @@ namespace NSConverter
         const std::wstring T = params.m_sFileTo.value_or(std::wstring());
         const int from = params.GetFormatFrom();
 
+        if (d == DIRECTION_WRITE_FAILED) return RESULT_STEP_FAILED;  // the reason is already on stderr
         if (d == DIRECTION_NONE)
         {
             if (from == FORMAT_DOCUMENT_TXT || from == FORMAT_SPREADSHEET_CSV) return RESULT_NEED_TEXT_OPTIONS;
@@ -149,7 +165,7 @@ namespace NSConverter
         if (!CheckInputLimits(params, S))
         {
             NSLog::Print(L"The source exceeds the input limits: " + S);
-            if (ownFolder) NSDirectory::DeleteDirectory(W, true);
+            if (ownFolder) RemoveWorkFolder(W);
             return RESULT_INPUT_LIMIT;
         }
 
@@ -171,12 +187,11 @@ namespace NSConverter
         const bool adoptedTargetExisted = adoptedTarget && NSFile::CFileBinary::Exists(context.target);
         if (result == RESULT_OK) result = DispatchDirection(d, context);
 
-        if (ownFolder) NSDirectory::DeleteDirectory(W, true);
+        if (ownFolder) RemoveWorkFolder(W);
         if (result != RESULT_OK)
         {
-            if (adoptedTarget && !adoptedTargetExisted && NSFile::CFileBinary::Exists(context.target))
-                NSFile::CFileBinary::Remove(context.target);
-            if (!targetExisted && NSFile::CFileBinary::Exists(T)) NSFile::CFileBinary::Remove(T);
+            if (adoptedTarget && !adoptedTargetExisted) RemoveUnfinishedTarget(context.target);
+            if (!targetExisted) RemoveUnfinishedTarget(T);
         }
 
         if (result == RESULT_OK && params.m_bChangesFailed) result = RESULT_CHANGES_FAILED;

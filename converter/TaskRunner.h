@@ -10,14 +10,14 @@ namespace NSConverter
     class CTaskParams;
     struct CChainContext;
 
-    int32_t RunTask(CTaskParams& params);
+    [[nodiscard]] int32_t RunTask(CTaskParams& params);
 
     // False when the source exceeds one of the input limits filed for the
     // task's source format.
-    bool CheckInputLimits(const CTaskParams& params, const std::wstring& source);
+    [[nodiscard]] bool CheckInputLimits(const CTaskParams& params, const std::wstring& source);
 
     // Runs the chain of a direction's row (the dispatch step of RunTask, after
     // the decrypt step): a direction without a row, or whose row has no chain,
     // is RESULT_NO_DIRECTION.
-    int32_t DispatchDirection(int direction, const CChainContext& context);
+    [[nodiscard]] int32_t DispatchDirection(int direction, const CChainContext& context);
 }

@@ -34,5 +34,5 @@ namespace CRYPT
     // key derived from the spun password hash, cut to p.keySize bytes. False
     // when a step fails or the value is shorter than the key. For RC4 the
     // decryption keystream is left loaded with the key-encryption key.
-    bool UnwrapAgilePackageKey(const _buf& spun, const EncryptionParameters& p, _buf& key);
+    [[nodiscard]] bool UnwrapAgilePackageKey(const _buf& spun, const EncryptionParameters& p, _buf& key);
 }

@@ -86,14 +86,14 @@ namespace CRYPT
     // output's length. False for unimplemented kinds, bad key or IV sizes,
     // and block-mode input that is not whole blocks when no padding is used.
     // RC4 uses the calling thread's RC4 state (LoadRc4Key), not key and IV.
-    bool DecryptWithCipher(const _buf& key, const _buf& iv, const _buf& input, _buf& output, int32_t cipherKind,
+    [[nodiscard]] bool DecryptWithCipher(const _buf& key, const _buf& iv, const _buf& input, _buf& output, int32_t cipherKind,
                            Padding padding = Padding::None);
-    bool EncryptWithCipher(const _buf& key, const _buf& iv, const _buf& input, _buf& output, int32_t cipherKind,
+    [[nodiscard]] bool EncryptWithCipher(const _buf& key, const _buf& iv, const _buf& input, _buf& output, int32_t cipherKind,
                            Padding padding = Padding::Pkcs7);
     // In-place forms for bulk data (no padding, length a whole number of
     // blocks for block modes).
-    bool DecryptInPlace(const _buf& key, const _buf& iv, unsigned char* data, size_t length, int32_t cipherKind);
-    bool EncryptInPlace(const _buf& key, const _buf& iv, unsigned char* data, size_t length, int32_t cipherKind);
+    [[nodiscard]] bool DecryptInPlace(const _buf& key, const _buf& iv, unsigned char* data, size_t length, int32_t cipherKind);
+    [[nodiscard]] bool EncryptInPlace(const _buf& key, const _buf& iv, unsigned char* data, size_t length, int32_t cipherKind);
 
     // One keyed block cipher run over many segments, each with its own IV
     // (the package segments of agile encryption): keyed once, resynchronised
@@ -103,9 +103,9 @@ namespace CRYPT
     public:
         CBulkCipher();
         ~CBulkCipher();
-        bool Init(int32_t cipherKind, const _buf& key, bool encrypt);
+        [[nodiscard]] bool Init(int32_t cipherKind, const _buf& key, bool encrypt);
         // length must be whole blocks; out may equal in.
-        bool Process(const _buf& iv, unsigned char* out, const unsigned char* in, size_t length);
+        [[nodiscard]] bool Process(const _buf& iv, unsigned char* out, const unsigned char* in, size_t length);
 
     private:
         CBulkCipher(const CBulkCipher&) = delete;
@@ -138,11 +138,11 @@ namespace CRYPT
         void SetSpinCount(int32_t count) { m_spinCount = count; }
         // False when the spin count is refused or the hash kind has no
         // implementation.
-        bool ComputeWriteProtectHash();
+        [[nodiscard]] bool ComputeWriteProtectHash();
         const std::string& GetSalt() const { return m_salt; }
         const std::string& GetHashValue() const { return m_hashValue; }
         // For checking a stored hash: compute with a given salt.
-        bool ComputeWithSalt(const std::string& salt);
+        [[nodiscard]] bool ComputeWithSalt(const std::string& salt);
 
     private:
         _buf m_password;

@@ -20,7 +20,7 @@ namespace CRYPT
         virtual void DecryptStream(unsigned char* data, size_t length, uint64_t streamPosition, size_t blockLength) = 0;
         // Takes a password, derives the keys and checks it; the result is also
         // kept as the verified state.
-        virtual bool SetPassword(const std::wstring& password) = 0;
+        [[nodiscard]] virtual bool SetPassword(const std::wstring& password) = 0;
         // Moves a keystream position (used by the XOR decryptor).
         virtual void Seek(uint64_t position) = 0;
         virtual bool IsVerified() = 0;

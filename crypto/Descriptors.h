@@ -12,17 +12,17 @@ namespace CRYPT
 {
     // The standard header, given the stream bytes after version and flags.
     // False when the input is empty or a field runs past its end.
-    bool ReadStandardHeader(const unsigned char* data, size_t length, EncryptionParameters& parameters);
+    [[nodiscard]] bool ReadStandardHeader(const unsigned char* data, size_t length, EncryptionParameters& parameters);
     // The agile XML descriptor (UTF-8). False when it does not parse, has no
     // root, or lacks the attributes of keyData, dataIntegrity or the password
     // key encryptor ("p:encryptedKey").
-    bool ReadAgileDescriptor(const std::string& xml, EncryptionParameters& parameters);
+    [[nodiscard]] bool ReadAgileDescriptor(const std::string& xml, EncryptionParameters& parameters);
     // Writes the standard header into buffer (capacity in length); length
     // becomes the bytes written. False for a null buffer, a length of 0 or
     // less, or a header that does not fit.
-    bool WriteStandardHeader(unsigned char* buffer, int& length, const EncryptionParameters& parameters);
+    [[nodiscard]] bool WriteStandardHeader(unsigned char* buffer, int& length, const EncryptionParameters& parameters);
     // The complete agile descriptor text, declaration included.
-    bool WriteAgileDescriptor(const EncryptionParameters& parameters, std::string& xml);
+    [[nodiscard]] bool WriteAgileDescriptor(const EncryptionParameters& parameters, std::string& xml);
 
     // Base64 text to bytes (empty when the text does not decode) and back
     // (one line).

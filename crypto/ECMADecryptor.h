@@ -24,7 +24,7 @@ namespace CRYPT
         void SetParameters(const EncryptionParameters& parameters);
         const EncryptionParameters& GetParameters() const { return m_parameters; }
 
-        bool SetPassword(const std::wstring& password) override;
+        [[nodiscard]] bool SetPassword(const std::wstring& password) override;
         bool IsVerified() override { return m_verified; }
         void Decrypt(unsigned char* data, size_t length, uint32_t firstSegment) override;
         // CryptoAPI RC4 only: re-keyed every blockLength bytes of the stream.
@@ -33,15 +33,15 @@ namespace CRYPT
 
         // Fills out with the decrypted bytes (as long as the input). False
         // when unverified, or the data is not whole cipher blocks.
-        bool DecryptPackage(const unsigned char* data, size_t length, std::vector<unsigned char>& out,
+        [[nodiscard]] bool DecryptPackage(const unsigned char* data, size_t length, std::vector<unsigned char>& out,
                             uint32_t firstSegment);
         // Agile: the HMAC over the complete "EncryptedPackage" stream (its
         // 8-byte size included) matches the descriptor's. Standard: true.
-        bool CheckDataIntegrity(const unsigned char* stream, size_t length);
+        [[nodiscard]] bool CheckDataIntegrity(const unsigned char* stream, size_t length);
 
     private:
-        bool DecryptRange(unsigned char* data, size_t length, uint32_t firstSegment);
-        bool PackageKey(_buf& key);
+        [[nodiscard]] bool DecryptRange(unsigned char* data, size_t length, uint32_t firstSegment);
+        [[nodiscard]] bool PackageKey(_buf& key);
 
         _buf m_password;  // UTF-16LE code units
         EncryptionParameters m_parameters;

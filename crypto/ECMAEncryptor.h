@@ -28,16 +28,16 @@ namespace CRYPT
         // system's random source and stores the encrypted verifier values
         // (and, agile, the encrypted package key) in the parameters. False
         // when the parameters are unusable.
-        bool SetPassword(const std::wstring& password);
+        [[nodiscard]] bool SetPassword(const std::wstring& password);
         // The "EncryptedPackage" content: the plain length (64-bit) and the
         // ciphertext. False (out empty) on failure.
-        bool Encrypt(const unsigned char* data, size_t length, std::vector<unsigned char>& out);
+        [[nodiscard]] bool Encrypt(const unsigned char* data, size_t length, std::vector<unsigned char>& out);
         // Agile only: a new HMAC key and the HMAC of the complete content,
         // both stored encrypted in the parameters.
-        bool UpdateDataIntegrity(const unsigned char* stream, size_t length);
+        [[nodiscard]] bool UpdateDataIntegrity(const unsigned char* stream, size_t length);
 
     private:
-        bool PackageKey(_buf& key);
+        [[nodiscard]] bool PackageKey(_buf& key);
 
         _buf m_password;  // UTF-16LE code units
         EncryptionParameters m_parameters;

@@ -62,7 +62,7 @@ namespace CRYPT
 
     // True when the sizes, counts and kinds of the record are usable for
     // deriving keys and running the cipher (checked before any of that).
-    bool CheckEncryptionParameters(const EncryptionParameters& parameters);
+    [[nodiscard]] bool CheckEncryptionParameters(const EncryptionParameters& parameters);
 
     // Output length of a hash kind: 16, 20, 32 or 64; 0 for kinds without an
     // implementation (SHA-224, SHA-384, unknown values).

@@ -15,7 +15,7 @@ namespace CRYPT
     RC4Decryptor::RC4Decryptor(const unsigned char block[48], const std::wstring& password)
     {
         std::memcpy(m_block, block, 48);
-        SetPassword(password);
+        (void)SetPassword(password);  // whether it opens is asked with IsVerified()
     }
 
     RC4Decryptor::~RC4Decryptor() = default;
@@ -44,7 +44,7 @@ namespace CRYPT
     XORDecryptor::XORDecryptor(int method, uint16_t key, uint16_t verifier, const std::wstring& password)
         : m_key(key), m_verifier(verifier), m_method(method)
     {
-        SetPassword(password);
+        (void)SetPassword(password);  // whether it opens is asked with IsVerified()
     }
 
     XORDecryptor::~XORDecryptor() = default;

@@ -26,7 +26,7 @@ namespace CRYPT
         ~RC4Decryptor() override;
         void Decrypt(unsigned char* data, size_t length, uint32_t blockNumber) override;
         void DecryptStream(unsigned char* data, size_t length, uint64_t streamPosition, size_t blockLength) override;
-        bool SetPassword(const std::wstring& password) override;
+        [[nodiscard]] bool SetPassword(const std::wstring& password) override;
         void Seek(uint64_t) override {}
         bool IsVerified() override;
 
@@ -43,7 +43,7 @@ namespace CRYPT
         ~XORDecryptor() override;
         void Decrypt(unsigned char* data, size_t length, uint32_t blockNumber) override;
         void DecryptStream(unsigned char* data, size_t length, uint64_t streamPosition, size_t blockLength) override;
-        bool SetPassword(const std::wstring& password) override;
+        [[nodiscard]] bool SetPassword(const std::wstring& password) override;
         void Seek(uint64_t position) override;
         bool IsVerified() override;
 
@@ -69,9 +69,9 @@ namespace CRYPT
 
         // Reads the header; false when a field runs past the end or a size is
         // outside the accepted limits.
-        bool Load(const unsigned char* data, size_t length);
+        [[nodiscard]] bool Load(const unsigned char* data, size_t length);
         // A decryptor for the header with the password (RC4Decryptor or, for
         // CryptoAPI, ECMADecryptor); check IsVerified.
-        std::unique_ptr<Decryptor> CreateDecryptor(const std::wstring& password) const;
+        [[nodiscard]] std::unique_ptr<Decryptor> CreateDecryptor(const std::wstring& password) const;
     };
 }

@@ -44,7 +44,7 @@ namespace CRYPT
         // True when the checksum matched and the entry inflated; out then
         // holds at most expectedSize bytes (the size the manifest states).
         // A manifest with an empty checksum accepts no password.
-        bool Decrypt(const std::wstring& password, const unsigned char* data, size_t length,
+        [[nodiscard]] bool Decrypt(const std::wstring& password, const unsigned char* data, size_t length,
                      std::vector<unsigned char>& out, size_t expectedSize);
         bool IsVerified() const { return m_verified; }
 

@@ -11,6 +11,8 @@ namespace CRYPT
 {
     struct EncryptionParameters;
 
+    // The answer of the container entry points; the converter alone turns
+    // it into a task result code.
     enum class EOfficeCryptResult
     {
         Ok = 0,
@@ -26,7 +28,7 @@ namespace CRYPT
 
     // Reads the descriptor of a container without any password: the
     // encryption it uses (isAgile tells agile from standard).
-    EOfficeCryptResult ReadContainerEncryption(const std::wstring& containerPath, EncryptionParameters& parameters,
+    [[nodiscard]] EOfficeCryptResult ReadContainerEncryption(const std::wstring& containerPath, EncryptionParameters& parameters,
                                                uint16_t* versionMajor = nullptr, uint16_t* versionMinor = nullptr);
 
     // Decrypts the container into the package file at targetPath. An empty
@@ -34,24 +36,18 @@ namespace CRYPT
     // user password. integrityOk (optional) tells whether the agile HMAC
     // check passed (always true for standard encryption). On failure the
     // target is not created.
-    EOfficeCryptResult DecryptOfficeFile(const std::wstring& containerPath, const std::wstring& targetPath,
+    [[nodiscard]] EOfficeCryptResult DecryptOfficeFile(const std::wstring& containerPath, const std::wstring& targetPath,
                                          const std::wstring& password, bool* integrityOk = nullptr);
     // Writes the package file as an encrypted container: agile encryption, or
     // standard encryption when "METHOD_CRYPT" is exactly "Weak". A
     // "DocumentID" stream holds documentId (UTF-8) when it is not empty. On
     // failure the target is not left behind.
-    EOfficeCryptResult EncryptOfficeFile(const std::wstring& packagePath, const std::wstring& targetPath,
+    [[nodiscard]] EOfficeCryptResult EncryptOfficeFile(const std::wstring& packagePath, const std::wstring& targetPath,
                                          const std::wstring& password, const std::wstring& documentId);
 
     // The same with boolean results.
-    bool DecryptOfficePackage(const std::wstring& containerPath, const std::wstring& targetPath,
+    [[nodiscard]] bool DecryptOfficePackage(const std::wstring& containerPath, const std::wstring& targetPath,
                               const std::wstring& password, bool& integrityOk);
-    bool EncryptOfficePackage(const std::wstring& packagePath, const std::wstring& targetPath,
+    [[nodiscard]] bool EncryptOfficePackage(const std::wstring& packagePath, const std::wstring& targetPath,
                               const std::wstring& password, const std::wstring& documentId);
-
-    // Task result codes: 0 for Ok; decryption failures give 0x8004135A when
-    // the task gave no password and 0x8004135B when it gave one (a failed
-    // write gives 0x80041350); encryption failures give 0x80041350.
-    int32_t DecryptResultCode(EOfficeCryptResult result, bool passwordGiven);
-    int32_t EncryptResultCode(EOfficeCryptResult result);
 }

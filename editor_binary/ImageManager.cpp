@@ -17,12 +17,13 @@ namespace NSBinPptxRW
         m_lIndexNextOle = 0;
     }
 
-    void CImageManager::SetDestinationFolder(const std::wstring& sFolder)
+    bool CImageManager::SetDestinationFolder(const std::wstring& sFolder)
     {
         m_strDestinationFolder = sFolder;
         m_strMediaFolder = OOX::CombineFilePath(sFolder, L"media");
         m_strEmbeddingsFolder = OOX::CombineFilePath(sFolder, L"embeddings");
-        NSDirectory::CreateDirectory(m_strMediaFolder);
-        NSDirectory::CreateDirectory(m_strEmbeddingsFolder);
+        const bool bMedia = NSDirectory::CreateDirectory(m_strMediaFolder);
+        const bool bEmbeddings = NSDirectory::CreateDirectory(m_strEmbeddingsFolder);
+        return bMedia && bEmbeddings;
     }
 }

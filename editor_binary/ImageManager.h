@@ -31,8 +31,9 @@ namespace NSBinPptxRW
         void Clear();
 
         // Destination = folder; media = folder/media; embeddings =
-        // folder/embeddings; both subfolders are created.
-        void SetDestinationFolder(const std::wstring& sFolder);
+        // folder/embeddings; both subfolders are created (false when one
+        // cannot be: nothing could be stored there).
+        [[nodiscard]] bool SetDestinationFolder(const std::wstring& sFolder);
         void SetMediaFolder(const std::wstring& sFolder) { m_strMediaFolder = sFolder; }
         void SetEmbeddingsFolder(const std::wstring& sFolder) { m_strEmbeddingsFolder = sFolder; }
         std::wstring GetDestinationFolder() const { return m_strDestinationFolder; }

@@ -9,6 +9,7 @@
 #include "editor_binary/ImageManager.h"
 #include "ooxml/common/PartPath.h"
 #include "ooxml/package/ContentTypes.h"
+#include "ooxml/package/FileOutput.h"
 #include "ooxml/package/FileTypes.h"
 #include "ooxml/package/PackagePath.h"
 #include "ooxml/package/VbaProject.h"
@@ -38,7 +39,7 @@ namespace OOX
         }
     }
 
-    void VbaProject::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
+    bool VbaProject::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
     {
         oWriter.WriteUInt8(kAttributesStart);
         oWriter.WriteStringItem(0, GetFileNameFromPath(m_oFilename.m_strFilename));
@@ -47,10 +48,10 @@ namespace OOX
         // Without a media folder there is nowhere to put the file.
         std::wstring sMediaFolder = oWriter.MediaFolder();
         NormalizeFilePath(sMediaFolder);
-        if (!sMediaFolder.empty()) CopyToFolder(sMediaFolder);
+        return sMediaFolder.empty() || CopyToFolder(sMediaFolder);
     }
 
-    void VbaProject::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
+    bool VbaProject::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
     {
         const int64_t nStart = oReader.GetPosition();
         // The record's length is not checked against the data: the final
@@ -59,8 +60,9 @@ namespace OOX
         if (nLength <= 0)
         {
             oReader.SeekTo(nStart + 4);
-            return;
+            return true;
         }
+        bool bWritten = true;
 
         oReader.Skip(1);  // the attribute block's start byte
         for (uint8_t type = oReader.ReadAttributeType(); type != kAttributesEnd; type = oReader.ReadAttributeType())
@@ -74,17 +76,20 @@ namespace OOX
             const std::wstring sTarget =
                 CombineFilePath(sDestination, FileTypes::VbaProject.DefaultFileName().m_strFilename);
             // Only a regular file inside the source's media folder is copied;
-            // a name that would leave it copies nothing (like a failed copy).
+            // a name that would leave it, or a missing source, copies nothing
+            // and is no write failure.
             if (IsPlainFileName(sName))
             {
                 std::wstring sSource = CombineFilePath(sMediaFolder, sName);
-                if (ResolvePackageFile(sMediaFolder, sSource, PackageFileSizeLimit()) == EPackageFileState::Regular)
-                    NSFile::CFileBinary::Copy(sSource, sTarget);
+                if (ResolvePackageFile(sMediaFolder, sSource, PackageFileSizeLimit()) == EPackageFileState::Regular &&
+                    !NSFile::CFileBinary::Copy(sSource, sTarget))
+                    bWritten = false;
             }
             SetMediaPath(sTarget, false);
         }
 
         oReader.SeekTo(nStart + static_cast<int64_t>(nLength) + 4);
+        return bWritten;
     }
 
     void JsaProject::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
@@ -96,12 +101,13 @@ namespace OOX
         oWriter.WriteByteArray(bytes.data(), bytes.size());
     }
 
-    void JsaProject::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
+    bool JsaProject::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
     {
         // Raises the reader's error for a negative length or one that runs
         // past the data.
         const int32_t nLength = oReader.ReadCheckedLength();
         const int64_t nStart = oReader.GetPosition();
+        bool bWritten = true;
         if (nLength > 0)
         {
             const uint8_t* pData = oReader.TakeBytes(nLength);
@@ -110,17 +116,13 @@ namespace OOX
             {
                 const std::wstring sFileName = FileTypes::JsaProject.DefaultFileName().m_strFilename;
                 const std::wstring sTarget = CombineFilePath(sDestination, sFileName);
-                NSFile::CFileBinary oFile;
-                if (oFile.CreateFileW(sTarget))
-                {
-                    oFile.WriteFile(pData, static_cast<size_t>(nLength));
-                    oFile.CloseFile();
-                }
+                bWritten = WriteBytesToFolder(sDestination, sFileName, pData, static_cast<size_t>(nLength));
                 NSBinPptxRW::CImageManager* pManager = oReader.GetImageManager();
                 pManager->ContentTypes().AddDefault(CPartPath(sFileName).GetExtension(false));
                 SetMediaPath(sTarget, false);
             }
         }
         oReader.SeekTo(nStart + nLength);
+        return bWritten;
     }
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
+#include "platform/bedrock/Log.h"
 
 namespace NSCommon
 {
@@ -70,12 +72,34 @@ namespace NSCommon
             }
         }
 
-        void WriteText(const std::wstring& path, const std::wstring& text)
+        bool WriteText(const std::wstring& path, const std::wstring& text)
         {
+            // UTF-8 after a byte-order mark; a file not written completely is removed.
+            if (NSFile::CFileBinary::SaveToFile(path, text, true)) return true;
+            NSLog::Print(L"glyphroll: couldn't write " + path);
+            return false;
+        }
+
+        // A copy of the font file whose first bytes are XORed with the key; a
+        // copy that could not be made completely is removed.
+        bool WriteWebCopy(const std::wstring& from, const std::wstring& to, const std::array<uint8_t, 16>& key)
+        {
+            if (!NSFile::CFileBinary::Copy(from, to)) return false;
             NSFile::CFileBinary file;
-            if (!file.CreateFileW(path)) return;
-            file.WriteStringUTF8(text, true);
-            file.CloseFile();
+            bool ok = file.OpenFile(to, true);
+            if (ok)
+            {
+                uint8_t head[32];
+                size_t read = 0;
+                // An empty font file has no head to scramble: read stays 0.
+                (void)file.ReadFile(head, sizeof(head), read);
+                for (size_t j = 0; j < read; ++j)
+                    head[j] ^= key[j % 16];
+                ok = read == 0 || (file.SeekFile(0) && file.WriteFile(head, read));
+                ok = file.CloseFile() && ok;
+            }
+            if (!ok) (void)NSFile::CFileBinary::Remove(to);  // best effort: the failure is reported
+            return ok;
         }
     }  // namespace
 
@@ -263,8 +287,9 @@ namespace NSCommon
         return out;
     }
 
-    void CFontCatalogueGenerator::BuildAllFonts(std::wstring& native, std::wstring* web, const std::wstring& outputWeb)
+    bool CFontCatalogueGenerator::BuildAllFonts(std::wstring& native, std::wstring* web, const std::wstring& outputWeb)
     {
+        bool copiesWritten = true;
         const std::wstring version = L"window[\"__all_fonts_js_version__\"] = 1;\n\n";
         native = version;
         if (web) *web = version;
@@ -293,19 +318,10 @@ namespace NSCommon
                     name.insert(0, static_cast<size_t>(digits) - name.size(), L'0');
                 webNames[i] = name;
                 std::wstring copy = outputWeb + L"/" + name;
-                if (NSFile::CFileBinary::Copy(path, copy))
+                if (!WriteWebCopy(path, copy, m_webKey))
                 {
-                    NSFile::CFileBinary file;
-                    if (file.OpenFile(copy, true))
-                    {
-                        uint8_t head[32];
-                        size_t read = 0;
-                        file.ReadFile(head, sizeof(head), read);
-                        for (size_t j = 0; j < read; ++j)
-                            head[j] ^= m_webKey[j % 16];
-                        if (read > 0 && file.SeekFile(0)) file.WriteFile(head, read);
-                        file.CloseFile();
-                    }
+                    NSLog::Print(L"glyphroll: couldn't write the web copy " + copy + L" of " + path);
+                    copiesWritten = false;
                 }
             }
         }
@@ -383,35 +399,56 @@ namespace NSCommon
         native += L"window[\"g_fonts_selection_bin\"] = \"" + encoded + L"\";\n";
 
         if (web) *web += native.substr(sharedStart);
+        return copiesWritten;
     }
 
-    void CFontCatalogueGenerator::WriteSelection(const std::wstring& path)
+    bool CFontCatalogueGenerator::WriteSelection(const std::wstring& path)
     {
         uint8_t* buffer = nullptr;
         int32_t size = 0;
         m_pFonts->GetFontList()->SerializeToBuffer(&buffer, &size, L"", false, -1);
         NSFile::CFileBinary file;
-        if (file.CreateFileW(path))
+        bool ok = file.CreateFileW(path);
+        if (ok)
         {
-            file.WriteFile(buffer, static_cast<size_t>(size));
-            file.CloseFile();
+            ok = (size <= 0 || (buffer && file.WriteFile(buffer, static_cast<size_t>(size))));
+            ok = file.CloseFile() && ok;
+            if (!ok) (void)NSFile::CFileBinary::Remove(path);  // best effort: the failure is reported
         }
         delete[] buffer;
+        if (!ok) NSLog::Print(L"glyphroll: couldn't write " + path);
+        return ok;
     }
 
-    void CFontCatalogueGenerator::Run(const CGeneratorPaths& paths)
+    namespace
     {
+        // Output folders are made when missing; false (with a message) when
+        // one cannot be.
+        bool PrepareFolder(const std::wstring& folder)
+        {
+            if (NSDirectory::CreateDirectories(folder)) return true;
+            NSLog::Print(L"glyphroll: couldn't create the folder " + folder);
+            return false;
+        }
+    }
+
+    bool CFontCatalogueGenerator::Run(const CGeneratorPaths& paths)
+    {
+        bool written = true;
         BuildTables();
-        if (!paths.images.empty()) DrawThumbnails(paths.images);
+        if (!paths.images.empty()) written = PrepareFolder(paths.images) && DrawThumbnails(paths.images) && written;
         if (!paths.allFonts.empty())
         {
             std::wstring native, web;
             bool withWeb = !paths.allFontsWeb.empty() && !paths.outputWeb.empty();
-            BuildAllFonts(native, withWeb ? &web : nullptr, paths.outputWeb);
-            WriteText(paths.allFonts, native);
-            if (withWeb) WriteText(paths.allFontsWeb, web);
+            // Without its folder no web copy can be made; the texts are still built.
+            if (withWeb && !PrepareFolder(paths.outputWeb)) written = false;
+            written = BuildAllFonts(native, withWeb ? &web : nullptr, paths.outputWeb) && written;
+            written = WriteText(paths.allFonts, native) && written;
+            if (withWeb) written = WriteText(paths.allFontsWeb, web) && written;
         }
-        if (!paths.selection.empty()) WriteSelection(paths.selection);
+        if (!paths.selection.empty()) written = WriteSelection(paths.selection) && written;
+        return written;
     }
 
 }  // namespace NSCommon

@@ -53,8 +53,12 @@ namespace NSCommon
     public:
         explicit CFontCatalogueGenerator(NSFonts::IApplicationFonts* fonts);
 
-        // Builds the tables and writes every output asked for.
-        void Run(const CGeneratorPaths& paths);
+        // Builds the tables and writes every output asked for (the folders of
+        // thumbnails and web copies are created when missing). False when any
+        // of them could not be written completely; each failure is reported
+        // on stderr, the other outputs are still made, and a file that could
+        // not be written completely is removed again.
+        [[nodiscard]] bool Run(const CGeneratorPaths& paths);
 
         // Tables (filled by BuildTables, which Run calls first).
         void BuildTables();
@@ -68,10 +72,13 @@ namespace NSCommon
         // Coverage array after the assignment (priorities, 0 = none).
         std::vector<int32_t> AssignCodePoints(const std::vector<int32_t>& priorities) const;
         // The native and web texts of "AllFonts.js"; web copies are made while the
-        // web file list is built when outputWeb is not empty.
-        void BuildAllFonts(std::wstring& native, std::wstring* web, const std::wstring& outputWeb);
-        void DrawThumbnails(const std::wstring& folder);
-        void WriteSelection(const std::wstring& path);
+        // web file list is built when outputWeb is not empty. False when a web
+        // copy could not be written (the texts are built in any case).
+        [[nodiscard]] bool BuildAllFonts(std::wstring& native, std::wstring* web, const std::wstring& outputWeb);
+        // Both thumbnails; false when one could not be drawn or saved. An
+        // empty catalogue has nothing to draw: no file, and no failure.
+        [[nodiscard]] bool DrawThumbnails(const std::wstring& folder);
+        [[nodiscard]] bool WriteSelection(const std::wstring& path);
 
         static std::wstring EscapeJs(const std::wstring& text);
         // The key that scrambles the first 32 bytes of each web copy (byte j is

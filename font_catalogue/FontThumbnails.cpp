@@ -8,6 +8,7 @@
 #include "graphics/images/BgraFrame.h"
 #include "graphics/renderer/GraphicsRenderer.h"
 #include "platform/bedrock/File.h"
+#include "platform/bedrock/Log.h"
 
 namespace NSCommon
 {
@@ -27,8 +28,13 @@ namespace NSCommon
         }
     }  // namespace
 
-    void CFontCatalogueGenerator::DrawThumbnails(const std::wstring& folder)
+    bool CFontCatalogueGenerator::DrawThumbnails(const std::wstring& folder)
     {
+        // No family, no row: a picture of height 0 cannot be stored and there
+        // is nothing to show.
+        if (m_arFamilies.empty()) return true;
+
+        bool written = true;
         NSFonts::IFontManager* manager = m_pFonts->CreateFontManager();
         NSFonts::IFontsCache* cache = NSFonts::NSFontCache::Create();
         cache->SetCapacity(3);
@@ -42,11 +48,22 @@ namespace NSCommon
             const int width = static_cast<int>(dpi * 80 / 25.4);
             const int64_t height64 = static_cast<int64_t>(rowHeight) * static_cast<int64_t>(m_arFamilies.size());
             const int64_t bytes = static_cast<int64_t>(width) * height64 * 4;
-            if (bytes > kMaxPixelBytes) continue;  // too many families for one picture
+            const std::wstring path = folder + (scale == 1 ? L"/fonts_thumbnail.png" : L"/fonts_thumbnail@2x.png");
+            if (bytes > kMaxPixelBytes)
+            {
+                NSLog::Print(L"glyphroll: too many font families for one picture: " + path + L" is not written");
+                written = false;
+                continue;
+            }
             const int height = static_cast<int>(height64);
 
             auto* pixels = new (std::nothrow) unsigned char[bytes > 0 ? static_cast<size_t>(bytes) : 4];
-            if (!pixels) continue;
+            if (!pixels)
+            {
+                NSLog::Print(L"glyphroll: not enough memory to draw " + path);
+                written = false;
+                continue;
+            }
             for (int64_t i = 0; i < bytes; i += 4)
             {
                 pixels[i] = pixels[i + 1] = pixels[i + 2] = 0xFF;
@@ -111,11 +128,16 @@ namespace NSCommon
                 renderer->CommandDrawText(family.name, 5.0, y, 0, 0);
                 m_pFonts->GetFontStreams()->ReleaseAll();
             }
-            frame.SaveFile(folder + (scale == 1 ? L"/fonts_thumbnail.png" : L"/fonts_thumbnail@2x.png"), kPng);
+            if (!frame.SaveFile(path, kPng))
+            {
+                NSLog::Print(L"glyphroll: couldn't write " + path);
+                written = false;
+            }
             renderer->Release();
             // The frame frees its pixels when it goes.
         }
         manager->Release();
+        return written;
     }
 
 }  // namespace NSCommon

@@ -30,7 +30,7 @@ int RunGlyphroll(const std::vector<std::wstring>& args)
     paths.images = options.images;
     paths.selection = options.selection;
     paths.outputWeb = options.outputWeb;
-    generator.Run(paths);
+    const bool written = generator.Run(paths);
     fonts->Release();
-    return 0;
+    return written ? 0 : 2;
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 // args holds every command-line argument, the program's path included.
-// Returns the exit code: 0, or 1 (with a message on stderr and nothing
-// written) when an option value is malformed.
+// Returns the exit code: 0 when everything asked for was written; 1 (with a
+// message on stderr and nothing written) when an option value is malformed;
+// 2 when an output could not be written completely (each failure is reported
+// on stderr; the other outputs are still made).
 int RunGlyphroll(const std::vector<std::wstring>& args);

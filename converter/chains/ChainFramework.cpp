@@ -1,6 +1,7 @@
 #include "converter/chains/ChainFramework.h"
 
 #include "converter/FileFormats.h"
+#include "converter/LibraryResults.h"
 #include "converter/ResultCodes.h"
 #include "converter/TaskParams.h"
 #include "converter/chains/ChainSteps.h"
@@ -26,7 +27,9 @@ namespace NSConverter
     std::wstring MakeWorkSubfolder(const std::wstring& workFolder, const std::wstring& name)
     {
         const std::wstring folder = NSSystemPath::Combine(workFolder, name);
-        NSDirectory::CreateDirectory(folder);
+        // A folder that cannot be made fails the first step that writes into
+        // it (every step checks its writes), with that step's message.
+        (void)NSDirectory::CreateDirectory(folder);
         return folder;
     }
 
@@ -41,14 +44,10 @@ namespace NSConverter
     {
         // The encryption leaves no target behind when it fails, so a target
         // that was to be protected is never there in the clear.
-        const CRYPT::EOfficeCryptResult r =
-            CRYPT::EncryptOfficeFile(packedPackage, target, params.GetSavePassword(), params.GetDocumentID());
-        if (r != CRYPT::EOfficeCryptResult::Ok)
-        {
-            NSLog::Print(L"Couldn't write the encrypted " + target);
-            return RESULT_STEP_FAILED;
-        }
-        return RESULT_OK;
+        const int32_t result = EncryptStepResult(
+            CRYPT::EncryptOfficeFile(packedPackage, target, params.GetSavePassword(), params.GetDocumentID()));
+        if (result != RESULT_OK) NSLog::Print(L"Couldn't write the encrypted " + target);
+        return result;
     }
 
     int32_t UnpackEditorPackage(const std::wstring& package, const std::wstring& folder)

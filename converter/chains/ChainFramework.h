@@ -19,46 +19,46 @@ namespace NSConverter
 
     // Reports on standard error that a conversion step is not available yet
     // and returns RESULT_NO_DIRECTION.
-    int32_t ConversionNotAvailable(const std::wstring& what);
+    [[nodiscard]] int32_t ConversionNotAvailable(const std::wstring& what);
 
     // Encrypts a packed package into the target with the task's save password
     // and document id (agile, or standard when METHOD_CRYPT is "Weak"):
     // RESULT_OK, or RESULT_STEP_FAILED with no target left behind.
-    int32_t EncryptPackedTarget(const std::wstring& packedPackage, const std::wstring& target,
+    [[nodiscard]] int32_t EncryptPackedTarget(const std::wstring& packedPackage, const std::wstring& target,
                                 const std::wstring& workFolder, const CTaskParams& params);
 
     // Unpacks a packed editor document into folder: RESULT_OK or
     // RESULT_STEP_FAILED.
-    int32_t UnpackEditorPackage(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t UnpackEditorPackage(const std::wstring& package, const std::wstring& folder);
 
     // Writes a package folder as the task's target. With a save password
     // present the folder is packed into working folder + "/" + tomscryptName
     // and encrypted into the target; otherwise it is packed with the package
     // profile.
-    int32_t WritePackageTarget(const std::wstring& folder, const std::wstring& target, const std::wstring& workFolder,
+    [[nodiscard]] int32_t WritePackageTarget(const std::wstring& folder, const std::wstring& target, const std::wstring& workFolder,
                                const std::wstring& tomscryptName, const CTaskParams& params);
 
     // The package chain of a direction row: run the block from the source into
     // working folder + "/" + subfolder, then pack that folder into the target
     // (through the encrypted save with a non-empty save password). A block
     // failure is RESULT_STEP_FAILED.
-    int32_t RunPackageChain(const CChainContext& context, const std::wstring& subfolder, PackageBlock block);
+    [[nodiscard]] int32_t RunPackageChain(const CChainContext& context, const std::wstring& subfolder, PackageBlock block);
 
     // Packs a folder into a ZIP file that must not lie inside it (directions
     // FOLDER_TO_ZIP; the source is the folder).
-    int32_t PackFolderToZip(const std::wstring& folder, const std::wstring& zipPath);
+    [[nodiscard]] int32_t PackFolderToZip(const std::wstring& folder, const std::wstring& zipPath);
     // Packs the folder of an editor binary into a packed editor document that
     // must not lie inside it.
-    int32_t PackBinaryFolder(const std::wstring& binary, const std::wstring& target);
+    [[nodiscard]] int32_t PackBinaryFolder(const std::wstring& binary, const std::wstring& target);
 
     // Chains of folders, archives and editor documents.
-    int32_t ChainFolderToZip(const CChainContext& context);            // the source folder into the target ZIP
-    int32_t ChainZipToFolder(const CChainContext& context);            // the source ZIP into the target folder
-    int32_t ChainEditorPackageToBinary(const CChainContext& context);  // unpacked into the target's folder
-    int32_t ChainBinaryToEditorPackage(const CChainContext& context);  // PackBinaryFolder
+    [[nodiscard]] int32_t ChainFolderToZip(const CChainContext& context);            // the source folder into the target ZIP
+    [[nodiscard]] int32_t ChainZipToFolder(const CChainContext& context);            // the source ZIP into the target folder
+    [[nodiscard]] int32_t ChainEditorPackageToBinary(const CChainContext& context);  // unpacked into the target's folder
+    [[nodiscard]] int32_t ChainBinaryToEditorPackage(const CChainContext& context);  // PackBinaryFolder
     // Page-command streams, formats given: to PDF or images (not available
     // yet); any other target has no direction.
-    int32_t ChainFromPageCommands(const CChainContext& context);
+    [[nodiscard]] int32_t ChainFromPageCommands(const CChainContext& context);
 
     // True when path lies inside folder (or is folder itself), compared on
     // absolute, lexically normalised paths.

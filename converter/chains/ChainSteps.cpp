@@ -1,6 +1,7 @@
 #include "converter/chains/ChainSteps.h"
 
 #include "converter/FileFormats.h"
+#include "converter/LibraryResults.h"
 #include "converter/ResultCodes.h"
 #include "converter/TaskParams.h"
 #include "graphics/fonts/Fonts.h"
@@ -45,9 +46,8 @@ namespace NSConverter
                        bool flag2)
     {
         COfficeUtils zip(nullptr);
-        const int result =
-            zip.CompressFileOrDirectory(folder, zipPath, flag1, method, static_cast<short>(level), flag2);
-        return result == 0 ? RESULT_OK : RESULT_STEP_FAILED;
+        return ZipStepResult(
+            zip.CompressFileOrDirectory(folder, zipPath, flag1, method, static_cast<short>(level), flag2));
     }
 
     int32_t PackPackage(const std::wstring& folder, const std::wstring& zipPath)

@@ -17,19 +17,19 @@ namespace NSConverter
 
     // Copies the source beside the target as "origin" + the source's
     // extension, replacing a file of that name. True when written.
-    bool CopySourceAsOrigin(const std::wstring& sourcePath, const std::wstring& targetPath);
+    [[nodiscard]] bool CopySourceAsOrigin(const std::wstring& sourcePath, const std::wstring& targetPath);
     // The path CopySourceAsOrigin writes to.
     std::wstring OriginCopyPath(const std::wstring& sourcePath, const std::wstring& targetPath);
 
     // Packs a folder into a ZIP archive; 0, or 0x80041350 on any failure.
-    int32_t PackFolder(const std::wstring& folder, const std::wstring& zipPath, bool flag1, int method, int level,
+    [[nodiscard]] int32_t PackFolder(const std::wstring& folder, const std::wstring& zipPath, bool flag1, int method, int level,
                        bool flag2);
 
     // The packing profiles.
-    int32_t PackPackage(const std::wstring& folder, const std::wstring& zipPath);  // OOXML packages
-    int32_t PackContainer(const std::wstring& folder,
+    [[nodiscard]] int32_t PackPackage(const std::wstring& folder, const std::wstring& zipPath);  // OOXML packages
+    [[nodiscard]] int32_t PackContainer(const std::wstring& folder,
                           const std::wstring& zipPath);  // packed editor documents, "tomscrypt"
-    int32_t PackOpenDocument(const std::wstring& folder, const std::wstring& zipPath, const CTaskParams& params);
+    [[nodiscard]] int32_t PackOpenDocument(const std::wstring& folder, const std::wstring& zipPath, const CTaskParams& params);
 
     // Loads the task's font catalogue: from m_sFontDir when it is present and
     // not empty, else from the program's own folder.

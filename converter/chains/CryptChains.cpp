@@ -2,6 +2,7 @@
 
 #include "converter/FileFormats.h"
 #include "converter/FormatDetection.h"
+#include "converter/LibraryResults.h"
 #include "converter/ResultCodes.h"
 #include "converter/TaskParams.h"
 #include "converter/chains/ChainSteps.h"
@@ -60,8 +61,7 @@ namespace NSConverter
                                  const CTaskParams& params)
     {
         const std::wstring password = params.GetPassword();
-        const CRYPT::EOfficeCryptResult r = CRYPT::DecryptOfficeFile(source, decrypted, password, nullptr);
-        return CRYPT::DecryptResultCode(r, !password.empty());
+        return DecryptStepResult(CRYPT::DecryptOfficeFile(source, decrypted, password, nullptr), !password.empty());
     }
 
     int32_t DecryptSourceContainer(CChainContext& context, CTaskParams& params, bool taskSource)
@@ -70,8 +70,10 @@ namespace NSConverter
         const int32_t result = DecryptPackageToFile(context.source, decrypted, context.workFolder, params);
         if (result != RESULT_OK)
         {
+            // The origin copy only helps the caller ask for the password; the
+            // task fails either way, so a failed copy changes nothing.
             if (taskSource && result == RESULT_PASSWORD_MISSING && !params.GetDontSaveAdditional())
-                CopySourceAsOrigin(context.source, params.m_sFileTo.value_or(std::wstring()));
+                (void)CopySourceAsOrigin(context.source, params.m_sFileTo.value_or(std::wstring()));
             ReportPasswordFailure(result);
             return result;
         }

@@ -19,7 +19,7 @@ namespace NSConverter
     // and no password was given; RESULT_PASSWORD_WRONG when the given password
     // does not open it; RESULT_STEP_FAILED when the decrypted package could
     // not be written.
-    int32_t DecryptPackageToFile(const std::wstring& source, const std::wstring& decrypted,
+    [[nodiscard]] int32_t DecryptPackageToFile(const std::wstring& source, const std::wstring& decrypted,
                                  const std::wstring& workFolder, const CTaskParams& params);
 
     // The decrypt step of a direction whose source is an encrypted container.
@@ -35,7 +35,7 @@ namespace NSConverter
     // (AdoptDetectedSourceFormat, which may make the target format and the
     // target's extension concrete): context.target and context.targetFormat
     // follow the task.
-    int32_t DecryptSourceContainer(CChainContext& context, CTaskParams& params, bool taskSource);
+    [[nodiscard]] int32_t DecryptSourceContainer(CChainContext& context, CTaskParams& params, bool taskSource);
 
     // True when the format checker recognises path as an encrypted container.
     bool IsEncryptedContainer(const std::wstring& path);

@@ -12,38 +12,38 @@
 namespace NSConverter
 {
     // Packed editor documents (the source format names the kind).
-    int32_t ChainFromEditorPackage(const CChainContext& context);
+    [[nodiscard]] int32_t ChainFromEditorPackage(const CChainContext& context);
     // Editor binaries of each kind.
-    int32_t ChainFromTextBinary(const CChainContext& context);
-    int32_t ChainFromSheetBinary(const CChainContext& context);
-    int32_t ChainFromSlideBinary(const CChainContext& context);
+    [[nodiscard]] int32_t ChainFromTextBinary(const CChainContext& context);
+    [[nodiscard]] int32_t ChainFromSheetBinary(const CChainContext& context);
+    [[nodiscard]] int32_t ChainFromSlideBinary(const CChainContext& context);
 
     // Office sources of each family.
-    int32_t ChainFromDocument(const CChainContext& context);
-    int32_t ChainFromSpreadsheet(const CChainContext& context);
-    int32_t ChainFromPresentation(const CChainContext& context);
+    [[nodiscard]] int32_t ChainFromDocument(const CChainContext& context);
+    [[nodiscard]] int32_t ChainFromSpreadsheet(const CChainContext& context);
+    [[nodiscard]] int32_t ChainFromPresentation(const CChainContext& context);
     // A plain package (DOCX, XLSX or PPTX, as the decrypt step hands it on):
     // the chain of its family.
-    int32_t ChainFromOfficePackage(const CChainContext& context);
+    [[nodiscard]] int32_t ChainFromOfficePackage(const CChainContext& context);
 
     // A package (as the decrypt step hands it on) to the editor binary of its
     // family at the target, and to a packed editor document (the binary
     // written into the working subfolder "oot_unpacked", then packed).
-    int32_t ChainPackageToEditorBinary(const CChainContext& context);
-    int32_t ChainPackageToEditorPackage(const CChainContext& context);
+    [[nodiscard]] int32_t ChainPackageToEditorBinary(const CChainContext& context);
+    [[nodiscard]] int32_t ChainPackageToEditorPackage(const CChainContext& context);
 
     // From a family's hub folder to the context's target and target format.
-    int32_t MakeTargetFromDocxFolder(const CChainContext& context, const std::wstring& folder);
-    int32_t MakeTargetFromPptxFolder(const CChainContext& context, const std::wstring& folder);
+    [[nodiscard]] int32_t MakeTargetFromDocxFolder(const CChainContext& context, const std::wstring& folder);
+    [[nodiscard]] int32_t MakeTargetFromPptxFolder(const CChainContext& context, const std::wstring& folder);
     // sourcePackage: the spreadsheet package the folder was unpacked from
     // (may be empty).
-    int32_t MakeTargetFromXlsxFolder(const CChainContext& context, const std::wstring& folder,
+    [[nodiscard]] int32_t MakeTargetFromXlsxFolder(const CChainContext& context, const std::wstring& folder,
                                      const std::wstring& sourcePackage);
 
     // Sets the main content type of an unpacked package to that of the target
     // variant (whatever variant of the family it was) and, when the target may
     // not carry macros, removes the VBA project.
-    int32_t SetPackageVariant(const std::wstring& folder, int targetFormat);
+    [[nodiscard]] int32_t SetPackageVariant(const std::wstring& folder, int targetFormat);
     // True for the macro-enabled package formats (DOCM, DOTM, PPTM, PPSM, POTM,
     // XLSM, XLTM).
     bool IsMacroEnabledFormat(int format);

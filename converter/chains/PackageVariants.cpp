@@ -140,8 +140,8 @@ namespace NSConverter
     int32_t UnpackPackage(const std::wstring& package, const std::wstring& folder)
     {
         COfficeUtils zip(nullptr);
-        const int result = zip.ExtractToDirectory(package, folder, nullptr, 0);
-        if (result == 0) return RESULT_OK;
+        const NSZip::ZipResult result = zip.ExtractToDirectory(package, folder, nullptr, 0);
+        if (result == NSZip::ZIP_OK) return RESULT_OK;
         const char* reason = "it is not a readable ZIP archive";
         switch (result)
         {
@@ -186,8 +186,13 @@ namespace NSConverter
             if (text != before && !NSFile::CFileBinary::SaveToFile(path, text, true)) return RESULT_STEP_FAILED;
         }
         if (RemoveVbaRelationship(PackageFile(folder, layout.relsFile)) != RESULT_OK) return RESULT_STEP_FAILED;
+        // A project part that stays would travel into a target that must not
+        // carry macros.
         for (const wchar_t* const* part = layout.parts; *part; ++part)
-            NSFile::CFileBinary::Remove(PackageFile(folder, *part));
+        {
+            const std::wstring path = PackageFile(folder, *part);
+            if (NSFile::CFileBinary::Exists(path) && !NSFile::CFileBinary::Remove(path)) return RESULT_STEP_FAILED;
+        }
         return RESULT_OK;
     }
 

@@ -52,56 +52,56 @@ namespace NSConverter
     // Rewrites the main content type in folder's "[Content_Types].xml": 0, or
     // 0x80041350 when the rewritten file cannot be saved. A missing or
     // unreadable file is nothing to do (0).
-    int32_t ReplaceMainContentType(const std::wstring& folder, const std::wstring& oldType,
+    [[nodiscard]] int32_t ReplaceMainContentType(const std::wstring& folder, const std::wstring& oldType,
                                    const std::wstring& newType);
 
     // Unpacks a package into folder: 0, or 0x80041350 (with a message) when it
     // is missing, damaged or not an archive.
-    int32_t UnpackPackage(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t UnpackPackage(const std::wstring& package, const std::wstring& folder);
 
     // Rename block: unpack, replace the main content type; a missing or
     // unreadable content-types file is a failure.
-    int32_t MakeRenamedPackageFolder(const std::wstring& package, const std::wstring& folder,
+    [[nodiscard]] int32_t MakeRenamedPackageFolder(const std::wstring& package, const std::wstring& folder,
                                      const std::wstring& oldType, const std::wstring& newType);
     // Macro-removing block: unpack, replace the main content type, drop the
     // VBA registrations, the relationship of the VBA project and its parts.
-    int32_t MakeMacroFreePackageFolder(const std::wstring& package, const std::wstring& folder,
+    [[nodiscard]] int32_t MakeMacroFreePackageFolder(const std::wstring& package, const std::wstring& folder,
                                        const std::wstring& oldType, const std::wstring& newType, EVbaKind kind);
     // Macro-enabled block from any variant of a kind: the rename of the
     // macro-enabled template, then the main content type of a plain document
     // or template set to the macro-enabled one too, so the target never claims
     // to be what its name says it is not.
-    int32_t MakeMacroEnabledPackageFolder(const std::wstring& package, const std::wstring& folder,
+    [[nodiscard]] int32_t MakeMacroEnabledPackageFolder(const std::wstring& package, const std::wstring& folder,
                                           const std::wstring& macroTemplateType, const std::wstring& plainType,
                                           const std::wstring& plainTemplateType, const std::wstring& macroType);
     // The VBA removal on an already unpacked folder (content types keep their
     // main type).
-    int32_t RemoveVbaProject(const std::wstring& folder, EVbaKind kind);
+    [[nodiscard]] int32_t RemoveVbaProject(const std::wstring& folder, EVbaKind kind);
 
     // Blocks: each unpacks a package into folder and makes it the variant its
     // name says (the signature of PackageBlock).
     // Word-processing blocks.
-    int32_t MakeDocxFolderFromDotx(const std::wstring& package, const std::wstring& folder);
-    int32_t MakeDocmFolderFromDotm(const std::wstring& package, const std::wstring& folder);
-    int32_t MakeDocxFolderFromDocm(const std::wstring& package, const std::wstring& folder);
-    int32_t MakeDocxFolderFromDotm(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakeDocxFolderFromDotx(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakeDocmFolderFromDotm(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakeDocxFolderFromDocm(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakeDocxFolderFromDotm(const std::wstring& package, const std::wstring& folder);
     // Any word-processing package to DOCM.
-    int32_t MakeDocmFolderFromWordPackage(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakeDocmFolderFromWordPackage(const std::wstring& package, const std::wstring& folder);
 
     // Presentation blocks.
-    int32_t MakePptmFolderFromPotm(const std::wstring& package, const std::wstring& folder);
-    int32_t MakePptmFolderFromPpsm(const std::wstring& package, const std::wstring& folder);
-    int32_t MakePptxFolderFromPotx(const std::wstring& package, const std::wstring& folder);
-    int32_t MakePptxFolderFromPpsx(const std::wstring& package, const std::wstring& folder);
-    int32_t MakePptxFolderFromPotm(const std::wstring& package, const std::wstring& folder);
-    int32_t MakePptxFolderFromPpsm(const std::wstring& package, const std::wstring& folder);
-    int32_t MakePptxFolderFromPptm(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakePptmFolderFromPotm(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakePptmFolderFromPpsm(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakePptxFolderFromPotx(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakePptxFolderFromPpsx(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakePptxFolderFromPotm(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakePptxFolderFromPpsm(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakePptxFolderFromPptm(const std::wstring& package, const std::wstring& folder);
 
     // Spreadsheet blocks.
-    int32_t MakeXlsmFolderFromXltm(const std::wstring& package, const std::wstring& folder);
-    int32_t MakeXlsxFolderFromXltx(const std::wstring& package, const std::wstring& folder);
-    int32_t MakeXlsxFolderFromXltm(const std::wstring& package, const std::wstring& folder);
-    int32_t MakeXlsxFolderFromXlsm(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakeXlsmFolderFromXltm(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakeXlsxFolderFromXltx(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakeXlsxFolderFromXltm(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakeXlsxFolderFromXlsm(const std::wstring& package, const std::wstring& folder);
     // Any workbook package to XLSM.
-    int32_t MakeXlsmFolderFromWorkbook(const std::wstring& package, const std::wstring& folder);
+    [[nodiscard]] int32_t MakeXlsmFolderFromWorkbook(const std::wstring& package, const std::wstring& folder);
 }

@@ -27,5 +27,5 @@ namespace NSConverter
 
     // Order of change files: shorter paths first, equal lengths by UTF-16 code
     // units (so "changes9" comes before "changes10").
-    bool CompareChangeFiles(const std::wstring& a, const std::wstring& b);
+    [[nodiscard]] bool CompareChangeFiles(const std::wstring& a, const std::wstring& b);
 }

@@ -443,7 +443,7 @@ bool CDocumentFormatChecker::CheckHeadBytes(const std::wstring& path, bool& open
     if (!opened) return false;
     std::vector<uint8_t> buf(kHeadSize + 1, 0);
     size_t n = 0;
-    file.ReadFile(buf.data(), kHeadSize, n);
+    (void)file.ReadFile(buf.data(), kHeadSize, n);  // n counts what arrived: an empty file has no head
     const std::string_view bytes(reinterpret_cast<const char*>(buf.data()), n);
 
     // Flat Word 2003 and SpreadsheetML 2003 XML.
@@ -507,7 +507,7 @@ bool CDocumentFormatChecker::CheckHeadBytes(const std::wstring& path, bool& open
         if (fileSize > static_cast<long long>(kHeadSize) && file.SeekFile(fileSize - static_cast<long long>(kHeadSize)))
         {
             n = 0;
-            file.ReadFile(buf.data(), kHeadSize, n);
+            (void)file.ReadFile(buf.data(), kHeadSize, n);  // n counts what arrived
         }
         for (size_t i = 0; i + 6 < n; ++i)
             if (buf[i] == '<' && buf[i + 1] == '/' && MatchesUpperLetters(buf.data() + i + 2, "HTML", 4))

@@ -25,11 +25,11 @@ public:
 
     // True when the file was recognised (nFileType then holds the code); false
     // only when the file cannot be opened.
-    bool DetectFormat(const std::wstring& path);
+    [[nodiscard]] bool DetectFormat(const std::wstring& path);
 
 private:
-    bool CheckCompoundFile(const std::wstring& path);
-    bool CheckArchive(const std::wstring& path);
-    bool CheckHeadBytes(const std::wstring& path, bool& opened);
+    [[nodiscard]] bool CheckCompoundFile(const std::wstring& path);
+    [[nodiscard]] bool CheckArchive(const std::wstring& path);
+    [[nodiscard]] bool CheckHeadBytes(const std::wstring& path, bool& opened);
     void CheckExtension(const std::wstring& path);
 };

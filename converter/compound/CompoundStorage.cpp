@@ -233,7 +233,9 @@ struct CompoundStorage::Impl
         return done;
     }
 
-    // Write errors are not reported; the count handed to the file is.
+    // A write that does not reach the file (a full disk, an I/O error) makes
+    // the storage's result kResultWriteFailed; callers that write check it
+    // after Close. The count handed on to the caller stays the full length.
     void WriteAt(uint64_t offset, const uint8_t* data, size_t len)
     {
         if (fd < 0) return;
@@ -242,7 +244,11 @@ struct CompoundStorage::Impl
         {
             const ssize_t r = ::pwrite(fd, data + done, len - done, static_cast<off_t>(offset + done));
             if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) break;
+            if (r <= 0)
+            {
+                result = kResultWriteFailed;
+                break;
+            }
             done += static_cast<size_t>(r);
         }
         fileSize = std::max<uint64_t>(fileSize, offset + len);
@@ -505,10 +511,10 @@ struct CompoundStorage::Impl
             while (last > 0 && fat.entries[last - 1] == FREESECT)
                 --last;
             if (last > 0) want = std::max<uint64_t>(want, SectorOffset(static_cast<uint32_t>(last - 1)) + ss);
-            if (want > size && ::ftruncate(fd, static_cast<off_t>(want)) != 0)
-            {
-                // nothing more can be done; the file stays as written
-            }
+            if (want > size && ::ftruncate(fd, static_cast<off_t>(want)) != 0) result = kResultWriteFailed;
+            // Closing is where some file systems report a write that failed.
+            if (::close(fd) != 0) result = kResultWriteFailed;
+            fd = -1;
         }
         CloseFd();
         open = false;

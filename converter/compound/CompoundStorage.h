@@ -15,6 +15,7 @@
 //   WriteStorageStream(s.get(), data, size);
 //   s->Flush();
 //   storage->Close();
+//   if (storage->GetResult() != CompoundStorage::kResultOk) ...  // not all written
 //
 // Paths use "/" between storage names; "/" alone is the root storage. Names
 // are compared exactly (UTF-16 code unit for code unit). A leading control
@@ -36,11 +37,12 @@ class StorageStream;
 class CompoundStorage
 {
 public:
-    // Result codes of the last Open.
+    // Result codes of the last Open, or of the writing since then.
     static constexpr int kResultOk = 0;
     static constexpr int kResultCannotOpen = 1;   // file cannot be opened or created
     static constexpr int kResultNotCompound = 2;  // no compound-file signature
     static constexpr int kResultInvalid = 3;      // invalid header or damaged tables
+    static constexpr int kResultWriteFailed = 4;  // a write, the padding or the closing of a written file failed
 
     explicit CompoundStorage(const std::wstring& path);
     ~CompoundStorage();
@@ -50,8 +52,10 @@ public:
     // Opens the file (closing first if open). With create the file is created
     // or truncated and laid out as an empty compound file (always writable).
     // True when the result code is 0.
-    bool Open(bool writable, bool create);
+    [[nodiscard]] bool Open(bool writable, bool create);
     // Pads a writable file to whole sectors and closes it. Nothing is flushed.
+    // A write of the storage that failed, or a failed padding or close, shows
+    // as GetResult() == kResultWriteFailed afterwards.
     void Close();
 
     bool Exists(const std::wstring& path) const;
@@ -115,20 +119,20 @@ private:
 };
 
 // A new storage bound to the path; nothing is opened yet.
-std::unique_ptr<CompoundStorage> OpenCompoundStorage(const std::wstring& path);
+[[nodiscard]] std::unique_ptr<CompoundStorage> OpenCompoundStorage(const std::wstring& path);
 
 // The stream at the path. With create on a writable storage, missing storages
 // on the way and the stream itself are created, the stream with the initial
 // size. Never null: an empty stream object (Fail() true) when the path is
 // empty, names nothing or names a storage.
-std::unique_ptr<StorageStream> OpenStorageStream(CompoundStorage* storage, const std::wstring& path,
+[[nodiscard]] std::unique_ptr<StorageStream> OpenStorageStream(CompoundStorage* storage, const std::wstring& path,
                                                  bool create = false, uint64_t initialSize = 0);
 
 // Reads up to count bytes at the stream's position and advances it; returns
 // the bytes read (0 for an empty stream object, a null buffer or count 0).
-uint64_t ReadStorageStream(StorageStream* stream, void* buffer, uint64_t count);
+[[nodiscard]] uint64_t ReadStorageStream(StorageStream* stream, void* buffer, uint64_t count);
 
 // Writes count bytes at the stream's position, growing the stream; returns the
 // bytes handed to the file (0 when the storage is not writable). Streams are
 // limited to 4 GiB - 1 bytes, the largest size the format records.
-uint64_t WriteStorageStream(StorageStream* stream, const void* data, uint64_t count);
+[[nodiscard]] uint64_t WriteStorageStream(StorageStream* stream, const void* data, uint64_t count);

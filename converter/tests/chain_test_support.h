@@ -22,7 +22,7 @@ namespace chaintest
     inline std::vector<unsigned char> Bytes(const std::wstring& path)
     {
         std::vector<unsigned char> data;
-        NSFile::CFileBinary::ReadAllBytes(path, data);
+        EXPECT_TRUE(NSFile::CFileBinary::ReadAllBytes(path, data)) << NSFile::PathToNative(path);
         return data;
     }
 
@@ -32,7 +32,7 @@ namespace chaintest
         COfficeUtils zip;
         unsigned char* data = nullptr;
         size_t size = 0;
-        if (zip.LoadFileFromArchive(zipPath, entry, &data, size) != 0 || !data) return std::string();
+        if (zip.LoadFileFromArchive(zipPath, entry, &data, size) != NSZip::ZIP_OK || !data) return std::string();
         std::string text(reinterpret_cast<char*>(data), size);
         delete[] data;
         return text;
@@ -41,7 +41,7 @@ namespace chaintest
     inline bool HasEntry(const std::wstring& zipPath, const std::wstring& entry)
     {
         COfficeUtils zip;
-        return zip.IsFileExistInArchive(zipPath, entry) == 0;
+        return zip.IsFileExistInArchive(zipPath, entry) == NSZip::ZIP_OK;
     }
 
     // The context a chain is given for a task, with its own paths.
@@ -64,14 +64,14 @@ namespace chaintest
             m_root = NSDirectory::CreateDirectoryWithUniqueName(L"");
             ASSERT_FALSE(m_root.empty());
         }
-        void TearDown() override { NSDirectory::DeleteDirectory(m_root, true); }
+        void TearDown() override { (void)NSDirectory::DeleteDirectory(m_root, true); }  // cleanup only
 
         std::wstring Path(const std::wstring& name) const { return m_root + L"/" + name; }
         // A subfolder, created.
         std::wstring Work(const std::wstring& name) const
         {
             const std::wstring folder = Path(name);
-            NSDirectory::CreateDirectories(folder);
+            EXPECT_TRUE(NSDirectory::CreateDirectories(folder));
             return folder;
         }
         // Writes bytes to a file of the folder; its path.
@@ -79,8 +79,8 @@ namespace chaintest
         {
             NSFile::CFileBinary file;
             EXPECT_TRUE(file.CreateFileW(Path(name)));
-            file.WriteFile(bytes.data(), bytes.size());
-            file.CloseFile();
+            EXPECT_TRUE(file.WriteFile(bytes.data(), bytes.size()));
+            EXPECT_TRUE(file.CloseFile());
             return Path(name);
         }
 
@@ -89,8 +89,8 @@ namespace chaintest
         {
             const std::wstring fa = Work(L"cmp_a"), fb = Work(L"cmp_b");
             COfficeUtils zip;
-            ASSERT_EQ(zip.ExtractToDirectory(a, fa), 0) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(a);
-            ASSERT_EQ(zip.ExtractToDirectory(b, fb), 0) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(b);
+            ASSERT_EQ(zip.ExtractToDirectory(a, fa), NSZip::ZIP_OK) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(a);
+            ASSERT_EQ(zip.ExtractToDirectory(b, fb), NSZip::ZIP_OK) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(b);
             const std::vector<std::wstring> la = NSDirectory::GetFiles(fa, true);
             const std::vector<std::wstring> lb = NSDirectory::GetFiles(fb, true);
             ASSERT_EQ(la.size(), lb.size());
@@ -100,8 +100,8 @@ namespace chaintest
                 EXPECT_EQ(la[i].substr(fa.size()), lb[i].substr(fb.size()));
                 EXPECT_EQ(Bytes(la[i]), Bytes(lb[i])) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(la[i]);
             }
-            NSDirectory::DeleteDirectory(fa, true);
-            NSDirectory::DeleteDirectory(fb, true);
+            EXPECT_TRUE(NSDirectory::DeleteDirectory(fa, true));
+            EXPECT_TRUE(NSDirectory::DeleteDirectory(fb, true));
         }
 
         std::wstring m_root;

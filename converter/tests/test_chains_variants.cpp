@@ -43,13 +43,13 @@ namespace
         void Save(const std::wstring& name, const std::wstring& text)
         {
             const std::wstring path = Path(name);
-            NSDirectory::CreateDirectories(NSDirectory::GetFolderPath(path));
+            ASSERT_TRUE(NSDirectory::CreateDirectories(NSDirectory::GetFolderPath(path)));
             ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(path, text));
         }
         std::wstring Read(const std::wstring& name) const
         {
             std::wstring text;
-            NSFile::CFileBinary::ReadAllTextUtf8(Path(name), text);
+            (void)NSFile::CFileBinary::ReadAllTextUtf8(Path(name), text);  // a missing file reads as empty
             return text;
         }
         // Packs the folder "pkg" into name.

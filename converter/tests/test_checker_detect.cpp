@@ -42,7 +42,7 @@ namespace
         for (const auto& [name, data] : streams)
         {
             auto stream = OpenStorageStream(storage.get(), name, true, data.size());
-            WriteStorageStream(stream.get(), data.data(), data.size());
+            EXPECT_EQ(WriteStorageStream(stream.get(), data.data(), data.size()), data.size());
             stream->Flush();
         }
         storage->Close();

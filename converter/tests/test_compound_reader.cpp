@@ -35,7 +35,7 @@ namespace
         const std::string path = dir.File(name);
         WriteFile(path, bytes);
         auto storage = OpenCompoundStorage(W(path));
-        storage->Open(false, false);
+        (void)storage->Open(false, false);  // the tests ask the storage whether it opened
         return storage;
     }
 

@@ -327,7 +327,7 @@ TEST(CompoundWriter, OpeningALongNameTwiceFindsTheSameStream)
     ASSERT_TRUE(storage->Open(true, true));
     const std::wstring name(40, L'N');
     auto first = OpenStorageStream(storage.get(), name, true, 3);
-    WriteStorageStream(first.get(), "abc", 3);
+    EXPECT_EQ(WriteStorageStream(first.get(), "abc", 3), 3u);
     auto second = OpenStorageStream(storage.get(), name, true, 0);
     EXPECT_EQ(second->Size(), 3u);
     EXPECT_EQ(storage->Entries(L"/").size(), 1u);
@@ -492,13 +492,13 @@ TEST(CompoundWriter, RewritingAStreamKeepsItsBytesInPlace)
     ASSERT_TRUE(storage->Open(true, true));
     auto s = OpenStorageStream(storage.get(), L"S", true, 0);
     const std::string first = Pattern(3000, 1);
-    WriteStorageStream(s.get(), first.data(), first.size());
+    EXPECT_EQ(WriteStorageStream(s.get(), first.data(), first.size()), first.size());
     s->Seek(100);
-    WriteStorageStream(s.get(), "XYZ", 3);
+    EXPECT_EQ(WriteStorageStream(s.get(), "XYZ", 3), 3u);
     EXPECT_EQ(s->Size(), 3000u);
     s->Seek(2990);
     const std::string tail = Pattern(2000, 2);  // grows across the cutoff from the middle
-    WriteStorageStream(s.get(), tail.data(), tail.size());
+    EXPECT_EQ(WriteStorageStream(s.get(), tail.data(), tail.size()), tail.size());
     EXPECT_EQ(s->Size(), 4990u);
     s->Flush();
     storage->Close();

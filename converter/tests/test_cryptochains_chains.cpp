@@ -100,7 +100,7 @@ TEST_F(CryptoChains, DecryptPackageToFileCodes)
         {
             EXPECT_FALSE(NSFile::CFileBinary::Exists(out)) << c.source;
         }
-        NSFile::CFileBinary::Remove(out);
+        (void)NSFile::CFileBinary::Remove(out);
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(CryptoChains, DecryptFirstPasswordFailures)
         {
             EXPECT_EQ(Bytes(Path(L"origin.xlsx")), Bytes(source));
         }
-        NSFile::CFileBinary::Remove(Path(L"origin.xlsx"));
+        (void)NSFile::CFileBinary::Remove(Path(L"origin.xlsx"));
         ASSERT_FALSE(m_messages.empty());
         EXPECT_EQ(m_messages.back().find("Password1234"), std::string::npos);
     }
@@ -353,6 +353,6 @@ TEST_F(CryptoChains, FamilyPackageTargetsAreEncrypted)
         ASSERT_EQ(RunTask(p), RESULT_OK) << c.source;
         ASSERT_EQ(CRYPT::DecryptOfficeFile(Path(c.target), Path(L"back.zip"), L"save"), CRYPT::EOfficeCryptResult::Ok);
         EXPECT_EQ(Bytes(Path(L"back.zip")), Bytes(work + L"/" + c.packed)) << c.source;
-        NSFile::CFileBinary::Remove(Path(L"back.zip"));
+        (void)NSFile::CFileBinary::Remove(Path(L"back.zip"));
     }
 }

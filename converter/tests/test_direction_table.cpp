@@ -20,7 +20,7 @@ namespace
     std::string ReadText(const std::wstring& path)
     {
         std::string text;
-        NSFile::CFileBinary::ReadAllTextUtf8A(path, text);
+        (void)NSFile::CFileBinary::ReadAllTextUtf8A(path, text);  // a missing file reads as empty
         return text;
     }
 }
@@ -130,8 +130,8 @@ TEST_F(DirectionFolder, CsvWithoutOptionsWritesSettingsAndOrigin)
     EXPECT_EQ(ReadText(Path(L"out/origin.csv")), "a;b;c\n1;2;3\n");
 
     // Told not to leave extras: stops without writing anything.
-    NSFile::CFileBinary::Remove(Path(L"out/settings.json"));
-    NSFile::CFileBinary::Remove(Path(L"out/origin.csv"));
+    ASSERT_TRUE(NSFile::CFileBinary::Remove(Path(L"out/settings.json")));
+    ASSERT_TRUE(NSFile::CFileBinary::Remove(Path(L"out/origin.csv")));
     p.m_bDontSaveAdditional = true;
     EXPECT_EQ(CheckTextSourceOptions(p), 0);
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out/settings.json")));

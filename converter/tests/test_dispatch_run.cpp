@@ -186,7 +186,7 @@ TEST_F(DispatchRun, InputLimitsOfAZipSource)
         p.m_oInputLimits[261].push_back(CInputLimit{c.compressedLimit, c.uncompressedLimit, L""});
         EXPECT_EQ(RunTask(p), c.result) << c.compressedLimit << " " << c.uncompressedLimit;
         EXPECT_EQ(NSFile::CFileBinary::Exists(Path(L"out.xlsx")), c.result == RESULT_OK);
-        NSFile::CFileBinary::Remove(Path(L"out.xlsx"));
+        (void)NSFile::CFileBinary::Remove(Path(L"out.xlsx"));  // there only after a success
         EXPECT_EQ(NSDirectory::GetDirectories(m_root).size(), 0u);
     }
 }

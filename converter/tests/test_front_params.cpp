@@ -20,7 +20,7 @@ namespace
     {
     public:
         TempFolder() : m_path(NSDirectory::CreateDirectoryWithUniqueName(L"")) {}
-        ~TempFolder() { NSDirectory::DeleteDirectory(m_path, true); }
+        ~TempFolder() { (void)NSDirectory::DeleteDirectory(m_path, true); }  // cleanup only
         std::wstring Path(const std::wstring& name) const { return m_path + L"/" + name; }
         const std::wstring& Root() const { return m_path; }
 
@@ -33,7 +33,7 @@ namespace
         CTaskParams params;
         XmlUtils::CXmlNode root;
         EXPECT_TRUE(root.FromXmlString(xml)) << "fixture XML must parse";
-        params.FromXmlNode(root);
+        EXPECT_TRUE(params.FromXmlNode(root));
         return params;
     }
 }

@@ -85,7 +85,7 @@ namespace CRYPT
             const bool closed = file.CloseFile();
             if (!ok || !closed)
             {
-                NSFile::CFileBinary::Remove(path);
+                (void)NSFile::CFileBinary::Remove(path);  // best effort: the failure is reported
                 return false;
             }
             return true;
@@ -215,7 +215,7 @@ namespace CRYPT
         }
         if (!ok)
         {
-            NSFile::CFileBinary::Remove(targetPath);
+            (void)NSFile::CFileBinary::Remove(targetPath);  // best effort: the failure is reported
             return EOfficeCryptResult::WriteFailed;
         }
         return EOfficeCryptResult::Ok;
@@ -231,20 +231,5 @@ namespace CRYPT
                               const std::wstring& password, const std::wstring& documentId)
     {
         return EncryptOfficeFile(packagePath, targetPath, password, documentId) == EOfficeCryptResult::Ok;
-    }
-
-    int32_t DecryptResultCode(EOfficeCryptResult result, bool passwordGiven)
-    {
-        switch (result)
-        {
-            case EOfficeCryptResult::Ok: return 0;
-            case EOfficeCryptResult::WriteFailed: return static_cast<int32_t>(0x80041350);
-            default: return static_cast<int32_t>(passwordGiven ? 0x8004135B : 0x8004135A);
-        }
-    }
-
-    int32_t EncryptResultCode(EOfficeCryptResult result)
-    {
-        return result == EOfficeCryptResult::Ok ? 0 : static_cast<int32_t>(0x80041350);
     }
 }

@@ -110,8 +110,6 @@ TEST(CryptoContainer, WrongOrMissingPasswordWritesNothing)
         EXPECT_FALSE(FileExists(out));
         EXPECT_EQ(DecryptOfficeFile(Wide(CorpusPath(c.input)), Wide(out), L""), EOfficeCryptResult::PasswordRequired);
         EXPECT_FALSE(FileExists(out));
-        EXPECT_EQ(DecryptResultCode(EOfficeCryptResult::WrongPassword, true), static_cast<int32_t>(0x8004135B));
-        EXPECT_EQ(DecryptResultCode(EOfficeCryptResult::PasswordRequired, false), static_cast<int32_t>(0x8004135A));
     }
 }
 

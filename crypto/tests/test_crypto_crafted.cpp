@@ -23,19 +23,20 @@ namespace
         auto storage = OpenCompoundStorage(Wide(path));
         if (!storage->Open(true, true)) return false;
         auto a = OpenStorageStream(storage.get(), L"EncryptionInfo", true, 0);
-        WriteStorageStream(a.get(), info.data(), info.size());
+        if (WriteStorageStream(a.get(), info.data(), info.size()) != info.size()) return false;
         a->Flush();
         auto b = OpenStorageStream(storage.get(), L"EncryptedPackage", true, 0);
-        if (!package.empty()) WriteStorageStream(b.get(), package.data(), package.size());
+        if (!package.empty() && WriteStorageStream(b.get(), package.data(), package.size()) != package.size())
+            return false;
         b->Flush();
         storage->Close();
-        return true;
+        return storage->GetResult() == CompoundStorage::kResultOk;
     }
 
     std::string AgileInfo(const EncryptionParameters& p)
     {
         std::string xml;
-        WriteAgileDescriptor(p, xml);
+        EXPECT_TRUE(WriteAgileDescriptor(p, xml));
         return std::string("\x04\x00\x04\x00\x40\x00\x00\x00", 8) + xml;
     }
 

@@ -254,12 +254,15 @@ TEST(EditorBinaryStream, ReaderFindsThePackageThroughItsRelationshipsBuilder)
     const std::wstring folder = NSDirectory::CreateDirectoryWithUniqueName(L"");
     ASSERT_FALSE(folder.empty());
     ASSERT_TRUE(NSDirectory::CreateDirectory(folder + L"/word"));
-    manager.SetDestinationFolder(folder + L"/word");
+    ASSERT_TRUE(manager.SetDestinationFolder(folder + L"/word"));
     EXPECT_EQ(manager.GetDestinationFolder(), folder + L"/word");
     EXPECT_EQ(manager.GetMediaFolder(), folder + L"/word/media");
     EXPECT_TRUE(NSDirectory::Exists(folder + L"/word/media"));
     EXPECT_TRUE(NSDirectory::Exists(folder + L"/word/embeddings"));
     manager.ContentTypes().AddDefault(L"BIN");
     EXPECT_EQ(manager.ContentTypes().m_mapDefaults.count(L"bin"), 1u);
-    NSDirectory::DeleteDirectory(folder, true);
+    EXPECT_TRUE(NSDirectory::DeleteDirectory(folder, true));
+
+    // Subfolders that cannot be made: nothing could be stored there.
+    EXPECT_FALSE(manager.SetDestinationFolder(folder + L"/word"));
 }

@@ -295,7 +295,8 @@ bool CFontList::LoadSelectionBuffer(const uint8_t* data, size_t size, const std:
     }
     for (CFontFaceRecord* r : records)
         AddFace(r);
-    if (rd.Remaining() > 0) LoadTrailingTable(rd.Pos(), rd.Remaining());
+    // The range table is optional: a damaged one is left empty, the faces stay.
+    if (rd.Remaining() > 0) (void)LoadTrailingTable(rd.Pos(), rd.Remaining());
     return true;
 }
 
@@ -404,7 +405,7 @@ void CApplicationFonts::InitFromProcessFolder(bool useCatalogue)
 void CApplicationFonts::LoadFontListTail(const uint8_t* data, int64_t size)
 {
     if (!data || size < 0) return;
-    m_oList.LoadTrailingTable(data, static_cast<size_t>(size));
+    (void)m_oList.LoadTrailingTable(data, static_cast<size_t>(size));  // optional: a damaged table stays empty
 }
 
 std::vector<std::wstring> CApplicationFonts::GetSystemFontFiles()

@@ -34,13 +34,13 @@ public:
     void AddFace(CFontFaceRecord* record);
     std::vector<CFontFaceRecord*> FacesNamed(const std::wstring& name) const;
     // Reads folder + "/font_selection.bin"; true when the file could be opened.
-    bool LoadSelectionFile(const std::wstring& folder);
+    [[nodiscard]] bool LoadSelectionFile(const std::wstring& folder);
     // Reads records from a catalogue buffer (bare file names resolved against
     // folder). False when the data is damaged; records read before the damage
     // stay in the list.
-    bool LoadSelectionBuffer(const uint8_t* data, size_t size, const std::wstring& folder);
+    [[nodiscard]] bool LoadSelectionBuffer(const uint8_t* data, size_t size, const std::wstring& folder);
     // Replaces the range table; false when the table is damaged (then empty).
-    bool LoadTrailingTable(const uint8_t* data, size_t size);
+    [[nodiscard]] bool LoadTrailingTable(const uint8_t* data, size_t size);
     std::wstring RangeFontName(int32_t code);
     int32_t ScanFontFiles(std::vector<std::wstring>& paths, int32_t formatFlags);
     void ScanFolder(const std::wstring& folder);

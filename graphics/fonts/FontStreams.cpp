@@ -62,12 +62,11 @@ bool CFontStream::ReadWholeFile(const std::wstring& path, uint8_t* buffer, int64
         if (!data) return false;
     }
     size_t read = 0;
-    if (size > 0) file.ReadFile(data, static_cast<size_t>(size), read);
+    if (size > 0) (void)file.ReadFile(data, static_cast<size_t>(size), read);  // read is checked below
     if (read == static_cast<size_t>(size))
     {
         m_pData = data;
         m_lSize = static_cast<int32_t>(size);
-        file.CloseFile();
         return true;
     }
     if (!buffer) delete[] data;

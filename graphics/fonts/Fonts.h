@@ -46,7 +46,7 @@ namespace NSFonts
         IFontStream();
         // Reads the file into buffer (the stream's own one when buffer is null).
         // bufferSize bounds a caller's buffer: a larger file is not read.
-        virtual bool ReadWholeFile(const std::wstring& path, uint8_t* buffer = nullptr, int64_t bufferSize = -1) = 0;
+        [[nodiscard]] virtual bool ReadWholeFile(const std::wstring& path, uint8_t* buffer = nullptr, int64_t bufferSize = -1) = 0;
     };
 
     // Font streams shared by path.

@@ -30,9 +30,9 @@ namespace
     {
         NSFile::CFileBinary file;
         if (!file.CreateFileW(path)) return false;
-        const bool ok = file.WriteFile(data.data(), data.size());
-        file.CloseFile();
-        if (!ok) NSFile::CFileBinary::Remove(path);
+        bool ok = file.WriteFile(data.data(), data.size());
+        ok = file.CloseFile() && ok;  // a failed flush shows only here
+        if (!ok) (void)NSFile::CFileBinary::Remove(path);  // best effort: the failure is reported
         return ok;
     }
 
@@ -295,8 +295,7 @@ bool CBgraFrame::ReColorPatternImage(const std::wstring& fileName, unsigned int 
         p[2] = static_cast<unsigned char>((c >> 16) & 0xFF);
     }
     const unsigned int saveType = m_nFileType ? m_nFileType : unsigned(IMAGE_FORMAT_BMP);
-    SaveFile(fileName, saveType);
-    return true;
+    return SaveFile(fileName, saveType);
 }
 
 void CBgraFrame::FromImage(IGrObject* object, bool copy)

@@ -53,17 +53,20 @@ public:
     // Decodes the file into the frame; type 0 detects the format. The buffer
     // becomes bottom-up with stride -4 x width. On failure the pixel fields
     // are unchanged and the answer is false.
-    bool OpenFile(const std::wstring& fileName, unsigned int fileType = 0);
-    // Encodes the frame into a new file of the given type.
-    bool SaveFile(const std::wstring& fileName, unsigned int fileType);
+    [[nodiscard]] bool OpenFile(const std::wstring& fileName, unsigned int fileType = 0);
+    // Encodes the frame into a new file of the given type. False when it
+    // cannot be encoded or not every byte reached the file (a file written
+    // in part is removed).
+    [[nodiscard]] bool SaveFile(const std::wstring& fileName, unsigned int fileType);
     // Encodes the frame into a new malloc'ed block (the caller frees it with
     // free()); buffer must be null on entry.
-    bool Encode(unsigned char*& buffer, int& size, unsigned int fileType);
+    [[nodiscard]] bool Encode(unsigned char*& buffer, int& size, unsigned int fileType);
     // Resamples to width x height; destroyData frees the old buffer first.
-    bool Resize(const int& width, const int& height, bool destroyData = true);
+    [[nodiscard]] bool Resize(const int& width, const int& height, bool destroyData = true);
     // Recolours a picture file in place: pixels whose blue, green and red are
-    // all 0 get colorBlack, all others colorOther (0xRRGGBB each).
-    bool ReColorPatternImage(const std::wstring& fileName, unsigned int colorBlack, unsigned int colorOther);
+    // all 0 get colorBlack, all others colorOther (0xRRGGBB each). False when
+    // the file cannot be read or the recoloured picture cannot be written.
+    [[nodiscard]] bool ReColorPatternImage(const std::wstring& fileName, unsigned int colorBlack, unsigned int colorOther);
     // Takes size and pixels from an image object (Aggplus::CImage); with copy
     // false the frame points at the image's own buffer (call ClearNoAttack
     // before destroying the frame).

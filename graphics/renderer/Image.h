@@ -25,7 +25,7 @@ namespace Aggplus
         // Takes the pixels as its own: they are freed (delete[]) by the image.
         void Create(uint8_t* pixels, int width, int height, int stride);
         void Destroy();
-        bool SaveFile(const std::wstring& path, unsigned int format);
+        [[nodiscard]] bool SaveFile(const std::wstring& path, unsigned int format);
 
         uint32_t GetWidth() const { return m_dwWidth; }
         uint32_t GetHeight() const { return m_dwHeight; }

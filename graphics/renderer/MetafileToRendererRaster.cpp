@@ -124,7 +124,7 @@ namespace NSWebdeskBinToPdf
     CMetafileToRenderterRaster::~CMetafileToRenderterRaster()
     {
         for (const std::wstring& f : m_arTempFiles)
-            if (NSFile::CFileBinary::Exists(f)) NSFile::CFileBinary::Remove(f);
+            if (NSFile::CFileBinary::Exists(f)) (void)NSFile::CFileBinary::Remove(f);  // temporary: nothing is lost
     }
 
     bool CMetafileToRenderterRaster::ConvertBuffer(const uint8_t* data, int32_t length)
@@ -154,7 +154,12 @@ namespace NSWebdeskBinToPdf
         }
         CImageFilesCache* images = new CImageFilesCache(m_pApplication);
 
-        for (size_t i = 0; i < count; ++i)
+        // A page that cannot be saved fails the whole output: the pages this
+        // call wrote before it are removed again, so no partial set of pages
+        // looks like a result.
+        bool saved = true;
+        std::vector<std::wstring> written;
+        for (size_t i = 0; i < count && saved; ++i)
         {
             const CPageInfo& page = pages[i];
             int W, H;
@@ -203,12 +208,18 @@ namespace NSWebdeskBinToPdf
             }
 
             std::wstring path = m_bIsOnlyFirst ? stem + ext : stem + std::to_wstring(i + 1) + ext;
-            frame.SaveFile(path, static_cast<unsigned int>(m_nRasterFormat));
+            if (frame.SaveFile(path, static_cast<unsigned int>(m_nRasterFormat)))
+                written.push_back(path);
+            else
+                saved = false;
             frame.Destroy();
         }
         if (fm) fm->Release();
         images->Release();
-        return true;
+        if (!saved)
+            for (const std::wstring& path : written)
+                (void)NSFile::CFileBinary::Remove(path);  // best effort: the failure is reported
+        return saved;
     }
 
     std::wstring CMetafileToRenderterRaster::GetImagePath(const std::wstring& reference)
@@ -232,11 +243,13 @@ namespace NSWebdeskBinToPdf
             std::wstring file = NSFile::CFileBinary::CreateTempFileWithUniqueName(folder, L"IMG");
             if (file.empty()) return kept;
             m_arTempFiles.push_back(file);
+            // An image that could not be stored completely is left out, as an
+            // image that cannot be found is.
             NSFile::CFileBinary out;
             if (!out.CreateFileW(file)) return kept;
-            out.WriteFile(decoded.data(), static_cast<size_t>(outLen));
-            out.CloseFile();
-            return file;
+            bool ok = out.WriteFile(decoded.data(), static_cast<size_t>(outLen));
+            ok = out.CloseFile() && ok;
+            return ok ? file : kept;
         }
         bool remote = StartsWith(reference, L"http:") || StartsWith(reference, L"https:") ||
                       StartsWith(reference, L"ftp:") || StartsWith(reference, L"file:");

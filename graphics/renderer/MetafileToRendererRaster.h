@@ -28,7 +28,11 @@ namespace NSWebdeskBinToPdf
         explicit CMetafileToRenderterRaster(IRenderer* renderer = nullptr);
         ~CMetafileToRenderterRaster() override;
 
-        bool ConvertBuffer(const uint8_t* data, int32_t length);
+        // Plays the stream page by page and saves each page (the first only,
+        // or every page as a numbered file). False when the stream holds no
+        // page or a page could not be saved; then the pages this call saved
+        // are removed again.
+        [[nodiscard]] bool ConvertBuffer(const uint8_t* data, int32_t length);
         std::wstring GetImagePath(const std::wstring& reference) override;
 
         void SetHtmlPlace(const std::wstring& v) { m_sHtmlPlace = v; }

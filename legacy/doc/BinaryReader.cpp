@@ -77,7 +77,7 @@ namespace DocFileFormat
         if (cut == 0) return nullptr;
         uint8_t* pBytes = new uint8_t[cut]();
         m_pStream->Seek(m_nPosition);
-        ReadStorageStream(m_pStream, pBytes, cut);  // a short read leaves zeros
+        (void)ReadStorageStream(m_pStream, pBytes, cut);  // a short read leaves zeros
         m_nPosition += cut;
         return pBytes;
     }

@@ -62,7 +62,7 @@ namespace DocFileFormat
     private:
         // Reads width bytes at the position when they lie wholly inside the
         // stream (false otherwise); the position advances by width always.
-        bool ReadFixed(uint8_t* pOut, uint32_t width);
+        [[nodiscard]] bool ReadFixed(uint8_t* pOut, uint32_t width);
 
         int32_t m_nFormatGeneration;
         uint64_t m_nPosition;

@@ -37,5 +37,5 @@ namespace OOX::Spreadsheet
     // Leading capital letters A..Z as a one-based column (A = 1), then the
     // rest read as an integer row. True when at least one letter was read
     // and something follows them; "AB" gives column 28, row 0, false.
-    bool ParseCellReference(std::wstring_view text, int& column, int& row);
+    [[nodiscard]] bool ParseCellReference(std::wstring_view text, int& column, int& row);
 }

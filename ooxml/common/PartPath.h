@@ -67,7 +67,7 @@ namespace OOX
     std::wstring GetFileNameFromPath(const std::wstring& path);
 
     // Creates the folder the path names; false when it cannot be made.
-    bool CreatePartFolder(const CPartPath& path);
+    [[nodiscard]] bool CreatePartFolder(const CPartPath& path);
     // True when a regular file exists at the path's text.
     bool FileExists(const CPartPath& path);
 }

@@ -37,7 +37,7 @@ namespace OOX
         ActiveX_xml& operator=(const ActiveX_xml&) = delete;
 
         void ReadPart(const CPartPath& oFilePath) override;
-        void WritePart(const CPartPath&, const CPartPath&, CContentTypes&) const override {}
+        bool WritePart(const CPartPath&, const CPartPath&, CContentTypes&) const override { return true; }
         PartTypeEntry PartType() const override;
         CPartPath PartFolder() const override;
         CPartPath PartFileName() const override;

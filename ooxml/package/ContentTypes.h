@@ -74,12 +74,12 @@ namespace OOX
         // (entries added to those held). False, with a message in sError, when
         // the file is missing, not a regular file, not well-formed, or its root
         // is not "Types".
-        bool Read(const std::wstring& packageFolder, std::wstring* sError = nullptr);
+        [[nodiscard]] bool Read(const std::wstring& packageFolder, std::wstring* sError = nullptr);
         // The whole file text: declaration, "Types" root, the Default entries
         // sorted by extension, then the Override entries sorted by part name.
         std::wstring ToXmlText() const;
         // Writes "[Content_Types].xml" into the package folder.
-        bool Write(const std::wstring& packageFolder) const;
+        [[nodiscard]] bool Write(const std::wstring& packageFolder) const;
 
         // Keyed by lower-cased extension, and by part name text.
         std::map<std::wstring, ContentTypes::CDefault> m_mapDefaults;

@@ -26,7 +26,8 @@ namespace OOX
         virtual void ReadPart(const CPartPath& oFilePath) = 0;
         // Writes the part to oFilePath (on disk) and registers it in the
         // content types under oPackageFolder (its folder in the package).
-        virtual void WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
+        // False when anything the part writes could not be written.
+        [[nodiscard]] virtual bool WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
                                CContentTypes& oContentTypes) const = 0;
         // A copy of the kind's catalogue entry.
         virtual PartTypeEntry PartType() const = 0;
@@ -63,7 +64,7 @@ namespace OOX
         explicit External(Document* pMainDocument) noexcept : File(pMainDocument) {}
         // Keeps the path exactly as given (text and rooted flag).
         void ReadPart(const CPartPath& oFilePath) override { m_oTarget = oFilePath; }
-        void WritePart(const CPartPath&, const CPartPath&, CContentTypes&) const override {}
+        bool WritePart(const CPartPath&, const CPartPath&, CContentTypes&) const override { return true; }
         const CPartPath& Target() const noexcept { return m_oTarget; }
 
         CPartPath m_oTarget;
@@ -84,7 +85,7 @@ namespace OOX
         explicit UnknowTypeFile(Document* pMainDocument) noexcept : File(pMainDocument) {}
         UnknowTypeFile(const UnknowTypeFile& other) = default;
         void ReadPart(const CPartPath&) override {}
-        void WritePart(const CPartPath&, const CPartPath&, CContentTypes&) const override {}
+        bool WritePart(const CPartPath&, const CPartPath&, CContentTypes&) const override { return true; }
         PartTypeEntry PartType() const override;
         CPartPath PartFolder() const override;
         CPartPath PartFileName() const override;

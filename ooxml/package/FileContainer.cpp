@@ -100,16 +100,16 @@ namespace OOX
         ReadChildParts(oRels, packageFolder, CPartPath(packageFolder, true));
     }
 
-    void IFileContainer::WriteRelsAndParts(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
+    bool IFileContainer::WriteRelsAndParts(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
                                            CContentTypes& oContentTypes) const
     {
         const CPartPath oPartFolder(oFilePath.GetDirectory(), true);
         CPptxRelationships oRels;
-        WriteChildParts(oRels, oPartFolder, oPackageFolder, oContentTypes);
-        oRels.WriteForFile(oFilePath.m_strFilename);
+        if (!WriteChildParts(oRels, oPartFolder, oPackageFolder, oContentTypes)) return false;
+        return oRels.WriteForFile(oFilePath.m_strFilename);
     }
 
-    void IFileContainer::WriteChildParts(CPptxRelationships& oRels, const CPartPath& oPartFolder,
+    bool IFileContainer::WriteChildParts(CPptxRelationships& oRels, const CPartPath& oPartFolder,
                                          const CPartPath& oPackageFolder, CContentTypes& oContentTypes) const
     {
         for (const std::wstring& sId : OrderedIds())
@@ -141,9 +141,12 @@ namespace OOX
             else
             {
                 const CPartPath oDirectory = JoinPath(oPartFolder, oFolder.m_strFilename);
-                NSDirectory::CreateDirectories(oDirectory.m_strFilename);
-                pFile->WritePart(JoinPath(oDirectory, oName.m_strFilename),
-                                 JoinPath(oPackageFolder, oFolder.m_strFilename), oContentTypes);
+                // An empty folder is the current one: nothing to create.
+                if (!oDirectory.m_strFilename.empty() && !NSDirectory::CreateDirectories(oDirectory.m_strFilename))
+                    return false;
+                if (!pFile->WritePart(JoinPath(oDirectory, oName.m_strFilename),
+                                      JoinPath(oPackageFolder, oFolder.m_strFilename), oContentTypes))
+                    return false;
             }
             if (!pFile->m_bDoNotAddRels)
             {
@@ -152,6 +155,7 @@ namespace OOX
                 oRels.Register(rId, pFile->PartType(), oTarget, false);
             }
         }
+        return true;
     }
 
     FilePtr IFileContainer::FindByRelationshipId(const RId& rId) const { return FindByRelationshipId(rId.ToString()); }

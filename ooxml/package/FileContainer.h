@@ -54,11 +54,13 @@ namespace OOX
         void ReadPackageRelsAndParts(const std::wstring& packageFolder);
 
         // Writes the children and the relationships file of the part at
-        // oFilePath (a package root passes its folder followed by "/").
-        void WriteRelsAndParts(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
-                               CContentTypes& oContentTypes) const;
-        void WriteChildParts(CPptxRelationships& oRels, const CPartPath& oPartFolder, const CPartPath& oPackageFolder,
-                             CContentTypes& oContentTypes) const;
+        // oFilePath (a package root passes its folder followed by "/"). False
+        // as soon as a folder, a child part or the relationships file could
+        // not be written.
+        [[nodiscard]] bool WriteRelsAndParts(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
+                                             CContentTypes& oContentTypes) const;
+        [[nodiscard]] bool WriteChildParts(CPptxRelationships& oRels, const CPartPath& oPartFolder,
+                                           const CPartPath& oPackageFolder, CContentTypes& oContentTypes) const;
 
         // The child under the id; a new unknown part when there is none.
         FilePtr FindByRelationshipId(const RId& rId) const;

@@ -9,55 +9,64 @@
 
 namespace OOX
 {
+    namespace
+    {
+        // Creates the file and writes the bytes; a file that could not be
+        // written completely (short write, failed flush or close) is removed.
+        bool WriteWholeFile(const std::wstring& sPath, const void* pData, size_t nLength)
+        {
+            NSFile::CFileBinary oFile;
+            if (!oFile.CreateFileW(sPath)) return false;
+            const bool bWritten = oFile.WriteFile(pData, nLength);
+            const bool bClosed = oFile.CloseFile();
+            if (bWritten && bClosed) return true;
+            (void)NSFile::CFileBinary::Remove(sPath);  // best effort: the failure is already reported
+            return false;
+        }
+    }
+
     bool SaveTextFile(const std::wstring& sText, const std::wstring& sPath, bool bUtf8)
     {
-        NSFile::CFileBinary oFile;
-        if (!oFile.CreateFileW(sPath)) return false;
         if (bUtf8)
-            oFile.WriteStringUTF8(sText, false);
-        else
         {
-            const std::u16string units = NSFile::CUtf8Converter::GetUtf16StringFromUnicode(sText);
-            std::string bytes(units.size(), '\0');
-            for (size_t i = 0; i < units.size(); ++i)
-                bytes[i] = static_cast<char>(units[i] & 0xFF);
-            oFile.WriteFile(bytes);
+            const std::string bytes = NSFile::CUtf8Converter::GetUtf8StringFromUnicode(sText);
+            return WriteWholeFile(sPath, bytes.data(), bytes.size());
         }
-        oFile.CloseFile();
-        return true;
+        const std::u16string units = NSFile::CUtf8Converter::GetUtf16StringFromUnicode(sText);
+        std::string bytes(units.size(), '\0');
+        for (size_t i = 0; i < units.size(); ++i)
+            bytes[i] = static_cast<char>(units[i] & 0xFF);
+        return WriteWholeFile(sPath, bytes.data(), bytes.size());
     }
 
-    void WriteTextToFolder(const std::wstring& sFolder, const std::wstring& sName, const std::wstring& sText)
+    bool WriteTextToFolder(const std::wstring& sFolder, const std::wstring& sName, const std::wstring& sText)
     {
-        if (sText.empty()) return;
-        SaveTextFile(sText, CombineFilePath(sFolder, sName), true);
+        if (sText.empty()) return true;
+        return SaveTextFile(sText, CombineFilePath(sFolder, sName), true);
     }
 
-    void WriteBytesToFolder(const std::wstring& sFolder, const std::wstring& sName, const unsigned char* pData,
+    bool WriteBytesToFolder(const std::wstring& sFolder, const std::wstring& sName, const unsigned char* pData,
                             size_t nLength)
     {
-        if (!pData) return;
-        NSFile::CFileBinary oFile;
-        if (!oFile.CreateFileW(CombineFilePath(sFolder, sName))) return;
-        oFile.WriteFile(pData, nLength);
-        oFile.CloseFile();
+        if (!pData) return true;
+        return WriteWholeFile(CombineFilePath(sFolder, sName), pData, nLength);
     }
 
-    void OpenCompoundFileForReading(const std::wstring& sPath, std::unique_ptr<CompoundStorage>& pStorage)
+    bool OpenCompoundFileForReading(const std::wstring& sPath, std::unique_ptr<CompoundStorage>& pStorage)
     {
         pStorage = OpenCompoundStorage(sPath);
-        if (pStorage) pStorage->Open(false, false);
+        return pStorage && pStorage->Open(false, false);
     }
 
-    void SetBlipData(std::vector<unsigned char>& oBuffer, const unsigned char* pRecord, size_t nLength,
+    bool SetBlipData(std::vector<unsigned char>& oBuffer, const unsigned char* pRecord, size_t nLength,
                      uint32_t nDeclaredSize, bool bCompressed)
     {
         oBuffer.clear();
-        if (!pRecord && nLength != 0) return;
+        if (!pRecord && nLength != 0) return false;
         if (!bCompressed)
         {
             oBuffer.assign(pRecord, pRecord + nLength);
-            return;
+            return true;
         }
         // Deflate cannot expand data more than about 1032 times: a larger
         // declared size is a lie and is not allocated.
@@ -65,7 +74,8 @@ namespace OOX
         const size_t nCapacity = static_cast<size_t>(std::min<uint64_t>(nDeclaredSize, nBound));
         oBuffer.resize(nCapacity);
         size_t nOut = 0;
-        NSZip::Decompress(pRecord, nLength, oBuffer.data(), nCapacity, nOut);
+        const bool bInflated = NSZip::Decompress(pRecord, nLength, oBuffer.data(), nCapacity, nOut);
         oBuffer.resize(std::min(nOut, nCapacity));
+        return bInflated;
     }
 }

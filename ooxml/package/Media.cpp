@@ -19,7 +19,7 @@ namespace OOX
         m_bExist = !m_bExternal && NSFile::CFileBinary::Exists(m_oFilename.m_strFilename);
     }
 
-    void Media::WritePart(const CPartPath&, const CPartPath&, CContentTypes&) const {}
+    bool Media::WritePart(const CPartPath&, const CPartPath&, CContentTypes&) const { return true; }
 
     PartTypeEntry Media::PartType() const { return FileTypes::Media; }
 
@@ -33,13 +33,13 @@ namespace OOX
 
     CPartPath Media::PartFileName() const { return CPartPath(GetFileNameFromPath(m_oFilename.m_strFilename), true); }
 
-    void Media::CopyToFolder(const std::wstring& sFolder) const
+    bool Media::CopyToFolder(const std::wstring& sFolder) const
     {
         // Only a file that was found when the path was set: an outside target
         // is never opened.
-        if (m_bExternal || !m_bExist) return;
-        NSFile::CFileBinary::Copy(m_oFilename.m_strFilename,
-                                  CombineFilePath(sFolder, GetFileNameFromPath(m_oFilename.m_strFilename)));
+        if (m_bExternal || !m_bExist) return true;
+        return NSFile::CFileBinary::Copy(m_oFilename.m_strFilename,
+                                         CombineFilePath(sFolder, GetFileNameFromPath(m_oFilename.m_strFilename)));
     }
 
     void Media::SetMediaPath(const std::wstring& sPath, bool bExternal)

@@ -19,16 +19,17 @@ namespace OOX
         // exists there (never looked at for an outside target).
         void ReadPart(const CPartPath& oFilePath) override;
         // Writes nothing and registers no content type.
-        void WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
+        bool WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
                        CContentTypes& oContentTypes) const override;
         PartTypeEntry PartType() const override;
         // Flat: the entry's folder; otherwise "../" + the entry's folder.
         CPartPath PartFolder() const override;
         // The stored file's name.
         CPartPath PartFileName() const override;
-        // Copies the stored file into the folder under its own name (nothing
-        // for an outside target or a file that was not there).
-        virtual void CopyToFolder(const std::wstring& sFolder) const;
+        // Copies the stored file into the folder under its own name (nothing,
+        // and no failure, for an outside target or a file that was not
+        // there). False when the copy could not be written.
+        [[nodiscard]] virtual bool CopyToFolder(const std::wstring& sFolder) const;
 
         // Points the part at a file (tidied) and takes its name as the part's
         // own file name.

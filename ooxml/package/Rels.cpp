@@ -171,13 +171,13 @@ namespace OOX
         return sXml;
     }
 
-    void CPptxRelationships::WriteForFile(const std::wstring& partFilePath) const
+    bool CPptxRelationships::WriteForFile(const std::wstring& partFilePath) const
     {
-        if (m_mapRelations.empty()) return;
+        if (m_mapRelations.empty()) return true;
         const std::wstring sPath = GetRelsPath(partFilePath);
         const size_t pos = sPath.rfind(L'/');
-        if (pos != std::wstring::npos) NSDirectory::CreateDirectory(sPath.substr(0, pos));
-        NSFile::CFileBinary::SaveToFile(sPath, ToXmlText(), false);
+        if (pos != std::wstring::npos && !NSDirectory::CreateDirectory(sPath.substr(0, pos))) return false;
+        return NSFile::CFileBinary::SaveToFile(sPath, ToXmlText(), false);
     }
 
     void CPptxRelationships::Clear()

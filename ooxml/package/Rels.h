@@ -68,13 +68,13 @@ namespace OOX
         ~CPptxRelationships() = default;
 
         // Reads the relationships file of the part at partFilePath.
-        bool ReadForFile(const std::wstring& partFilePath);
+        [[nodiscard]] bool ReadForFile(const std::wstring& partFilePath);
         // Reads a relationships file by its own path. Each "Relationship"
         // child of a non-empty "Relationships" root becomes an entry, in file
         // order; an id already in the hash table keeps its first entry. False
         // when the file cannot be read or is not well-formed XML (the table is
         // then left as it was).
-        bool ReadRelsFile(const std::wstring& relsFilePath);
+        [[nodiscard]] bool ReadRelsFile(const std::wstring& relsFilePath);
 
         // Adds a relationship for writing (nothing for the unknown entry; a
         // target without extension only for OLE objects, with ".bin", and
@@ -86,8 +86,9 @@ namespace OOX
         // The whole relationships file text.
         std::wstring ToXmlText() const;
         // Writes the table as the relationships file of the part at
-        // partFilePath (creating its "_rels" folder); nothing when empty.
-        void WriteForFile(const std::wstring& partFilePath) const;
+        // partFilePath (creating its "_rels" folder); nothing, and no failure,
+        // when empty. False when the folder or the file could not be written.
+        [[nodiscard]] bool WriteForFile(const std::wstring& partFilePath) const;
         void Clear();
 
         bool IsEmpty() const noexcept { return m_mapRelations.empty(); }

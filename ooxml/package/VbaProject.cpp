@@ -31,12 +31,12 @@ namespace OOX
         Media::ReadPart(oFilePath);
     }
 
-    void VbaProject::WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
+    bool VbaProject::WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
                                CContentTypes& oContentTypes) const
     {
         const CPartPath oName(GetFileNameFromPath(oFilePath.m_strFilename), true);
         oContentTypes.RegisterPart(PartType().m_sContentType, oPackageFolder, oName);
-        IFileContainer::WriteRelsAndParts(oFilePath, oPackageFolder, oContentTypes);
+        return IFileContainer::WriteRelsAndParts(oFilePath, oPackageFolder, oContentTypes);
     }
 
     PartTypeEntry VbaProject::PartType() const { return FileTypes::VbaProject; }

@@ -27,7 +27,7 @@ namespace OOX
         // Registers the content type under the file's name and writes the
         // project's own children and relationships; the project file itself
         // must already be in place.
-        void WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
+        bool WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
                        CContentTypes& oContentTypes) const override;
         PartTypeEntry PartType() const override;
         // Always the entry's (empty) folder: beside the main part.
@@ -39,11 +39,14 @@ namespace OOX
         // file name; the file itself goes into the writer's media folder.
         // Reading starts at the record's length (after its type byte), copies
         // the named file from the source's media folder to "vbaProject.bin"
-        // in the package being produced and ends after the record.
+        // in the package being produced and ends after the record. Both answer
+        // false when the project file could not be written where it belongs
+        // (a name that leaves the media folder, or a source that is not there,
+        // copies nothing and is no failure).
         // Defined with the editor binary stream (library editor_binary), so
         // only code that links that library calls them.
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const;
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader);
+        [[nodiscard]] bool WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const;
+        [[nodiscard]] bool ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader);
     };
 
     class JsaProject : public Media
@@ -59,8 +62,9 @@ namespace OOX
         // The editor binary form: the project's bytes as they are (nothing
         // when the file cannot be read). Reading takes a checked length and
         // that many bytes, stored as "jsaProject.bin" in the package being
-        // produced. Defined with the editor binary stream (editor_binary).
+        // produced; reading answers false when that file could not be
+        // written. Defined with the editor binary stream (editor_binary).
         void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const;
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader);
+        [[nodiscard]] bool ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader);
     };
 }

@@ -80,7 +80,7 @@ namespace SimpleTypes
     };
 
     // Finds the text in the sorted parse table; returns false when absent.
-    bool KeywordFind(const KeywordSpec& spec, std::wstring_view text, int& value);
+    [[nodiscard]] bool KeywordFind(const KeywordSpec& spec, std::wstring_view text, int& value);
     // The printed text of the value, or the spec's fallback text.
     std::wstring_view KeywordText(const KeywordSpec& spec, int value);
     // Full parse rule: table value, else the fallback (default / unchanged).

@@ -12,7 +12,7 @@ namespace NSBase64
     // Encodes srcLength bytes into dest, which holds *destLength characters;
     // *destLength becomes the count written. False when dest is too small or
     // an argument is invalid.
-    bool Base64Encode(const unsigned char* src, int srcLength, unsigned char* dest, int* destLength,
+    [[nodiscard]] bool Base64Encode(const unsigned char* src, int srcLength, unsigned char* dest, int* destLength,
                       unsigned int flags = B64_BASE64_FLAG_NONE);
 
     // Upper bound of the bytes Base64Decode gives for srcLength characters.
@@ -21,6 +21,6 @@ namespace NSBase64
     // *destLength becomes the count written. Blanks (space, tab, CR, LF) are
     // skipped; padding is optional; anything after padding except blanks, or
     // any other character, makes the text invalid: false.
-    bool Base64Decode(const char* src, int srcLength, unsigned char* dest, int* destLength);
-    bool Base64Decode(const wchar_t* src, int srcLength, unsigned char* dest, int* destLength);
+    [[nodiscard]] bool Base64Decode(const char* src, int srcLength, unsigned char* dest, int* destLength);
+    [[nodiscard]] bool Base64Decode(const wchar_t* src, int srcLength, unsigned char* dest, int* destLength);
 }

@@ -7,22 +7,22 @@
 namespace NSDirectory
 {
     // True when path names an existing folder (a symbolic link to one counts).
-    bool Exists(const std::wstring& path);
+    [[nodiscard]] bool Exists(const std::wstring& path);
     // Creates one folder; true when it exists afterwards (an existing folder
     // is no failure).
-    bool CreateDirectory(const std::wstring& path);
+    [[nodiscard]] bool CreateDirectory(const std::wstring& path);
     // Creates the folder and every missing parent.
-    bool CreateDirectories(const std::wstring& path);
+    [[nodiscard]] bool CreateDirectories(const std::wstring& path);
     // Creates a new empty folder (mkdtemp) inside parent (the temporary folder
     // when empty); its path, empty on failure.
-    std::wstring CreateDirectoryWithUniqueName(const std::wstring& parent);
+    [[nodiscard]] std::wstring CreateDirectoryWithUniqueName(const std::wstring& parent);
     // Creates a new empty file (mkstemp) in folder whose name begins with
     // prefix; its path, empty on failure.
-    std::wstring CreateTempFileWithUniqueName(const std::wstring& folder, const std::wstring& prefix);
+    [[nodiscard]] std::wstring CreateTempFileWithUniqueName(const std::wstring& folder, const std::wstring& prefix);
     // Removes everything inside the folder, and the folder itself when
     // deleteRoot. Symbolic links are removed, never followed, so nothing
     // outside the tree is touched. True when all was removed.
-    bool DeleteDirectory(const std::wstring& path, bool deleteRoot = true);
+    [[nodiscard]] bool DeleteDirectory(const std::wstring& path, bool deleteRoot = true);
 
     // Regular files of the folder (symbolic links are not listed), sorted by
     // path; with recursive, those of every subfolder too (links to folders are

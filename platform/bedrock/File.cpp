@@ -192,11 +192,13 @@ namespace NSFile
 
     CFileBinary::CFileBinary() = default;
 
-    CFileBinary::~CFileBinary() { CloseFile(); }
+    // A file still open here was only read, or its writer gave up on it: a
+    // writer that wants to know whether everything arrived calls CloseFile.
+    CFileBinary::~CFileBinary() { (void)CloseFile(); }
 
     bool CFileBinary::OpenFile(const std::wstring& path, bool rewrite)
     {
-        CloseFile();
+        (void)CloseFile();  // as the destructor
         const std::string native = PathToNative(path);
         if (native.empty() || IsDirectoryPath(native)) return false;
         m_file = std::fopen(native.c_str(), rewrite ? "r+be" : "rbe");
@@ -207,7 +209,7 @@ namespace NSFile
 
     bool CFileBinary::CreateFileW(const std::wstring& path)
     {
-        CloseFile();
+        (void)CloseFile();  // as the destructor
         const std::string native = PathToNative(path);
         if (native.empty()) return false;
         m_file = std::fopen(native.c_str(), "wbe");
@@ -471,7 +473,7 @@ namespace NSFile
         const bool closed = file.CloseFile();
         if (!(written && closed))
         {
-            Remove(path);
+            (void)Remove(path);  // best effort: the failure is reported
             return false;
         }
         return true;

@@ -60,11 +60,11 @@ namespace NSFile
     {
     public:
         // outText is a new zero-terminated block the caller frees with delete[].
-        static bool Encode(const unsigned char* data, int length, char*& outText, int& outLength,
+        [[nodiscard]] static bool Encode(const unsigned char* data, int length, char*& outText, int& outLength,
                            unsigned int flags = 0);
         // outData is a new block the caller frees with delete[]; false (and
         // outData null) when the text is not Base64.
-        static bool Decode(const char* text, int length, unsigned char*& outData, int& outLength);
+        [[nodiscard]] static bool Decode(const char* text, int length, unsigned char*& outData, int& outLength);
     };
 
     class CFileBinary
@@ -77,55 +77,63 @@ namespace NSFile
 
         // Opens an existing regular file for reading (rewrite: for reading and
         // writing). True when open.
-        bool OpenFile(const std::wstring& path, bool rewrite = false);
+        [[nodiscard]] bool OpenFile(const std::wstring& path, bool rewrite = false);
         // Creates the file, or empties it when it exists, for writing.
-        bool CreateFileW(const std::wstring& path);
-        bool CreateFile(const std::wstring& path) { return CreateFileW(path); }
+        [[nodiscard]] bool CreateFileW(const std::wstring& path);
+        [[nodiscard]] bool CreateFile(const std::wstring& path) { return CreateFileW(path); }
 
         // Reads up to count bytes; read is the number read. True when any byte
         // was read or count was 0.
-        bool ReadFile(void* data, size_t count, size_t& read);
-        bool ReadFile(void* data, size_t count, uint32_t& read);
+        [[nodiscard]] bool ReadFile(void* data, size_t count, size_t& read);
+        [[nodiscard]] bool ReadFile(void* data, size_t count, uint32_t& read);
         // Reads exactly count bytes.
-        bool ReadFile(void* data, size_t count);
-        bool WriteFile(const void* data, size_t count);
-        bool WriteFile(const std::string& bytes) { return WriteFile(bytes.data(), bytes.size()); }
+        [[nodiscard]] bool ReadFile(void* data, size_t count);
+        // True when every byte was handed to the stream; whether they reached
+        // the file is known only after CloseFile.
+        [[nodiscard]] bool WriteFile(const void* data, size_t count);
+        [[nodiscard]] bool WriteFile(const std::string& bytes) { return WriteFile(bytes.data(), bytes.size()); }
         // Writes the text as UTF-8, after a byte-order mark when asked.
-        bool WriteStringUTF8(const std::wstring& text, bool addBom = false);
+        [[nodiscard]] bool WriteStringUTF8(const std::wstring& text, bool addBom = false);
 
         // Moves to position bytes from origin (SEEK_SET, SEEK_CUR, SEEK_END).
-        bool SeekFile(long long position, int origin = SEEK_SET);
+        [[nodiscard]] bool SeekFile(long long position, int origin = SEEK_SET);
         long long GetFileSize() const;
         long long GetFilePosition() const;
         bool IsOpen() const { return m_file != nullptr; }
         // The C stream of the open file (owned by this object), or null.
         FILE* GetFileNative() const { return m_file; }
         const std::wstring& GetFilePath() const { return m_path; }
-        bool CloseFile();
+        // Flushes and closes. A written file is complete only when this is
+        // true: a full disk often shows first when the buffered bytes go out.
+        // Opening another file or destroying the object closes without that
+        // check, which suits files that were only read.
+        [[nodiscard]] bool CloseFile();
 
         // Whole-file helpers.
-        static bool Exists(const std::wstring& path);  // a regular file
-        static bool Remove(const std::wstring& path);
-        static bool Copy(const std::wstring& from, const std::wstring& to);
-        static bool Move(const std::wstring& from, const std::wstring& to);
-        static bool Truncate(const std::wstring& path, long long size);
+        [[nodiscard]] static bool Exists(const std::wstring& path);  // a regular file
+        [[nodiscard]] static bool Remove(const std::wstring& path);
+        // A copy that could not be written completely is removed again.
+        [[nodiscard]] static bool Copy(const std::wstring& from, const std::wstring& to);
+        [[nodiscard]] static bool Move(const std::wstring& from, const std::wstring& to);
+        [[nodiscard]] static bool Truncate(const std::wstring& path, long long size);
         // Reads the whole file into a new block the caller frees with delete[].
-        static bool ReadAllBytes(const std::wstring& path, unsigned char** data, size_t& size);
-        static bool ReadAllBytes(const std::wstring& path, unsigned char** data, uint32_t& size);
-        static bool ReadAllBytes(const std::wstring& path, std::vector<unsigned char>& data);
+        [[nodiscard]] static bool ReadAllBytes(const std::wstring& path, unsigned char** data, size_t& size);
+        [[nodiscard]] static bool ReadAllBytes(const std::wstring& path, unsigned char** data, uint32_t& size);
+        [[nodiscard]] static bool ReadAllBytes(const std::wstring& path, std::vector<unsigned char>& data);
         // Reads the whole file as UTF-8 (a leading byte-order mark is skipped).
-        static bool ReadAllTextUtf8(const std::wstring& path, std::wstring& text);
-        static bool ReadAllTextUtf8A(const std::wstring& path, std::string& text);
-        // Writes the text as UTF-8, after a byte-order mark when addBom.
-        static bool SaveToFile(const std::wstring& path, const std::wstring& text, bool addBom = false);
+        [[nodiscard]] static bool ReadAllTextUtf8(const std::wstring& path, std::wstring& text);
+        [[nodiscard]] static bool ReadAllTextUtf8A(const std::wstring& path, std::string& text);
+        // Writes the text as UTF-8, after a byte-order mark when addBom. False
+        // when not every byte reached the file (the file is then removed).
+        [[nodiscard]] static bool SaveToFile(const std::wstring& path, const std::wstring& text, bool addBom = false);
         // fopen with a wide path and mode (e.g. L"rb"); null on failure.
-        static FILE* OpenFileNative(const std::wstring& path, const std::wstring& mode);
+        [[nodiscard]] static FILE* OpenFileNative(const std::wstring& path, const std::wstring& mode);
 
         // The temporary folder: $TMPDIR when set and a folder, else "/tmp".
         static std::wstring GetTempPath();
         // Creates a new empty file (mkstemp) in folder (the temporary folder when
         // empty) whose name begins with prefix; its path, empty on failure.
-        static std::wstring CreateTempFileWithUniqueName(const std::wstring& folder, const std::wstring& prefix);
+        [[nodiscard]] static std::wstring CreateTempFileWithUniqueName(const std::wstring& folder, const std::wstring& prefix);
 
     private:
         FILE* m_file = nullptr;

@@ -25,17 +25,17 @@ namespace NSNumbers
 
     // Whole-text parsers (no blanks, optional leading "-" or "+"); false on
     // anything else or on overflow (value then untouched).
-    bool TryParseInt32(std::wstring_view text, int32_t& value);
-    bool TryParseInt32(std::string_view text, int32_t& value);
-    bool TryParseInt64(std::wstring_view text, int64_t& value);
-    bool TryParseInt64(std::string_view text, int64_t& value);
-    bool TryParseUInt32(std::wstring_view text, uint32_t& value);
-    bool TryParseUInt32(std::string_view text, uint32_t& value);
-    bool TryParseDouble(std::wstring_view text, double& value);
-    bool TryParseDouble(std::string_view text, double& value);
+    [[nodiscard]] bool TryParseInt32(std::wstring_view text, int32_t& value);
+    [[nodiscard]] bool TryParseInt32(std::string_view text, int32_t& value);
+    [[nodiscard]] bool TryParseInt64(std::wstring_view text, int64_t& value);
+    [[nodiscard]] bool TryParseInt64(std::string_view text, int64_t& value);
+    [[nodiscard]] bool TryParseUInt32(std::wstring_view text, uint32_t& value);
+    [[nodiscard]] bool TryParseUInt32(std::string_view text, uint32_t& value);
+    [[nodiscard]] bool TryParseDouble(std::wstring_view text, double& value);
+    [[nodiscard]] bool TryParseDouble(std::string_view text, double& value);
     // Hexadecimal digits only (no prefix, no sign); false past 32 bits.
-    bool TryParseHex(std::wstring_view text, uint32_t& value);
-    bool TryParseHex(std::string_view text, uint32_t& value);
+    [[nodiscard]] bool TryParseHex(std::wstring_view text, uint32_t& value);
+    [[nodiscard]] bool TryParseHex(std::string_view text, uint32_t& value);
     // Leading hexadecimal digits, 0 when none; clamped to UINT32_MAX.
     uint32_t HexToUInt32(std::wstring_view text);
 

@@ -176,7 +176,7 @@ namespace
 
     inline uint64_t EffectiveLimit(uint64_t limit) { return limit == 0 ? kNoLimit : limit; }
 
-    int MapZipError(int code)
+    ZipResult MapZipError(int code)
     {
         switch (code)
         {
@@ -197,7 +197,7 @@ namespace
 
     // Opens an existing archive for reading. Only regular files are opened, so a
     // FIFO or device named as an archive cannot block or be read.
-    int OpenArchive(const std::wstring& path, ZipPtr& archive)
+    ZipResult OpenArchive(const std::wstring& path, ZipPtr& archive)
     {
         if (path.empty()) return ZIP_NOT_FOUND;
         const std::string utf8 = NSUnicode::WideToUtf8(path);
@@ -224,7 +224,7 @@ namespace
     // Streams one entry through sink(bytes, count). Every inflated byte is taken
     // from budget (the header's sizes are never trusted); running out is ZIP_LIMIT.
     template<class Sink>
-    int ReadEntry(zip_t* archive, zip_uint64_t index, uint64_t& budget, unsigned char* buffer, size_t bufferSize,
+    ZipResult ReadEntry(zip_t* archive, zip_uint64_t index, uint64_t& budget, unsigned char* buffer, size_t bufferSize,
                   Sink&& sink)
     {
         // An entry encrypted with a method the library cannot decrypt (strong
@@ -245,14 +245,14 @@ namespace
             if (n == 0) return ZIP_OK;
             if (static_cast<uint64_t>(n) > budget) return ZIP_LIMIT;
             budget -= static_cast<uint64_t>(n);
-            const int result = sink(buffer, static_cast<size_t>(n));
+            const ZipResult result = sink(buffer, static_cast<size_t>(n));
             if (result != ZIP_OK) return result;
         }
     }
 
     // Finds an entry by name: exact, then in normal form ("\" as "/", no leading
     // "/"), then ignoring ASCII case.
-    int FindEntry(zip_t* archive, const std::wstring& entryName, zip_uint64_t& index)
+    ZipResult FindEntry(zip_t* archive, const std::wstring& entryName, zip_uint64_t& index)
     {
         const std::string wanted = NSUnicode::WideToUtf8(entryName);
         if (wanted.empty()) return ZIP_NOT_FOUND;
@@ -310,7 +310,7 @@ namespace
             if (m_root >= 0) ::close(m_root);
         }
 
-        int Open(const std::string& folder)
+        ZipResult Open(const std::string& folder)
         {
             std::error_code ec;
             m_rootCreated = fs::create_directories(fs::path(folder), ec);
@@ -321,7 +321,7 @@ namespace
 
         // Descriptor of the folder formed by the first count components, created
         // as needed. The descriptor stays owned by this object.
-        int Folder(const std::vector<std::string>& parts, size_t count, int& fd)
+        ZipResult Folder(const std::vector<std::string>& parts, size_t count, int& fd)
         {
             std::string key;
             for (size_t i = 0; i < count; ++i)
@@ -362,7 +362,7 @@ namespace
         }
 
         // Creates (or empties) the regular file name in folder fd.
-        int CreateFile(int folder, const std::string& name, const std::string& relative, int& fd)
+        ZipResult CreateFile(int folder, const std::string& name, const std::string& relative, int& fd)
         {
             fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
             if (fd >= 0)
@@ -396,7 +396,7 @@ namespace
             return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
         }
 
-        int CloseAndFail(int current, int code)
+        ZipResult CloseAndFail(int current, ZipResult code)
         {
             if (current != m_root) ::close(current);
             return code;
@@ -519,12 +519,12 @@ namespace
 // ---------------------------------------------------------------------------
 COfficeUtils::COfficeUtils(OnProgressCallback*) : m_limits(NSZip::GetDefaultLimits()) {}
 
-int COfficeUtils::ExtractToDirectory(const std::wstring& zipFile, const std::wstring& unzipDir, const wchar_t* password,
+ZipResult COfficeUtils::ExtractToDirectory(const std::wstring& zipFile, const std::wstring& unzipDir, const wchar_t* password,
                                      short extractWithoutPath)
 {
     if (unzipDir.empty()) return ZIP_ERROR;
     ZipPtr archive;
-    int result = OpenArchive(zipFile, archive);
+    ZipResult result = OpenArchive(zipFile, archive);
     if (result != ZIP_OK) return result;
     if (password && *password) zip_set_default_password(archive.get(), NSUnicode::WideToUtf8(password).c_str());
 
@@ -596,7 +596,7 @@ int COfficeUtils::ExtractToDirectory(const std::wstring& zipFile, const std::wst
     return result;
 }
 
-int COfficeUtils::CompressFileOrDirectory(const std::wstring& name, const std::wstring& outputFile, bool /*sorted*/,
+ZipResult COfficeUtils::CompressFileOrDirectory(const std::wstring& name, const std::wstring& outputFile, bool /*sorted*/,
                                           int method, short level, bool dateTime)
 {
     if (name.empty() || outputFile.empty() || (method != 0 && method != 8) || level < -1 || level > 9) return ZIP_ERROR;
@@ -701,29 +701,29 @@ int COfficeUtils::CompressFileOrDirectory(const std::wstring& name, const std::w
     return ZIP_OK;
 }
 
-int COfficeUtils::IsArchive(const std::wstring& fileName)
+ZipResult COfficeUtils::IsArchive(const std::wstring& fileName)
 {
     ZipPtr archive;
     return OpenArchive(fileName, archive);
 }
 
-int COfficeUtils::IsFileExistInArchive(const std::wstring& zipFile, const std::wstring& filePath)
+ZipResult COfficeUtils::IsFileExistInArchive(const std::wstring& zipFile, const std::wstring& filePath)
 {
     ZipPtr archive;
-    const int result = OpenArchive(zipFile, archive);
+    const ZipResult result = OpenArchive(zipFile, archive);
     if (result != ZIP_OK) return result;
     zip_uint64_t index = 0;
     return FindEntry(archive.get(), filePath, index);
 }
 
-int COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
+ZipResult COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
                                       size_t& size)
 {
     if (!data) return ZIP_ERROR;
     *data = nullptr;
     size = 0;
     ZipPtr archive;
-    int result = OpenArchive(zipFile, archive);
+    ZipResult result = OpenArchive(zipFile, archive);
     if (result != ZIP_OK) return result;
     zip_uint64_t index = 0;
     result = FindEntry(archive.get(), filePath, index);
@@ -749,12 +749,12 @@ int COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::ws
     return *data ? ZIP_OK : ZIP_ERROR;
 }
 
-int COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
+ZipResult COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
                                       uint32_t& size)
 {
     size = 0;
     size_t length = 0;
-    const int result = LoadFileFromArchive(zipFile, filePath, data, length);
+    const ZipResult result = LoadFileFromArchive(zipFile, filePath, data, length);
     if (result != ZIP_OK) return result;
     if (length > UINT32_MAX)
     {
@@ -766,13 +766,13 @@ int COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::ws
     return ZIP_OK;
 }
 
-int COfficeUtils::GetFilesSize(const std::wstring& zipFile, const std::wstring& searchPattern, uint64_t& compressedSize,
+ZipResult COfficeUtils::GetFilesSize(const std::wstring& zipFile, const std::wstring& searchPattern, uint64_t& compressedSize,
                                uint64_t& uncompressedSize)
 {
     compressedSize = 0;
     uncompressedSize = 0;
     ZipPtr archive;
-    const int result = OpenArchive(zipFile, archive);
+    const ZipResult result = OpenArchive(zipFile, archive);
     if (result != ZIP_OK) return result;
     const std::string pattern = NormalizeEntryName(NSUnicode::WideToUtf8(searchPattern));
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
@@ -789,7 +789,7 @@ int COfficeUtils::GetFilesSize(const std::wstring& zipFile, const std::wstring& 
     return ZIP_OK;
 }
 
-int COfficeUtils::Uncompress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength)
+ZipResult COfficeUtils::Uncompress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength)
 {
     if (!destLength) return ZIP_ERROR;
     size_t produced = 0;
@@ -798,7 +798,7 @@ int COfficeUtils::Uncompress(unsigned char* dest, size_t* destLength, const unsi
     return ok ? ZIP_OK : ZIP_CORRUPT;
 }
 
-int COfficeUtils::Compress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength,
+ZipResult COfficeUtils::Compress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength,
                            short level)
 {
     if (!destLength) return ZIP_ERROR;

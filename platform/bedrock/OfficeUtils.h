@@ -3,8 +3,9 @@
 //
 // COfficeUtils packs a folder (or one file) into a ZIP archive, unpacks an
 // archive into a folder, reads single entries and entry sizes, and inflates or
-// deflates zlib buffers. Every operation returns 0 (NSZip::ZIP_OK) on success
-// and a non-zero NSZip code on failure; nothing throws.
+// deflates zlib buffers. Every operation of COfficeUtils answers an
+// NSZip::ZipResult: NSZip::ZIP_OK (0) on success, another code naming the
+// failure; the free functions of NSZip answer true on success. Nothing throws.
 //
 // Archives are untrusted input. Unpacking never writes outside the destination
 // folder: an entry whose name is absolute, contains a ".." component (with "/"
@@ -22,8 +23,9 @@
 
 namespace NSZip
 {
-    // Result codes of the archive operations.
-    enum : int
+    // Result codes of the archive operations. Callers compare with ZIP_OK by
+    // name; only the converter turns them into task result codes.
+    enum ZipResult : int
     {
         ZIP_OK = 0,
         ZIP_ERROR = 1,         // bad arguments or an unexpected library failure
@@ -52,10 +54,10 @@ namespace NSZip
     // Inflates a zlib stream into dst (capacity bytes). outLength is the number
     // of bytes produced, also on failure. True when the stream ended properly
     // and fitted into the buffer.
-    bool Decompress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength);
+    [[nodiscard]] bool Decompress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength);
     // Deflates src into a zlib stream in dst (capacity bytes; CompressBound
     // gives a capacity that always suffices). level -1 is the default level.
-    bool Compress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength,
+    [[nodiscard]] bool Compress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength,
                   int level = -1);
     size_t CompressBound(size_t srcLength);
 }
@@ -75,7 +77,7 @@ public:
     // Unpacks zipFile into the folder unzipDir (created when missing). password
     // null or empty: none. extractWithoutPath non-zero writes every file
     // directly into unzipDir under its last name component.
-    int ExtractToDirectory(const std::wstring& zipFile, const std::wstring& unzipDir, const wchar_t* password = nullptr,
+    [[nodiscard]] NSZip::ZipResult ExtractToDirectory(const std::wstring& zipFile, const std::wstring& unzipDir, const wchar_t* password = nullptr,
                            short extractWithoutPath = 0);
 
     // Packs a folder (its content, recursively, with names relative to it) or
@@ -89,32 +91,32 @@ public:
     //   level:    -1 default, else 0..9.
     //   dateTime: true stores the files' modification times; false stores the
     //             fixed time 1980-01-01 00:00 so equal input gives equal bytes.
-    int CompressFileOrDirectory(const std::wstring& name, const std::wstring& outputFile, bool sorted = false,
+    [[nodiscard]] NSZip::ZipResult CompressFileOrDirectory(const std::wstring& name, const std::wstring& outputFile, bool sorted = false,
                                 int method = 8, short level = -1, bool dateTime = false);
 
     // 0 when the file is a ZIP archive that can be opened.
-    int IsArchive(const std::wstring& fileName);
+    [[nodiscard]] NSZip::ZipResult IsArchive(const std::wstring& fileName);
     // 0 when the archive holds the entry. Entry names match exactly, then with
     // "\" read as "/" and a leading "/" dropped, then ignoring ASCII case.
-    int IsFileExistInArchive(const std::wstring& zipFile, const std::wstring& filePath);
+    [[nodiscard]] NSZip::ZipResult IsFileExistInArchive(const std::wstring& zipFile, const std::wstring& filePath);
     // Reads one entry into a new block (*data) that the caller frees with
     // delete[]; size is its length. On failure *data is null and size 0.
-    int LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
+    [[nodiscard]] NSZip::ZipResult LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
                             size_t& size);
-    int LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
+    [[nodiscard]] NSZip::ZipResult LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
                             uint32_t& size);
 
     // Sums the compressed and uncompressed sizes, as the archive's directory
     // records them, of the entries whose names match the template: "*" any
     // text (also across "/"), "?" one character, ASCII case ignored; an empty
     // template matches every entry.
-    int GetFilesSize(const std::wstring& zipFile, const std::wstring& searchPattern, uint64_t& compressedSize,
+    [[nodiscard]] NSZip::ZipResult GetFilesSize(const std::wstring& zipFile, const std::wstring& searchPattern, uint64_t& compressedSize,
                      uint64_t& uncompressedSize);
 
     // zlib buffers. *destLength is the capacity on entry and the number of
     // bytes produced on return (also on failure).
-    int Uncompress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength);
-    int Compress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength, short level = -1);
+    [[nodiscard]] NSZip::ZipResult Uncompress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength);
+    [[nodiscard]] NSZip::ZipResult Compress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength, short level = -1);
 
 private:
     NSZip::CLimits m_limits;

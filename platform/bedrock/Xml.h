@@ -83,10 +83,10 @@ namespace XmlUtils
         // UTF-8 otherwise) or a text; the node becomes the root element. False
         // (and an invalid node) when the input is missing or not well-formed.
         // The flag is accepted for callers that pass one; it changes nothing.
-        bool FromXmlFile(const std::wstring& path, bool removeRootNode = false);
-        bool FromXmlString(const std::wstring& text);
-        bool FromXmlStringA(const std::string& utf8);
-        bool FromXmlStringA(const char* utf8, size_t length);
+        [[nodiscard]] bool FromXmlFile(const std::wstring& path, bool removeRootNode = false);
+        [[nodiscard]] bool FromXmlString(const std::wstring& text);
+        [[nodiscard]] bool FromXmlStringA(const std::string& utf8);
+        [[nodiscard]] bool FromXmlStringA(const char* utf8, size_t length);
 
         void Clear();
         bool IsValid() const;
@@ -210,10 +210,10 @@ namespace XmlUtils
         // Open a file, a wide text or UTF-8 bytes. False when the input cannot
         // be read or is not well-formed XML; the reader is then not valid. The
         // reader stands before the first node.
-        bool FromFile(const std::wstring& path);
-        bool FromString(const std::wstring& text);
-        bool FromStringA(const std::string& utf8);
-        bool FromStringA(const char* utf8, size_t length);
+        [[nodiscard]] bool FromFile(const std::wstring& path);
+        [[nodiscard]] bool FromString(const std::wstring& text);
+        [[nodiscard]] bool FromStringA(const std::string& utf8);
+        [[nodiscard]] bool FromStringA(const char* utf8, size_t length);
 
         // Next node of any kind; false at the end of input.
         bool Read(XmlNodeType& type);

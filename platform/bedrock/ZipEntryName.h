@@ -14,7 +14,7 @@ namespace NSZip
     // "C:..." drive forms) and any ".." component. isDirectory tells whether
     // the name ends with a separator. An accepted name may yield no component
     // ("./").
-    bool SplitEntryName(std::string_view name, std::vector<std::string>& components, bool& isDirectory);
+    [[nodiscard]] bool SplitEntryName(std::string_view name, std::vector<std::string>& components, bool& isDirectory);
 
     // The entry name in its usual form: "\" read as "/", a leading "/" dropped.
     std::string NormalizeEntryName(std::string_view name);

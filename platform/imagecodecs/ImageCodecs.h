@@ -75,7 +75,7 @@ namespace NSImageCodecs
     // RGBA otherwise. topRow points at the top row; stride is the byte step
     // from a row to the one below it (negative for a bottom-up buffer). False
     // (and the reason in *error when given) for a zero or too large size.
-    bool EncodePngBgra(const uint8_t* topRow, uint32_t width, uint32_t height, ptrdiff_t stride,
+    [[nodiscard]] bool EncodePngBgra(const uint8_t* topRow, uint32_t width, uint32_t height, ptrdiff_t stride,
                        std::vector<uint8_t>& out, std::string* error = nullptr);
 
     struct CPaletteEntry
@@ -90,7 +90,7 @@ namespace NSImageCodecs
 
         // Empties the image and makes a new one filled with zero bytes; bpp is
         // 1, 2, 4, 8, 24 or 32. False for a zero or too large size.
-        bool Create(uint32_t width, uint32_t height, uint32_t bpp);
+        [[nodiscard]] bool Create(uint32_t width, uint32_t height, uint32_t bpp);
         void Destroy();
         bool IsValid() const { return !m_bits.empty(); }
 
@@ -115,7 +115,7 @@ namespace NSImageCodecs
 
         // Alpha plane: width x height bytes, rows bottom-up, no padding.
         bool HasAlpha() const { return !m_alpha.empty(); }
-        bool CreateAlpha(uint8_t fill = 255);
+        [[nodiscard]] bool CreateAlpha(uint8_t fill = 255);
         void DestroyAlpha()
         {
             m_alpha.clear();
@@ -138,25 +138,25 @@ namespace NSImageCodecs
         // rowLength bytes apart in the source. flipVertical: the source rows are
         // top-down. False for unsupported depths, zero sizes, a too short row
         // length or a size above the cap.
-        bool CreateFromArray(const uint8_t* pixels, uint32_t width, uint32_t height, uint32_t bpp, size_t rowLength,
+        [[nodiscard]] bool CreateFromArray(const uint8_t* pixels, uint32_t width, uint32_t height, uint32_t bpp, size_t rowLength,
                              bool flipVertical);
 
         // Decodes a whole file held in memory. type 0 tries the decoders in turn
         // (BMP, JPEG, ICO, GIF, PNG, TIFF, MNG, TGA, PCX, WBMP, the JPEG 2000
         // family, SKA, RAW, PSD). On failure the image is left empty.
-        bool Decode(const uint8_t* data, size_t size, uint32_t type);
+        [[nodiscard]] bool Decode(const uint8_t* data, size_t size, uint32_t type);
         // Encodes into out (replaced). Types with an encoder: BMP, GIF, JPEG,
         // PNG, TIFF, TGA, PCX, WBMP, Sun raster, JPEG 2000 (11, 12).
-        bool Encode(std::vector<uint8_t>& out, uint32_t type) const;
+        [[nodiscard]] bool Encode(std::vector<uint8_t>& out, uint32_t type) const;
 
         // Resamples to width x height with cubic B-spline interpolation over
         // 4 x 4 source pixels; the result is 24 bits a pixel (plus alpha when
         // the source has alpha). False for a zero size or above the cap.
-        bool Resample(uint32_t width, uint32_t height);
+        [[nodiscard]] bool Resample(uint32_t width, uint32_t height);
 
         // Converts any depth to 24 bits a pixel in place (palette expanded;
         // palette alpha or the transparent index becomes the alpha plane).
-        bool ExpandTo24();
+        [[nodiscard]] bool ExpandTo24();
 
         const std::string& GetLastError() const { return m_error; }
         void SetLastError(const std::string& text) const { m_error = text; }

@@ -55,7 +55,7 @@ namespace
 
             const Output o = RunTrandox({params}, environment);
             m_stderr = o.err;
-            NSFile::CFileBinary::Remove(params);
+            EXPECT_TRUE(NSFile::CFileBinary::Remove(params));
             return o.exitCode;
         }
 
@@ -127,7 +127,7 @@ TEST_F(TrandoxCrypto, PasswordFailuresLeaveNoTarget)
         EXPECT_EQ(left.size(), c.origin ? 1u : 0u) << c.source;
         EXPECT_TRUE(NSDirectory::GetDirectories(m_root).empty());
         for (const std::wstring& f : left)
-            NSFile::CFileBinary::Remove(f);
+            EXPECT_TRUE(NSFile::CFileBinary::Remove(f));
         EXPECT_EQ(m_stderr.find("Password1234"), std::string::npos) << "the password is never printed";
     }
 }
@@ -194,7 +194,7 @@ TEST_F(TrandoxCrypto, SavePasswordTargetOpensWithAnIndependentDecryptor)
         // The container holds exactly the package that was packed for it.
         EXPECT_EQ(Bytes(plain), Bytes(work + L"/" + c.packed)) << c.source;
         ExpectSameEntries(plain, t.from);
-        NSFile::CFileBinary::Remove(plain);
+        EXPECT_TRUE(NSFile::CFileBinary::Remove(plain));
     }
 }
 

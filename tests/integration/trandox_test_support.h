@@ -35,10 +35,10 @@ namespace trandoxtest
             Output o;
             EXPECT_EQ(r.status, NSProcess::ERunStatus::Exited);
             o.exitCode = r.exitCode;
-            NSFile::CFileBinary::ReadAllTextUtf8A(Path(L"stdout.txt"), o.out);
-            NSFile::CFileBinary::ReadAllTextUtf8A(Path(L"stderr.txt"), o.err);
-            NSFile::CFileBinary::Remove(Path(L"stdout.txt"));
-            NSFile::CFileBinary::Remove(Path(L"stderr.txt"));
+            EXPECT_TRUE(NSFile::CFileBinary::ReadAllTextUtf8A(Path(L"stdout.txt"), o.out));
+            EXPECT_TRUE(NSFile::CFileBinary::ReadAllTextUtf8A(Path(L"stderr.txt"), o.err));
+            EXPECT_TRUE(NSFile::CFileBinary::Remove(Path(L"stdout.txt")));
+            EXPECT_TRUE(NSFile::CFileBinary::Remove(Path(L"stderr.txt")));
             return o;
         }
     };

@@ -26,21 +26,22 @@ namespace
             const std::wstring path = m_folder + L"/test.doc";
             {
                 auto storage = OpenCompoundStorage(path);
-                storage->Open(true, true);
+                EXPECT_TRUE(storage->Open(true, true));
                 auto stream = OpenStorageStream(storage.get(), L"Data", true, bytes.size());
-                WriteStorageStream(stream.get(), bytes.data(), bytes.size());
+                EXPECT_EQ(WriteStorageStream(stream.get(), bytes.data(), bytes.size()), bytes.size());
                 stream->Flush();
                 storage->Close();
+                EXPECT_EQ(storage->GetResult(), CompoundStorage::kResultOk);
             }
             m_storage = OpenCompoundStorage(path);
-            m_storage->Open(false, false);
+            EXPECT_TRUE(m_storage->Open(false, false));
             m_stream = OpenStorageStream(m_storage.get(), L"Data");
         }
         ~CompoundStream()
         {
             m_stream.reset();
             m_storage.reset();
-            NSDirectory::DeleteDirectory(m_folder, true);
+            (void)NSDirectory::DeleteDirectory(m_folder, true);  // cleanup only
         }
         StorageStream* get() const { return m_stream.get(); }
 

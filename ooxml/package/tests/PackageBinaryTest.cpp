@@ -37,7 +37,7 @@ namespace
             fs::create_directories(scratch.Fs(L"editor/media"));
             fs::create_directories(scratch.Fs(L"package/word"));
             writer.SetMediaFolder(scratch.Path(L"editor/media"));
-            manager.SetDestinationFolder(scratch.Path(L"package/word"));
+            EXPECT_TRUE(manager.SetDestinationFolder(scratch.Path(L"package/word")));
             reader.GetRelsBuilder()->SetImageManager(&manager);
             reader.SetSourceFolder(scratch.Path(L"editor"));
         }
@@ -95,7 +95,7 @@ TEST_F(PackageBinary, VbaProjectRoundTrip)
     VbaProject source(nullptr);
     source.SetMediaPath(scratch.Path(L"source/vbaProject.bin"));
     writer.BeginRecord(0x11);
-    source.WriteEditorBinary(writer);
+    EXPECT_TRUE(source.WriteEditorBinary(writer));
     writer.EndRecord();
 
     // Attribute block with the file name; the file goes to the media folder.
@@ -106,7 +106,7 @@ TEST_F(PackageBinary, VbaProjectRoundTrip)
 
     Attach(0x11, {0x99});
     VbaProject target(nullptr);
-    target.ReadEditorBinary(reader);
+    EXPECT_TRUE(target.ReadEditorBinary(reader));
     EXPECT_EQ(reader.GetPosition(), static_cast<int32_t>(expected.size()));  // after the record
     EXPECT_EQ(scratch.Read(L"package/word/vbaProject.bin"), "VBA-BYTES");
     EXPECT_EQ(target.filename().m_strFilename, scratch.Path(L"package/word/vbaProject.bin"));
@@ -119,7 +119,7 @@ TEST_F(PackageBinary, VbaRecordWithoutAttributeZeroLeavesNoPath)
     // Type 5 carries no value: the next byte is read as the next type.
     AttachRaw(Concat({Le32(3), {0xFA, 0x05, 0xFB}, {0x42}}));
     VbaProject target(nullptr);
-    target.ReadEditorBinary(reader);
+    EXPECT_TRUE(target.ReadEditorBinary(reader));
     EXPECT_TRUE(target.filename().IsEmpty());
     EXPECT_EQ(reader.GetPosition(), 7);
     EXPECT_FALSE(fs::exists(scratch.Fs(L"package/word/vbaProject.bin")));
@@ -145,7 +145,7 @@ TEST_F(PackageBinary, VbaRecordLengthIsNotTrustedBeyondTheData)
     {
         AttachRaw(Concat({Le32(c.length), body}));
         VbaProject target(nullptr);
-        EXPECT_NO_THROW(target.ReadEditorBinary(reader)) << c.name;
+        EXPECT_NO_THROW((void)target.ReadEditorBinary(reader)) << c.name;
         EXPECT_EQ(reader.GetPosition(), c.endPosition) << c.name;
     }
 }
@@ -159,7 +159,7 @@ TEST_F(PackageBinary, VbaNameCannotReachOutsideTheMediaFolder)
             Concat({{0xFA, 0x00}, Le32(static_cast<int32_t>(name.size())), Utf16(name), {0xFB}});
         AttachRaw(Concat({Le32(static_cast<int32_t>(body.size())), body}));
         VbaProject target(nullptr);
-        target.ReadEditorBinary(reader);
+        EXPECT_TRUE(target.ReadEditorBinary(reader));
         EXPECT_FALSE(fs::exists(scratch.Fs(L"package/word/vbaProject.bin"))) << name;
         EXPECT_FALSE(target.IsExist()) << name;
         EXPECT_EQ(reader.GetPosition(), static_cast<int32_t>(4 + body.size())) << name;
@@ -173,10 +173,10 @@ TEST_F(PackageBinary, WithoutAPackageNothingIsStored)
     const std::vector<uint8_t> body = Concat({{0xFA, 0x00}, Le32(14), Utf16("vbaProject.bin"), {0xFB}});
     AttachRaw(Concat({Le32(static_cast<int32_t>(body.size())), body, Le32(2), {'j', 's'}}));
     VbaProject vba(nullptr);
-    vba.ReadEditorBinary(reader);
+    EXPECT_TRUE(vba.ReadEditorBinary(reader));
     EXPECT_TRUE(vba.filename().IsEmpty());
     JsaProject jsa(nullptr);
-    jsa.ReadEditorBinary(reader);
+    EXPECT_TRUE(jsa.ReadEditorBinary(reader));
     EXPECT_TRUE(jsa.filename().IsEmpty());
     EXPECT_EQ(reader.GetPosition(), static_cast<int32_t>(data.size()));
     EXPECT_TRUE(fs::is_empty(scratch.Fs(L"package/word/media")));
@@ -195,7 +195,7 @@ TEST_F(PackageBinary, JsaProjectRoundTrip)
     Attach(0x12, {0x77});
     manager.ContentTypes().m_mapDefaults.clear();
     JsaProject target(nullptr);
-    target.ReadEditorBinary(reader);
+    EXPECT_TRUE(target.ReadEditorBinary(reader));
     EXPECT_EQ(reader.GetPosition(), 9);
     EXPECT_EQ(scratch.Read(L"package/word/jsaProject.bin"), std::string("JS\0A", 4));
     EXPECT_EQ(target.filename().m_strFilename, scratch.Path(L"package/word/jsaProject.bin"));
@@ -206,7 +206,7 @@ TEST_F(PackageBinary, JsaRecordOfLengthZeroWritesNoFile)
 {
     AttachRaw(Concat({Le32(0), {0x55}}));
     JsaProject target(nullptr);
-    target.ReadEditorBinary(reader);
+    EXPECT_TRUE(target.ReadEditorBinary(reader));
     EXPECT_EQ(reader.GetPosition(), 4);
     EXPECT_TRUE(target.filename().IsEmpty());
     EXPECT_FALSE(fs::exists(scratch.Fs(L"package/word/jsaProject.bin")));
@@ -218,7 +218,7 @@ TEST_F(PackageBinary, JsaRecordPastTheDataRaisesTheReaderError)
     {
         AttachRaw(Concat({Le32(length), {1, 2}}));
         JsaProject target(nullptr);
-        EXPECT_THROW(target.ReadEditorBinary(reader), CBinaryReadError) << length;
+        EXPECT_THROW((void)target.ReadEditorBinary(reader), CBinaryReadError) << length;
         EXPECT_FALSE(fs::exists(scratch.Fs(L"package/word/jsaProject.bin")));
     }
 }
@@ -243,7 +243,7 @@ TEST_F(PackageBinary, OpenCompoundFileForReading)
     }
 
     std::unique_ptr<CompoundStorage> storage;
-    OpenCompoundFileForReading(path, storage);
+    EXPECT_TRUE(OpenCompoundFileForReading(path, storage));
     ASSERT_NE(storage, nullptr);
     EXPECT_TRUE(storage->IsOpen());
     EXPECT_FALSE(storage->IsWritable());
@@ -254,7 +254,7 @@ TEST_F(PackageBinary, OpenCompoundFileForReading)
 
     // A missing file is not created: the storage tells that it did not open.
     std::unique_ptr<CompoundStorage> missing;
-    OpenCompoundFileForReading(scratch.Path(L"none.doc"), missing);
+    EXPECT_FALSE(OpenCompoundFileForReading(scratch.Path(L"none.doc"), missing));
     ASSERT_NE(missing, nullptr);
     EXPECT_FALSE(missing->IsOpen());
     EXPECT_EQ(missing->GetResult(), CompoundStorage::kResultCannotOpen);

@@ -19,10 +19,11 @@ namespace
     public:
         explicit EntryPart(const PartTypeEntry& entry) : FileGlobalEnumerated(nullptr), m_entry(entry) {}
         void ReadPart(const CPartPath&) override {}
-        void WritePart(const CPartPath& path, const CPartPath& folder, CContentTypes& types) const override
+        bool WritePart(const CPartPath& path, const CPartPath& folder, CContentTypes& types) const override
         {
-            NSFile::CFileBinary::SaveToFile(path.m_strFilename, L"<x/>");
+            if (!NSFile::CFileBinary::SaveToFile(path.m_strFilename, L"<x/>")) return false;
             types.RegisterPart(m_entry.m_sContentType, folder, CPartPath(path.GetFilename(), true));
+            return true;
         }
         PartTypeEntry PartType() const override { return m_entry; }
         CPartPath PartFolder() const override { return m_entry.DefaultFolder(); }
@@ -187,9 +188,9 @@ TEST_F(PackageNumbering, WritingChildrenAndRelationshipsFile)
     worksheet.Add(RId(L"rId6"), FilePtr(new Image(nullptr, CPartPath(L"http://host//a.png", false), true)));
 
     CContentTypes types;
-    NSDirectory::CreateDirectories(scratch.Path(L"xl/worksheets"));
-    worksheet.WriteRelsAndParts(CPartPath(scratch.Path(L"xl/worksheets/sheet1.xml"), true),
-                                CPartPath(L"xl/worksheets", true), types);
+    ASSERT_TRUE(NSDirectory::CreateDirectories(scratch.Path(L"xl/worksheets")));
+    ASSERT_TRUE(worksheet.WriteRelsAndParts(CPartPath(scratch.Path(L"xl/worksheets/sheet1.xml"), true),
+                                            CPartPath(L"xl/worksheets", true), types));
 
     EXPECT_TRUE(NSFile::CFileBinary::Exists(scratch.Path(L"xl/drawings/drawing1.xml")));
     EXPECT_TRUE(NSFile::CFileBinary::Exists(scratch.Path(L"xl/tables/table1.xml")));
@@ -221,12 +222,13 @@ TEST_F(PackageNumbering, WritingChildrenAndRelationshipsFile)
 
     // Writing again gives the same names, ids and bytes.
     CContentTypes types2;
-    worksheet.WriteRelsAndParts(CPartPath(scratch.Path(L"xl/worksheets/sheet1.xml"), true),
-                                CPartPath(L"xl/worksheets", true), types2);
+    ASSERT_TRUE(worksheet.WriteRelsAndParts(CPartPath(scratch.Path(L"xl/worksheets/sheet1.xml"), true),
+                                            CPartPath(L"xl/worksheets", true), types2));
     EXPECT_EQ(scratch.Read(L"xl/worksheets/_rels/sheet1.xml.rels"), written);
 
     // An empty container writes no relationships file.
     IFileContainer empty;
-    empty.WriteRelsAndParts(CPartPath(scratch.Path(L"word/document.xml"), true), CPartPath(L"word", true), types);
+    EXPECT_TRUE(
+        empty.WriteRelsAndParts(CPartPath(scratch.Path(L"word/document.xml"), true), CPartPath(L"word", true), types));
     EXPECT_FALSE(NSDirectory::Exists(scratch.Path(L"word/_rels")));
 }

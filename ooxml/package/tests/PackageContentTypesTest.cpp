@@ -88,10 +88,10 @@ TEST(PackageContentTypes, ReadingReportsMissingAndMalformedLists)
     scratch.Write(L"[Content_Types].xml", "<Relationships/>");
     EXPECT_FALSE(types.Read(scratch.Path(), &error));
 
-    NSFile::CFileBinary::Remove(scratch.Path(L"[Content_Types].xml"));
+    EXPECT_TRUE(NSFile::CFileBinary::Remove(scratch.Path(L"[Content_Types].xml")));
     ASSERT_EQ(::mkfifo(NSFile::PathToNative(scratch.Path(L"[Content_Types].xml")).c_str(), 0600), 0);
     EXPECT_FALSE(types.Read(scratch.Path(), &error));  // a FIFO is never opened
-    NSFile::CFileBinary::Remove(scratch.Path(L"[Content_Types].xml"));
+    EXPECT_TRUE(NSFile::CFileBinary::Remove(scratch.Path(L"[Content_Types].xml")));
 
     scratch.Write(L"[Content_Types].xml",
                   "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"

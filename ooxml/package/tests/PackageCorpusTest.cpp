@@ -136,14 +136,16 @@ TEST(PackageCorpus, EveryRelationshipOfEveryPackageGivesAPart)
         root.ReadPackageRelsAndParts(scratch.Path());
 
         CPptxRelationships rels;
-        rels.ReadForFile(scratch.Path() + L"/");
+        // Some corpus packages have no readable root relationships: then
+        // there is nothing to compare, which CheckContainer handles.
+        (void)rels.ReadForFile(scratch.Path() + L"/");
         CheckContainer(root, rels, CanonicalPath(scratch.Path()) + L"/", file.filename().string(), tally);
 
         // The root's relationships written back parse again and list every
         // child of a known kind.
         ScratchFolder out;
         CContentTypes types;
-        root.WriteRelsAndParts(CPartPath(out.Path() + L"/", true), CPartPath(), types);
+        EXPECT_TRUE(root.WriteRelsAndParts(CPartPath(out.Path() + L"/", true), CPartPath(), types));
         CPptxRelationships back;
         if (NSFile::CFileBinary::Exists(out.Path(L"_rels/.rels")))
         {

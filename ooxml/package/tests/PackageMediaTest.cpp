@@ -39,15 +39,16 @@ TEST(PackageMedia, PathsFoldersAndCopies)
     EXPECT_EQ(image.PartFolder().m_strFilename, L"media");
     EXPECT_EQ(Image(nullptr, CPartPath(L"bare", false)).PartFileName().m_strFilename, L"bare");
 
-    NSDirectory::CreateDirectories(scratch.Path(L"out"));
-    image.CopyToFolder(scratch.Path(L"out"));
+    ASSERT_TRUE(NSDirectory::CreateDirectories(scratch.Path(L"out")));
+    EXPECT_TRUE(image.CopyToFolder(scratch.Path(L"out")));
     EXPECT_EQ(scratch.Read(L"out/pic.png"), "PNG");
+    EXPECT_FALSE(image.CopyToFolder(scratch.Path(L"no/such/folder")));  // a copy that cannot be written
 
     // An outside part is never copied, even when a file is there.
     Image outside(nullptr, CPartPath(scratch.Path(L"in/pic.png"), false), true);
     EXPECT_FALSE(outside.IsExist());
-    NSDirectory::CreateDirectories(scratch.Path(L"out2"));
-    outside.CopyToFolder(scratch.Path(L"out2"));
+    ASSERT_TRUE(NSDirectory::CreateDirectories(scratch.Path(L"out2")));
+    EXPECT_TRUE(outside.CopyToFolder(scratch.Path(L"out2")));  // nothing to do is no failure
     EXPECT_FALSE(NSFile::CFileBinary::Exists(scratch.Path(L"out2/pic.png")));
 
     Media media(nullptr);
@@ -131,8 +132,9 @@ TEST(PackageMacros, ProjectsRegisterWithTheirRootAndWriteTheirRelationships)
     document.Add(vba);
     document.Add(jsa);
     CContentTypes types;
-    NSDirectory::CreateDirectories(out.Path(L"word"));
-    document.WriteRelsAndParts(CPartPath(out.Path(L"word/document.xml"), true), CPartPath(L"word", true), types);
+    ASSERT_TRUE(NSDirectory::CreateDirectories(out.Path(L"word")));
+    ASSERT_TRUE(
+        document.WriteRelsAndParts(CPartPath(out.Path(L"word/document.xml"), true), CPartPath(L"word", true), types));
     ASSERT_EQ(types.m_mapOverrides.count(L"word/vbaProject.bin"), 1u);
     EXPECT_EQ(types.m_mapOverrides.at(L"word/vbaProject.bin").m_sContentType, L"application/vnd.ms-office.vbaProject");
     EXPECT_FALSE(NSFile::CFileBinary::Exists(out.Path(L"word/vbaProject.bin")));
@@ -151,30 +153,33 @@ TEST(PackageFileOutput, TextBytesAndPictureBuffers)
     EXPECT_EQ(scratch.Read(L"b.txt"), std::string("\xC3\xA9"));
     EXPECT_FALSE(SaveTextFile(L"x", scratch.Path(L"missing/c.txt"), true));
 
-    WriteTextToFolder(scratch.Path(), L"empty.xml", L"");
+    // Nothing to write is no failure; a file that cannot be made is one.
+    EXPECT_TRUE(WriteTextToFolder(scratch.Path(), L"empty.xml", L""));
     EXPECT_FALSE(NSFile::CFileBinary::Exists(scratch.Path(L"empty.xml")));
-    WriteTextToFolder(scratch.Path(), L"part.xml", L"<x/>");
+    EXPECT_TRUE(WriteTextToFolder(scratch.Path(), L"part.xml", L"<x/>"));
     EXPECT_EQ(scratch.Read(L"part.xml"), "<x/>");
+    EXPECT_FALSE(WriteTextToFolder(scratch.Path(L"missing"), L"part.xml", L"<x/>"));
     const unsigned char bytes[] = {1, 2, 3};
-    WriteBytesToFolder(scratch.Path(), L"none.bin", nullptr, 3);
+    EXPECT_TRUE(WriteBytesToFolder(scratch.Path(), L"none.bin", nullptr, 3));
     EXPECT_FALSE(NSFile::CFileBinary::Exists(scratch.Path(L"none.bin")));
-    WriteBytesToFolder(scratch.Path(), L"b.bin", bytes, 3);
+    EXPECT_TRUE(WriteBytesToFolder(scratch.Path(), L"b.bin", bytes, 3));
     EXPECT_EQ(scratch.Read(L"b.bin"), std::string("\x01\x02\x03"));
+    EXPECT_FALSE(WriteBytesToFolder(scratch.Path(L"missing"), L"b.bin", bytes, 3));
 
     std::vector<unsigned char> buffer;
     const unsigned char raw[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    SetBlipData(buffer, raw, 10, 999, false);
+    EXPECT_TRUE(SetBlipData(buffer, raw, 10, 999, false));
     EXPECT_EQ(buffer, std::vector<unsigned char>(raw, raw + 10));
 
     std::vector<unsigned char> plain(5000, 'a');
     std::vector<unsigned char> packed(NSZip::CompressBound(plain.size()));
     size_t packedLength = 0;
     ASSERT_TRUE(NSZip::Compress(plain.data(), plain.size(), packed.data(), packed.size(), packedLength));
-    SetBlipData(buffer, packed.data(), packedLength, 5000, true);
+    EXPECT_TRUE(SetBlipData(buffer, packed.data(), packedLength, 5000, true));
     EXPECT_EQ(buffer, plain);
     // A declared size far beyond what the data can hold is not allocated.
-    SetBlipData(buffer, packed.data(), packedLength, 0xFFFFFFFFu, true);
+    EXPECT_TRUE(SetBlipData(buffer, packed.data(), packedLength, 0xFFFFFFFFu, true));
     EXPECT_EQ(buffer, plain);
-    SetBlipData(buffer, raw, 10, 0xFFFFFFFFu, true);  // not zlib data
+    EXPECT_FALSE(SetBlipData(buffer, raw, 10, 0xFFFFFFFFu, true));  // not zlib data
     EXPECT_LE(buffer.size(), 10u * 1032u + 1024u);
 }

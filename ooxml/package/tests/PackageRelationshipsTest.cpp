@@ -131,7 +131,7 @@ TEST(PackageRelationshipsFile, RegisterRulesAndExactFile)
     rels.Register(RId(3u), FileTypes::Image, CPartPath(L"media/image1", true), false);        // gets .wmf
     rels.Register(RId(4u), FileTypes::OleObject, CPartPath(L"embeddings/ole", true), false);  // gets .bin
     rels.Register(RId(5u), FileTypes::Style, CPartPath(L"styles", true), false);              // no extension: nothing
-    rels.WriteForFile(scratch.Path() + L"/");
+    ASSERT_TRUE(rels.WriteForFile(scratch.Path() + L"/"));
 
     const std::string expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
@@ -149,7 +149,7 @@ TEST(PackageRelationshipsFile, RegisterRulesAndExactFile)
 
     // An empty table writes nothing and makes no folder.
     CPptxRelationships empty;
-    empty.WriteForFile(scratch.Path(L"word/document.xml"));
+    EXPECT_TRUE(empty.WriteForFile(scratch.Path(L"word/document.xml")));
     EXPECT_FALSE(NSDirectory::Exists(scratch.Path(L"word/_rels")));
 }
 

@@ -25,7 +25,7 @@ namespace PackageTest
         ScratchFolder() : m_path(NSDirectory::CreateDirectoryWithUniqueName(L"")) {}
         ~ScratchFolder()
         {
-            if (!m_path.empty()) NSDirectory::DeleteDirectory(m_path, true);
+            if (!m_path.empty()) (void)NSDirectory::DeleteDirectory(m_path, true);  // cleanup only
         }
         ScratchFolder(const ScratchFolder&) = delete;
         ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -93,7 +93,10 @@ namespace PackageTest
             ReadRelsAndParts(a.sRootPath, a.oPath.m_strFilename);
         }
         void ReadPart(const OOX::CPartPath&) override {}
-        void WritePart(const OOX::CPartPath&, const OOX::CPartPath&, OOX::CContentTypes&) const override {}
+        bool WritePart(const OOX::CPartPath&, const OOX::CPartPath&, OOX::CContentTypes&) const override
+        {
+            return true;
+        }
         OOX::PartTypeEntry PartType() const override
         {
             return OOX::PartTypeEntry(L"", m_oPath.GetFilename(), L"", m_sType);

@@ -18,7 +18,10 @@ namespace
     public:
         using CWorksheet::CWorksheet;
         void ReadPart(const OOX::CPartPath&) override {}
-        void WritePart(const OOX::CPartPath&, const OOX::CPartPath&, OOX::CContentTypes&) const override {}
+        bool WritePart(const OOX::CPartPath&, const OOX::CPartPath&, OOX::CContentTypes&) const override
+        {
+            return true;
+        }
     };
 }
 

@@ -63,7 +63,7 @@ namespace
         NSFile::CFileBinary file;
         ASSERT_TRUE(file.CreateFileW(dir.Path(L"old.txt")));
         EXPECT_TRUE(file.WriteStringUTF8(L"new"));
-        file.CloseFile();
+        EXPECT_TRUE(file.CloseFile());
         EXPECT_EQ(ReadNative(dir.NativePath("old.txt")), "new");
     }
 

@@ -62,8 +62,7 @@ namespace
             zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st);
             std::vector<std::string> parts;
             bool isFolder = false;
-            NSZip::SplitEntryName(st.name, parts, isFolder);
-            if (isFolder || parts.empty()) continue;
+            if (!NSZip::SplitEntryName(st.name, parts, isFolder) || isFolder || parts.empty()) continue;
             std::string rel;
             for (const auto& p : parts)
                 rel += (rel.empty() ? "" : "/") + p;

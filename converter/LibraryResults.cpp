@@ -1,0 +1,27 @@
+#include "converter/LibraryResults.h"
+
+#include "converter/ResultCodes.h"
+#include "crypto/OfficeFileCrypt.h"
+#include "platform/bedrock/OfficeUtils.h"
+
+namespace NSConverter
+{
+    int32_t StepResult(bool done) { return done ? RESULT_OK : RESULT_STEP_FAILED; }
+
+    int32_t ZipStepResult(NSZip::ZipResult result) { return StepResult(result == NSZip::ZIP_OK); }
+
+    int32_t DecryptStepResult(CRYPT::EOfficeCryptResult result, bool passwordGiven)
+    {
+        switch (result)
+        {
+            case CRYPT::EOfficeCryptResult::Ok: return RESULT_OK;
+            case CRYPT::EOfficeCryptResult::WriteFailed: return RESULT_STEP_FAILED;
+            default: return passwordGiven ? RESULT_PASSWORD_WRONG : RESULT_PASSWORD_MISSING;
+        }
+    }
+
+    int32_t EncryptStepResult(CRYPT::EOfficeCryptResult result)
+    {
+        return StepResult(result == CRYPT::EOfficeCryptResult::Ok);
+    }
+}

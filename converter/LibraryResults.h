@@ -1,0 +1,33 @@
+#pragma once
+// The one place where the answers of the libraries become task result codes.
+//
+// Libraries answer true/false, or a small status enum when the caller needs
+// the reason (NSZip::ZipResult of the archive layer, CRYPT::EOfficeCryptResult
+// of the container encryption). They never know the task's 0x800413xx codes:
+// only the converter maps their answers here.
+#include <cstdint>
+
+namespace NSZip
+{
+    enum ZipResult : int;
+}
+
+namespace CRYPT
+{
+    enum class EOfficeCryptResult;
+}
+
+namespace NSConverter
+{
+    // RESULT_OK for a step that was done, RESULT_STEP_FAILED otherwise.
+    int32_t StepResult(bool done);
+    // RESULT_OK for NSZip::ZIP_OK, RESULT_STEP_FAILED for any failure.
+    int32_t ZipStepResult(NSZip::ZipResult result);
+    // Decryption: RESULT_OK; a target that could not be written gives
+    // RESULT_STEP_FAILED; every other failure is a password failure,
+    // RESULT_PASSWORD_WRONG when the task gave a password and
+    // RESULT_PASSWORD_MISSING when it did not.
+    int32_t DecryptStepResult(CRYPT::EOfficeCryptResult result, bool passwordGiven);
+    // Encryption: RESULT_OK, or RESULT_STEP_FAILED for any failure.
+    int32_t EncryptStepResult(CRYPT::EOfficeCryptResult result);
+}
