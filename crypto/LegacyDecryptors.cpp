@@ -189,7 +189,7 @@ namespace CRYPT
         if (plainRc4) return std::make_unique<RC4Decryptor>(rc4Block, password);
         auto d = std::make_unique<ECMADecryptor>();
         d->SetParameters(parameters);
-        d->SetPassword(password);
+        (void)d->SetPassword(password);  // whether it opens is asked with IsVerified()
         return d;
     }
 }

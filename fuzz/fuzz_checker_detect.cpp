@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (std::fclose(f) == 0 && ok)
     {
         CDocumentFormatChecker checker;
-        checker.DetectFormat(std::wstring(path.begin(), path.end()));
+        (void)checker.DetectFormat(std::wstring(path.begin(), path.end()));
     }
     ::unlink(path.c_str());
     return 0;

@@ -49,7 +49,7 @@ namespace
         }
         // Reads at unaligned places and past the end.
         stream->Seek(size / 2 + 1);
-        ReadStorageStream(stream.get(), buf.data(), 100);
+        (void)ReadStorageStream(stream.get(), buf.data(), 100);
         stream->Seek(size + 10);
         if (ReadStorageStream(stream.get(), buf.data(), 10) != 0) std::abort();
     }

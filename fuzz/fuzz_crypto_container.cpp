@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (r == CRYPT::EOfficeCryptResult::Ok && parameters.spinCount <= 100000)
         {
             bool integrity = false;
-            CRYPT::DecryptOfficeFile(wpath, wtarget, L"Password1234_", &integrity);
+            (void)CRYPT::DecryptOfficeFile(wpath, wtarget, L"Password1234_", &integrity);
             ::unlink(target.c_str());
         }
     }

@@ -15,18 +15,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         CRYPT::EncryptionParameters p;
         p.isAgile = false;
-        if (CRYPT::ReadStandardHeader(data, size, p)) CRYPT::CheckEncryptionParameters(p);
+        if (CRYPT::ReadStandardHeader(data, size, p)) (void)CRYPT::CheckEncryptionParameters(p);
     }
     {
         CRYPT::EncryptionParameters p;
         const std::string xml(reinterpret_cast<const char*>(data), size);
-        if (CRYPT::ReadAgileDescriptor(xml, p)) CRYPT::CheckEncryptionParameters(p);
+        if (CRYPT::ReadAgileDescriptor(xml, p)) (void)CRYPT::CheckEncryptionParameters(p);
     }
     {
         CRYPT::LegacyEncryptionHeader header;
         if (header.Load(data, size))
         {
-            CRYPT::CheckEncryptionParameters(header.parameters);
+            (void)CRYPT::CheckEncryptionParameters(header.parameters);
             auto decryptor = header.CreateDecryptor(L"Password1234_");
             if (decryptor)
             {

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     p.checksum = r.Bytes(64);
     const size_t expected = static_cast<size_t>(static_cast<uint32_t>(r.I32()));
     std::vector<unsigned char> out;
-    d.Decrypt(L"Password1234_", r.p, r.n, out, expected);
+    (void)d.Decrypt(L"Password1234_", r.p, r.n, out, expected);
     if (out.size() > expected) __builtin_trap();
     return 0;
 }

@@ -62,7 +62,7 @@ namespace
             folder = NSDirectory::CreateDirectoryWithUniqueName(L"");
             if (folder.empty() || chdir(NSFile::PathToNative(folder).c_str()) != 0) std::abort();
         }
-        ~Cwd() { NSDirectory::DeleteDirectory(folder, true); }
+        ~Cwd() { (void)NSDirectory::DeleteDirectory(folder, true); }
         bool Empty() const
         {
             DIR* dir = opendir(".");
@@ -113,15 +113,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::wstring target = root + L"/" + SafeName(fdp);
     if (fdp.ConsumeBool()) params.m_sFileFrom = source;
     if (fdp.ConsumeBool()) params.m_sFileTo = target;
-    NSDirectory::CreateDirectories(ParentOf(target));
+    (void)NSDirectory::CreateDirectories(ParentOf(target));
     const std::string bytes = fdp.ConsumeRemainingBytesAsString();
     if (sourceIsFolder)
-        NSDirectory::CreateDirectories(source);
+        (void)NSDirectory::CreateDirectories(source);
     else
     {
-        NSDirectory::CreateDirectories(ParentOf(source));
+        (void)NSDirectory::CreateDirectories(ParentOf(source));
         NSFile::CFileBinary file;
-        if (file.CreateFileW(source)) file.WriteFile(bytes.data(), bytes.size());
+        if (file.CreateFileW(source)) (void)file.WriteFile(bytes.data(), bytes.size());
     }
 
     (void)DetectTextEncoding(source);
@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The step may rename the target: it must stay in the folder.
     if (params.m_sFileTo && params.m_sFileTo->compare(0, root.size() + 1, root + L"/") != 0) std::abort();
 
-    NSDirectory::DeleteDirectory(root, true);
+    (void)NSDirectory::DeleteDirectory(root, true);
     if (!cwd.Empty())
     {
         std::fprintf(stderr, "the direction step wrote into the current folder\n");

@@ -27,7 +27,7 @@ namespace
             if (folder.empty()) std::abort();
             fixed = folder + L"/fixed.xml";
             fuzz = folder + L"/fuzz.xml";
-            NSFile::CFileBinary::SaveToFile(
+            (void)NSFile::CFileBinary::SaveToFile(
                 fixed, L"<?xml version=\"1.0\" encoding=\"utf-8\"?><TaskQueueDataConvert>"
                        L"<m_sKey>k</m_sKey><m_sFileFrom>" +
                            folder +
@@ -45,7 +45,7 @@ namespace
                            L"</m_oInputLimit></m_oInputLimits><m_sJsonParams>{\"a\":1}</m_sJsonParams>"
                            L"</TaskQueueDataConvert>");
         }
-        ~Files() { NSDirectory::DeleteDirectory(folder, true); }
+        ~Files() { (void)NSDirectory::DeleteDirectory(folder, true); }
     };
 
     Files& TheFiles()
@@ -110,8 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         NSFile::CFileBinary out;
         if (!out.CreateFileW(files.fuzz)) return 0;
-        out.WriteFile(fileBytes.data(), fileBytes.size());
-        out.CloseFile();
+        (void)out.WriteFile(fileBytes.data(), fileBytes.size());
+        (void)out.CloseFile();
         paramsPath = files.fuzz;
     }
     const std::wstring overrideText =

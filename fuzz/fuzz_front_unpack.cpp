@@ -34,15 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         NSFile::CFileBinary file;
         if (!file.CreateFileW(package)) std::abort();
-        file.WriteFile(data, size);
+        (void)file.WriteFile(data, size);
     }
-    NSDirectory::CreateDirectory(folder);
+    (void)NSDirectory::CreateDirectory(folder);
     (void)NSConverter::UnpackEditorPackage(package, folder);
     if (CountEntries(root) != 2)
     {
         std::fprintf(stderr, "unpacking wrote outside its folder\n");
         std::abort();
     }
-    NSDirectory::DeleteDirectory(root, true);
+    (void)NSDirectory::DeleteDirectory(root, true);
     return 0;
 }

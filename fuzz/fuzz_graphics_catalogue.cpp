@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     {
         CApplicationFonts fonts;
-        fonts.List().LoadSelectionBuffer(data, size, L"/fonts");
+        (void)fonts.List().LoadSelectionBuffer(data, size, L"/fonts");
         Exercise(fonts);
     }
     {

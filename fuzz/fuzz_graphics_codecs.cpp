@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NSImageCodecs::CImage image;
     if (!image.Decode(data + 1, size - 1, type)) return 0;
     NSImageCodecs::CImage copy = image;
-    copy.ExpandTo24();
-    image.Resample(3, 2);
+    (void)copy.ExpandTo24();
+    (void)image.Resample(3, 2);
     return 0;
 }

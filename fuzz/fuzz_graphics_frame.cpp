@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         CImageFileFormatChecker checker(wpath);
         CBgraFrame frame;
-        if (frame.OpenFile(wpath, 0)) frame.Resize(5, 3);
+        if (frame.OpenFile(wpath, 0)) (void)frame.Resize(5, 3);
     }
     std::remove(path.c_str());
     return 0;

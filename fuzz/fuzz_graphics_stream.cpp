@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         conv.SetRasterH(30);
         conv.SetIsOnlyFirst(NSWebdeskBinToPdf::ScanPages(data, length).size() > 4);
         conv.SetFileName(wfolder + L"/page.png");
-        conv.ConvertBuffer(data, length);
+        (void)conv.ConvertBuffer(data, length);
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

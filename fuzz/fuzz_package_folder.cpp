@@ -64,10 +64,10 @@ namespace
             ReadRelsAndParts(a.sRootPath, a.oPath.m_strFilename);
         }
         void ReadPart(const OOX::CPartPath&) override {}
-        void WritePart(const OOX::CPartPath& path, const OOX::CPartPath& folder,
+        bool WritePart(const OOX::CPartPath& path, const OOX::CPartPath& folder,
                        OOX::CContentTypes& types) const override
         {
-            WriteRelsAndParts(path, folder, types);
+            return WriteRelsAndParts(path, folder, types);
         }
         OOX::PartTypeEntry PartType() const override
         {
@@ -86,7 +86,7 @@ namespace
 
     void RemoveRoot()
     {
-        if (!g_root.empty()) NSDirectory::DeleteDirectory(NSUnicode::Utf8ToWide(g_root));
+        if (!g_root.empty()) (void)NSDirectory::DeleteDirectory(NSUnicode::Utf8ToWide(g_root));
     }
 
     void Setup()
@@ -108,7 +108,7 @@ namespace
     bool WriteFile(const std::string& path, std::string_view bytes)
     {
         const size_t slash = path.rfind('/');
-        NSDirectory::CreateDirectories(NSUnicode::Utf8ToWide(path.substr(0, slash)));
+        (void)NSDirectory::CreateDirectories(NSUnicode::Utf8ToWide(path.substr(0, slash)));
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0) return false;
         bool ok = true;
@@ -156,8 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     {
         OOX::CPptxRelationships rels;
-        rels.ReadRelsFile(folder + L"/_rels/.rels");
-        rels.ReadForFile(folder + L"/word/document.xml");
+        (void)rels.ReadRelsFile(folder + L"/_rels/.rels");
+        (void)rels.ReadForFile(folder + L"/word/document.xml");
         g_sink += rels.ToXmlText().size() + (rels.Find(L"rId1") ? 1 : 0) + rels.m_arRelations.size();
     }
     {
@@ -165,13 +165,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         root.ReadPackageRelsAndParts(folder);
         g_sink += root.OrderedIds().size() + root.FindByRelationshipId(L"rId1")->PartType().m_sContentType.size();
         const std::wstring outFolder = NSUnicode::Utf8ToWide(out);
-        NSDirectory::CreateDirectories(outFolder);
+        (void)NSDirectory::CreateDirectories(outFolder);
         OOX::CContentTypes types;
-        root.WriteRelsAndParts(OOX::CPartPath(outFolder + L"/", true), OOX::CPartPath(), types);
-        types.Write(outFolder);
-        NSDirectory::DeleteDirectory(outFolder);
+        (void)root.WriteRelsAndParts(OOX::CPartPath(outFolder + L"/", true), OOX::CPartPath(), types);
+        (void)types.Write(outFolder);
+        (void)NSDirectory::DeleteDirectory(outFolder);
     }
-    NSDirectory::DeleteDirectory(folder);
+    (void)NSDirectory::DeleteDirectory(folder);
     NSCommon::ResetTaskState();
     return 0;
 }

@@ -207,11 +207,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(dom.FromXmlStringA(text, size));
     Check(CountElements(dom, 0) == elements);
 
-    r.FromStringA(text, size);
+    (void)r.FromStringA(text, size);
     WalkStructured(r, seed);
-    r.FromStringA(text, size);
+    (void)r.FromStringA(text, size);
     WalkStructured(r, seed + 5);
-    r.FromStringA(text, size);
+    (void)r.FromStringA(text, size);
     WalkTillEnd(r, seed);
 
     // The wide entry point reads the same document.

@@ -25,7 +25,7 @@ namespace
 
     void RemoveRoot()
     {
-        if (!g_root.empty()) NSDirectory::DeleteDirectory(NSUnicode::Utf8ToWide(g_root));
+        if (!g_root.empty()) (void)NSDirectory::DeleteDirectory(NSUnicode::Utf8ToWide(g_root));
     }
 
     const std::string& Root()
@@ -70,7 +70,7 @@ namespace
         delete[] bytes;
         uint32_t size32 = 0;
         bytes = nullptr;
-        zip.LoadFileFromArchive(file, name, &bytes, size32);
+        (void)zip.LoadFileFromArchive(file, name, &bytes, size32);
         delete[] bytes;
         g_sink += static_cast<size_t>(zip.IsFileExistInArchive(file, name));
     }
@@ -93,9 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (zip.IsArchive(file) == NSZip::ZIP_OK)
     {
         uint64_t packed = 0, unpacked = 0;
-        zip.GetFilesSize(file, L"", packed, unpacked);
-        zip.GetFilesSize(file, L"*.xml", packed, unpacked);
-        zip.GetFilesSize(file, L"word/*", packed, unpacked);
+        (void)zip.GetFilesSize(file, L"", packed, unpacked);
+        (void)zip.GetFilesSize(file, L"*.xml", packed, unpacked);
+        (void)zip.GetFilesSize(file, L"word/*", packed, unpacked);
         g_sink += static_cast<size_t>(packed + unpacked);
 
         Load(zip, file, L"[Content_Types].xml");
@@ -109,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int r1 = zip.ExtractToDirectory(file, out1);
         const int r2 = zip.ExtractToDirectory(file, out2, L"pw", 1);
         g_sink += static_cast<size_t>(r1 + r2);
-        NSDirectory::DeleteDirectory(out1);
-        NSDirectory::DeleteDirectory(out2);
+        (void)NSDirectory::DeleteDirectory(out1);
+        (void)NSDirectory::DeleteDirectory(out2);
     }
     ::unlink(archive.c_str());
     return 0;

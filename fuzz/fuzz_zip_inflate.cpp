@@ -16,11 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         std::unique_ptr<unsigned char[]> out(new unsigned char[capacity ? capacity : 1]);
         size_t produced = 12345;
-        NSZip::Decompress(data, size, capacity ? out.get() : nullptr, capacity, produced);
+        (void)NSZip::Decompress(data, size, capacity ? out.get() : nullptr, capacity, produced);
         if (produced > capacity) std::abort();
         COfficeUtils zip;
         size_t length = capacity;
-        zip.Uncompress(out.get(), &length, data, size);
+        (void)zip.Uncompress(out.get(), &length, data, size);
         if (length > capacity) std::abort();
     }
 

@@ -87,7 +87,7 @@ NSFonts::IFontStream* CApplicationFontStreams::OpenStream(const std::wstring& pa
     auto it = m_mapStreams.find(key);
     if (it != m_mapStreams.end()) return it->second;
     auto* stream = new CFontStream();
-    stream->ReadWholeFile(path, nullptr);
+    (void)stream->ReadWholeFile(path, nullptr);  // an unreadable file leaves an empty stream: no font opens from it
     m_mapStreams[key] = stream;
     return stream;
 }
