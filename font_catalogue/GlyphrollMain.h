@@ -8,4 +8,4 @@
 // message on stderr and nothing written) when an option value is malformed;
 // 2 when an output could not be written completely (each failure is reported
 // on stderr; the other outputs are still made).
-int RunGlyphroll(const std::vector<std::wstring>& args);
+[[nodiscard]] int RunGlyphroll(const std::vector<std::wstring>& args);

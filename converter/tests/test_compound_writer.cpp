@@ -4,6 +4,7 @@
 #include "converter/compound/CompoundStorage.h"
 #include "converter/tests/compound_test_support.h"
 #include "platform/bedrock/Unicode.h"
+#include "platform/bedrock/tests/limited_writes.h"
 
 #include <gtest/gtest.h>
 
@@ -538,4 +539,26 @@ TEST(CompoundWriter, ExistingFileOpenedWritableTakesNewStreams)
         EXPECT_TRUE(SameBytes(GsfCat(path, "Added/Stream"), added));
         EXPECT_TRUE(SameBytes(GsfCat(path, "Keep"), keep));
     }
+}
+
+// Stream data, tables, directory and padding that do not reach the disk (a
+// file-size limit in a child process stands for a full disk) show as
+// kResultWriteFailed once the storage is closed.
+TEST(CompoundWriter, WritesThatDoNotReachTheDiskShowInTheResult)
+{
+    TempDir dir;
+    const std::string data = Pattern(64 * 1024, 7);
+    auto write = [&](const std::string& path)
+    {
+        auto storage = OpenCompoundStorage(W(path));
+        if (!storage->Open(true, true)) return 100;
+        auto stream = OpenStorageStream(storage.get(), L"dir/big", true, 0);
+        if (WriteStorageStream(stream.get(), data.data(), data.size()) != data.size()) return 101;
+        stream->Flush();
+        storage->Close();
+        return storage->GetResult();
+    };
+    EXPECT_EQ(CompoundStorage::kResultWriteFailed,
+              limited_writes::RunWithFileSizeLimit(16 * 1024, [&] { return write(dir.File("full.cfb")); }));
+    EXPECT_EQ(CompoundStorage::kResultOk, write(dir.File("room.cfb")));
 }

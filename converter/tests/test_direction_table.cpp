@@ -1,7 +1,9 @@
 // Conversion direction: the (source, target) table, folder paths, the text
 // pre-check and the adoption of a detected source format.
 #include "converter/Direction.h"
+#include "converter/ResultCodes.h"
 #include "converter/TaskParams.h"
+#include "converter/TaskRunner.h"
 #include "converter/chains/ChainSteps.h"
 #include "converter/tests/chain_test_support.h"
 #include "platform/bedrock/Directory.h"
@@ -136,6 +138,41 @@ TEST_F(DirectionFolder, CsvWithoutOptionsWritesSettingsAndOrigin)
     EXPECT_EQ(CheckTextSourceOptions(p), 0);
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out/settings.json")));
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out/origin.csv")));
+}
+
+// The caller asks the user for text options with "settings.json" and the
+// origin copy beside the target: when they cannot be written the task fails
+// rather than asking with files that are not there.
+TEST_F(DirectionFolder, TextOptionFilesThatCannotBeWrittenFailTheTask)
+{
+    Write(L"blocker", "a file where a folder should be");
+    struct Case
+    {
+        const char* name;
+        std::wstring source;
+        int format;
+        std::wstring target;
+    };
+    const Case cases[] = {
+        {"CSV, no folder for the settings", Write(L"data.csv", "a;b\n"), 260, Path(L"blocker/data.xlsx")},
+        {"text, no folder for the origin copy", Write(L"plain.txt", "abc"), 69, Path(L"blocker/plain.docx")},
+        // The settings are written, the copy of a source that cannot be read
+        // is not: the settings go again.
+        {"CSV whose origin copy fails", Path(L"missing.csv"), 260, Path(L"data.xlsx")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CTaskParams p;
+        p.m_sFileFrom = c.source;
+        p.m_sFileTo = c.target;
+        p.m_nFormatFrom = c.format;
+        p.m_nFormatTo = c.format == 260 ? 257 : 65;
+        EXPECT_EQ(CheckTextSourceOptions(p), -1);
+        EXPECT_EQ(GetConversionDirection(p), DIRECTION_WRITE_FAILED);
+        EXPECT_EQ(RunTask(p), RESULT_STEP_FAILED);
+        EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"settings.json")));
+    }
 }
 
 // A parameters file may name no target: the pre-check still stops the task,

@@ -8,6 +8,7 @@
 #include "crypto/OfficeFileCrypt.h"
 #include "platform/bedrock/Process.h"
 #include "platform/bedrock/SystemUtils.h"
+#include "platform/bedrock/tests/limited_writes.h"
 #include "test_crypto_support.h"
 
 #include <gtest/gtest.h>
@@ -288,4 +289,28 @@ TEST(CryptoContainer, UnreadableSourceOrTargetLeavesNothing)
     EXPECT_EQ(DecryptOfficeFile(Wide(CorpusPath("inputs/example_password.docx")),
                                 Wide(dir.Path() + "/no/such/dir/x.docx"), kPassword),
               EOfficeCryptResult::WriteFailed);
+}
+
+// A disk that fills up while the container or the plain package is written
+// (here: a file-size limit in a child process) fails the call and leaves no
+// target; the container's sectors are written one by one, so only the
+// storage's own result can tell.
+TEST(CryptoContainer, TargetsThatDoNotFitLeaveNothing)
+{
+    TempDir dir;
+    const std::string package = CorpusPath("outputs/example.docx");
+    const std::string container = CorpusPath("inputs/example_password.docx");
+    if (!FileExists(package) || !FileExists(container)) GTEST_SKIP() << "the shared corpus is absent: " << package;
+    ASSERT_GT(ReadFileBytes(package).size(), 8000u) << "the fixture must not fit the limit";
+    constexpr uint64_t kLimit = 4096;
+    const int encrypted = limited_writes::RunWithFileSizeLimit(
+        kLimit,
+        [&] { return static_cast<int>(EncryptOfficeFile(Wide(package), Wide(dir.File("e.docx")), kPassword, L"")); });
+    EXPECT_EQ(static_cast<int>(EOfficeCryptResult::WriteFailed), encrypted);
+    EXPECT_FALSE(FileExists(dir.File("e.docx")));
+    const int decrypted = limited_writes::RunWithFileSizeLimit(
+        kLimit,
+        [&] { return static_cast<int>(DecryptOfficeFile(Wide(container), Wide(dir.File("d.zip")), kPassword)); });
+    EXPECT_EQ(static_cast<int>(EOfficeCryptResult::WriteFailed), decrypted);
+    EXPECT_FALSE(FileExists(dir.File("d.zip")));
 }

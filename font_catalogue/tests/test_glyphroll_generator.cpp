@@ -214,8 +214,9 @@ TEST(GlyphrollGenerator, WebVariantNumbersAndScramblesCopies)
     fs::path out = f.tmp.dir / "out", web = f.tmp.dir / "web";
     fs::create_directories(out);
     fs::create_directories(web);
-    RunGlyphroll(Args(f, {"--allfonts=" + (out / "AllFonts.js").string(), "--allfonts-web=" + (out / "web.js").string(),
-                          "--output-web=" + web.string() + "/"}));
+    ASSERT_EQ(0, RunGlyphroll(
+                     Args(f, {"--allfonts=" + (out / "AllFonts.js").string(),
+                              "--allfonts-web=" + (out / "web.js").string(), "--output-web=" + web.string() + "/"})));
     std::string native = ReadText(out / "AllFonts.js"), webJs = ReadText(out / "web.js");
     size_t nativeInfos = native.find("window[\"__fonts_infos\"]"), webInfos = webJs.find("window[\"__fonts_infos\"]");
     ASSERT_NE(std::string::npos, webInfos);
@@ -374,7 +375,7 @@ TEST(GlyphrollGenerator, ThumbnailsHaveOneRowPerFamilyAtBothScales)
     if (f.count < kFonts.size()) GTEST_SKIP() << "Debian fonts absent";
     fs::path out = f.tmp.dir / "img";
     fs::create_directories(out);
-    RunGlyphroll(Args(f, {"--images=" + out.string() + "/"}));
+    ASSERT_EQ(0, RunGlyphroll(Args(f, {"--images=" + out.string() + "/"})));
     struct
     {
         const char* name;
@@ -394,4 +395,52 @@ TEST(GlyphrollGenerator, ThumbnailsHaveOneRowPerFamilyAtBothScales)
         EXPECT_EQ(img.rowHeight * 3, be32(20)) << img.name;  // three families
     }
     EXPECT_EQ(2u, static_cast<size_t>(std::distance(fs::directory_iterator(out), fs::directory_iterator())));
+}
+
+TEST(GlyphrollGenerator, MissingOutputFoldersAreMadeAndUnwritableOutputsExitWithTwo)
+{
+    CFontFolder f({kFonts[0]});
+    if (f.count < 1) GTEST_SKIP() << "Debian fonts absent";
+
+    // The folders of thumbnails and web copies are made when missing.
+    const fs::path made = f.tmp.dir / "made";
+    ASSERT_EQ(
+        0, RunGlyphroll(Args(
+               f, {"--images=" + (made / "images").string(), "--allfonts=" + (f.tmp.dir / "AllFonts.js").string(),
+                   "--allfonts-web=" + (f.tmp.dir / "web.js").string(), "--output-web=" + (made / "web").string()})));
+    EXPECT_TRUE(fs::exists(made / "images" / "fonts_thumbnail.png"));
+    EXPECT_TRUE(fs::exists(made / "images" / "fonts_thumbnail@2x.png"));
+    EXPECT_TRUE(fs::exists(made / "web" / "000"));
+
+    // A regular file where a folder must go: nothing can be written there,
+    // whoever runs the program. Each output fails on its own; the others are
+    // still made.
+    const fs::path blocker = f.tmp.dir / "blocker";
+    std::ofstream(blocker) << "a file";
+    const fs::path selection = f.tmp.dir / "font_selection.bin";
+    const std::string good = "--selection=" + selection.string();
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> options;  // the failing output, then one that works, when any
+    };
+    const Case cases[] = {
+        {"thumbnails", {"--images=" + (blocker / "images").string(), good}},
+        {"catalogue script", {"--allfonts=" + (blocker / "AllFonts.js").string(), good}},
+        {"selection file", {"--selection=" + (blocker / "font_selection.bin").string()}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove(selection);
+        EXPECT_EQ(2, RunGlyphroll(Args(f, c.options)));
+        EXPECT_EQ(c.options.size() == 2, fs::exists(selection)) << "the other outputs are still made";
+    }
+    EXPECT_TRUE(fs::is_regular_file(blocker));
+
+    // An empty catalogue has no thumbnail to draw: no file and no failure.
+    const fs::path empty = f.tmp.dir / "empty";
+    ASSERT_EQ(
+        0, RunGlyphroll({L"glyphroll", L"--input=" + (f.tmp.dir / "none").wstring(), L"--images=" + empty.wstring()}));
+    EXPECT_TRUE(fs::is_empty(empty));
 }
