@@ -70,7 +70,7 @@ int main()
         fonts = NSFonts::NSApplication::Create();
         std::vector<std::wstring> list = files;
         auto t0 = Clock::now();
-        fonts->InitFromFileList(list, 3);
+        if (fonts->InitFromFileList(list, 3) != 0) std::printf("the font library did not start\n");
         auto t1 = Clock::now();
         best = std::min(best, Ms(t0, t1));
         records = fonts->GetFontList()->GetFaceRecords().size();
@@ -84,7 +84,8 @@ int main()
     fonts->GetFontList()->SerializeToBuffer(&buffer, &size, L"", false, 1);
     auto t1 = Clock::now();
     CFontList reread;
-    if (!reread.LoadSelectionBuffer(buffer, static_cast<size_t>(size), L"/x")) std::printf("catalogue file unreadable\n");
+    if (!reread.LoadSelectionBuffer(buffer, static_cast<size_t>(size), L"/x"))
+        std::printf("catalogue file unreadable\n");
     auto t2 = Clock::now();
     std::printf("catalogue file: %d bytes, write %.2f ms, read %.2f ms\n", size, Ms(t0, t1), Ms(t1, t2));
     delete[] buffer;

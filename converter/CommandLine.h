@@ -19,18 +19,19 @@ namespace NSConverter
 
     // Classifies the arguments (program name excluded), runs the task and
     // returns its 32-bit result code. The usage text goes to standard output.
-    int32_t RunCommandLine(const std::vector<std::wstring>& args);
+    [[nodiscard]] int32_t RunCommandLine(const std::vector<std::wstring>& args);
 
     // Parameters-file mode: reads the file, applies the override text when it
     // is not empty, runs the task. A file or override that does not parse gives
     // 0x80041358 and runs nothing.
-    int32_t RunParamsFile(const std::wstring& paramsFile, const std::wstring* overrideXml);
+    [[nodiscard]] int32_t RunParamsFile(const std::wstring& paramsFile, const std::wstring* overrideXml);
 
     // Reads the parameters file and the optional override into params; false
     // when either does not parse. Nothing runs.
-    [[nodiscard]] bool LoadTaskParams(const std::wstring& paramsFile, const std::wstring* overrideXml, CTaskParams& params);
+    [[nodiscard]] bool LoadTaskParams(const std::wstring& paramsFile, const std::wstring* overrideXml,
+                                      CTaskParams& params);
 
     // Macro-detection mode: 0x80040307 when the format checker recognises the
     // file and reports macros, else 0. Writes nothing.
-    int32_t DetectMacros(const CTaskParams& params);
+    [[nodiscard]] int32_t DetectMacros(const CTaskParams& params);
 }

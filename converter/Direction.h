@@ -27,13 +27,13 @@ namespace NSConverter
 
     // Direction of a task; may change m_nFormatFrom, m_nFormatTo, m_sFileTo,
     // m_nCsvTxtEncoding and m_nCsvDelimiterChar.
-    int GetConversionDirection(CTaskParams& params);
+    [[nodiscard]] int GetConversionDirection(CTaskParams& params);
     // True when the direction's source is an encrypted container, so that the
     // task decrypts it before the direction's chain runs.
     bool DirectionDecryptsSource(int direction);
 
     // Direction from a source and a target path (0 or 2..111).
-    int GetDirectionFromPaths(const std::wstring& source, const std::wstring& target);
+    [[nodiscard]] int GetDirectionFromPaths(const std::wstring& source, const std::wstring& target);
     // Lookup of the detected source format and the lower-case target extension
     // (with its dot) in the direction table; 0 for a pair it does not list.
     int DirectionFromFormatAndExtension(int detectedFormat, const std::wstring& targetExtension);
@@ -42,13 +42,13 @@ namespace NSConverter
     // caller must first ask the user for text options), -1 when the files it
     // had to write could not be written. May write "settings.json" and the
     // "origin" copy beside the target.
-    int CheckTextSourceOptions(CTaskParams& params);
+    [[nodiscard]] int CheckTextSourceOptions(CTaskParams& params);
     // Code page from the byte-order mark: 46 UTF-8 (or empty file), 48 UTF-16
     // LE, 49 UTF-16 BE, -1 none or unreadable.
-    int DetectTextEncoding(const std::wstring& path);
+    [[nodiscard]] int DetectTextEncoding(const std::wstring& path);
     // Delimiter code of the first line (1 tab, 2 ";", 3 ":", 4 ",", 5 space,
     // 0 none).
-    int DetectCsvDelimiter(const std::wstring& path);
+    [[nodiscard]] int DetectCsvDelimiter(const std::wstring& path);
     // True when the source opens and is 0 bytes long.
     bool SourceFileIsEmpty(const CTaskParams& params);
     // The one-line JSON of "settings.json".

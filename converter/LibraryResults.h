@@ -20,14 +20,14 @@ namespace CRYPT
 namespace NSConverter
 {
     // RESULT_OK for a step that was done, RESULT_STEP_FAILED otherwise.
-    int32_t StepResult(bool done);
+    [[nodiscard]] int32_t StepResult(bool done);
     // RESULT_OK for NSZip::ZIP_OK, RESULT_STEP_FAILED for any failure.
-    int32_t ZipStepResult(NSZip::ZipResult result);
+    [[nodiscard]] int32_t ZipStepResult(NSZip::ZipResult result);
     // Decryption: RESULT_OK; a target that could not be written gives
     // RESULT_STEP_FAILED; every other failure is a password failure,
     // RESULT_PASSWORD_WRONG when the task gave a password and
     // RESULT_PASSWORD_MISSING when it did not.
-    int32_t DecryptStepResult(CRYPT::EOfficeCryptResult result, bool passwordGiven);
+    [[nodiscard]] int32_t DecryptStepResult(CRYPT::EOfficeCryptResult result, bool passwordGiven);
     // Encryption: RESULT_OK, or RESULT_STEP_FAILED for any failure.
-    int32_t EncryptStepResult(CRYPT::EOfficeCryptResult result);
+    [[nodiscard]] int32_t EncryptStepResult(CRYPT::EOfficeCryptResult result);
 }

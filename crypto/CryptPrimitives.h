@@ -86,14 +86,16 @@ namespace CRYPT
     // output's length. False for unimplemented kinds, bad key or IV sizes,
     // and block-mode input that is not whole blocks when no padding is used.
     // RC4 uses the calling thread's RC4 state (LoadRc4Key), not key and IV.
-    [[nodiscard]] bool DecryptWithCipher(const _buf& key, const _buf& iv, const _buf& input, _buf& output, int32_t cipherKind,
-                           Padding padding = Padding::None);
-    [[nodiscard]] bool EncryptWithCipher(const _buf& key, const _buf& iv, const _buf& input, _buf& output, int32_t cipherKind,
-                           Padding padding = Padding::Pkcs7);
+    [[nodiscard]] bool DecryptWithCipher(const _buf& key, const _buf& iv, const _buf& input, _buf& output,
+                                         int32_t cipherKind, Padding padding = Padding::None);
+    [[nodiscard]] bool EncryptWithCipher(const _buf& key, const _buf& iv, const _buf& input, _buf& output,
+                                         int32_t cipherKind, Padding padding = Padding::Pkcs7);
     // In-place forms for bulk data (no padding, length a whole number of
     // blocks for block modes).
-    [[nodiscard]] bool DecryptInPlace(const _buf& key, const _buf& iv, unsigned char* data, size_t length, int32_t cipherKind);
-    [[nodiscard]] bool EncryptInPlace(const _buf& key, const _buf& iv, unsigned char* data, size_t length, int32_t cipherKind);
+    [[nodiscard]] bool DecryptInPlace(const _buf& key, const _buf& iv, unsigned char* data, size_t length,
+                                      int32_t cipherKind);
+    [[nodiscard]] bool EncryptInPlace(const _buf& key, const _buf& iv, unsigned char* data, size_t length,
+                                      int32_t cipherKind);
 
     // One keyed block cipher run over many segments, each with its own IV
     // (the package segments of agile encryption): keyed once, resynchronised

@@ -34,7 +34,7 @@ namespace CRYPT
         // Fills out with the decrypted bytes (as long as the input). False
         // when unverified, or the data is not whole cipher blocks.
         [[nodiscard]] bool DecryptPackage(const unsigned char* data, size_t length, std::vector<unsigned char>& out,
-                            uint32_t firstSegment);
+                                          uint32_t firstSegment);
         // Agile: the HMAC over the complete "EncryptedPackage" stream (its
         // 8-byte size included) matches the descriptor's. Standard: true.
         [[nodiscard]] bool CheckDataIntegrity(const unsigned char* stream, size_t length);

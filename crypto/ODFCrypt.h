@@ -45,7 +45,7 @@ namespace CRYPT
         // holds at most expectedSize bytes (the size the manifest states).
         // A manifest with an empty checksum accepts no password.
         [[nodiscard]] bool Decrypt(const std::wstring& password, const unsigned char* data, size_t length,
-                     std::vector<unsigned char>& out, size_t expectedSize);
+                                   std::vector<unsigned char>& out, size_t expectedSize);
         bool IsVerified() const { return m_verified; }
 
     private:

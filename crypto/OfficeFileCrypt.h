@@ -28,26 +28,29 @@ namespace CRYPT
 
     // Reads the descriptor of a container without any password: the
     // encryption it uses (isAgile tells agile from standard).
-    [[nodiscard]] EOfficeCryptResult ReadContainerEncryption(const std::wstring& containerPath, EncryptionParameters& parameters,
-                                               uint16_t* versionMajor = nullptr, uint16_t* versionMinor = nullptr);
+    [[nodiscard]] EOfficeCryptResult ReadContainerEncryption(const std::wstring& containerPath,
+                                                             EncryptionParameters& parameters,
+                                                             uint16_t* versionMajor = nullptr,
+                                                             uint16_t* versionMinor = nullptr);
 
     // Decrypts the container into the package file at targetPath. An empty
     // password tries the default password of documents encrypted without a
     // user password. integrityOk (optional) tells whether the agile HMAC
     // check passed (always true for standard encryption). On failure the
     // target is not created.
-    [[nodiscard]] EOfficeCryptResult DecryptOfficeFile(const std::wstring& containerPath, const std::wstring& targetPath,
-                                         const std::wstring& password, bool* integrityOk = nullptr);
+    [[nodiscard]] EOfficeCryptResult DecryptOfficeFile(const std::wstring& containerPath,
+                                                       const std::wstring& targetPath, const std::wstring& password,
+                                                       bool* integrityOk = nullptr);
     // Writes the package file as an encrypted container: agile encryption, or
     // standard encryption when "METHOD_CRYPT" is exactly "Weak". A
     // "DocumentID" stream holds documentId (UTF-8) when it is not empty. On
     // failure the target is not left behind.
     [[nodiscard]] EOfficeCryptResult EncryptOfficeFile(const std::wstring& packagePath, const std::wstring& targetPath,
-                                         const std::wstring& password, const std::wstring& documentId);
+                                                       const std::wstring& password, const std::wstring& documentId);
 
     // The same with boolean results.
     [[nodiscard]] bool DecryptOfficePackage(const std::wstring& containerPath, const std::wstring& targetPath,
-                              const std::wstring& password, bool& integrityOk);
+                                            const std::wstring& password, bool& integrityOk);
     [[nodiscard]] bool EncryptOfficePackage(const std::wstring& packagePath, const std::wstring& targetPath,
-                              const std::wstring& password, const std::wstring& documentId);
+                                            const std::wstring& password, const std::wstring& documentId);
 }

@@ -90,7 +90,8 @@ namespace NSCommon
                                         ? m_arFiles[static_cast<size_t>(fileIndex)]
                                         : std::wstring();
                 renderer->put_FontPath(path);
-                manager->OpenFontFile(path, faceIndex, kFontSize, dpi, dpi);
+                // A face that does not open is seen below: no current font.
+                (void)manager->OpenFontFile(path, faceIndex, kFontSize, dpi, dpi);
                 NSFonts::IFontFile* face = manager->GetCurrentFont();
                 const wchar_t* substitute = nullptr;
                 if (face)
@@ -117,7 +118,8 @@ namespace NSCommon
                     request.m_wsName = substitute;
                     if (CFontFaceRecord* match = manager->FindFontInfo(request, false))
                     {
-                        manager->OpenFontFile(match->m_wsPath, 0, kFontSize, dpi, dpi);
+                        // A substitute that does not open leaves the row in the face above.
+                        (void)manager->OpenFontFile(match->m_wsPath, 0, kFontSize, dpi, dpi);
                         renderer->put_FontPath(match->m_wsPath);
                     }
                 }

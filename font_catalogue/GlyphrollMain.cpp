@@ -20,7 +20,14 @@ int RunGlyphroll(const std::vector<std::wstring>& args)
     if (options.useSystem) files = fonts->GetSystemFontFiles();
     for (const std::wstring& folder : options.inputs)
         NSDirectory::GetFiles2(folder, files, true);
-    fonts->InitFromFileList(files, options.fontFormat);
+    if (const int32_t error = fonts->InitFromFileList(files, options.fontFormat); error != 0)
+    {
+        // Without the font library no catalogue can be made: writing an empty
+        // one would pass for a machine without fonts.
+        NSLog::Print(L"glyphroll: couldn't read the fonts (font library error " + std::to_wstring(error) + L")");
+        fonts->Release();
+        return 2;
+    }
 
     NSCommon::CFontCatalogueGenerator generator(fonts);
     generator.m_webKey = options.webKey;

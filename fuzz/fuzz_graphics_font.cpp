@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     auto* fonts = static_cast<CApplicationFonts*>(NSFonts::NSApplication::Create());
     std::vector<std::wstring> files{wpath};
-    fonts->InitFromFileList(files, 3);
+    (void)fonts->InitFromFileList(files, 3);
     size_t faces = fonts->List().GetFaceRecords().size();
     auto* manager = static_cast<CFontManager*>(fonts->CreateFontManager());
     if (faces > 0 && manager->SelectFontByName(fonts->List().GetFaceRecords()[0]->m_wsName, 11, 3, 96, 96))

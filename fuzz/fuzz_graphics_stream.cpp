@@ -28,7 +28,7 @@ namespace
             NSFonts::IApplicationFonts* f = NSFonts::NSApplication::Create();
             std::vector<std::wstring> files{L"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                             L"/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"};
-            f->InitFromFileList(files, 3);
+            (void)f->InitFromFileList(files, 3);
             return f;
         }();
         return fonts;

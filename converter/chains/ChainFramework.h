@@ -25,7 +25,7 @@ namespace NSConverter
     // and document id (agile, or standard when METHOD_CRYPT is "Weak"):
     // RESULT_OK, or RESULT_STEP_FAILED with no target left behind.
     [[nodiscard]] int32_t EncryptPackedTarget(const std::wstring& packedPackage, const std::wstring& target,
-                                const std::wstring& workFolder, const CTaskParams& params);
+                                              const std::wstring& workFolder, const CTaskParams& params);
 
     // Unpacks a packed editor document into folder: RESULT_OK or
     // RESULT_STEP_FAILED.
@@ -35,14 +35,16 @@ namespace NSConverter
     // present the folder is packed into working folder + "/" + tomscryptName
     // and encrypted into the target; otherwise it is packed with the package
     // profile.
-    [[nodiscard]] int32_t WritePackageTarget(const std::wstring& folder, const std::wstring& target, const std::wstring& workFolder,
-                               const std::wstring& tomscryptName, const CTaskParams& params);
+    [[nodiscard]] int32_t WritePackageTarget(const std::wstring& folder, const std::wstring& target,
+                                             const std::wstring& workFolder, const std::wstring& tomscryptName,
+                                             const CTaskParams& params);
 
     // The package chain of a direction row: run the block from the source into
     // working folder + "/" + subfolder, then pack that folder into the target
     // (through the encrypted save with a non-empty save password). A block
     // failure is RESULT_STEP_FAILED.
-    [[nodiscard]] int32_t RunPackageChain(const CChainContext& context, const std::wstring& subfolder, PackageBlock block);
+    [[nodiscard]] int32_t RunPackageChain(const CChainContext& context, const std::wstring& subfolder,
+                                          PackageBlock block);
 
     // Packs a folder into a ZIP file that must not lie inside it (directions
     // FOLDER_TO_ZIP; the source is the folder).
@@ -52,9 +54,10 @@ namespace NSConverter
     [[nodiscard]] int32_t PackBinaryFolder(const std::wstring& binary, const std::wstring& target);
 
     // Chains of folders, archives and editor documents.
-    [[nodiscard]] int32_t ChainFolderToZip(const CChainContext& context);            // the source folder into the target ZIP
-    [[nodiscard]] int32_t ChainZipToFolder(const CChainContext& context);            // the source ZIP into the target folder
-    [[nodiscard]] int32_t ChainEditorPackageToBinary(const CChainContext& context);  // unpacked into the target's folder
+    [[nodiscard]] int32_t ChainFolderToZip(const CChainContext& context);  // the source folder into the target ZIP
+    [[nodiscard]] int32_t ChainZipToFolder(const CChainContext& context);  // the source ZIP into the target folder
+    [[nodiscard]] int32_t ChainEditorPackageToBinary(
+        const CChainContext& context);  // unpacked into the target's folder
     [[nodiscard]] int32_t ChainBinaryToEditorPackage(const CChainContext& context);  // PackBinaryFolder
     // Page-command streams, formats given: to PDF or images (not available
     // yet); any other target has no direction.

@@ -22,14 +22,15 @@ namespace NSConverter
     std::wstring OriginCopyPath(const std::wstring& sourcePath, const std::wstring& targetPath);
 
     // Packs a folder into a ZIP archive; 0, or 0x80041350 on any failure.
-    [[nodiscard]] int32_t PackFolder(const std::wstring& folder, const std::wstring& zipPath, bool flag1, int method, int level,
-                       bool flag2);
+    [[nodiscard]] int32_t PackFolder(const std::wstring& folder, const std::wstring& zipPath, bool flag1, int method,
+                                     int level, bool flag2);
 
     // The packing profiles.
     [[nodiscard]] int32_t PackPackage(const std::wstring& folder, const std::wstring& zipPath);  // OOXML packages
     [[nodiscard]] int32_t PackContainer(const std::wstring& folder,
-                          const std::wstring& zipPath);  // packed editor documents, "tomscrypt"
-    [[nodiscard]] int32_t PackOpenDocument(const std::wstring& folder, const std::wstring& zipPath, const CTaskParams& params);
+                                        const std::wstring& zipPath);  // packed editor documents, "tomscrypt"
+    [[nodiscard]] int32_t PackOpenDocument(const std::wstring& folder, const std::wstring& zipPath,
+                                           const CTaskParams& params);
 
     // Loads the task's font catalogue: from m_sFontDir when it is present and
     // not empty, else from the program's own folder.

@@ -20,7 +20,7 @@ namespace NSConverter
     // does not open it; RESULT_STEP_FAILED when the decrypted package could
     // not be written.
     [[nodiscard]] int32_t DecryptPackageToFile(const std::wstring& source, const std::wstring& decrypted,
-                                 const std::wstring& workFolder, const CTaskParams& params);
+                                               const std::wstring& workFolder, const CTaskParams& params);
 
     // The decrypt step of a direction whose source is an encrypted container.
     // On success context.source is the decrypted package and

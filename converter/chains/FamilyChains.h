@@ -38,7 +38,7 @@ namespace NSConverter
     // sourcePackage: the spreadsheet package the folder was unpacked from
     // (may be empty).
     [[nodiscard]] int32_t MakeTargetFromXlsxFolder(const CChainContext& context, const std::wstring& folder,
-                                     const std::wstring& sourcePackage);
+                                                   const std::wstring& sourcePackage);
 
     // Sets the main content type of an unpacked package to that of the target
     // variant (whatever variant of the family it was) and, when the target may

@@ -53,7 +53,7 @@ namespace NSConverter
     // 0x80041350 when the rewritten file cannot be saved. A missing or
     // unreadable file is nothing to do (0).
     [[nodiscard]] int32_t ReplaceMainContentType(const std::wstring& folder, const std::wstring& oldType,
-                                   const std::wstring& newType);
+                                                 const std::wstring& newType);
 
     // Unpacks a package into folder: 0, or 0x80041350 (with a message) when it
     // is missing, damaged or not an archive.
@@ -62,18 +62,21 @@ namespace NSConverter
     // Rename block: unpack, replace the main content type; a missing or
     // unreadable content-types file is a failure.
     [[nodiscard]] int32_t MakeRenamedPackageFolder(const std::wstring& package, const std::wstring& folder,
-                                     const std::wstring& oldType, const std::wstring& newType);
+                                                   const std::wstring& oldType, const std::wstring& newType);
     // Macro-removing block: unpack, replace the main content type, drop the
     // VBA registrations, the relationship of the VBA project and its parts.
     [[nodiscard]] int32_t MakeMacroFreePackageFolder(const std::wstring& package, const std::wstring& folder,
-                                       const std::wstring& oldType, const std::wstring& newType, EVbaKind kind);
+                                                     const std::wstring& oldType, const std::wstring& newType,
+                                                     EVbaKind kind);
     // Macro-enabled block from any variant of a kind: the rename of the
     // macro-enabled template, then the main content type of a plain document
     // or template set to the macro-enabled one too, so the target never claims
     // to be what its name says it is not.
     [[nodiscard]] int32_t MakeMacroEnabledPackageFolder(const std::wstring& package, const std::wstring& folder,
-                                          const std::wstring& macroTemplateType, const std::wstring& plainType,
-                                          const std::wstring& plainTemplateType, const std::wstring& macroType);
+                                                        const std::wstring& macroTemplateType,
+                                                        const std::wstring& plainType,
+                                                        const std::wstring& plainTemplateType,
+                                                        const std::wstring& macroType);
     // The VBA removal on an already unpacked folder (content types keep their
     // main type).
     [[nodiscard]] int32_t RemoveVbaProject(const std::wstring& folder, EVbaKind kind);

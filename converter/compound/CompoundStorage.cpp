@@ -154,7 +154,7 @@ struct CompoundStorage::Impl
 {
     std::wstring path;
     int fd = -1;
-    int result = kResultCannotOpen;
+    CompoundStorage::EResult result = kResultCannotOpen;
     bool open = false;
     bool writable = false;
     uint64_t fileSize = 0;
@@ -1097,7 +1097,7 @@ std::vector<std::wstring> CompoundStorage::EntriesWithPrefix(const std::wstring&
     return ListChildren(*m_impl, m_impl->LookupConst(path), true);
 }
 
-int CompoundStorage::GetResult() const { return m_impl->result; }
+CompoundStorage::EResult CompoundStorage::GetResult() const { return m_impl->result; }
 bool CompoundStorage::IsOpen() const { return m_impl->open; }
 bool CompoundStorage::IsWritable() const { return m_impl->open && m_impl->writable; }
 const std::wstring& CompoundStorage::GetPath() const { return m_impl->path; }

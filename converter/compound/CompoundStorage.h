@@ -37,12 +37,15 @@ class StorageStream;
 class CompoundStorage
 {
 public:
-    // Result codes of the last Open, or of the writing since then.
-    static constexpr int kResultOk = 0;
-    static constexpr int kResultCannotOpen = 1;   // file cannot be opened or created
-    static constexpr int kResultNotCompound = 2;  // no compound-file signature
-    static constexpr int kResultInvalid = 3;      // invalid header or damaged tables
-    static constexpr int kResultWriteFailed = 4;  // a write, the padding or the closing of a written file failed
+    // Result of the last Open, or of the writing since then. Compared by name.
+    enum EResult : int
+    {
+        kResultOk = 0,
+        kResultCannotOpen = 1,   // file cannot be opened or created
+        kResultNotCompound = 2,  // no compound-file signature
+        kResultInvalid = 3,      // invalid header or damaged tables
+        kResultWriteFailed = 4,  // a write, the padding or the closing of a written file failed
+    };
 
     explicit CompoundStorage(const std::wstring& path);
     ~CompoundStorage();
@@ -66,7 +69,7 @@ public:
     std::vector<std::wstring> Entries(const std::wstring& path) const;
     std::vector<std::wstring> EntriesWithPrefix(const std::wstring& path) const;
 
-    int GetResult() const;
+    [[nodiscard]] EResult GetResult() const;
     bool IsOpen() const;
     bool IsWritable() const;
     const std::wstring& GetPath() const;
@@ -126,7 +129,7 @@ private:
 // size. Never null: an empty stream object (Fail() true) when the path is
 // empty, names nothing or names a storage.
 [[nodiscard]] std::unique_ptr<StorageStream> OpenStorageStream(CompoundStorage* storage, const std::wstring& path,
-                                                 bool create = false, uint64_t initialSize = 0);
+                                                               bool create = false, uint64_t initialSize = 0);
 
 // Reads up to count bytes at the stream's position and advances it; returns
 // the bytes read (0 for an empty stream object, a null buffer or count 0).

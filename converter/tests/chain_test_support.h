@@ -89,8 +89,10 @@ namespace chaintest
         {
             const std::wstring fa = Work(L"cmp_a"), fb = Work(L"cmp_b");
             COfficeUtils zip;
-            ASSERT_EQ(zip.ExtractToDirectory(a, fa), NSZip::ZIP_OK) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(a);
-            ASSERT_EQ(zip.ExtractToDirectory(b, fb), NSZip::ZIP_OK) << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(b);
+            ASSERT_EQ(zip.ExtractToDirectory(a, fa), NSZip::ZIP_OK)
+                << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(a);
+            ASSERT_EQ(zip.ExtractToDirectory(b, fb), NSZip::ZIP_OK)
+                << NSFile::CUtf8Converter::GetUtf8StringFromUnicode(b);
             const std::vector<std::wstring> la = NSDirectory::GetFiles(fa, true);
             const std::vector<std::wstring> lb = NSDirectory::GetFiles(fb, true);
             ASSERT_EQ(la.size(), lb.size());

@@ -556,7 +556,7 @@ TEST(CompoundWriter, WritesThatDoNotReachTheDiskShowInTheResult)
         if (WriteStorageStream(stream.get(), data.data(), data.size()) != data.size()) return 101;
         stream->Flush();
         storage->Close();
-        return storage->GetResult();
+        return static_cast<int>(storage->GetResult());
     };
     EXPECT_EQ(CompoundStorage::kResultWriteFailed,
               limited_writes::RunWithFileSizeLimit(16 * 1024, [&] { return write(dir.File("full.cfb")); }));

@@ -371,7 +371,8 @@ void CFontList::ScanFolder(const std::wstring& folder)
 {
     std::vector<std::wstring> files = NSDirectory::GetFiles(folder, true);
     std::sort(files.begin(), files.end());
-    ScanFontFiles(files, 0);
+    // The folder adds what it can: a font library that does not start adds nothing.
+    (void)ScanFontFiles(files, 0);
 }
 
 // ---------------------------------------------------------------- catalogue
@@ -444,7 +445,8 @@ int32_t CApplicationFonts::InitFromFileList(std::vector<std::wstring>& paths, in
 void CApplicationFonts::InitFromSystemFonts()
 {
     std::vector<std::wstring> files = GetSystemFontFiles();
-    InitFromFileList(files, 0);
+    // The system fonts are what can be had: a font library that does not start leaves the list empty.
+    (void)InitFromFileList(files, 0);
 }
 
 NSFonts::IFontManager* CApplicationFonts::CreateFontManager()

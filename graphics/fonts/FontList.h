@@ -42,7 +42,7 @@ public:
     // Replaces the range table; false when the table is damaged (then empty).
     [[nodiscard]] bool LoadTrailingTable(const uint8_t* data, size_t size);
     std::wstring RangeFontName(int32_t code);
-    int32_t ScanFontFiles(std::vector<std::wstring>& paths, int32_t formatFlags);
+    [[nodiscard]] int32_t ScanFontFiles(std::vector<std::wstring>& paths, int32_t formatFlags);
     void ScanFolder(const std::wstring& folder);
 
     // Penalty of a record for a request (selection scoring).
@@ -70,7 +70,7 @@ public:
     void InitFromProcessFolder(bool useCatalogue) override;
     void LoadFontListTail(const uint8_t* data, int64_t size) override;
     std::vector<std::wstring> GetSystemFontFiles() override;
-    int32_t InitFromFileList(std::vector<std::wstring>& paths, int32_t formatFlags) override;
+    [[nodiscard]] int32_t InitFromFileList(std::vector<std::wstring>& paths, int32_t formatFlags) override;
     void InitFromSystemFonts() override;
     NSFonts::IFontManager* CreateFontManager() override;
 

@@ -392,7 +392,7 @@ CFontFile* CFontManager::LoadFallbackFont(CFontFile* font, int32_t code)
     int32_t style = 0;
     if (font->m_bBoldEmulation || font->HasBoldStyle()) style |= 1;
     if (font->m_bItalicEmulation || font->HasItalicStyle()) style |= 2;
-    SelectFontByName(name, font->m_dSize, style, font->m_unDpiX, font->m_unDpiY);
+    (void)SelectFontByName(name, font->m_dSize, style, font->m_unDpiX, font->m_unDpiY);  // null when nothing opens
     CFontFile* result = m_pFont;
     SetCurrentFont(aside);
     if (aside) aside->Release();

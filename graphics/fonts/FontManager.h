@@ -50,12 +50,13 @@ public:
     int32_t GetRunOutline(NSFonts::ISimpleGraphicsPath* sink) override;
     CFontFaceRecord* FindFontInfo(CFontRequest& request, const bool& useDictionary) override;
     std::vector<CFontFaceRecord*> ListFontInfosByName(const std::wstring& name) override;
-    int32_t SelectFontByName(const std::wstring& name, const double& size, const int32_t& style, const double& dpiX,
-                             const double& dpiY) override;
-    int32_t OpenFontFile(const std::wstring& path, const int32_t& faceIndex, const double& size, const double& dpiX,
-                         const double& dpiY) override;
-    int32_t OpenFontFileInCache(NSFonts::IFontsCache* cache, const std::wstring& path, const int32_t& faceIndex,
-                                const double& size, const double& dpiX, const double& dpiY) override;
+    [[nodiscard]] int32_t SelectFontByName(const std::wstring& name, const double& size, const int32_t& style,
+                                           const double& dpiX, const double& dpiY) override;
+    [[nodiscard]] int32_t OpenFontFile(const std::wstring& path, const int32_t& faceIndex, const double& size,
+                                       const double& dpiX, const double& dpiY) override;
+    [[nodiscard]] int32_t OpenFontFileInCache(NSFonts::IFontsCache* cache, const std::wstring& path,
+                                              const int32_t& faceIndex, const double& size, const double& dpiX,
+                                              const double& dpiY) override;
     void CloseFont() override;
     std::wstring GetFormatName() override;
     void SetSubpixelMode(const bool& horizontal, const bool& vertical) override;

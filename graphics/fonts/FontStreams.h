@@ -26,7 +26,8 @@ class CFontStream : public NSFonts::IFontStream
 public:
     CFontStream() = default;
     ~CFontStream() override;
-    [[nodiscard]] bool ReadWholeFile(const std::wstring& path, uint8_t* buffer = nullptr, int64_t bufferSize = -1) override;
+    [[nodiscard]] bool ReadWholeFile(const std::wstring& path, uint8_t* buffer = nullptr,
+                                     int64_t bufferSize = -1) override;
     uint8_t* m_pData = nullptr;
     int32_t m_lSize = 0;
     bool m_bExternal = false;

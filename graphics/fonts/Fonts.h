@@ -46,7 +46,8 @@ namespace NSFonts
         IFontStream();
         // Reads the file into buffer (the stream's own one when buffer is null).
         // bufferSize bounds a caller's buffer: a larger file is not read.
-        [[nodiscard]] virtual bool ReadWholeFile(const std::wstring& path, uint8_t* buffer = nullptr, int64_t bufferSize = -1) = 0;
+        [[nodiscard]] virtual bool ReadWholeFile(const std::wstring& path, uint8_t* buffer = nullptr,
+                                                 int64_t bufferSize = -1) = 0;
     };
 
     // Font streams shared by path.
@@ -124,7 +125,7 @@ namespace NSFonts
         // Replaces the range table with the table in data (size bytes).
         virtual void LoadFontListTail(const uint8_t* data, int64_t size) = 0;
         virtual std::vector<std::wstring> GetSystemFontFiles() = 0;
-        virtual int32_t InitFromFileList(std::vector<std::wstring>& paths, int32_t formatFlags) = 0;
+        [[nodiscard]] virtual int32_t InitFromFileList(std::vector<std::wstring>& paths, int32_t formatFlags) = 0;
         virtual void InitFromSystemFonts() = 0;
         virtual IFontManager* CreateFontManager() = 0;
     };
@@ -179,12 +180,14 @@ namespace NSFonts
         virtual int32_t GetRunOutline(ISimpleGraphicsPath* sink) = 0;
         virtual CFontFaceRecord* FindFontInfo(CFontRequest& request, const bool& useDictionary) = 0;
         virtual std::vector<CFontFaceRecord*> ListFontInfosByName(const std::wstring& name) = 0;
-        virtual int32_t SelectFontByName(const std::wstring& name, const double& size, const int32_t& style,
-                                         const double& dpiX, const double& dpiY) = 0;
-        virtual int32_t OpenFontFile(const std::wstring& path, const int32_t& faceIndex, const double& size,
-                                     const double& dpiX, const double& dpiY) = 0;
-        virtual int32_t OpenFontFileInCache(IFontsCache* cache, const std::wstring& path, const int32_t& faceIndex,
-                                            const double& size, const double& dpiX, const double& dpiY) = 0;
+        [[nodiscard]] virtual int32_t SelectFontByName(const std::wstring& name, const double& size,
+                                                       const int32_t& style, const double& dpiX,
+                                                       const double& dpiY) = 0;
+        [[nodiscard]] virtual int32_t OpenFontFile(const std::wstring& path, const int32_t& faceIndex,
+                                                   const double& size, const double& dpiX, const double& dpiY) = 0;
+        [[nodiscard]] virtual int32_t OpenFontFileInCache(IFontsCache* cache, const std::wstring& path,
+                                                          const int32_t& faceIndex, const double& size,
+                                                          const double& dpiX, const double& dpiY) = 0;
         virtual void CloseFont() = 0;
         virtual std::wstring GetFormatName() = 0;
         virtual void SetSubpixelMode(const bool& horizontal, const bool& vertical) = 0;

@@ -31,7 +31,7 @@ namespace
         NSFile::CFileBinary file;
         if (!file.CreateFileW(path)) return false;
         bool ok = file.WriteFile(data.data(), data.size());
-        ok = file.CloseFile() && ok;  // a failed flush shows only here
+        ok = file.CloseFile() && ok;                       // a failed flush shows only here
         if (!ok) (void)NSFile::CFileBinary::Remove(path);  // best effort: the failure is reported
         return ok;
     }

@@ -66,7 +66,8 @@ public:
     // Recolours a picture file in place: pixels whose blue, green and red are
     // all 0 get colorBlack, all others colorOther (0xRRGGBB each). False when
     // the file cannot be read or the recoloured picture cannot be written.
-    [[nodiscard]] bool ReColorPatternImage(const std::wstring& fileName, unsigned int colorBlack, unsigned int colorOther);
+    [[nodiscard]] bool ReColorPatternImage(const std::wstring& fileName, unsigned int colorBlack,
+                                           unsigned int colorOther);
     // Takes size and pixels from an image object (Aggplus::CImage); with copy
     // false the frame points at the image's own buffer (call ClearNoAttack
     // before destroying the frame).

@@ -298,10 +298,11 @@ void CGraphicsRenderer::ApplyCurrentFont()
         get_DpiX(&dpiX);
         get_DpiY(&dpiY);
     }
+    // A face that does not open draws no text, as a missing font does.
     if (m_oFont.Path.empty())
-        m_pFontManager->SelectFontByName(m_oFont.Name, m_oFont.Size, m_oFont.GetStyle(), dpiX, dpiY);
+        (void)m_pFontManager->SelectFontByName(m_oFont.Name, m_oFont.Size, m_oFont.GetStyle(), dpiX, dpiY);
     else
-        m_pFontManager->OpenFontFile(m_oFont.Path, m_oFont.FaceIndex, m_oFont.Size, dpiX, dpiY);
+        (void)m_pFontManager->OpenFontFile(m_oFont.Path, m_oFont.FaceIndex, m_oFont.Size, dpiX, dpiY);
     if (CFontManager* fm = dynamic_cast<CFontManager*>(m_pFontManager)) fm->GetRun().ResetRunMatrix();
     m_pFontManager->SetGlyphIndexMode(m_oFont.StringGID);
     m_pFontManager->SetLetterSpacing(m_dPendingLetterSpacing);

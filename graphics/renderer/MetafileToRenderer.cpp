@@ -218,7 +218,7 @@ namespace NSWebdeskBinToPdf
             ren->get_FontName(&name);
             ren->get_FontStyle(&style);
             NSFonts::IFontManager* fm = picker->m_pManager;
-            fm->SelectFontByName(name, 10, style, 72, 72);
+            (void)fm->SelectFontByName(name, 10, style, 72, 72);  // no face is seen below: no current font
             int32_t code = static_cast<int32_t>(text[0]);
             NSFonts::IFontFile* current = fm->GetCurrentFont();
             CFontManager* cfm = dynamic_cast<CFontManager*>(fm);

@@ -30,7 +30,7 @@ namespace
             for (const auto& n : fx.linked)
                 files.push_back(fx.Path(n));
             std::sort(files.begin(), files.end());
-            fonts->InitFromFileList(files, 3);
+            EXPECT_EQ(0, fonts->InitFromFileList(files, 3));
             manager = static_cast<CFontManager*>(fonts->CreateFontManager());
         }
         ~CManagerFixture()

@@ -129,7 +129,7 @@ TEST(GraphicsFontsScan, DfontFlagSkipsOnlyNamesEndingInDfont)
     {
         std::vector<std::wstring> files = {fx.Path("a.dfont"), fx.Path("b.dfont.ttf")};
         CFontList list;
-        list.ScanFontFiles(files, flags);
+        EXPECT_EQ(0, list.ScanFontFiles(files, flags));
         ASSERT_EQ(flags ? 1u : 2u, list.GetFaceRecords().size()) << flags;
         EXPECT_EQ(fx.Path("b.dfont.ttf"), list.GetFaceRecords().back()->m_wsPath);
     }

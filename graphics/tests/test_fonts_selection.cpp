@@ -245,7 +245,7 @@ TEST(GraphicsFontsSelection, RequestsPickTheSameFacesEveryRun)
         for (const auto& n : fx.linked)
             files.push_back(fx.Path(n));
         std::sort(files.begin(), files.end());
-        fonts->InitFromFileList(files, 3);
+        EXPECT_EQ(0, fonts->InitFromFileList(files, 3));
         for (const Case& c : cases)
         {
             CFontRequest q;

@@ -28,7 +28,7 @@ namespace OOX
         // content types under oPackageFolder (its folder in the package).
         // False when anything the part writes could not be written.
         [[nodiscard]] virtual bool WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
-                               CContentTypes& oContentTypes) const = 0;
+                                             CContentTypes& oContentTypes) const = 0;
         // A copy of the kind's catalogue entry.
         virtual PartTypeEntry PartType() const = 0;
         // The folder and file name the part is written under by default.

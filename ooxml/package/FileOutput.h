@@ -32,7 +32,8 @@ namespace OOX
     // one, opens the existing file read-only (nothing is created or written).
     // The storage comes back through pStorage (null when it could not be
     // made). True when the file opened (the storage tells the same).
-    [[nodiscard]] bool OpenCompoundFileForReading(const std::wstring& sPath, std::unique_ptr<CompoundStorage>& pStorage);
+    [[nodiscard]] bool OpenCompoundFileForReading(const std::wstring& sPath,
+                                                  std::unique_ptr<CompoundStorage>& pStorage);
 
     // The picture bytes of a metafile record: copied as they are, or, when
     // bCompressed, inflated from zlib data into at most nDeclaredSize bytes
@@ -40,5 +41,5 @@ namespace OOX
     // On inflation failure the buffer holds what was inflated and the answer
     // is false.
     [[nodiscard]] bool SetBlipData(std::vector<unsigned char>& oBuffer, const unsigned char* pRecord, size_t nLength,
-                     uint32_t nDeclaredSize, bool bCompressed);
+                                   uint32_t nDeclaredSize, bool bCompressed);
 }

@@ -13,7 +13,7 @@ namespace NSBase64
     // *destLength becomes the count written. False when dest is too small or
     // an argument is invalid.
     [[nodiscard]] bool Base64Encode(const unsigned char* src, int srcLength, unsigned char* dest, int* destLength,
-                      unsigned int flags = B64_BASE64_FLAG_NONE);
+                                    unsigned int flags = B64_BASE64_FLAG_NONE);
 
     // Upper bound of the bytes Base64Decode gives for srcLength characters.
     int Base64DecodeGetRequiredLength(int srcLength);

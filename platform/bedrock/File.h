@@ -61,7 +61,7 @@ namespace NSFile
     public:
         // outText is a new zero-terminated block the caller frees with delete[].
         [[nodiscard]] static bool Encode(const unsigned char* data, int length, char*& outText, int& outLength,
-                           unsigned int flags = 0);
+                                         unsigned int flags = 0);
         // outData is a new block the caller frees with delete[]; false (and
         // outData null) when the text is not Base64.
         [[nodiscard]] static bool Decode(const char* text, int length, unsigned char*& outData, int& outLength);
@@ -133,7 +133,8 @@ namespace NSFile
         static std::wstring GetTempPath();
         // Creates a new empty file (mkstemp) in folder (the temporary folder when
         // empty) whose name begins with prefix; its path, empty on failure.
-        [[nodiscard]] static std::wstring CreateTempFileWithUniqueName(const std::wstring& folder, const std::wstring& prefix);
+        [[nodiscard]] static std::wstring CreateTempFileWithUniqueName(const std::wstring& folder,
+                                                                       const std::wstring& prefix);
 
     private:
         FILE* m_file = nullptr;

@@ -225,7 +225,7 @@ namespace
     // from budget (the header's sizes are never trusted); running out is ZIP_LIMIT.
     template<class Sink>
     ZipResult ReadEntry(zip_t* archive, zip_uint64_t index, uint64_t& budget, unsigned char* buffer, size_t bufferSize,
-                  Sink&& sink)
+                        Sink&& sink)
     {
         // An entry encrypted with a method the library cannot decrypt (strong
         // encryption, unknown method numbers) is refused here: opening it while a
@@ -519,8 +519,8 @@ namespace
 // ---------------------------------------------------------------------------
 COfficeUtils::COfficeUtils(OnProgressCallback*) : m_limits(NSZip::GetDefaultLimits()) {}
 
-ZipResult COfficeUtils::ExtractToDirectory(const std::wstring& zipFile, const std::wstring& unzipDir, const wchar_t* password,
-                                     short extractWithoutPath)
+ZipResult COfficeUtils::ExtractToDirectory(const std::wstring& zipFile, const std::wstring& unzipDir,
+                                           const wchar_t* password, short extractWithoutPath)
 {
     if (unzipDir.empty()) return ZIP_ERROR;
     ZipPtr archive;
@@ -596,8 +596,8 @@ ZipResult COfficeUtils::ExtractToDirectory(const std::wstring& zipFile, const st
     return result;
 }
 
-ZipResult COfficeUtils::CompressFileOrDirectory(const std::wstring& name, const std::wstring& outputFile, bool /*sorted*/,
-                                          int method, short level, bool dateTime)
+ZipResult COfficeUtils::CompressFileOrDirectory(const std::wstring& name, const std::wstring& outputFile,
+                                                bool /*sorted*/, int method, short level, bool dateTime)
 {
     if (name.empty() || outputFile.empty() || (method != 0 && method != 8) || level < -1 || level > 9) return ZIP_ERROR;
     const std::string source = NSUnicode::WideToUtf8(name);
@@ -716,8 +716,8 @@ ZipResult COfficeUtils::IsFileExistInArchive(const std::wstring& zipFile, const 
     return FindEntry(archive.get(), filePath, index);
 }
 
-ZipResult COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
-                                      size_t& size)
+ZipResult COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath,
+                                            unsigned char** data, size_t& size)
 {
     if (!data) return ZIP_ERROR;
     *data = nullptr;
@@ -749,8 +749,8 @@ ZipResult COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const s
     return *data ? ZIP_OK : ZIP_ERROR;
 }
 
-ZipResult COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
-                                      uint32_t& size)
+ZipResult COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath,
+                                            unsigned char** data, uint32_t& size)
 {
     size = 0;
     size_t length = 0;
@@ -766,8 +766,8 @@ ZipResult COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const s
     return ZIP_OK;
 }
 
-ZipResult COfficeUtils::GetFilesSize(const std::wstring& zipFile, const std::wstring& searchPattern, uint64_t& compressedSize,
-                               uint64_t& uncompressedSize)
+ZipResult COfficeUtils::GetFilesSize(const std::wstring& zipFile, const std::wstring& searchPattern,
+                                     uint64_t& compressedSize, uint64_t& uncompressedSize)
 {
     compressedSize = 0;
     uncompressedSize = 0;
@@ -799,7 +799,7 @@ ZipResult COfficeUtils::Uncompress(unsigned char* dest, size_t* destLength, cons
 }
 
 ZipResult COfficeUtils::Compress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength,
-                           short level)
+                                 short level)
 {
     if (!destLength) return ZIP_ERROR;
     size_t produced = 0;

@@ -54,11 +54,12 @@ namespace NSZip
     // Inflates a zlib stream into dst (capacity bytes). outLength is the number
     // of bytes produced, also on failure. True when the stream ended properly
     // and fitted into the buffer.
-    [[nodiscard]] bool Decompress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength);
+    [[nodiscard]] bool Decompress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity,
+                                  size_t& outLength);
     // Deflates src into a zlib stream in dst (capacity bytes; CompressBound
     // gives a capacity that always suffices). level -1 is the default level.
-    [[nodiscard]] bool Compress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength,
-                  int level = -1);
+    [[nodiscard]] bool Compress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity,
+                                size_t& outLength, int level = -1);
     size_t CompressBound(size_t srcLength);
 }
 
@@ -77,8 +78,8 @@ public:
     // Unpacks zipFile into the folder unzipDir (created when missing). password
     // null or empty: none. extractWithoutPath non-zero writes every file
     // directly into unzipDir under its last name component.
-    [[nodiscard]] NSZip::ZipResult ExtractToDirectory(const std::wstring& zipFile, const std::wstring& unzipDir, const wchar_t* password = nullptr,
-                           short extractWithoutPath = 0);
+    [[nodiscard]] NSZip::ZipResult ExtractToDirectory(const std::wstring& zipFile, const std::wstring& unzipDir,
+                                                      const wchar_t* password = nullptr, short extractWithoutPath = 0);
 
     // Packs a folder (its content, recursively, with names relative to it) or
     // one file (under its file name) into the archive outputFile, replacing it.
@@ -91,8 +92,9 @@ public:
     //   level:    -1 default, else 0..9.
     //   dateTime: true stores the files' modification times; false stores the
     //             fixed time 1980-01-01 00:00 so equal input gives equal bytes.
-    [[nodiscard]] NSZip::ZipResult CompressFileOrDirectory(const std::wstring& name, const std::wstring& outputFile, bool sorted = false,
-                                int method = 8, short level = -1, bool dateTime = false);
+    [[nodiscard]] NSZip::ZipResult CompressFileOrDirectory(const std::wstring& name, const std::wstring& outputFile,
+                                                           bool sorted = false, int method = 8, short level = -1,
+                                                           bool dateTime = false);
 
     // 0 when the file is a ZIP archive that can be opened.
     [[nodiscard]] NSZip::ZipResult IsArchive(const std::wstring& fileName);
@@ -101,22 +103,24 @@ public:
     [[nodiscard]] NSZip::ZipResult IsFileExistInArchive(const std::wstring& zipFile, const std::wstring& filePath);
     // Reads one entry into a new block (*data) that the caller frees with
     // delete[]; size is its length. On failure *data is null and size 0.
-    [[nodiscard]] NSZip::ZipResult LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
-                            size_t& size);
-    [[nodiscard]] NSZip::ZipResult LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath, unsigned char** data,
-                            uint32_t& size);
+    [[nodiscard]] NSZip::ZipResult LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath,
+                                                       unsigned char** data, size_t& size);
+    [[nodiscard]] NSZip::ZipResult LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath,
+                                                       unsigned char** data, uint32_t& size);
 
     // Sums the compressed and uncompressed sizes, as the archive's directory
     // records them, of the entries whose names match the template: "*" any
     // text (also across "/"), "?" one character, ASCII case ignored; an empty
     // template matches every entry.
-    [[nodiscard]] NSZip::ZipResult GetFilesSize(const std::wstring& zipFile, const std::wstring& searchPattern, uint64_t& compressedSize,
-                     uint64_t& uncompressedSize);
+    [[nodiscard]] NSZip::ZipResult GetFilesSize(const std::wstring& zipFile, const std::wstring& searchPattern,
+                                                uint64_t& compressedSize, uint64_t& uncompressedSize);
 
     // zlib buffers. *destLength is the capacity on entry and the number of
     // bytes produced on return (also on failure).
-    [[nodiscard]] NSZip::ZipResult Uncompress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength);
-    [[nodiscard]] NSZip::ZipResult Compress(unsigned char* dest, size_t* destLength, const unsigned char* src, size_t srcLength, short level = -1);
+    [[nodiscard]] NSZip::ZipResult Uncompress(unsigned char* dest, size_t* destLength, const unsigned char* src,
+                                              size_t srcLength);
+    [[nodiscard]] NSZip::ZipResult Compress(unsigned char* dest, size_t* destLength, const unsigned char* src,
+                                            size_t srcLength, short level = -1);
 
 private:
     NSZip::CLimits m_limits;

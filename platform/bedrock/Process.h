@@ -48,11 +48,12 @@ namespace NSProcess
     // Runs program with args (args[0] is the first argument after the program
     // name; argv[0] is the program path) and waits for it.
     [[nodiscard]] CRunResult Run(const std::wstring& program, const std::vector<std::wstring>& args,
-                   const CRunOptions& options = CRunOptions());
+                                 const CRunOptions& options = CRunOptions());
     [[nodiscard]] CRunResult Run(const std::string& program, const std::vector<std::string>& args,
-                   const CRunOptions& options = CRunOptions());
+                                 const CRunOptions& options = CRunOptions());
 
     // Runs and returns the exit code; -1 when it could not start, timed out
     // or was ended by a signal.
-    [[nodiscard]] int RunAndWait(const std::wstring& program, const std::vector<std::wstring>& args, long long timeoutMs = -1);
+    [[nodiscard]] int RunAndWait(const std::wstring& program, const std::vector<std::wstring>& args,
+                                 long long timeoutMs = -1);
 }

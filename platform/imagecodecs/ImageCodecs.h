@@ -76,7 +76,7 @@ namespace NSImageCodecs
     // from a row to the one below it (negative for a bottom-up buffer). False
     // (and the reason in *error when given) for a zero or too large size.
     [[nodiscard]] bool EncodePngBgra(const uint8_t* topRow, uint32_t width, uint32_t height, ptrdiff_t stride,
-                       std::vector<uint8_t>& out, std::string* error = nullptr);
+                                     std::vector<uint8_t>& out, std::string* error = nullptr);
 
     struct CPaletteEntry
     {
@@ -138,8 +138,8 @@ namespace NSImageCodecs
         // rowLength bytes apart in the source. flipVertical: the source rows are
         // top-down. False for unsupported depths, zero sizes, a too short row
         // length or a size above the cap.
-        [[nodiscard]] bool CreateFromArray(const uint8_t* pixels, uint32_t width, uint32_t height, uint32_t bpp, size_t rowLength,
-                             bool flipVertical);
+        [[nodiscard]] bool CreateFromArray(const uint8_t* pixels, uint32_t width, uint32_t height, uint32_t bpp,
+                                           size_t rowLength, bool flipVertical);
 
         // Decodes a whole file held in memory. type 0 tries the decoders in turn
         // (BMP, JPEG, ICO, GIF, PNG, TIFF, MNG, TGA, PCX, WBMP, the JPEG 2000
