@@ -2,6 +2,7 @@
 
 #include "platform/bedrock/Base64.h"
 #include "platform/bedrock/Xml.h"
+#include "platform/bedrock/XmlEscape.h"
 
 #include <algorithm>
 #include <charconv>
@@ -85,22 +86,6 @@ namespace CRYPT
             }
         }
 
-        void AppendEscaped(std::string& out, const std::string& text)
-        {
-            for (char c : text)
-            {
-                switch (c)
-                {
-                    case '&': out += "&amp;"; break;
-                    case '"': out += "&quot;"; break;
-                    case '\'': out += "&apos;"; break;
-                    case '<': out += "&lt;"; break;
-                    case '>': out += "&gt;"; break;
-                    default: out += c;
-                }
-            }
-        }
-
         // A small element writer: a start tag stays open until its first child
         // opens (then ">") or the element ends ("/>").
         class CElementWriter
@@ -120,7 +105,7 @@ namespace CRYPT
                 m_out += ' ';
                 m_out += name;
                 m_out += "=\"";
-                AppendEscaped(m_out, value);
+                XmlUtils::AppendEncodedXmlTextUtf8(m_out, std::string_view(value));
                 m_out += '"';
             }
             void End()

@@ -22,6 +22,9 @@ namespace NSNumbers
     // out-of-range values become +-HUGE_VAL or 0.
     double ToDouble(std::wstring_view text);
     double ToDouble(std::string_view text);
+    // The same, also giving the characters the number took, leading blanks
+    // included (0 when the text does not start with a number).
+    double ToDouble(std::wstring_view text, size_t& consumed);
 
     // Whole-text parsers (no blanks, optional leading "-" or "+"); false on
     // anything else or on overflow (value then untouched).
