@@ -1,4 +1,5 @@
 #include "platform/bedrock/Xml.h"
+#include "platform/bedrock/File.h"
 #include "platform/bedrock/XmlText.h"
 #include "platform/bedrock/Unicode.h"
 
@@ -7,9 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
-#include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace XmlUtils
 {
@@ -175,37 +174,10 @@ namespace XmlUtils
             }
         }  // namespace tree
 
-        // Reads a whole regular file.
+        // Reads a whole regular file, with room for the terminator and padding.
         bool ReadFileBytes(const std::wstring& path, std::string& out)
         {
-            const std::string native = NSUnicode::WideToUtf8(path);
-            struct stat st
-            {
-            };
-            if (native.empty() || ::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-            FILE* f = std::fopen(native.c_str(), "rb");
-            if (!f) return false;
-            out.clear();
-            if (st.st_size > 0)
-            {
-                // One byte more for the terminating zero the parser gets.
-                out.reserve(static_cast<size_t>(st.st_size) + kBufferSlack);
-                out.resize(static_cast<size_t>(st.st_size));
-            }
-            size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), f);
-            // The file may have changed size since stat: read what is there.
-            char chunk[65536];
-            size_t n;
-            while ((n = std::fread(chunk, 1, sizeof(chunk), f)) > 0)
-            {
-                out.resize(got);
-                out.append(chunk, n);
-                got += n;
-            }
-            out.resize(got);
-            const bool ok = !std::ferror(f);
-            std::fclose(f);
-            return ok;
+            return NSFile::CFileBinary::ReadAllBytes(path, out, 0, kBufferSlack);
         }
 
         // Brings the bytes of an XML file to UTF-8 without a byte-order mark: UTF-16
