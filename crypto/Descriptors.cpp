@@ -221,30 +221,13 @@ namespace CRYPT
             default: break;
         }
         p.spinCount = 50000;
-        switch (algId)
+        if (algId == 0x6601)
         {
-            case 0x6601:
-                p.cipherKind = CipherDesEcb;
-                p.keySize = 8;
-                break;
-            case 0x660E:
-                p.cipherKind = CipherAesEcb;
-                p.keySize = 16;
-                break;
-            case 0x660F:
-                p.cipherKind = CipherAesEcb;
-                p.keySize = 24;
-                break;
-            case 0x6610:
-                p.cipherKind = CipherAesEcb;
-                p.keySize = 32;
-                break;
-            case 0x6801:
-                p.cipherKind = CipherRC4;
-                p.keySize = keyBits == 0 ? 5 : static_cast<int32_t>(std::min<uint32_t>(keyBits / 8, 1024));
-                break;
-            default: break;
+            p.cipherKind = CipherDesEcb;
+            p.keySize = 8;
         }
+        else
+            SetCryptoApiCipher(p, algId, keyBits);
         return true;
     }
 
