@@ -26,10 +26,7 @@ namespace NSNumbers
         template<typename Ch>
         int HexValue(Ch c)
         {
-            if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
-            if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
-            if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
-            return -1;
+            return HexDigitValue(static_cast<char32_t>(c));
         }
 
         // Leading integer with saturation at [minValue, maxValue].

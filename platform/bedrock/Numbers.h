@@ -9,6 +9,15 @@
 
 namespace NSNumbers
 {
+    // The value of a hexadecimal digit (either case), -1 for any other character.
+    constexpr int HexDigitValue(char32_t c)
+    {
+        return (c >= '0' && c <= '9')   ? static_cast<int>(c - '0')
+               : (c >= 'a' && c <= 'f') ? static_cast<int>(c - 'a' + 10)
+               : (c >= 'A' && c <= 'F') ? static_cast<int>(c - 'A' + 10)
+                                        : -1;
+    }
+
     // 32-bit integer like _wtoi, clamped to [INT32_MIN, INT32_MAX] on overflow.
     int32_t ToInt32(std::wstring_view text);
     int32_t ToInt32(std::string_view text);

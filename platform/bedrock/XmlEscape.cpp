@@ -1,5 +1,6 @@
 #include "platform/bedrock/XmlEscape.h"
 
+#include "platform/bedrock/Numbers.h"
 #include "platform/bedrock/Unicode.h"
 
 #include <array>
@@ -58,14 +59,6 @@ namespace XmlUtils
 
         constexpr bool IsHigh(uint32_t c) noexcept { return c >= 0xD800 && c <= 0xDBFF; }
         constexpr bool IsLow(uint32_t c) noexcept { return c >= 0xDC00 && c <= 0xDFFF; }
-
-        int HexValue(wchar_t c) noexcept
-        {
-            if (c >= L'0' && c <= L'9') return c - L'0';
-            if (c >= L'a' && c <= L'f') return c - L'a' + 10;
-            if (c >= L'A' && c <= L'F') return c - L'A' + 10;
-            return -1;
-        }
 
         void AppendUnitEscape(std::wstring& out, uint32_t unit)
         {
@@ -155,7 +148,7 @@ namespace XmlUtils
         long unit = 0;
         for (size_t k = 2; k < 6; ++k)
         {
-            const int h = HexValue(text[i + k]);
+            const int h = NSNumbers::HexDigitValue(static_cast<char32_t>(text[i + k]));
             if (h < 0) return -1;
             unit = unit * 16 + h;
         }
