@@ -1,8 +1,8 @@
 #include "converter/TaskParams.h"
 
 #include "converter/FileFormats.h"
+#include "ooxml/common/Nullable.h"
 #include "platform/bedrock/Numbers.h"
-#include "platform/bedrock/StringExt.h"
 #include "platform/bedrock/Xml.h"
 
 #include <charconv>
@@ -148,11 +148,7 @@ namespace NSConverter
 
     int ParseParamInt(const std::wstring& text) { return NSNumbers::ToInt32(text); }
 
-    bool ParseParamBool(const std::wstring& text)
-    {
-        const std::wstring lower = NSStringExt::ToLowerAscii(text);
-        return lower == L"true" || lower == L"1" || lower == L"t" || lower == L"on";
-    }
+    bool ParseParamBool(const std::wstring& text) { return NSCommon::ParseBoolText(text); }
 
     std::optional<uint64_t> ParseParamUInt64(const std::wstring& text)
     {

@@ -54,6 +54,24 @@ namespace CRYPT
         }
     }
 
+    bool SetCryptoApiCipher(EncryptionParameters& p, uint32_t algId, uint32_t keyBits)
+    {
+        switch (algId)
+        {
+            case 0x660E:
+            case 0x660F:
+            case 0x6610:
+                p.cipherKind = CipherAesEcb;
+                p.keySize = algId == 0x660E ? 16 : algId == 0x660F ? 24 : 32;
+                return true;
+            case 0x6801:
+                p.cipherKind = CipherRC4;
+                p.keySize = keyBits < 8 ? 5 : static_cast<int32_t>(std::min<uint32_t>(keyBits / 8, 1024));
+                return true;
+            default: return false;
+        }
+    }
+
     // ---- _buf -----------------------------------------------------------
 
     _buf::_buf(const std::string& bytes) : m_block(reinterpret_cast<const CryptoPP::byte*>(bytes.data()), bytes.size())

@@ -2,6 +2,7 @@
 
 #include "platform/bedrock/Base64.h"
 #include "platform/bedrock/Xml.h"
+#include "platform/bedrock/XmlEscape.h"
 
 #include <algorithm>
 #include <charconv>
@@ -85,22 +86,6 @@ namespace CRYPT
             }
         }
 
-        void AppendEscaped(std::string& out, const std::string& text)
-        {
-            for (char c : text)
-            {
-                switch (c)
-                {
-                    case '&': out += "&amp;"; break;
-                    case '"': out += "&quot;"; break;
-                    case '\'': out += "&apos;"; break;
-                    case '<': out += "&lt;"; break;
-                    case '>': out += "&gt;"; break;
-                    default: out += c;
-                }
-            }
-        }
-
         // A small element writer: a start tag stays open until its first child
         // opens (then ">") or the element ends ("/>").
         class CElementWriter
@@ -120,7 +105,7 @@ namespace CRYPT
                 m_out += ' ';
                 m_out += name;
                 m_out += "=\"";
-                AppendEscaped(m_out, value);
+                XmlUtils::AppendEncodedXmlTextUtf8(m_out, std::string_view(value));
                 m_out += '"';
             }
             void End()
@@ -236,30 +221,13 @@ namespace CRYPT
             default: break;
         }
         p.spinCount = 50000;
-        switch (algId)
+        if (algId == 0x6601)
         {
-            case 0x6601:
-                p.cipherKind = CipherDesEcb;
-                p.keySize = 8;
-                break;
-            case 0x660E:
-                p.cipherKind = CipherAesEcb;
-                p.keySize = 16;
-                break;
-            case 0x660F:
-                p.cipherKind = CipherAesEcb;
-                p.keySize = 24;
-                break;
-            case 0x6610:
-                p.cipherKind = CipherAesEcb;
-                p.keySize = 32;
-                break;
-            case 0x6801:
-                p.cipherKind = CipherRC4;
-                p.keySize = keyBits == 0 ? 5 : static_cast<int32_t>(std::min<uint32_t>(keyBits / 8, 1024));
-                break;
-            default: break;
+            p.cipherKind = CipherDesEcb;
+            p.keySize = 8;
         }
+        else
+            SetCryptoApiCipher(p, algId, keyBits);
         return true;
     }
 

@@ -64,6 +64,12 @@ namespace CRYPT
     // deriving keys and running the cipher (checked before any of that).
     [[nodiscard]] bool CheckEncryptionParameters(const EncryptionParameters& parameters);
 
+    // The cipher and key size that a CryptoAPI encryption header's AlgID and
+    // KeySize (bits) name: 0x660E, 0x660F and 0x6610 AES-ECB with 16, 24 and
+    // 32 bytes; 0x6801 RC4 with KeySize / 8 bytes (5 when that is 0, at most
+    // 1024). Any other AlgID leaves the record as it is and gives false.
+    bool SetCryptoApiCipher(EncryptionParameters& parameters, uint32_t algId, uint32_t keyBits);
+
     // Output length of a hash kind: 16, 20, 32 or 64; 0 for kinds without an
     // implementation (SHA-224, SHA-384, unknown values).
     int HashLength(int32_t hashKind);

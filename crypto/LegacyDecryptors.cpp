@@ -161,26 +161,7 @@ namespace CRYPT
         else if (algIdHash == 0 || algIdHash == 0x8004)
             p.hashKind = HashSHA1;
         p.spinCount = 0;
-        switch (algId)
-        {
-            case 0x660E:
-                p.cipherKind = CipherAesEcb;
-                p.keySize = 16;
-                break;
-            case 0x660F:
-                p.cipherKind = CipherAesEcb;
-                p.keySize = 24;
-                break;
-            case 0x6610:
-                p.cipherKind = CipherAesEcb;
-                p.keySize = 32;
-                break;
-            case 0x6801:
-                p.cipherKind = CipherRC4;
-                p.keySize = keyBits < 8 ? 5 : static_cast<int32_t>(std::min<uint32_t>(keyBits / 8, 1024));
-                break;
-            default: break;
-        }
+        SetCryptoApiCipher(p, algId, keyBits);
         return true;
     }
 

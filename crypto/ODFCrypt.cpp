@@ -2,8 +2,7 @@
 
 #include "crypto/CryptPrimitives.h"
 #include "platform/bedrock/Unicode.h"
-
-#include <zlib.h>
+#include "platform/bedrock/ZlibStream.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,58 +35,24 @@ namespace CRYPT
         }
 
         // Raw Deflate (no header) into out, growing it as needed but never past
-        // limit bytes; data after the end of the Deflate stream is ignored.
+        // limit bytes (reaching the limit ends the work, successfully); data
+        // after the end of the Deflate stream is ignored.
         bool InflateRaw(const unsigned char* data, size_t length, size_t limit, std::vector<unsigned char>& out)
         {
             out.clear();
-            z_stream z{};
-            if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
-            size_t consumed = 0;
-            bool ok = true;
-            unsigned char chunk[65536];
-            while (true)
-            {
-                const size_t in = std::min<size_t>(length - consumed, 1u << 30);
-                z.next_in = const_cast<unsigned char*>(data + consumed);
-                z.avail_in = static_cast<uInt>(in);
-                z.next_out = chunk;
-                z.avail_out = sizeof chunk;
-                const int r = inflate(&z, Z_NO_FLUSH);
-                consumed += in - z.avail_in;
-                const size_t produced = sizeof chunk - z.avail_out;
-                const size_t take = std::min(produced, limit - out.size());
-                out.insert(out.end(), chunk, chunk + take);
-                if (r == Z_STREAM_END || out.size() >= limit) break;
-                if (r != Z_OK || (produced == 0 && consumed >= length))
-                {
-                    ok = false;  // broken data, or input ended inside the stream
-                    break;
-                }
-            }
-            inflateEnd(&z);
-            return ok;
+            if (limit == 0) return true;
+            NSZip::CZlibStream z(NSZip::CZlibStream::EMode::Inflate, NSZip::CZlibStream::EFormat::Raw);
+            z.SetOutput(out, limit);
+            const NSZip::CZlibStream::EStatus status = z.Write(data, length, true);
+            return status == NSZip::CZlibStream::EStatus::End || status == NSZip::CZlibStream::EStatus::OutputFull;
         }
 
         bool DeflateRaw(const unsigned char* data, size_t length, std::vector<unsigned char>& out)
         {
-            z_stream z{};
-            if (deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
-            if (length > (1u << 30))
-            {
-                deflateEnd(&z);
-                return false;  // one call's count is 32-bit; entries are far smaller
-            }
-            out.resize(deflateBound(&z, static_cast<uLong>(length)));
-            z.next_in = const_cast<unsigned char*>(data);
-            z.avail_in = static_cast<uInt>(length);
-            z.next_out = out.data();
-            z.avail_out = static_cast<uInt>(out.size());
-            const int r = deflate(&z, Z_FINISH);
-            const size_t written = static_cast<size_t>(z.total_out);
-            deflateEnd(&z);
-            if (r != Z_STREAM_END || written > out.size()) return false;
-            out.resize(written);
-            return true;
+            out.clear();
+            NSZip::CZlibStream z(NSZip::CZlibStream::EMode::Deflate, NSZip::CZlibStream::EFormat::Raw, 6);
+            z.SetOutput(out);
+            return z.Write(data, length, true) == NSZip::CZlibStream::EStatus::End;
         }
     }
 

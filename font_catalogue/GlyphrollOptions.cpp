@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "font_catalogue/FontCatalogueGenerator.h"
+#include "platform/bedrock/Numbers.h"
 
 std::wstring CleanPathValue(std::wstring value)
 {
@@ -37,14 +38,6 @@ namespace
         out = static_cast<int32_t>(v);
         return true;
     }
-    int HexDigit(wchar_t c)
-    {
-        if (c >= L'0' && c <= L'9') return c - L'0';
-        if (c >= L'a' && c <= L'f') return c - L'a' + 10;
-        if (c >= L'A' && c <= L'F') return c - L'A' + 10;
-        return -1;
-    }
-
     // Exactly 32 hexadecimal digits (either case) -> 16 bytes.
     bool ReadKey(const std::wstring& s, std::array<uint8_t, 16>& key)
     {
@@ -52,7 +45,8 @@ namespace
         std::array<uint8_t, 16> bytes{};
         for (size_t i = 0; i < 16; ++i)
         {
-            const int high = HexDigit(s[2 * i]), low = HexDigit(s[2 * i + 1]);
+            const int high = NSNumbers::HexDigitValue(static_cast<char32_t>(s[2 * i]));
+            const int low = NSNumbers::HexDigitValue(static_cast<char32_t>(s[2 * i + 1]));
             if (high < 0 || low < 0) return false;
             bytes[i] = static_cast<uint8_t>(high * 16 + low);
         }

@@ -6,6 +6,7 @@
 #include "platform/bedrock/StringBuilder.h"
 #include "platform/bedrock/SystemPath.h"
 #include "platform/bedrock/Unicode.h"
+#include "platform/bedrock/XmlEscape.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,34 +15,8 @@ namespace NSConverter
 {
     std::wstring EncodeXmlText(const std::wstring& text, bool replaceInvalid)
     {
-        std::wstring out;
-        out.reserve(text.size());
-        for (wchar_t ch : text)
-        {
-            const uint32_t c = static_cast<uint32_t>(ch);
-            switch (c)
-            {
-                case '&': out += L"&amp;"; continue;
-                case '<': out += L"&lt;"; continue;
-                case '>': out += L"&gt;"; continue;
-                case '"': out += L"&quot;"; continue;
-                case '\'': out += L"&apos;"; continue;
-                case 0x09: out += L"&#x9;"; continue;
-                case 0x0A: out += L"&#xA;"; continue;
-                case 0x0D: out += L"&#xD;"; continue;
-                default: break;
-            }
-            // Wide text holds whole code points, so any surrogate value here is
-            // a lone one.
-            const bool invalid = c < 0x20 || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF;
-            if (invalid)
-            {
-                if (replaceInvalid) out += L' ';
-                continue;
-            }
-            out += ch;
-        }
-        return out;
+        return XmlUtils::EncodeXmlText(text, XmlUtils::XmlEscapeEntities | XmlUtils::XmlEscapeBreaks |
+                                                 (replaceInvalid ? 0u : unsigned(XmlUtils::XmlEscapeDrop)));
     }
 
     bool CompareChangeFiles(const std::wstring& a, const std::wstring& b)

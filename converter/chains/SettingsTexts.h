@@ -22,7 +22,8 @@ namespace NSConverter
     std::wstring BuildScriptJsonParams(const CTaskParams& params);
 
     // XML text escaping: the five entities, tab/LF/CR as character references;
-    // with replaceInvalid, characters XML cannot hold become a space.
+    // characters XML cannot hold become a space with replaceInvalid, and are
+    // dropped without it.
     std::wstring EncodeXmlText(const std::wstring& text, bool replaceInvalid);
 
     // Order of change files: shorter paths first, equal lengths by UTF-16 code

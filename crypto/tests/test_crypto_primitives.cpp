@@ -206,3 +206,38 @@ TEST(CryptoDescriptors, StandardHeaderRoundTripAndTruncation)
     EXPECT_EQ(q.cipherKind, CipherRC4);
     EXPECT_EQ(q.keySize, 5);
 }
+
+// The AlgID rule every CryptoAPI header reader shares (the package
+// container's standard header and the legacy binaries' headers).
+TEST(CryptoDescriptors, CryptoApiAlgIdGivesCipherAndKeySize)
+{
+    struct Case
+    {
+        uint32_t algId;
+        uint32_t keyBits;
+        bool known;
+        int32_t cipher;
+        int32_t keySize;
+    };
+    const Case cases[] = {
+        {0x660E, 128, true, CipherAesEcb, 16},
+        {0x660F, 0, true, CipherAesEcb, 24},
+        {0x6610, 256, true, CipherAesEcb, 32},
+        {0x6801, 0, true, CipherRC4, 5},
+        {0x6801, 4, true, CipherRC4, 5},  // below one byte: a 40-bit key, never an empty one
+        {0x6801, 40, true, CipherRC4, 5},
+        {0x6801, 128, true, CipherRC4, 16},
+        {0x6801, 0xFFFFFFFF, true, CipherRC4, 1024},
+        {0x6601, 64, false, CipherBlowfishCfb, 9},  // DES is the container header's own addition
+        {0, 40, false, CipherBlowfishCfb, 9},
+    };
+    for (const Case& c : cases)
+    {
+        EncryptionParameters p;
+        p.cipherKind = CipherBlowfishCfb;
+        p.keySize = 9;
+        EXPECT_EQ(SetCryptoApiCipher(p, c.algId, c.keyBits), c.known) << std::hex << c.algId;
+        EXPECT_EQ(p.cipherKind, c.cipher) << std::hex << c.algId;
+        EXPECT_EQ(p.keySize, c.keySize) << std::hex << c.algId << " " << std::dec << c.keyBits;
+    }
+}

@@ -24,12 +24,6 @@ namespace Aggplus
             r->EndCommand(c_nSimpleGraphicType);
         }
 
-        int Quarter(double a)
-        {
-            int q = static_cast<int>(a) / 90;
-            return q < 1 ? 1 : q + 1;
-        }
-
     }  // namespace
 
     CGraphicsPathSimpleConverter::CGraphicsPathSimpleConverter() : m_record(new CGraphicsPathRecord()) {}
@@ -166,88 +160,32 @@ namespace Aggplus
 
     bool CGraphicsPathSimpleConverter::Ellipse(double cx, double cy, double rx, double ry)
     {
-        const double k = 0.552;
-        _MoveTo(cx - rx, cy);
-        _CurveTo(cx - rx, cy + k * ry, cx - k * rx, cy + ry, cx, cy + ry);
-        _CurveTo(cx + k * rx, cy + ry, cx + rx, cy + k * ry, cx + rx, cy);
-        _CurveTo(cx + rx, cy - k * ry, cx + k * rx, cy - ry, cx, cy - ry);
-        _CurveTo(cx - k * rx, cy - ry, cx - rx, cy - k * ry, cx - rx, cy);
+        PathGeometry::EllipseCurves(
+            cx, cy, rx, ry, [&](double x, double y) { _MoveTo(x, y); },
+            [&](double x1, double y1, double x2, double y2, double x3, double y3)
+            { _CurveTo(x1, y1, x2, y2, x3, y3); });
         return true;
     }
 
     bool CGraphicsPathSimpleConverter::EllipseArc(double cx, double cy, double rx, double ry, double a1, double a2,
                                                   bool clockDirection)
     {
-        if (std::fabs(a1) > 1e6) a1 = std::fmod(a1, 360.0);
-        if (std::fabs(a2) > 1e6) a2 = std::fmod(a2, 360.0);
-        while (a1 < 0)
-            a1 += 360;
-        while (a1 > 360)
-            a1 -= 360;
-        while (a2 < 0)
-            a2 += 360;
-        while (a2 >= 360)
-            a2 -= 360;
-        if (clockDirection)
-        {
-            if (a1 >= a2)
-            {
-                EllipseArc2(cx, cy, rx, ry, a1, a2, true);
-            }
-            else
-            {
-                EllipseArc2(cx, cy, rx, ry, a1, 0, true);
-                EllipseArc2(cx, cy, rx, ry, 360, a2, true);
-            }
-        }
-        else
-        {
-            if (a2 >= a1)
-            {
-                EllipseArc2(cx, cy, rx, ry, a1, a2, false);
-            }
-            else
-            {
-                EllipseArc2(cx, cy, rx, ry, a1, 360, false);
-                EllipseArc2(cx, cy, rx, ry, 0, a2, false);
-            }
-        }
+        PathGeometry::SplitEllipseArc(a1, a2, clockDirection,
+                                      [&](double from, double to)
+                                      { EllipseArc2(cx, cy, rx, ry, from, to, clockDirection); });
         return true;
     }
 
     bool CGraphicsPathSimpleConverter::EllipseArc2(double cx, double cy, double rx, double ry, double a1, double a2,
                                                    bool clockDirection)
     {
-        const double pi = PathGeometry::kArcPi;
-        const float fpi = 3.141592f;
-        int qs = std::min(Quarter(a1), 4), qe = std::min(Quarter(a2), 4);
-        double r1 = a1 * pi / 180.0, r2 = a2 * pi / 180.0;
-        double t1 = AngToEllPrm(r1, rx, ry);
-        _LineTo(cx + rx * std::cos(t1), cy + ry * std::sin(t1));
-        auto quarterRad = [&](int k) -> double
-        { return static_cast<double>(static_cast<float>(k * 90) * fpi / 180.0f); };
-        double x, y;
-        if (!clockDirection)
-        {
-            if (qs <= qe)
+        PathGeometry::WalkEllipseArc(
+            cx, cy, rx, ry, a1, a2, clockDirection, [&](double x, double y) { _LineTo(x, y); },
+            [&](double t1, double t2)
             {
-                for (int i = qs; i <= qe; ++i)
-                {
-                    double s = (i == qs) ? r1 : quarterRad(i - 1);
-                    double e = (i == qe) ? r2 : quarterRad(i);
-                    EllipseArc3(cx, cy, rx, ry, AngToEllPrm(s, rx, ry), AngToEllPrm(e, rx, ry), &x, &y, false);
-                }
-            }
-        }
-        else if (qs >= qe)
-        {
-            for (int i = qs; i >= qe; --i)
-            {
-                double s = (i == qs) ? r1 : quarterRad(i);
-                double e = (i == qe) ? r2 : quarterRad(i - 1);
-                EllipseArc3(cx, cy, rx, ry, AngToEllPrm(s, rx, ry), AngToEllPrm(e, rx, ry), &x, &y, false);
-            }
-        }
+                double x, y;
+                EllipseArc3(cx, cy, rx, ry, t1, t2, &x, &y, false);
+            });
         return true;
     }
 

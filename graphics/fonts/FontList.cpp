@@ -302,13 +302,8 @@ bool CFontList::LoadSelectionBuffer(const uint8_t* data, size_t size, const std:
 
 bool CFontList::LoadSelectionFile(const std::wstring& folder)
 {
-    NSFile::CFileBinary file;
-    if (!file.OpenFile(folder + L"/font_selection.bin")) return false;
-    long long size = file.GetFileSize();
-    if (size < 0 || size > 0x7FFFFFFF) return false;
-    std::vector<uint8_t> data(static_cast<size_t>(size));
-    size_t read = 0;
-    if (size > 0 && (!file.ReadFile(data.data(), data.size(), read) || read != data.size())) return false;
+    std::vector<uint8_t> data;
+    if (!NSFile::CFileBinary::ReadAllBytes(folder + L"/font_selection.bin", data, 0x7FFFFFFF)) return false;
     // A damaged file counts as not read: start-up then falls back to a scan.
     return LoadSelectionBuffer(data.data(), data.size(), folder);
 }

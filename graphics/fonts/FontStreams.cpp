@@ -5,7 +5,6 @@
 #include FT_LCD_FILTER_H
 
 #include <cstdio>
-#include <new>
 
 #include "graphics/fonts/FontFile.h"
 #include "platform/bedrock/File.h"
@@ -42,36 +41,30 @@ CFontStream::~CFontStream()
 
 bool CFontStream::ReadWholeFile(const std::wstring& path, uint8_t* buffer, int64_t bufferSize)
 {
-    NSFile::CFileBinary file;
-    if (!file.OpenFile(path)) return false;
-    long long size = file.GetFileSize();
     // The stream's size is 32-bit; a caller's buffer bounds what may be read.
-    if (size < 0 || size > 0x7FFFFFFF || (buffer && bufferSize >= 0 && size > bufferSize)) return false;
+    constexpr size_t kMaxSize = 0x7FFFFFFF;
     if (!m_bExternal) delete[] m_pData;
     m_pData = nullptr;
     m_lSize = 0;
-    uint8_t* data = buffer;
+    m_bExternal = false;
+    size_t size = 0;
     if (buffer)
     {
+        const size_t capacity = bufferSize >= 0 && static_cast<uint64_t>(bufferSize) < kMaxSize
+                                    ? static_cast<size_t>(bufferSize)
+                                    : kMaxSize;
+        if (!NSFile::CFileBinary::ReadAllBytes(path, buffer, capacity, size)) return false;
+        m_pData = buffer;
         m_bExternal = true;
     }
     else
     {
-        m_bExternal = false;
-        data = new (std::nothrow) uint8_t[size > 0 ? static_cast<size_t>(size) : 1];
-        if (!data) return false;
-    }
-    size_t read = 0;
-    if (size > 0) (void)file.ReadFile(data, static_cast<size_t>(size), read);  // read is checked below
-    if (read == static_cast<size_t>(size))
-    {
+        unsigned char* data = nullptr;
+        if (!NSFile::CFileBinary::ReadAllBytes(path, &data, size, kMaxSize)) return false;
         m_pData = data;
-        m_lSize = static_cast<int32_t>(size);
-        return true;
     }
-    if (!buffer) delete[] data;
-    m_bExternal = false;
-    return false;
+    m_lSize = static_cast<int32_t>(size);
+    return true;
 }
 
 CApplicationFontStreams::~CApplicationFontStreams() { ReleaseAll(); }
@@ -87,7 +80,7 @@ NSFonts::IFontStream* CApplicationFontStreams::OpenStream(const std::wstring& pa
     auto it = m_mapStreams.find(key);
     if (it != m_mapStreams.end()) return it->second;
     auto* stream = new CFontStream();
-    (void)stream->ReadWholeFile(path, nullptr);  // an unreadable file leaves an empty stream: no font opens from it
+    stream->ReadWholeFile(path, nullptr);
     m_mapStreams[key] = stream;
     return stream;
 }

@@ -18,12 +18,7 @@ namespace
 
     bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& data)
     {
-        NSFile::CFileBinary file;
-        if (!file.OpenFile(path)) return false;
-        const long long size = file.GetFileSize();
-        if (size <= 0 || size > kMaxFileBytes) return false;
-        data.resize(static_cast<size_t>(size));
-        return file.ReadFile(data.data(), data.size());
+        return NSFile::CFileBinary::ReadAllBytes(path, data, kMaxFileBytes) && !data.empty();
     }
 
     bool WriteWholeFile(const std::wstring& path, const std::vector<uint8_t>& data)

@@ -10,6 +10,8 @@
 
 namespace NSCommon::Colors
 {
+    // The default indexed palette: entry n is the RGB (0xRRGGBB) of index n.
+    extern const uint32_t PaletteRgb[64];
     // Entry n: "00" + RGB of palette index n (0..63); "00000000", "00FFFFFF", ...
     extern const std::wstring_view IndexedColorsARGB[64];
     // Entry n: RGB of palette index n + 8 (a colour index 8..63 is entry index - 8).

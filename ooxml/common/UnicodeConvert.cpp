@@ -1,5 +1,9 @@
 #include "ooxml/common/UnicodeConvert.h"
 
+#include "platform/bedrock/Unicode.h"
+
+#include <cstring>
+
 namespace NSCommon
 {
     namespace
@@ -60,21 +64,16 @@ namespace NSCommon
                 break;
             }
 
-            const int bytes = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-            if (targetEnd - target < bytes)
+            unsigned char bytes[4];
+            const size_t count = NSUnicode::EncodeUtf8(c, bytes);
+            if (size_t(targetEnd - target) < count)
             {
                 source = start;
                 result = UnicodeTargetExhausted;
                 break;
             }
-            static constexpr uint8_t kLead[5] = {0, 0x00, 0xC0, 0xE0, 0xF0};
-            for (int i = bytes - 1; i > 0; --i)
-            {
-                target[i] = uint8_t(0x80 | (c & 0x3F));
-                c >>= 6;
-            }
-            target[0] = uint8_t(kLead[bytes] | c);
-            target += bytes;
+            std::memcpy(target, bytes, count);
+            target += count;
         }
         return result;
     }
@@ -117,70 +116,32 @@ namespace NSCommon
     }
 
     EUnicodeResult ConvertUtf8ToUtf16(const uint8_t*& source, const uint8_t* sourceEnd, char16_t*& target,
-                                      char16_t* targetEnd, bool lenient)
+                                      char16_t* targetEnd, bool /*lenient*/)
     {
         EUnicodeResult result = UnicodeOk;
         while (source < sourceEnd)
         {
-            const uint8_t lead = *source;
-            int length;
-            if (lead < 0x80)
-                length = 1;
-            else if (lead >= 0xC2 && lead <= 0xDF)
-                length = 2;
-            else if (lead >= 0xE0 && lead <= 0xEF)
-                length = 3;
-            else if (lead >= 0xF0 && lead <= 0xF4)
-                length = 4;
-            else
+            // Well-formedness is the platform decoder's: a sequence it reads as
+            // valid is exactly a well-formed one, so no surrogate value and
+            // nothing above U+10FFFF gets through (lenient or not).
+            const size_t length = NSUnicode::Utf8SequenceLength(*source);
+            if (length == 0)
             {
                 result = UnicodeSourceIllegal;
                 break;
             }
-            if (sourceEnd - source < length)
+            if (size_t(sourceEnd - source) < length)
             {
                 result = UnicodeSourceExhausted;
                 break;
             }
-
-            // The second byte's range depends on the lead byte.
-            bool wellFormed = true;
-            if (length > 1)
-            {
-                const uint8_t second = source[1];
-                uint8_t low = 0x80, high = 0xBF;
-                if (lead == 0xE0)
-                    low = 0xA0;
-                else if (lead == 0xED)
-                    high = 0x9F;
-                else if (lead == 0xF0)
-                    low = 0x90;
-                else if (lead == 0xF4)
-                    high = 0x8F;
-                wellFormed = second >= low && second <= high;
-                for (int i = 2; wellFormed && i < length; ++i)
-                    wellFormed = source[i] >= 0x80 && source[i] <= 0xBF;
-            }
-            if (!wellFormed)
+            const NSUnicode::Utf8Step step = NSUnicode::DecodeUtf8Step(source, length, 0);
+            if (!step.valid)
             {
                 result = UnicodeSourceIllegal;
                 break;
             }
-
-            static constexpr uint8_t kLeadMask[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-            char32_t c = lead & kLeadMask[length];
-            for (int i = 1; i < length; ++i)
-                c = (c << 6) | (source[i] & 0x3F);
-
-            if (IsSurrogate(c) || c > 0x10FFFF)
-            {
-                if (!lenient)
-                {
-                    result = UnicodeSourceIllegal;
-                    break;
-                }
-                c = kReplacement;
-            }
+            const char32_t c = step.codePoint;
             if (!PutUtf16(c, target, targetEnd))
             {
                 result = UnicodeTargetExhausted;

@@ -36,7 +36,9 @@ namespace NSCommon
     // Well-formed UTF-8 only (no overlong forms, no lead bytes 0xC0, 0xC1 or
     // above 0xF4, the restricted second bytes after 0xE0, 0xED, 0xF0 and
     // 0xF4): anything else is UnicodeSourceIllegal. A sequence cut off by
-    // the end of the source: UnicodeSourceExhausted.
+    // the end of the source: UnicodeSourceExhausted. Well-formed UTF-8 holds
+    // no surrogate values and nothing above 0x10FFFF, so lenient changes
+    // nothing here.
     EUnicodeResult ConvertUtf8ToUtf16(const uint8_t*& source, const uint8_t* sourceEnd, char16_t*& target,
                                       char16_t* targetEnd, bool lenient);
 }

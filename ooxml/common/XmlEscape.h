@@ -1,11 +1,15 @@
 #pragma once
 // Making document text safe for the XML of an Office Open XML part, and the
-// token constants the XML writers assemble tags from.
+// token constants the XML writers assemble tags from. The escaping itself is
+// the platform's one escaping layer (platform/bedrock/XmlEscape.h); these are
+// the names the models call.
 //
 // Text is std::wstring holding one code point per element (UTF-32). Text that
 // came from UTF-16 unit by unit may still hold surrogate pairs; a high
 // surrogate directly followed by a low one is read as the character they
 // encode. Nothing XML 1.0 forbids ever leaves these functions.
+#include "platform/bedrock/XmlEscape.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,24 +19,27 @@ namespace NSCommon
     // XML 1.0 cannot carry (controls other than tab, LF, CR; lone surrogates;
     // U+FFFE, U+FFFF; values above U+10FFFF) by one space. A surrogate pair
     // becomes the character it encodes.
-    std::wstring EscapeXmlChars(std::wstring_view text);
+    inline std::wstring EscapeXmlChars(std::wstring_view text) { return XmlUtils::EncodeXmlText(text); }
     // Appends the escaped text to out (no temporary string).
-    void AppendEscapedXmlChars(std::wstring& out, std::wstring_view text);
+    inline void AppendEscapedXmlChars(std::wstring& out, std::wstring_view text)
+    {
+        XmlUtils::AppendEncodedXmlText(out, text);
+    }
 
     // The Office Open XML escape form: every character XML cannot carry is
     // written as "_x" + four upper-case hexadecimal digits of its UTF-16 unit
     // + "_" (a character above U+FFFF as the two escapes of its surrogates,
-    // the high one first); an "_" that starts "_xHHHH_" (upper-case digits)
-    // is written "_x005F_". Values above U+10FFFF become U+FFFD. Special
-    // characters are left alone: apply EscapeXmlChars first where needed.
-    std::wstring EncodeTextHHHH(std::wstring_view text);
+    // the high one first); an "_" that starts an escape the reader would
+    // decode ("_x", four hexadecimal digits of either case, "_") is written
+    // "_x005F_". Values above U+10FFFF become a space. Special characters are
+    // left alone: apply EscapeXmlChars first where needed.
+    inline std::wstring EncodeTextHHHH(std::wstring_view text)
+    {
+        return XmlUtils::EncodeXmlText(text, XmlUtils::XmlEscapeHHHH);
+    }
 
     // True when the code point may appear in an XML 1.0 document.
-    constexpr bool IsXmlChar(char32_t c) noexcept
-    {
-        return c >= 0x20 ? (c <= 0xD7FF || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF))
-                         : (c == 0x9 || c == 0xA || c == 0xD);
-    }
+    constexpr bool IsXmlChar(char32_t c) noexcept { return XmlUtils::IsXmlChar(c); }
 
     // Tokens the XML writers build tags and attributes from, and the extra
     // tokens of the spreadsheet text export.

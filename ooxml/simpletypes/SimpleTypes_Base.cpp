@@ -12,133 +12,11 @@ namespace SimpleTypes
 {
     namespace Num
     {
-        namespace
-        {
-            bool EqualsNoCase(std::wstring_view s, std::size_t pos, const char* word)
-            {
-                for (std::size_t k = 0; word[k]; ++k)
-                {
-                    if (pos + k >= s.size()) return false;
-                    wchar_t c = s[pos + k];
-                    if (c >= L'A' && c <= L'Z') c = wchar_t(c - L'A' + L'a');
-                    if (c != wchar_t(word[k])) return false;
-                }
-                return true;
-            }
-        }
-
         int ReadInt32(std::wstring_view s) { return NSNumbers::ToInt32(s); }
         long long ReadInt64(std::wstring_view s) { return NSNumbers::ToInt64(s); }
 
-        double ReadDouble(std::wstring_view s)
-        {
-            std::size_t consumed;
-            return ReadDouble(s, consumed);
-        }
-
-        double ReadDouble(std::wstring_view s, std::size_t& consumed)
-        {
-            consumed = 0;
-            std::size_t i = 0, n = s.size();
-            while (i < n && IsSpace(s[i]))
-                ++i;
-            bool neg = false;
-            std::size_t start = i;
-            if (i < n && (s[i] == L'+' || s[i] == L'-'))
-            {
-                neg = (s[i] == L'-');
-                ++i;
-            }
-            // Special values, as the C runtime reads them.
-            if (i < n && (s[i] == L'i' || s[i] == L'I' || s[i] == L'n' || s[i] == L'N'))
-            {
-                if (EqualsNoCase(s, i, "infinity"))
-                {
-                    consumed = i + 8;
-                    return neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-                }
-                if (EqualsNoCase(s, i, "inf"))
-                {
-                    consumed = i + 3;
-                    return neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-                }
-                if (EqualsNoCase(s, i, "nan"))
-                {
-                    consumed = i + 3;
-                    const double q = std::numeric_limits<double>::quiet_NaN();
-                    return neg ? -q : q;
-                }
-                return 0;
-            }
-            const std::size_t mantStart = i;
-            std::size_t intDigits = 0, fracDigits = 0;
-            while (i < n && s[i] >= L'0' && s[i] <= L'9')
-                ++i, ++intDigits;
-            if (i < n && s[i] == L'.')
-            {
-                std::size_t j = i + 1;
-                while (j < n && s[j] >= L'0' && s[j] <= L'9')
-                    ++j, ++fracDigits;
-                if (intDigits + fracDigits > 0) i = j;
-            }
-            if (intDigits + fracDigits == 0) return 0;
-            const std::size_t mantEnd = i;
-            if (i < n && (s[i] == L'e' || s[i] == L'E'))
-            {
-                std::size_t j = i + 1;
-                if (j < n && (s[j] == L'+' || s[j] == L'-')) ++j;
-                if (j < n && s[j] >= L'0' && s[j] <= L'9')
-                {
-                    while (j < n && s[j] >= L'0' && s[j] <= L'9')
-                        ++j;
-                    i = j;
-                }
-            }
-            consumed = i;
-
-            // Narrow copy (ASCII only by construction) for from_chars.
-            char small[128];
-            std::string big;
-            char* buf = small;
-            const std::size_t len = i - start;
-            if (len >= sizeof(small))
-            {
-                big.resize(len);
-                buf = big.data();
-            }
-            std::size_t k = 0;
-            for (std::size_t p = start; p < i; ++p)
-                if (s[p] != L'+') buf[k++] = char(s[p]);
-            double d = 0;
-            auto res = std::from_chars(buf, buf + k, d, std::chars_format::general);
-            if (res.ec == std::errc::result_out_of_range)
-            {
-                // Decide between overflow and underflow from the decimal exponent.
-                long long exp10 = 0;
-                if (mantEnd < i) exp10 = ReadInt64(s.substr(mantEnd + 1, i - mantEnd - 1));
-                long long lead = 0;  // position of the first significant digit
-                bool found = false;
-                long long pos = 0;
-                for (std::size_t p = mantStart; p < mantEnd; ++p)
-                {
-                    if (s[p] == L'.') continue;
-                    if (s[p] != L'0')
-                    {
-                        lead = (long long)intDigits - pos;
-                        found = true;
-                        break;
-                    }
-                    ++pos;
-                }
-                // A sum beyond 64 bits takes the sign of the (clamped) exponent.
-                long long sum = 0;
-                const bool beyond = __builtin_add_overflow(lead, exp10, &sum);
-                const bool huge = found && (beyond ? exp10 > 0 : sum > 0);
-                d = huge ? std::numeric_limits<double>::infinity() : 0.0;
-                if (neg) d = -d;
-            }
-            return d;
-        }
+        double ReadDouble(std::wstring_view s) { return NSNumbers::ToDouble(s); }
+        double ReadDouble(std::wstring_view s, std::size_t& consumed) { return NSNumbers::ToDouble(s, consumed); }
 
         std::wstring DoubleToString(double d)
         {
@@ -163,19 +41,8 @@ namespace SimpleTypes
             return (long long)d;
         }
 
-        std::wstring IntToString(long long v)
-        {
-            char buf[32];
-            auto res = std::to_chars(buf, buf + sizeof(buf), v);
-            return std::wstring(buf, res.ptr);
-        }
-
-        std::wstring UIntToString(unsigned long long v)
-        {
-            char buf[32];
-            auto res = std::to_chars(buf, buf + sizeof(buf), v);
-            return std::wstring(buf, res.ptr);
-        }
+        std::wstring IntToString(long long v) { return NSNumbers::ToWString(v); }
+        std::wstring UIntToString(unsigned long long v) { return NSNumbers::ToWStringU(v); }
     }
 
     bool KeywordFind(const KeywordSpec& spec, std::wstring_view text, int& value)

@@ -4,6 +4,8 @@
 // held in points (CUniversalMeasure, CPoint), and the small number and
 // keyword helpers all value classes use.
 
+#include "platform/bedrock/Numbers.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,13 +45,7 @@ namespace SimpleTypes
 
         // ASCII white space as the C locale knows it.
         constexpr bool IsSpace(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
-        constexpr int HexDigit(wchar_t c)
-        {
-            return (c >= L'0' && c <= L'9')   ? int(c - L'0')
-                   : (c >= L'a' && c <= L'f') ? int(c - L'a' + 10)
-                   : (c >= L'A' && c <= L'F') ? int(c - L'A' + 10)
-                                              : -1;
-        }
+        constexpr int HexDigit(wchar_t c) { return NSNumbers::HexDigitValue(static_cast<char32_t>(c)); }
     }
 
     // ---------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "ooxml/simpletypes/SimpleTypes_SharedColors.h"
 
+#include "ooxml/common/ColorTables.h"
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
 
 namespace SimpleTypes
@@ -138,16 +139,8 @@ namespace SimpleTypes
                 {L"yellow", 17, 0xFFFF00},
             };
 
-            // Palette of the bracket form: 0-63, then the system entries 65-91.
-            constexpr unsigned int kPalette[64] = {
-                0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x000000, 0xFFFFFF,
-                0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000, 0x000080, 0x808000,
-                0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF, 0x660066, 0xFF8080,
-                0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000, 0x008080, 0x0000FF,
-                0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99, 0x3366FF, 0x33CCCC,
-                0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966, 0x003300, 0x333300,
-                0x993300, 0x993366, 0x333399, 0x333333,
-            };
+            // Palette of the bracket form: the indexed palette 0-63, then the
+            // system entries 65-91.
             constexpr unsigned int kSystem[27] = {
                 // indexes 65 to 91
                 0xFFFFFF, 0xCCCCCC, 0xFFFFFF, 0x6363CE, 0xDDDDDD, 0xDDDDDD, 0x888888, 0x000000, 0x000000,
@@ -157,7 +150,7 @@ namespace SimpleTypes
 
             unsigned int PaletteEntry(int n)
             {
-                if (n >= 0 && n < 64) return kPalette[n];
+                if (n >= 0 && n < 64) return NSCommon::Colors::PaletteRgb[n];
                 if (n >= 65 && n <= 91) return kSystem[n - 65];
                 return 0;
             }

@@ -2,7 +2,9 @@
 
 #include "ooxml/simpletypes/SimpleTypes_SharedPercent.h"
 #include "ooxml/simpletypes/SimpleTypes_Tables.h"
+#include "platform/bedrock/XmlEscape.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace SimpleTypes::Vml
@@ -482,8 +484,9 @@ namespace SimpleTypes::Vml
         out.reserve(s.size());
         for (wchar_t c : s)
         {
-            const unsigned long u = (unsigned long)c;
-            if (u > 0x20 && u < 0xFFFE && !(u >= 0xD800 && u <= 0xDFFF)) out.push_back(c);
+            // Blanks, and what XML cannot hold or UTF-16 holds as two units, go.
+            const uint32_t u = static_cast<uint32_t>(c);
+            if (u > 0x20 && u <= 0xFFFF && XmlUtils::IsXmlChar(u)) out.push_back(c);
         }
         return out;
     }

@@ -6,11 +6,14 @@
 #include "platform/bedrock/Unicode.h"
 #include "platform/bedrock/XmlText.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <memory>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -374,59 +377,144 @@ namespace NSFile
         return !native.empty() && size >= 0 && ::truncate(native.c_str(), static_cast<off_t>(size)) == 0;
     }
 
-    bool CFileBinary::ReadAllBytes(const std::wstring& path, std::vector<unsigned char>& data)
+    namespace
     {
-        data.clear();
-        const std::string native = PathToNative(path);
-        if (native.empty()) return false;
-        const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return false;
-        struct stat st;
-        if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
+        // The one whole-file reader. room(needed, capacity) returns storage for
+        // at least needed bytes that keeps the bytes already read, and sets
+        // capacity to what it holds (null: refused). size receives the bytes
+        // read. The file's size at opening sizes the storage once; a file that
+        // grows meanwhile is read on in chunks, within maxBytes.
+        template<class Room>
+        bool ReadRegularFile(const std::wstring& path, uint64_t maxBytes, Room&& room, size_t& size)
         {
-            ::close(fd);
-            return false;
-        }
-        try
-        {
-            if (S_ISREG(st.st_mode) && st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
-            unsigned char buffer[1 << 16];
-            for (;;)
+            size = 0;
+            const std::string native = PathToNative(path);
+            if (native.empty()) return false;
+            // Non-blocking, so that opening a FIFO does not wait for a writer;
+            // it is refused below. Regular files ignore the flag.
+            const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+            if (fd < 0) return false;
+            const uint64_t limit = std::min<uint64_t>(maxBytes == 0 ? UINT64_MAX : maxBytes, SIZE_MAX);
+            struct stat st;
+            bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= limit;
+            unsigned char* data = nullptr;
+            size_t capacity = 0;
+            if (ok && st.st_size > 0)
             {
-                const ssize_t n = ::read(fd, buffer, sizeof(buffer));
-                if (n == 0) break;
+                data = room(static_cast<size_t>(st.st_size), capacity);
+                ok = data != nullptr;
+            }
+            while (ok)
+            {
+                unsigned char chunk[1 << 16];
+                const bool full = size == capacity;
+                const ssize_t n = full ? ::read(fd, chunk, sizeof(chunk)) : ::read(fd, data + size, capacity - size);
                 if (n < 0)
                 {
                     if (errno == EINTR) continue;
-                    ::close(fd);
-                    data.clear();
-                    return false;
+                    ok = false;
+                    break;
                 }
-                data.insert(data.end(), buffer, buffer + n);
+                if (n == 0) break;
+                const size_t got = static_cast<size_t>(n);
+                if (got > limit - size)
+                {
+                    ok = false;
+                    break;
+                }
+                if (full)
+                {
+                    data = room(size + got, capacity);
+                    if (!data)
+                    {
+                        ok = false;
+                        break;
+                    }
+                    std::memcpy(data + size, chunk, got);
+                }
+                size += got;
             }
-        }
-        catch (const std::bad_alloc&)
-        {
             ::close(fd);
-            data.clear();
-            return false;
+            if (!ok) size = 0;
+            return ok;
         }
-        ::close(fd);
-        return true;
+
+        // Storage in a growing container (std::vector or std::string) whose
+        // capacity keeps spare bytes after the data.
+        template<class Container>
+        bool ReadIntoContainer(const std::wstring& path, uint64_t maxBytes, size_t spare, Container& data)
+        {
+            data.clear();
+            auto room = [&](size_t needed, size_t& capacity) -> unsigned char*
+            {
+                try
+                {
+                    // Growth adds half again, so a growing file is not copied
+                    // for every chunk.
+                    const size_t want = data.empty() ? needed : std::max(needed, data.size() + data.size() / 2);
+                    if (want > data.max_size() - spare) return nullptr;
+                    if (want + spare > data.capacity()) data.reserve(want + spare);
+                    data.resize(want);
+                }
+                catch (const std::exception&)
+                {
+                    return nullptr;
+                }
+                capacity = data.size();
+                return reinterpret_cast<unsigned char*>(data.data());
+            };
+            size_t size = 0;
+            const bool ok = ReadRegularFile(path, maxBytes, room, size);
+            data.resize(size);
+            return ok;
+        }
     }
 
-    bool CFileBinary::ReadAllBytes(const std::wstring& path, unsigned char** data, size_t& size)
+    bool CFileBinary::ReadAllBytes(const std::wstring& path, std::vector<unsigned char>& data, uint64_t maxBytes)
+    {
+        return ReadIntoContainer(path, maxBytes, 0, data);
+    }
+
+    bool CFileBinary::ReadAllBytes(const std::wstring& path, std::string& data, uint64_t maxBytes, size_t spare)
+    {
+        return ReadIntoContainer(path, maxBytes, spare, data);
+    }
+
+    bool CFileBinary::ReadAllBytes(const std::wstring& path, unsigned char* buffer, size_t capacity, size_t& size)
+    {
+        size = 0;
+        if (!buffer && capacity > 0) return false;
+        auto room = [&](size_t needed, size_t& available) -> unsigned char*
+        {
+            available = capacity;
+            return needed <= capacity ? buffer : nullptr;
+        };
+        // A zero limit means none: an empty buffer takes only empty files.
+        return ReadRegularFile(path, capacity == 0 ? 1 : capacity, room, size);
+    }
+
+    bool CFileBinary::ReadAllBytes(const std::wstring& path, unsigned char** data, size_t& size, uint64_t maxBytes)
     {
         size = 0;
         if (!data) return false;
         *data = nullptr;
-        std::vector<unsigned char> bytes;
-        if (!ReadAllBytes(path, bytes)) return false;
-        unsigned char* block = new (std::nothrow) unsigned char[bytes.empty() ? 1 : bytes.size()];
+        std::unique_ptr<unsigned char[]> block;
+        auto room = [&](size_t needed, size_t& capacity) -> unsigned char*
+        {
+            const size_t want = block ? std::max(needed, capacity + capacity / 2) : needed;
+            std::unique_ptr<unsigned char[]> grown(new (std::nothrow) unsigned char[want]);
+            if (!grown) return nullptr;
+            if (block) std::memcpy(grown.get(), block.get(), capacity);
+            block = std::move(grown);
+            capacity = want;
+            return block.get();
+        };
+        size_t read = 0;
+        if (!ReadRegularFile(path, maxBytes, room, read)) return false;
+        if (!block) block.reset(new (std::nothrow) unsigned char[1]);  // an empty file still gives a block
         if (!block) return false;
-        if (!bytes.empty()) std::memcpy(block, bytes.data(), bytes.size());
-        *data = block;
-        size = bytes.size();
+        *data = block.release();
+        size = read;
         return true;
     }
 
@@ -447,12 +535,8 @@ namespace NSFile
 
     bool CFileBinary::ReadAllTextUtf8A(const std::wstring& path, std::string& text)
     {
-        text.clear();
-        std::vector<unsigned char> bytes;
-        if (!ReadAllBytes(path, bytes)) return false;
-        size_t start = 0;
-        if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) start = 3;
-        text.assign(reinterpret_cast<const char*>(bytes.data()) + start, bytes.size() - start);
+        if (!ReadAllBytes(path, text)) return false;
+        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
         return true;
     }
 

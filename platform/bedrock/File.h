@@ -116,10 +116,24 @@ namespace NSFile
         [[nodiscard]] static bool Copy(const std::wstring& from, const std::wstring& to);
         [[nodiscard]] static bool Move(const std::wstring& from, const std::wstring& to);
         [[nodiscard]] static bool Truncate(const std::wstring& path, long long size);
-        // Reads the whole file into a new block the caller frees with delete[].
-        [[nodiscard]] static bool ReadAllBytes(const std::wstring& path, unsigned char** data, size_t& size);
+        // Reading a whole file. Only regular files are read: a FIFO or device is
+        // refused without waiting on it. Each call fails (and leaves no data)
+        // when the file cannot be read or holds more than maxBytes bytes (0: no
+        // limit). Every whole-file read of the tree goes through these.
+        //
+        // Into a new block the caller frees with delete[].
+        [[nodiscard]] static bool ReadAllBytes(const std::wstring& path, unsigned char** data, size_t& size,
+                                               uint64_t maxBytes = 0);
         [[nodiscard]] static bool ReadAllBytes(const std::wstring& path, unsigned char** data, uint32_t& size);
-        [[nodiscard]] static bool ReadAllBytes(const std::wstring& path, std::vector<unsigned char>& data);
+        [[nodiscard]] static bool ReadAllBytes(const std::wstring& path, std::vector<unsigned char>& data,
+                                               uint64_t maxBytes = 0);
+        // Into a string whose capacity keeps spare bytes free after the data
+        // (room for a parser's terminator, appended without reallocating).
+        [[nodiscard]] static bool ReadAllBytes(const std::wstring& path, std::string& data, uint64_t maxBytes = 0,
+                                               size_t spare = 0);
+        // Into the caller's buffer of capacity bytes; a larger file fails.
+        [[nodiscard]] static bool ReadAllBytes(const std::wstring& path, unsigned char* buffer, size_t capacity,
+                                               size_t& size);
         // Reads the whole file as UTF-8 (a leading byte-order mark is skipped).
         [[nodiscard]] static bool ReadAllTextUtf8(const std::wstring& path, std::wstring& text);
         [[nodiscard]] static bool ReadAllTextUtf8A(const std::wstring& path, std::string& text);

@@ -26,10 +26,7 @@ namespace NSNumbers
         template<typename Ch>
         int HexValue(Ch c)
         {
-            if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
-            if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
-            if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
-            return -1;
+            return HexDigitValue(static_cast<char32_t>(c));
         }
 
         // Leading integer with saturation at [minValue, maxValue].
@@ -71,75 +68,112 @@ namespace NSNumbers
             return loc;
         }
 
-        // The longest prefix that reads as a decimal floating-point number, narrowed
-        // to ASCII (empty when there is none).
+        // ASCII case-insensitive match of a lower-case word at text[i].
         template<typename Ch>
-        std::string DoublePrefix(std::basic_string_view<Ch> text)
+        bool WordAt(std::basic_string_view<Ch> text, size_t i, std::string_view word)
         {
-            size_t i = 0;
-            while (i < text.size() && IsBlank(text[i]))
-                ++i;
-            std::string out;
-            if (i < text.size() && (text[i] == '+' || text[i] == '-')) out.push_back(static_cast<char>(text[i++]));
-            // inf / infinity / nan
-            auto matchWord = [&](const char* word)
+            if (text.size() - i < word.size()) return false;
+            for (size_t k = 0; k < word.size(); ++k)
             {
-                size_t k = 0;
-                for (; word[k]; ++k)
-                {
-                    if (i + k >= text.size()) return false;
-                    Ch c = text[i + k];
-                    if (c >= 'A' && c <= 'Z') c = static_cast<Ch>(c - 'A' + 'a');
-                    if (c != static_cast<Ch>(word[k])) return false;
-                }
-                return true;
-            };
-            if (matchWord("infinity")) return out + "inf";
-            if (matchWord("inf")) return out + "inf";
-            if (matchWord("nan")) return out + "nan";
+                Ch c = text[i + k];
+                if (c >= 'A' && c <= 'Z') c = static_cast<Ch>(c - 'A' + 'a');
+                if (c != static_cast<Ch>(word[k])) return false;
+            }
+            return true;
+        }
 
-            bool digits = false;
-            for (; i < text.size() && IsDigit(text[i]); ++i)
+        // The one reader of a leading floating-point number: leading blanks, an
+        // optional sign, then "inf", "infinity" or "nan" (any case), or decimal
+        // digits with an optional fraction and an optional exponent (an "e" not
+        // followed by digits is not part of the number). consumed receives the
+        // characters taken, 0 when there is no number (the value is then 0).
+        template<typename Ch>
+        double PrefixDouble(std::basic_string_view<Ch> text, size_t& consumed)
+        {
+            consumed = 0;
+            const size_t n = text.size();
+            size_t i = 0;
+            while (i < n && IsBlank(text[i]))
+                ++i;
+            bool negative = false;
+            if (i < n && (text[i] == '+' || text[i] == '-'))
             {
-                out.push_back(static_cast<char>(text[i]));
+                negative = text[i] == '-';
+                ++i;
+            }
+            if (i < n && (text[i] == 'i' || text[i] == 'I' || text[i] == 'n' || text[i] == 'N'))
+            {
+                double special;
+                if (WordAt(text, i, "infinity"))
+                {
+                    consumed = i + 8;
+                    special = std::numeric_limits<double>::infinity();
+                }
+                else if (WordAt(text, i, "inf"))
+                {
+                    consumed = i + 3;
+                    special = std::numeric_limits<double>::infinity();
+                }
+                else if (WordAt(text, i, "nan"))
+                {
+                    consumed = i + 3;
+                    special = std::numeric_limits<double>::quiet_NaN();
+                }
+                else
+                    return 0.0;
+                return negative ? -special : special;
+            }
+
+            const size_t start = i;
+            bool digits = false;
+            while (i < n && IsDigit(text[i]))
+            {
+                ++i;
                 digits = true;
             }
-            if (i < text.size() && text[i] == '.')
+            if (i < n && text[i] == '.')
             {
-                out.push_back('.');
                 ++i;
-                for (; i < text.size() && IsDigit(text[i]); ++i)
+                while (i < n && IsDigit(text[i]))
                 {
-                    out.push_back(static_cast<char>(text[i]));
+                    ++i;
                     digits = true;
                 }
             }
-            if (!digits) return std::string();
-            if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
+            if (!digits) return 0.0;
+            if (i < n && (text[i] == 'e' || text[i] == 'E'))
             {
                 size_t j = i + 1;
-                std::string exponent = "e";
-                if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-                    exponent.push_back(static_cast<char>(text[j++]));
-                bool expDigits = false;
-                for (; j < text.size() && IsDigit(text[j]); ++j)
+                if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+                if (j < n && IsDigit(text[j]))
                 {
-                    exponent.push_back(static_cast<char>(text[j]));
-                    expDigits = true;
+                    while (j < n && IsDigit(text[j]))
+                        ++j;
+                    i = j;
                 }
-                if (expDigits) out += exponent;
             }
-            return out;
-        }
+            consumed = i;
 
-        template<typename Ch>
-        double PrefixDouble(std::basic_string_view<Ch> text)
-        {
-            const std::string number = DoublePrefix(text);
-            if (number.empty()) return 0.0;
-            // strtod_l in the C locale gives +-HUGE_VAL on overflow and 0 on
-            // underflow, as the C library's parsers do.
-            return strtod_l(number.c_str(), nullptr, CLocale());
+            // The number is ASCII by construction: narrow it (zero-terminated).
+            const size_t length = i - start;
+            char small[128];
+            std::string big;
+            char* buffer = small;
+            if (length >= sizeof(small))
+            {
+                big.resize(length);
+                buffer = big.data();
+            }
+            for (size_t k = 0; k < length; ++k)
+                buffer[k] = static_cast<char>(text[start + k]);
+            buffer[length] = 0;
+            double value = 0.0;
+            const auto result = std::from_chars(buffer, buffer + length, value, std::chars_format::general);
+            // Out of range: strtod_l in the C locale gives +-HUGE_VAL on
+            // overflow and 0 (or the nearest subnormal) on underflow, as the C
+            // library's readers do.
+            if (result.ec != std::errc()) value = strtod_l(buffer, nullptr, CLocale());
+            return negative ? -value : value;
         }
 
         template<typename Ch, typename T>
@@ -310,8 +344,17 @@ namespace NSNumbers
         return v < 0 ? 0u : (v > static_cast<int64_t>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(v));
     }
 
-    double ToDouble(std::wstring_view t) { return PrefixDouble(t); }
-    double ToDouble(std::string_view t) { return PrefixDouble(t); }
+    double ToDouble(std::wstring_view t)
+    {
+        size_t consumed;
+        return PrefixDouble(t, consumed);
+    }
+    double ToDouble(std::string_view t)
+    {
+        size_t consumed;
+        return PrefixDouble(t, consumed);
+    }
+    double ToDouble(std::wstring_view t, size_t& consumed) { return PrefixDouble(t, consumed); }
 
     bool TryParseInt32(std::wstring_view t, int32_t& v) { return TryInteger(t, v); }
     bool TryParseInt32(std::string_view t, int32_t& v) { return TryInteger(t, v); }

@@ -9,6 +9,15 @@
 
 namespace NSNumbers
 {
+    // The value of a hexadecimal digit (either case), -1 for any other character.
+    constexpr int HexDigitValue(char32_t c)
+    {
+        return (c >= '0' && c <= '9')   ? static_cast<int>(c - '0')
+               : (c >= 'a' && c <= 'f') ? static_cast<int>(c - 'a' + 10)
+               : (c >= 'A' && c <= 'F') ? static_cast<int>(c - 'A' + 10)
+                                        : -1;
+    }
+
     // 32-bit integer like _wtoi, clamped to [INT32_MIN, INT32_MAX] on overflow.
     int32_t ToInt32(std::wstring_view text);
     int32_t ToInt32(std::string_view text);
@@ -22,6 +31,9 @@ namespace NSNumbers
     // out-of-range values become +-HUGE_VAL or 0.
     double ToDouble(std::wstring_view text);
     double ToDouble(std::string_view text);
+    // The same, also giving the characters the number took, leading blanks
+    // included (0 when the text does not start with a number).
+    double ToDouble(std::wstring_view text, size_t& consumed);
 
     // Whole-text parsers (no blanks, optional leading "-" or "+"); false on
     // anything else or on overflow (value then untouched).

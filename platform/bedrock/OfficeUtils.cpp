@@ -2,12 +2,12 @@
 
 #include "platform/bedrock/Unicode.h"
 #include "platform/bedrock/ZipEntryName.h"
+#include "platform/bedrock/ZlibStream.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -32,82 +32,6 @@ namespace NSZip
     {
         std::atomic<uint64_t> g_maxUncompressedSize{CLimits().nMaxUncompressedSize};
         std::atomic<uint64_t> g_maxEntries{CLimits().nMaxEntries};
-
-        constexpr size_t kMaxChunk = UINT_MAX;  // zlib counts in 32-bit uInt
-
-        inline void Refill(size_t& left, uInt& avail)
-        {
-            if (avail == 0 && left != 0)
-            {
-                const size_t n = std::min(left, kMaxChunk);
-                avail = static_cast<uInt>(n);
-                left -= n;
-            }
-        }
-
-        // Inflates a zlib stream; produced receives the bytes written in every case.
-        bool InflateBuffer(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity,
-                           size_t& produced)
-        {
-            produced = 0;
-            if ((!src && srcLength) || (!dst && capacity)) return false;
-            unsigned char none = 0;
-            if (!dst) dst = &none;  // zlib wants an output pointer even for zero bytes
-            z_stream zs;
-            std::memset(&zs, 0, sizeof(zs));
-            if (inflateInit(&zs) != Z_OK) return false;
-            zs.next_in = const_cast<Bytef*>(src);
-            zs.next_out = dst;
-            size_t inLeft = srcLength;
-            size_t outLeft = capacity;
-            bool ok = false;
-            for (;;)
-            {
-                Refill(inLeft, zs.avail_in);
-                Refill(outLeft, zs.avail_out);
-                const int ret = inflate(&zs, Z_NO_FLUSH);
-                if (ret == Z_STREAM_END)
-                {
-                    ok = true;
-                    break;
-                }
-                if (ret != Z_OK) break;  // data error, truncated input (Z_BUF_ERROR) or output full
-            }
-            produced = static_cast<size_t>(zs.total_out);
-            inflateEnd(&zs);
-            return ok;
-        }
-
-        bool DeflateBuffer(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity,
-                           size_t& produced, int level)
-        {
-            produced = 0;
-            if ((!src && srcLength) || (!dst && capacity)) return false;
-            if (level < -1 || level > 9) level = Z_DEFAULT_COMPRESSION;
-            z_stream zs;
-            std::memset(&zs, 0, sizeof(zs));
-            if (deflateInit(&zs, level) != Z_OK) return false;
-            zs.next_in = const_cast<Bytef*>(src);
-            zs.next_out = dst;
-            size_t inLeft = srcLength;
-            size_t outLeft = capacity;
-            bool ok = false;
-            for (;;)
-            {
-                Refill(inLeft, zs.avail_in);
-                Refill(outLeft, zs.avail_out);
-                const int ret = deflate(&zs, inLeft == 0 ? Z_FINISH : Z_NO_FLUSH);
-                if (ret == Z_STREAM_END)
-                {
-                    ok = true;
-                    break;
-                }
-                if (ret != Z_OK) break;  // Z_BUF_ERROR: output buffer too small
-            }
-            produced = static_cast<size_t>(zs.total_out);
-            deflateEnd(&zs);
-            return ok;
-        }
     }
 
     void SetDefaultLimits(const CLimits& limits)
@@ -128,13 +52,25 @@ namespace NSZip
 
     bool Decompress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength)
     {
-        return InflateBuffer(src, srcLength, dst, capacity, outLength);
+        outLength = 0;
+        if ((!src && srcLength) || (!dst && capacity)) return false;
+        CZlibStream stream(CZlibStream::EMode::Inflate);
+        stream.SetOutput(dst, capacity);
+        const bool ok = stream.Write(src, srcLength, true) == CZlibStream::EStatus::End;
+        outLength = stream.Produced();
+        return ok;
     }
 
     bool Compress(const unsigned char* src, size_t srcLength, unsigned char* dst, size_t capacity, size_t& outLength,
                   int level)
     {
-        return DeflateBuffer(src, srcLength, dst, capacity, outLength, level);
+        outLength = 0;
+        if ((!src && srcLength) || (!dst && capacity)) return false;
+        CZlibStream stream(CZlibStream::EMode::Deflate, CZlibStream::EFormat::Zlib, level);
+        stream.SetOutput(dst, capacity);
+        const bool ok = stream.Write(src, srcLength, true) == CZlibStream::EStatus::End;
+        outLength = stream.Produced();
+        return ok;
     }
 
     size_t CompressBound(size_t srcLength)

@@ -2,7 +2,7 @@
 
 #include "platform/bedrock/Numbers.h"
 #include "platform/bedrock/Unicode.h"
-#include "platform/bedrock/XmlWriter.h"
+#include "platform/bedrock/XmlEscape.h"
 
 #include <cstring>
 
@@ -10,54 +10,6 @@ namespace NSStringUtils
 {
     namespace
     {
-        // Entity for one of the five XML special characters, or null.
-        inline const wchar_t* EntityW(uint32_t c)
-        {
-            switch (c)
-            {
-                case '&': return L"&amp;";
-                case '<': return L"&lt;";
-                case '>': return L"&gt;";
-                case '"': return L"&quot;";
-                case '\'': return L"&apos;";
-                default: return nullptr;
-            }
-        }
-
-        inline const char* EntityA(uint32_t c)
-        {
-            switch (c)
-            {
-                case '&': return "&amp;";
-                case '<': return "&lt;";
-                case '>': return "&gt;";
-                case '"': return "&quot;";
-                case '\'': return "&apos;";
-                default: return nullptr;
-            }
-        }
-
-        inline bool IsHexW(wchar_t c)
-        {
-            return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
-        }
-
-        // True when text[i] starts "_xHHHH_".
-        bool LooksLikeEscape(std::wstring_view text, size_t i)
-        {
-            if (i + 7 > text.size() || text[i] != L'_' || text[i + 1] != L'x' || text[i + 6] != L'_') return false;
-            for (size_t k = 2; k < 6; ++k)
-                if (!IsHexW(text[i + k])) return false;
-            return true;
-        }
-
-        void AppendEscape(std::wstring& out, uint32_t c)
-        {
-            out.append(L"_x");
-            out.append(NSNumbers::ToHexW(c, 4, true));
-            out.push_back(L'_');
-        }
-
         std::wstring_view ViewOf(const wchar_t* text, long length)
         {
             if (!text) return std::wstring_view();
@@ -77,19 +29,7 @@ namespace NSStringUtils
 
     void CStringBuilder::WriteEncodeXmlStringHHHH(std::wstring_view text)
     {
-        for (size_t i = 0; i < text.size(); ++i)
-        {
-            const uint32_t c = static_cast<uint32_t>(text[i]);
-            if (const wchar_t* entity = EntityW(c))
-                m_data.append(entity);
-            else if (c == '_' && LooksLikeEscape(text, i))
-                AppendEscape(m_data, '_');  // so the reader does not decode it
-            else if (IsXmlChar(c))
-                m_data.push_back(text[i]);
-            else if (c <= 0xFFFF)
-                AppendEscape(m_data, c);
-            // values above U+10FFFF are no characters: dropped
-        }
+        XmlUtils::AppendEncodedXmlText(m_data, text, XmlUtils::XmlEscapeEntities | XmlUtils::XmlEscapeHHHH);
     }
 
     void CStringBuilder::WriteEncodeXmlStringHHHH(const wchar_t* text, long length)
@@ -232,25 +172,12 @@ namespace NSStringUtils
 
     void CStringBuilderA::WriteEncodeXmlString(std::wstring_view text)
     {
-        for (const wchar_t wc : text)
-        {
-            const uint32_t c = static_cast<uint32_t>(wc);
-            if (const char* entity = EntityA(c))
-                m_data.append(entity);
-            else if (IsXmlChar(c))
-            {
-                if (c < 0x80)
-                    m_data.push_back(static_cast<char>(c));
-                else
-                    NSUnicode::AppendUtf8(m_data, c);
-            }
-        }
+        XmlUtils::AppendEncodedXmlTextUtf8(m_data, text);
     }
 
     void CStringBuilderA::WriteEncodeXmlString(std::string_view utf8)
     {
-        // Malformed UTF-8 becomes U+FFFD on the way.
-        WriteEncodeXmlString(std::wstring_view(NSUnicode::Utf8ToWide(utf8)));
+        XmlUtils::AppendEncodedXmlTextUtf8(m_data, utf8);
     }
 
     void CStringBuilderA::AddInt(int value) { m_data.append(NSNumbers::ToString(value)); }

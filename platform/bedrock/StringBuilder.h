@@ -1,9 +1,10 @@
 #pragma once
 // Growing text buffers: NSStringUtils::CStringBuilder (wide) and
-// CStringBuilderA (narrow, UTF-8), with XML-escaping writers. Every XML
-// escaping writer keeps characters XML 1.0 forbids (controls other than tab,
-// LF and CR, surrogate code points, U+FFFE, U+FFFF, values above U+10FFFF)
-// out of its output.
+// CStringBuilderA (narrow, UTF-8), with XML-escaping writers. The escaping
+// writers go through the one escaping layer (XmlEscape.h): characters XML 1.0
+// forbids never reach their output.
+#include "platform/bedrock/XmlEscape.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,14 +31,14 @@ namespace NSStringUtils
         // Appends another builder's text.
         void Write(const CStringBuilder& other) { m_data.append(other.m_data); }
 
-        // Appends text with &, <, >, " and ' as entity references; characters
-        // XML cannot hold are dropped.
+        // Appends text with &, <, >, " and ' as entity references; a
+        // character XML cannot hold becomes a space.
         void WriteEncodeXmlString(std::wstring_view text);
         void WriteEncodeXmlString(const wchar_t* text, long length = -1);
         // As WriteEncodeXmlString, but characters XML cannot hold are written
-        // as "_x" + four upper-case hexadecimal digits + "_" (a character above
-        // U+FFFF is written as is; values above U+10FFFF are dropped), and an "_"
-        // that would read as the start of such an escape becomes "_x005F_".
+        // in the "_xHHHH_" escape form (XmlUtils::XmlEscapeHHHH: a character
+        // above U+FFFF as the escapes of its two surrogates), and an "_" that
+        // would read as the start of such an escape becomes "_x005F_".
         void WriteEncodeXmlStringHHHH(std::wstring_view text);
         void WriteEncodeXmlStringHHHH(const wchar_t* text, long length = -1);
         // Appends one character escaped as WriteEncodeXmlString does.
@@ -143,8 +144,9 @@ namespace NSStringUtils
         // Appends wide text as UTF-8.
         void WriteStringW(std::wstring_view text);
         void Write(const CStringBuilderA& other) { m_data.append(other.m_data); }
-        // Appends text with &, <, >, " and ' as entity references; characters
-        // XML cannot hold are dropped (malformed UTF-8 becomes U+FFFD).
+        // Appends text with &, <, >, " and ' as entity references; a
+        // character XML cannot hold becomes a space (malformed UTF-8 reads as
+        // U+FFFD).
         void WriteEncodeXmlString(std::string_view utf8);
         void WriteEncodeXmlString(std::wstring_view text);
         void AddInt(int value);
@@ -171,14 +173,7 @@ namespace NSStringUtils
 
     // True for a character XML 1.0 can hold (tab, LF, CR, U+0020-U+D7FF,
     // U+E000-U+FFFD, U+10000-U+10FFFF).
-    inline bool IsXmlChar(uint32_t c)
-    {
-        if (c < 0x20) return c == 0x9 || c == 0xA || c == 0xD;
-        if (c <= 0xD7FF) return true;
-        if (c < 0xE000) return false;
-        if (c <= 0xFFFD) return true;
-        return c >= 0x10000 && c <= 0x10FFFF;
-    }
+    inline bool IsXmlChar(uint32_t c) { return XmlUtils::IsXmlChar(c); }
 
     // Returns text escaped as CStringBuilder::WriteEncodeXmlString writes it.
     std::wstring EncodeXmlString(std::wstring_view text);

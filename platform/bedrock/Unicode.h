@@ -24,6 +24,14 @@ namespace NSUnicode
         bool valid;
     };
 
+    // Bytes of the sequence that a byte starts in well-formed UTF-8: 1 for
+    // ASCII, 2 to 4 for the lead bytes 0xC2 to 0xF4; 0 for a byte that starts
+    // no well-formed sequence (a continuation byte, 0xC0, 0xC1, 0xF5 and up).
+    constexpr size_t Utf8SequenceLength(unsigned char lead)
+    {
+        return lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    }
+
     inline Utf8Step DecodeUtf8Step(const unsigned char* s, size_t length, size_t i)
     {
         const unsigned char b = s[i];
@@ -61,6 +69,27 @@ namespace NSUnicode
         }
         const bool valid = got == extra && cp >= min && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
         return {cp, j - i, valid};
+    }
+
+    // Writes the UTF-8 form of a value up to 0x1FFFFF into out (surrogate
+    // values included: callers that must not write them replace them first);
+    // returns the number of bytes (1 to 4).
+    inline size_t EncodeUtf8(uint32_t c, unsigned char out[4])
+    {
+        if (c < 0x80)
+        {
+            out[0] = static_cast<unsigned char>(c);
+            return 1;
+        }
+        const size_t n = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        static constexpr unsigned char kLead[5] = {0, 0, 0xC0, 0xE0, 0xF0};
+        for (size_t i = n - 1; i > 0; --i)
+        {
+            out[i] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+            c >>= 6;
+        }
+        out[0] = static_cast<unsigned char>(kLead[n] | c);
+        return n;
     }
 
     // UTF-8 bytes -> wide text. Malformed sequences, overlong forms, surrogate

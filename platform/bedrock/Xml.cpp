@@ -1,15 +1,15 @@
 #include "platform/bedrock/Xml.h"
+#include "platform/bedrock/File.h"
 #include "platform/bedrock/XmlText.h"
+#include "platform/bedrock/XmlTreeAccess.h"
 #include "platform/bedrock/Unicode.h"
 
 #include <pugixml.hpp>
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
-#include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
+#include <vector>
 
 namespace XmlUtils
 {
@@ -34,178 +34,10 @@ namespace XmlUtils
 
         bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-        // Tree access. The reader touches several links of every node; through
-        // pugixml's out-of-line accessors that costs a library call each. The node
-        // and attribute records of the pugixml release in use are read directly
-        // instead, once a check at the first parse has shown that the records have the
-        // expected layout; otherwise every access goes through pugixml's API.
-        namespace tree
-        {
-            using Node = pugi::xml_node_struct;
-            using Attr = pugi::xml_attribute_struct;
-
-            struct NodeRecord
-            {
-                uintptr_t header;
-                char* name;
-                char* value;
-                Node* parent;
-                Node* firstChild;
-                Node* prevSiblingCyclic;
-                Node* nextSibling;
-                Attr* firstAttribute;
-            };
-
-            struct AttrRecord
-            {
-                uintptr_t header;
-                char* name;
-                char* value;
-                Attr* prevAttributeCyclic;
-                Attr* nextAttribute;
-            };
-
-            constexpr uintptr_t kTypeMask = 15;
-            bool g_direct = false;
-
-            inline const NodeRecord* R(const Node* n) { return reinterpret_cast<const NodeRecord*>(n); }
-            inline const AttrRecord* R(const Attr* a) { return reinterpret_cast<const AttrRecord*>(a); }
-
-            // The accessor calls, kept out of line so that the direct reads stay small
-            // enough for the callers to need no stack frame of their own.
-            [[gnu::noinline]] pugi::xml_node_type ApiType(Node* n) { return pugi::xml_node(n).type(); }
-            [[gnu::noinline]] const char* ApiName(Node* n) { return pugi::xml_node(n).name(); }
-            [[gnu::noinline]] const char* ApiValue(Node* n) { return pugi::xml_node(n).value(); }
-            [[gnu::noinline]] Node* ApiParent(Node* n) { return pugi::xml_node(n).parent().internal_object(); }
-            [[gnu::noinline]] Node* ApiFirstChild(Node* n) { return pugi::xml_node(n).first_child().internal_object(); }
-            [[gnu::noinline]] Node* ApiNextSibling(Node* n)
-            {
-                return pugi::xml_node(n).next_sibling().internal_object();
-            }
-            [[gnu::noinline]] Attr* ApiFirstAttribute(Node* n)
-            {
-                return pugi::xml_node(n).first_attribute().internal_object();
-            }
-            [[gnu::noinline]] Attr* ApiNextAttribute(Attr* a)
-            {
-                return pugi::xml_attribute(a).next_attribute().internal_object();
-            }
-            [[gnu::noinline]] const char* ApiAttrName(Attr* a) { return pugi::xml_attribute(a).name(); }
-            [[gnu::noinline]] const char* ApiAttrValue(Attr* a) { return pugi::xml_attribute(a).value(); }
-
-            inline pugi::xml_node_type Type(Node* n)
-            {
-                return g_direct ? static_cast<pugi::xml_node_type>(R(n)->header & kTypeMask) : ApiType(n);
-            }
-            inline const char* Name(Node* n)
-            {
-                if (g_direct) return R(n)->name ? R(n)->name : "";
-                return ApiName(n);
-            }
-            inline const char* Value(Node* n)
-            {
-                if (g_direct) return R(n)->value ? R(n)->value : "";
-                return ApiValue(n);
-            }
-            inline const char* RawName(Node* n) { return g_direct ? R(n)->name : ApiName(n); }
-            inline const char* RawValue(Node* n) { return g_direct ? R(n)->value : ApiValue(n); }
-            inline Node* Parent(Node* n) { return g_direct ? R(n)->parent : ApiParent(n); }
-            inline Node* FirstChild(Node* n) { return g_direct ? R(n)->firstChild : ApiFirstChild(n); }
-            inline Node* NextSibling(Node* n) { return g_direct ? R(n)->nextSibling : ApiNextSibling(n); }
-            inline Attr* FirstAttribute(Node* n) { return g_direct ? R(n)->firstAttribute : ApiFirstAttribute(n); }
-            inline Attr* NextAttribute(Attr* a) { return g_direct ? R(a)->nextAttribute : ApiNextAttribute(a); }
-            inline const char* AttrName(Attr* a)
-            {
-                if (g_direct) return R(a)->name ? R(a)->name : "";
-                return ApiAttrName(a);
-            }
-            inline const char* AttrValue(Attr* a)
-            {
-                if (g_direct) return R(a)->value ? R(a)->value : "";
-                return ApiAttrValue(a);
-            }
-
-            inline bool SameText(const char* record, const char* api)
-            {
-                return record == api || (record == nullptr && *api == 0);
-            }
-
-            // Compares the records of a parsed sample with what pugixml's API reports.
-            bool RecordsMatchApi()
-            {
-                static const char sample[] =
-                    "<?pi data?><r a=\"1\" b=\"&amp;2\"><!--c-->t&lt;x<![CDATA[d]]><e f=\"3\"/><g> </g></r><!--z-->";
-                pugi::xml_document doc;
-                if (!doc.load_string(sample, kParseFlags)) return false;
-                std::vector<pugi::xml_node> pending{doc};
-                size_t checked = 0;
-                while (!pending.empty())
-                {
-                    const pugi::xml_node n = pending.back();
-                    pending.pop_back();
-                    const NodeRecord* r = R(n.internal_object());
-                    if (static_cast<pugi::xml_node_type>(r->header & kTypeMask) != n.type() ||
-                        r->parent != n.parent().internal_object() ||
-                        r->firstChild != n.first_child().internal_object() ||
-                        r->nextSibling != n.next_sibling().internal_object() ||
-                        r->firstAttribute != n.first_attribute().internal_object())
-                        return false;
-                    if (n.type() != pugi::node_document &&
-                        (!SameText(r->name, n.name()) || !SameText(r->value, n.value())))
-                        return false;
-                    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
-                    {
-                        const AttrRecord* ar = R(a.internal_object());
-                        if (ar->nextAttribute != a.next_attribute().internal_object() ||
-                            !SameText(ar->name, a.name()) || !SameText(ar->value, a.value()))
-                            return false;
-                        ++checked;
-                    }
-                    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-                        pending.push_back(c);
-                    ++checked;
-                }
-                return checked == 13;  // 10 nodes (document included), 3 attributes
-            }
-
-            void EnsureChecked()
-            {
-                static std::once_flag once;
-                std::call_once(once, [] { g_direct = RecordsMatchApi(); });
-            }
-        }  // namespace tree
-
-        // Reads a whole regular file.
+        // Reads a whole regular file, with room for the terminator and padding.
         bool ReadFileBytes(const std::wstring& path, std::string& out)
         {
-            const std::string native = NSUnicode::WideToUtf8(path);
-            struct stat st
-            {
-            };
-            if (native.empty() || ::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-            FILE* f = std::fopen(native.c_str(), "rb");
-            if (!f) return false;
-            out.clear();
-            if (st.st_size > 0)
-            {
-                // One byte more for the terminating zero the parser gets.
-                out.reserve(static_cast<size_t>(st.st_size) + kBufferSlack);
-                out.resize(static_cast<size_t>(st.st_size));
-            }
-            size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), f);
-            // The file may have changed size since stat: read what is there.
-            char chunk[65536];
-            size_t n;
-            while ((n = std::fread(chunk, 1, sizeof(chunk), f)) > 0)
-            {
-                out.resize(got);
-                out.append(chunk, n);
-                got += n;
-            }
-            out.resize(got);
-            const bool ok = !std::ferror(f);
-            std::fclose(f);
-            return ok;
+            return NSFile::CFileBinary::ReadAllBytes(path, out, 0, kBufferSlack);
         }
 
         // Brings the bytes of an XML file to UTF-8 without a byte-order mark: UTF-16
@@ -321,7 +153,7 @@ namespace XmlUtils
         // well-formed.
         bool Load(std::string&& bytes)
         {
-            tree::EnsureChecked();
+            tree::EnsureChecked(kParseFlags);
             m_buffer = std::move(bytes);
             size_t start = NormaliseEncoding(m_buffer);
             while (start < m_buffer.size() && IsXmlSpace(m_buffer[start]))
@@ -1303,6 +1135,6 @@ namespace XmlUtils
 
 bool NSXmlText::UsesDirectTreeAccess()
 {
-    XmlUtils::tree::EnsureChecked();
+    XmlUtils::tree::EnsureChecked(XmlUtils::kParseFlags);
     return XmlUtils::tree::g_direct;
 }

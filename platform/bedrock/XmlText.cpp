@@ -1,6 +1,7 @@
 #include "platform/bedrock/XmlText.h"
 
 #include "platform/bedrock/Unicode.h"
+#include "platform/bedrock/XmlEscape.h"
 
 #include <cstdint>
 #include <cstring>
@@ -11,28 +12,6 @@ namespace NSXmlText
     namespace
     {
         constexpr wchar_t kReplacement = 0xFFFD;
-
-        int HexValue(wchar_t c)
-        {
-            if (c >= L'0' && c <= L'9') return c - L'0';
-            if (c >= L'a' && c <= L'f') return c - L'a' + 10;
-            if (c >= L'A' && c <= L'F') return c - L'A' + 10;
-            return -1;
-        }
-
-        // The code unit of an escape "_xHHHH_" at text[i], or -1.
-        long EscapeAt(std::wstring_view text, size_t i)
-        {
-            if (i + 7 > text.size() || text[i] != L'_' || text[i + 1] != L'x' || text[i + 6] != L'_') return -1;
-            long v = 0;
-            for (size_t k = 2; k < 6; ++k)
-            {
-                const int h = HexValue(text[i + k]);
-                if (h < 0) return -1;
-                v = v * 16 + h;
-            }
-            return v;
-        }
     }
 
     void AssignUtf8(std::wstring& out, const char* utf8, size_t length)
@@ -96,7 +75,7 @@ namespace NSXmlText
         size_t i = 0;
         while (i < text.size())
         {
-            const long v = EscapeAt(text, i);
+            const long v = XmlUtils::HHHHEscapeAt(text, i);
             if (v < 0)
             {
                 out.push_back(text[i++]);
@@ -105,7 +84,7 @@ namespace NSXmlText
             i += 7;
             if (v >= 0xD800 && v <= 0xDBFF)
             {
-                const long low = EscapeAt(text, i);
+                const long low = XmlUtils::HHHHEscapeAt(text, i);
                 if (low >= 0xDC00 && low <= 0xDFFF)
                 {
                     out.push_back(static_cast<wchar_t>(0x10000 + ((v - 0xD800) << 10) + (low - 0xDC00)));

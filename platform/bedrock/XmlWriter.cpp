@@ -1,39 +1,10 @@
 #include "platform/bedrock/XmlWriter.h"
 
-#include "platform/bedrock/StringBuilder.h"
-
 #include <charconv>
 #include <cstdint>
 
 namespace XmlUtils
 {
-
-    void AppendEncodedXmlText(std::wstring& out, std::wstring_view text)
-    {
-        out.reserve(out.size() + text.size());
-        for (const wchar_t ch : text)
-        {
-            switch (ch)
-            {
-                case L'&': out += L"&amp;"; break;
-                case L'<': out += L"&lt;"; break;
-                case L'>': out += L"&gt;"; break;
-                case L'"': out += L"&quot;"; break;
-                case L'\'': out += L"&apos;"; break;
-                default:
-                    if (NSStringUtils::IsXmlChar(static_cast<uint32_t>(ch))) out.push_back(ch);
-                    break;
-            }
-        }
-    }
-
-    std::wstring EncodeXmlText(std::wstring_view text)
-    {
-        std::wstring out;
-        AppendEncodedXmlText(out, text);
-        return out;
-    }
-
     std::wstring CreateEmptyNode(const std::wstring& name, const std::wstring& attributes)
     {
         if (name.empty()) return std::wstring();

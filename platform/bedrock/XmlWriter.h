@@ -1,19 +1,14 @@
 #pragma once
 // XML text writing: a small tag writer and the node-text builders.
-// Nothing here escapes names or values except EncodeXml*: callers hand in
-// text that is already XML (or escape it with EncodeXmlText first).
+// Nothing here escapes names or values: callers hand in text that is already
+// XML (or escape it with EncodeXmlText of XmlEscape.h first).
+#include "platform/bedrock/XmlEscape.h"
+
 #include <string>
 #include <string_view>
 
 namespace XmlUtils
 {
-    // Text escaped for element content or attribute values: & < > " ' become
-    // entity references; characters XML 1.0 forbids (controls other than tab,
-    // LF and CR, U+FFFE, U+FFFF, surrogate code points, values above U+10FFFF)
-    // are dropped.
-    std::wstring EncodeXmlText(std::wstring_view text);
-    void AppendEncodedXmlText(std::wstring& out, std::wstring_view text);
-
     // "<name/>" or "<name attributes/>" (attributes after one blank when not
     // empty); empty text when the name is empty.
     std::wstring CreateEmptyNode(const std::wstring& name, const std::wstring& attributes = std::wstring());

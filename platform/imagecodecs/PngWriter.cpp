@@ -18,6 +18,7 @@
 
 #include <zlib.h>
 
+#include "platform/bedrock/ZlibStream.h"
 #include "platform/imagecodecs/CodecsInternal.h"
 
 namespace NSImageCodecs
@@ -108,53 +109,28 @@ namespace NSImageCodecs
         template<uint32_t Channels>
         bool CompressRows(const CPngPixels& p, std::vector<uint8_t>& stream) noexcept
         {
-            z_stream z;
-            std::memset(&z, 0, sizeof(z));
-            if (deflateInit(&z, 1) != Z_OK) return false;
-            bool ok = false;
+            stream.clear();
+            NSZip::CZlibStream z(NSZip::CZlibStream::EMode::Deflate, NSZip::CZlibStream::EFormat::Zlib, 1);
+            if (!z.IsOpen()) return false;
             try
             {
                 const size_t rowBytes = size_t(p.width) * Channels;
                 std::vector<uint8_t> raw(rowBytes + 1), sub(rowBytes + 1);
-                const uint64_t bytes = uint64_t(p.height) * (rowBytes + 1);
-                stream.assign(size_t(deflateBound(&z, uLong(bytes))) + 64, 0);
-                z.next_out = stream.data();
-                z.avail_out = uInt(stream.size());
-                bool failed = false;
-                for (uint32_t y = 0; y < p.height && !failed; ++y)
+                z.SetOutput(stream);
+                for (uint32_t y = 0; y < p.height; ++y)
                 {
                     const uint8_t* row = FilterRow<Channels>(p, y, raw, sub);
-                    z.next_in = const_cast<Bytef*>(row);
-                    z.avail_in = uInt(rowBytes + 1);
-                    const int flush = y + 1 < p.height ? Z_NO_FLUSH : Z_FINISH;
-                    for (;;)
-                    {
-                        if (z.avail_out == 0)
-                        {
-                            const size_t used = stream.size();
-                            stream.resize(used + used / 2 + 4096);
-                            z.next_out = stream.data() + used;
-                            z.avail_out = uInt(stream.size() - used);
-                        }
-                        const int rc = deflate(&z, flush);
-                        if (rc == Z_STREAM_ERROR)
-                        {
-                            failed = true;
-                            break;
-                        }
-                        if (flush == Z_FINISH ? rc == Z_STREAM_END : (z.avail_in == 0 && z.avail_out > 0)) break;
-                    }
+                    const bool last = y + 1 == p.height;
+                    const NSZip::CZlibStream::EStatus status = z.Write(row, rowBytes + 1, last);
+                    if (status != (last ? NSZip::CZlibStream::EStatus::End : NSZip::CZlibStream::EStatus::More))
+                        return false;
                 }
-                // Only shrinks: the output written so far ends at next_out.
-                stream.erase(stream.begin() + (z.next_out - stream.data()), stream.end());
-                ok = !failed;
+                return true;
             }
             catch (...)
             {
-                ok = false;
+                return false;
             }
-            deflateEnd(&z);
-            return ok;
         }
     }
 

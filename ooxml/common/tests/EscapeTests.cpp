@@ -71,13 +71,13 @@ TEST(CommonEscape, EncodeTextHHHHTable)
         {"ffff", W({0xFFFF}), L"_xFFFF_"},
         {"tab kept", L"\t", L"\t"},
         {"escape look-alike protected", L"_x0041_", L"_x005F_x0041_"},
-        {"lower-case digits left", L"_x00e9_", L"_x00e9_"},
+        {"lower-case digits protected too", L"_x00e9_", L"_x005F_x00e9_"},
         {"short form left", L"_x41_", L"_x41_"},
         {"underscore at end", L"a_", L"a_"},
         {"astral as two escapes", W({0x1F600}), L"_xD83D__xDE00_"},
         {"lone surrogate", W({0xDC00}), L"_xDC00_"},
         {"specials untouched", L"&lt;", L"&lt;"},
-        {"beyond unicode", W({0x110000}), W({0xFFFD})},
+        {"beyond unicode", W({0x110000}), L" "},
     };
     for (const EscapeCase& c : cases)
         EXPECT_EQ(EncodeTextHHHH(c.in), c.out) << c.name;

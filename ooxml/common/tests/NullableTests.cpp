@@ -189,6 +189,12 @@ TEST(CommonNullable, DoubleText)
         ASSERT_TRUE(d.IsSet());
         EXPECT_EQ(*d, c.value);
     }
+    // A number too small for a double, written without an exponent, is 0,
+    // not infinity.
+    d.SetFromString(L"0." + std::wstring(400, L'0') + L"1");
+    EXPECT_EQ(*d, 0.0);
+    d.SetFromString(L"-1" + std::wstring(400, L'0'));
+    EXPECT_EQ(*d, -HUGE_VAL);
 }
 
 TEST(CommonNullable, SizeText)

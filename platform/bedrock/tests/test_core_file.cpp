@@ -135,6 +135,43 @@ namespace
         EXPECT_FALSE(NSFile::CFileBinary::ReadAllBytes(dir.Path(), vec));
     }
 
+    // Every form of the whole-file reader: the same bytes, the same limits,
+    // and only regular files.
+    TEST(CoreFile, ReadAllBytesFormsAndLimits)
+    {
+        ScratchFolder dir;
+        const std::string bytes(100000, 'x');
+        WriteNative(dir.NativePath("f.bin"), bytes);
+        const std::wstring path = dir.Path(L"f.bin");
+
+        std::vector<unsigned char> vec;
+        ASSERT_TRUE(NSFile::CFileBinary::ReadAllBytes(path, vec, bytes.size()));
+        EXPECT_EQ(vec.size(), bytes.size());
+        EXPECT_FALSE(NSFile::CFileBinary::ReadAllBytes(path, vec, bytes.size() - 1));
+        EXPECT_TRUE(vec.empty());
+
+        std::string text;
+        ASSERT_TRUE(NSFile::CFileBinary::ReadAllBytes(path, text, 0, 9));
+        EXPECT_EQ(text, bytes);
+        EXPECT_GE(text.capacity(), bytes.size() + 9);
+
+        std::vector<unsigned char> buffer(bytes.size());
+        size_t size = 0;
+        ASSERT_TRUE(NSFile::CFileBinary::ReadAllBytes(path, buffer.data(), buffer.size(), size));
+        EXPECT_EQ(size, bytes.size());
+        EXPECT_FALSE(NSFile::CFileBinary::ReadAllBytes(path, buffer.data(), buffer.size() - 1, size));
+        EXPECT_EQ(size, 0u);
+
+        unsigned char* block = nullptr;
+        EXPECT_FALSE(NSFile::CFileBinary::ReadAllBytes(path, &block, size, 10));
+        EXPECT_EQ(block, nullptr);
+
+        // A FIFO is refused at once, never waited on.
+        ASSERT_EQ(::mkfifo(dir.NativePath("fifo").c_str(), 0600), 0);
+        EXPECT_FALSE(NSFile::CFileBinary::ReadAllBytes(dir.Path(L"fifo"), vec));
+        EXPECT_FALSE(NSFile::CFileBinary::ReadAllBytes(dir.Path(L"fifo"), text));
+    }
+
     TEST(CoreFile, ExistsRemoveCopyMove)
     {
         ScratchFolder dir;

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/bedrock/Numbers.h"
+#include "platform/bedrock/Unicode.h"
 
 namespace
 {
@@ -65,6 +67,48 @@ namespace
             EXPECT_EQ(NSNumbers::ToDouble(std::string_view(c.text)), c.value) << c.text;
         EXPECT_TRUE(std::isinf(NSNumbers::ToDouble(L"INF")));
         EXPECT_TRUE(std::isnan(NSNumbers::ToDouble(L"nan")));
+    }
+
+    // The one reader of a leading double (the attribute holders and the simple
+    // types forward to it): value and characters taken.
+    TEST(CoreNumbers, DoublePrefixValueAndLength)
+    {
+        struct Case
+        {
+            std::wstring text;
+            double value;
+            size_t consumed;
+        };
+        const Case cases[] = {
+            {L" \t-2.25e2xyz", -225.0, 9},
+            {L"5.", 5.0, 2},
+            {L"1e+", 1.0, 1},
+            {L"1.5e3pt", 1500.0, 5},
+            {L"+.5", 0.5, 3},
+            {L"-.", 0.0, 0},
+            {L"+-1", 0.0, 0},
+            {L"e5", 0.0, 0},
+            {L"-Infinity!", -HUGE_VAL, 9},
+            {L"infinit", HUGE_VAL, 3},
+            {L"0x1A", 0.0, 1},
+            {L"1e-310", 1e-310, 6},
+            {L"1e99999999999999999999", HUGE_VAL, 22},
+            {L"-9.5e+99999999999999999999", -HUGE_VAL, 26},
+            {L"1e-99999999999999999999", 0.0, 23},
+            // Out of range without an exponent: decided by the digits.
+            {L"0." + std::wstring(400, L'0') + L"1", 0.0, 403},
+            {L"1" + std::wstring(400, L'0'), HUGE_VAL, 401},
+        };
+        for (const Case& c : cases)
+        {
+            size_t consumed = 99;
+            EXPECT_EQ(NSNumbers::ToDouble(c.text, consumed), c.value) << NSUnicode::WideToUtf8(c.text);
+            EXPECT_EQ(consumed, c.consumed) << NSUnicode::WideToUtf8(c.text);
+        }
+        size_t consumed = 99;
+        EXPECT_TRUE(std::isnan(NSNumbers::ToDouble(L" NaN(1)", consumed)));
+        EXPECT_EQ(consumed, 4u);
+        EXPECT_TRUE(std::signbit(NSNumbers::ToDouble(L"-0")));
     }
 
     TEST(CoreNumbers, StrictParsing)

@@ -39,16 +39,19 @@ namespace
         const Case cases[] = {
             {L"a&b<c>'d\"", L"a&amp;b&lt;c&gt;&apos;d&quot;", L"a&amp;b&lt;c&gt;&apos;d&quot;"},
             {L"tab\tlf\ncr\r", L"tab\tlf\ncr\r", L"tab\tlf\ncr\r"},
-            {Chars({'a', 0x1, 'b'}), L"ab", L"a_x0001_b"},
-            {Chars({0x0, 'x'}), L"x", L"_x0000_x"},
-            {Chars({0x1F, 0x7F, 0x85}), Chars({0x7F, 0x85}), Chars({'_', 'x', '0', '0', '1', 'F', '_', 0x7F, 0x85})},
-            {Chars({0xD800, 'q'}), L"q", L"_xD800_q"},
-            {Chars({0xDFFF}), L"", L"_xDFFF_"},
-            {Chars({0xFFFE, 0xFFFF, 0xFFFD}), Chars({0xFFFD}),
+            {Chars({'a', 0x1, 'b'}), L"a b", L"a_x0001_b"},
+            {Chars({0x0, 'x'}), L" x", L"_x0000_x"},
+            {Chars({0x1F, 0x7F, 0x85}), Chars({' ', 0x7F, 0x85}),
+             Chars({'_', 'x', '0', '0', '1', 'F', '_', 0x7F, 0x85})},
+            {Chars({0xD800, 'q'}), L" q", L"_xD800_q"},
+            {Chars({0xDFFF}), L" ", L"_xDFFF_"},
+            {Chars({0xFFFE, 0xFFFF, 0xFFFD}), Chars({' ', ' ', 0xFFFD}),
              Chars({'_', 'x', 'F', 'F', 'F', 'E', '_', '_', 'x', 'F', 'F', 'F', 'F', '_', 0xFFFD})},
-            {Chars({0x1F600}), Chars({0x1F600}), Chars({0x1F600})},
-            {Chars({0x110000, 'z'}), L"z", L"z"},
+            {Chars({0x1F600}), Chars({0x1F600}), L"_xD83D__xDE00_"},
+            {Chars({0xD83D, 0xDE00}), Chars({0x1F600}), L"_xD83D__xDE00_"},
+            {Chars({0x110000, 'z'}), L" z", L" z"},
             {L"_x0041_", L"_x0041_", L"_x005F_x0041_"},
+            {L"_x00e9_", L"_x00e9_", L"_x005F_x00e9_"},
             {L"_x00", L"_x00", L"_x00"},
             {L"", L"", L""},
         };
@@ -149,6 +152,6 @@ namespace
         a.AddInt(-3);
         a.AddDouble(2.5);
         a.WriteStringW(L"\u00E9");
-        EXPECT_EQ(a.GetData(), "<r>\xC3\xA9&amp;\xEF\xBF\xBD\xF0\x9F\x98\x80&lt;-32.5\xC3\xA9");
+        EXPECT_EQ(a.GetData(), "<r>\xC3\xA9&amp; \xEF\xBF\xBD\xF0\x9F\x98\x80&lt;-32.5\xC3\xA9");
     }
 }

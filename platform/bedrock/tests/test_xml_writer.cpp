@@ -56,9 +56,9 @@ TEST(XmlWriter, EncodeXmlText)
 {
     const std::tuple<std::wstring, std::wstring> cases[] = {
         {L"a<b>&\"'", L"a&lt;b&gt;&amp;&quot;&apos;"},
-        {std::wstring(L"t\x01\tx\n\r\xFFFE\xFFFF") + wchar_t(0xD800) + L"y", L"t\tx\n\ry"},
+        {std::wstring(L"t\x01\tx\n\r\xFFFE\xFFFF") + wchar_t(0xD800) + L"y", L"t \tx\n\r   y"},
         {std::wstring(L"\U0001F600\u00E9"), std::wstring(L"\U0001F600\u00E9")},
-        {std::wstring(1, wchar_t(0x110000)), L""},
+        {std::wstring(1, wchar_t(0x110000)), L" "},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(XmlUtils::EncodeXmlText(in), out);
