@@ -9,7 +9,7 @@
 #include "platform/bedrock/Process.h"
 #include "platform/bedrock/SystemUtils.h"
 #include "platform/bedrock/tests/limited_writes.h"
-#include "test_crypto_support.h"
+#include "crypto_test_support.h"
 
 #include <gtest/gtest.h>
 

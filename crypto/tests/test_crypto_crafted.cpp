@@ -5,7 +5,7 @@
 #include "crypto/Descriptors.h"
 #include "crypto/ECMAEncryptor.h"
 #include "crypto/OfficeFileCrypt.h"
-#include "test_crypto_support.h"
+#include "crypto_test_support.h"
 
 #include <gtest/gtest.h>
 

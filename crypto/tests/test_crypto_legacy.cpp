@@ -6,7 +6,7 @@
 #include "crypto/BiffCrypt.h"
 #include "crypto/ECMADecryptor.h"
 #include "crypto/LegacyDecryptors.h"
-#include "test_crypto_support.h"
+#include "crypto_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "graphics/fonts/FontManager.h"
 #include "graphics/fonts/FontStreams.h"
 #include "graphics/fonts/Fonts.h"
-#include "test_fonts_util.h"
+#include "fonts_test_support.h"
 
 using namespace fonts_test;
 

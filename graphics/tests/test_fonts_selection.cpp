@@ -6,7 +6,7 @@
 
 #include "graphics/fonts/FontList.h"
 #include "graphics/fonts/Fonts.h"
-#include "test_fonts_util.h"
+#include "fonts_test_support.h"
 
 using namespace fonts_test;
 

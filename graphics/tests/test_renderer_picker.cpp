@@ -9,8 +9,8 @@
 #include "graphics/fonts/Fonts.h"
 #include "graphics/renderer/MetafileToRenderer.h"
 #include "platform/bedrock/MemoryUtils.h"
-#include "test_fonts_util.h"
-#include "test_renderer_util.h"
+#include "fonts_test_support.h"
+#include "renderer_test_support.h"
 
 using namespace renderer_test;
 

@@ -11,7 +11,7 @@
 #include "graphics/renderer/Image.h"
 #include "graphics/renderer/ImageFilesCache.h"
 #include "graphics/renderer/Structures.h"
-#include "test_renderer_util.h"
+#include "renderer_test_support.h"
 
 using namespace renderer_test;
 

@@ -14,7 +14,7 @@
 #include "graphics/renderer/MetafileToRenderer.h"
 #include "graphics/renderer/MetafileToRendererRaster.h"
 #include "graphics/renderer/PageCommands.h"
-#include "test_renderer_util.h"
+#include "renderer_test_support.h"
 
 using namespace renderer_test;
 using NSWebdeskBinToPdf::CMetafileToRenderterRaster;

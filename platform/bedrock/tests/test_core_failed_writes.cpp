@@ -4,7 +4,7 @@
 #include "limited_writes.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/OfficeUtils.h"
-#include "test_zip_support.h"
+#include "zip_test_support.h"
 
 #include <gtest/gtest.h>
 

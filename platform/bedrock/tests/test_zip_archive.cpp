@@ -1,6 +1,6 @@
 // Packing and unpacking: layout of written archives, single entries, sizes.
 #include "platform/bedrock/OfficeUtils.h"
-#include "test_zip_support.h"
+#include "zip_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // unpack again to the same files; everything else fails cleanly.
 #include "platform/bedrock/OfficeUtils.h"
 #include "platform/bedrock/ZipEntryName.h"
-#include "test_zip_support.h"
+#include "zip_test_support.h"
 
 #include <gtest/gtest.h>
 

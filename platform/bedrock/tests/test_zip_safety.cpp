@@ -1,7 +1,7 @@
 // Hostile archives: names that leave the destination, links, bombs, damaged
 // and encrypted input.
 #include "platform/bedrock/OfficeUtils.h"
-#include "test_zip_support.h"
+#include "zip_test_support.h"
 
 #include <gtest/gtest.h>
 

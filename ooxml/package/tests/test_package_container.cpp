@@ -2,7 +2,7 @@
 // writing children with the container's relationships file.
 #include <gtest/gtest.h>
 
-#include "PackageTestUtil.h"
+#include "package_test_support.h"
 #include "ooxml/common/TaskState.h"
 #include "ooxml/package/ContentTypes.h"
 #include "ooxml/package/FileTypes.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "PackageTestUtil.h"
+#include "package_test_support.h"
 #include "ooxml/package/ContentTypes.h"
 #include "ooxml/package/FileTypes.h"
 #include "platform/bedrock/Xml.h"

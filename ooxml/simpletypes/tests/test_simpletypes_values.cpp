@@ -1,7 +1,7 @@
 // Numbers, measures, percentages, booleans and texts.
 
 #include "ooxml/simpletypes/SimpleTypes_All.h"
-#include "ooxml/simpletypes/tests/SimpleTypesTestUtil.h"
+#include "ooxml/simpletypes/tests/simpletypes_test_support.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "PackageTestUtil.h"
+#include "package_test_support.h"
 
 #include "platform/bedrock/Log.h"
 

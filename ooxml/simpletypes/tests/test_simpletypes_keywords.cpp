@@ -2,7 +2,7 @@
 // class follows its own fallback rules.
 
 #include "ooxml/simpletypes/SimpleTypes_All.h"
-#include "ooxml/simpletypes/tests/SimpleTypesTestUtil.h"
+#include "ooxml/simpletypes/tests/simpletypes_test_support.h"
 
 #include <set>
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "PackageTestUtil.h"
+#include "package_test_support.h"
 #include "ooxml/common/TaskState.h"
 #include "ooxml/package/ActiveX.h"
 #include "ooxml/package/FileTypes.h"

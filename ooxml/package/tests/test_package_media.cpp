@@ -2,7 +2,7 @@
 // file output helpers.
 #include <gtest/gtest.h>
 
-#include "PackageTestUtil.h"
+#include "package_test_support.h"
 #include "ooxml/package/ActiveX.h"
 #include "ooxml/package/ContentTypes.h"
 #include "ooxml/package/FileOutput.h"

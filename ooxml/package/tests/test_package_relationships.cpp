@@ -1,7 +1,7 @@
 // Relationship ids, relationship entries and relationships files.
 #include <gtest/gtest.h>
 
-#include "PackageTestUtil.h"
+#include "package_test_support.h"
 #include "ooxml/package/File.h"
 #include "ooxml/package/FileTypes.h"
 #include "ooxml/package/Rels.h"

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <map>
 
-#include "PackageTestUtil.h"
+#include "package_test_support.h"
 #include "ooxml/common/TaskState.h"
 #include "ooxml/package/ActiveX.h"
 #include "ooxml/package/ContentTypes.h"

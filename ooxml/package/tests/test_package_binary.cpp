@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PackageTestUtil.h"
+#include "package_test_support.h"
 #include "converter/compound/CompoundStorage.h"
 #include "editor_binary/BinaryFileWriter.h"
 #include "editor_binary/BinaryStreamReader.h"
