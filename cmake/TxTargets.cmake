@@ -32,8 +32,11 @@ function(tx_library NAME)
 endfunction()
 
 # tx_tests(NAME [OWN_MAIN] [DEPS targets...]) builds <folder>/tests/*.cpp into
-# NAME_tests. Tests find the shared corpus through the TX_CORPUS_DIR definition
-# and their own small fixtures through TX_TEST_DATA_DIR (<folder>/tests/data).
+# NAME_tests. DEPS names what the tests use besides NAME itself: only libraries
+# of NAME's own layer or below (tools/layers.txt), never the code above it.
+# Every test program links the shared helpers of tests/support (temporary
+# folders, files, the corpus); tests find their own small fixtures through
+# TX_TEST_DATA_DIR (<folder>/tests/data).
 # OWN_MAIN: the folder's tests have a main of their own (tests/main.cpp), which
 # makes the start-up registrations before running the tests.
 function(tx_tests NAME)
@@ -47,14 +50,13 @@ function(tx_tests NAME)
   endif()
   add_executable(${NAME}_tests ${_tsrcs})
   if(ARG_OWN_MAIN)
-    target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_DEPS} GTest::gtest GTest::gmock)
+    target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   else()
-    target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(${NAME}_tests PRIVATE ${NAME} ${ARG_DEPS} test_support
+      GTest::gtest GTest::gtest_main GTest::gmock)
   endif()
   target_compile_definitions(${NAME}_tests PRIVATE
-    TX_CORPUS_DIR="${TX_CORPUS_DIR}"
     TX_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     TX_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${NAME}_tests DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TX_CORPUS_DIR=${TX_CORPUS_DIR}")
+  gtest_discover_tests(${NAME}_tests DISCOVERY_TIMEOUT 60)
 endfunction()

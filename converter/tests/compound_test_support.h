@@ -1,26 +1,20 @@
 #pragma once
 // Helpers of the compound-file and checker tests: a byte-level builder of
-// small compound files (so that tests can damage any field on purpose), temp
-// folders, running an outside program, and walking the corpus.
+// small compound files (so that tests can damage any field on purpose). Temp
+// folders, files, the corpus and the outside programs come from tests/support.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
+#include "tests/support/Corpus.h"
+#include "tests/support/Files.h"
+#include "tests/support/Programs.h"
+#include "tests/support/TempFolder.h"
 
 namespace cfbtest
 {
@@ -195,149 +189,11 @@ namespace cfbtest
         return img;
     }
 
-    // A folder removed with its contents at the end of the test.
-    class TempDir
-    {
-    public:
-        TempDir()
-        {
-            const char* base = std::getenv("TMPDIR");
-            std::string tmpl = std::string(base && *base ? base : "/tmp") + "/cfbtest-XXXXXX";
-            std::vector<char> buf(tmpl.begin(), tmpl.end());
-            buf.push_back('\0');
-            if (::mkdtemp(buf.data())) m_path = buf.data();
-        }
-        ~TempDir()
-        {
-            std::error_code ec;
-            if (!m_path.empty()) fs::remove_all(m_path, ec);
-        }
-        const std::string& Path() const { return m_path; }
-        std::string File(const std::string& name) const { return m_path + "/" + name; }
-
-    private:
-        std::string m_path;
-    };
-
-    inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    inline void WriteFile(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    inline std::vector<uint8_t> ReadFile(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-
-    // Runs a program (no shell) and returns its standard output; exitCode gets
-    // the exit status, or -1 when it could not run or ended by a signal.
-    inline std::string RunProgram(const std::vector<std::string>& args, int* exitCode)
-    {
-        *exitCode = -1;
-        int pipefd[2];
-        if (::pipe(pipefd) != 0) return {};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
-        posix_spawn_file_actions_addclose(&actions, pipefd[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<char*> argv;
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipefd[1]);
-        std::string out;
-        if (rc == 0)
-        {
-            char buf[4096];
-            ssize_t n;
-            while ((n = ::read(pipefd[0], buf, sizeof(buf))) > 0)
-                out.append(buf, static_cast<size_t>(n));
-        }
-        ::close(pipefd[0]);
-        if (rc != 0) return {};
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
-        {
-        }
-        if (WIFEXITED(status)) *exitCode = WEXITSTATUS(status);
-        return out;
-    }
-
-    // One entry of gsf's listing: kind ("d" storage, "f" stream), size as
-    // printed, full name.
-    struct GsfEntry
-    {
-        std::string kind, size, name;
-    };
-
-    // Runs "gsf list path" (libgsf-bin, an independent reader); exitCode gets its
-    // status. gsf prints the file name, then one line per entry: kind, [date
-    // time,] size, full name.
-    inline std::vector<GsfEntry> GsfListEntries(const std::string& path, int* exitCode)
-    {
-        const std::string out = RunProgram({"gsf", "list", path}, exitCode);
-        std::vector<GsfEntry> entries;
-        std::istringstream lines(out);
-        std::string line;
-        std::getline(lines, line);  // the file name
-        while (std::getline(lines, line))
-        {
-            std::istringstream f(line);
-            GsfEntry e;
-            std::string time;
-            f >> e.kind >> e.size;
-            if (e.size.find('-') != std::string::npos) f >> time >> e.size;  // date and time come before the size
-            std::getline(f, e.name);
-            e.name.erase(0, e.name.find_first_not_of(' '));
-            entries.push_back(std::move(e));
-        }
-        return entries;
-    }
-
-    inline std::string CorpusDir()
-    {
-        const char* env = std::getenv("TX_CORPUS_DIR");
-        return env && *env ? env : TX_CORPUS_DIR;
-    }
-
     inline std::string LowerExtension(const fs::path& p)
     {
         std::string ext = p.extension().string();
         for (auto& c : ext)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return ext;
-    }
-
-    // Every regular file under the folder, sorted, for stable failure output.
-    inline std::vector<fs::path> FilesUnder(const std::string& dir)
-    {
-        std::vector<fs::path> files;
-        std::error_code ec;
-        for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-            if (it->is_regular_file()) files.push_back(it->path());
-        std::sort(files.begin(), files.end());
-        return files;
-    }
-
-    // Damaged or fuzzer-made files of the corpus, told by their names. (Files
-    // named after bug reports are ordinary documents and are not among them.)
-    inline bool LooksDamaged(const fs::path& p)
-    {
-        std::string name = p.filename().string();
-        for (auto& c : name)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (const char* mark : {"clusterfuzz", "fuzz", "crash", "corrupt", "damaged"})
-            if (name.find(mark) != std::string::npos) return true;
-        return false;
     }
 }  // namespace cfbtest

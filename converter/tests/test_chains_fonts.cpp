@@ -4,6 +4,7 @@
 #include "converter/chains/ChainSteps.h"
 #include "graphics/fonts/Fonts.h"
 #include "graphics/fonts/FontRecords.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,14 @@ namespace fs = std::filesystem;
 TEST(ChainsFonts, TaskFontFolderFillsTheCatalogue)
 {
     const fs::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    if (!fs::exists(font)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    ASSERT_TRUE(fs::exists(font)) << "fonts-dejavu-core is not installed (setup.sh installs it)";
 
-    const fs::path dir = fs::path(TX_BINARY_DIR) / "chains_fonts_fixture";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(font, dir / font.filename());
+    txtest::TempFolder dir("chains_fonts");
+    ASSERT_TRUE(dir.Valid());
+    fs::copy_file(font, dir.Native(font.filename().string()));
 
     NSConverter::CTaskParams params;
-    params.m_sFontDir = dir.wstring();
+    params.m_sFontDir = dir.Path();
 
     NSFonts::IApplicationFonts* fonts = NSFonts::NSApplication::Create();
     ASSERT_NE(fonts, nullptr);
@@ -33,5 +33,4 @@ TEST(ChainsFonts, TaskFontFolderFillsTheCatalogue)
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]->m_wsName, L"DejaVu Sans");
     fonts->Release();
-    fs::remove_all(dir);
 }

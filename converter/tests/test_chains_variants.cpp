@@ -15,19 +15,22 @@
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
 #include "platform/bedrock/OfficeUtils.h"
+#include "tests/support/Corpus.h"
+#include "tests/support/Packages.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 using namespace NSConverter;
-using chaintest::Corpus;
-using chaintest::HasEntry;
+using txtest::CorpusPath;
+using txtest::HasEntry;
 
 namespace
 {
     const std::wstring kVbaDefault =
         L"<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>";
 
-    class ChainsFolder : public chaintest::TempFolderTest
+    class ChainsFolder : public txtest::TempFolderTest
     {
     protected:
         void SetUp() override
@@ -63,7 +66,7 @@ namespace
 
     std::wstring EntryText(const std::wstring& zipPath, const std::wstring& entry)
     {
-        const std::string bytes = chaintest::EntryBytes(zipPath, entry);
+        const std::string bytes = txtest::EntryBytes(zipPath, entry);
         return NSFile::CUtf8Converter::GetUnicodeStringFromUTF8(reinterpret_cast<const unsigned char*>(bytes.data()),
                                                                 static_cast<long>(bytes.size()));
     }
@@ -225,9 +228,10 @@ TEST_F(ChainsFolder, FolderPackingRefusesATargetInsideTheFolder)
 
 TEST_F(ChainsFolder, SavePasswordWritesOnlyAnEncryptedTarget)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     // Two-path form: the password opens the source and protects the target.
     CTaskParams p;
-    p.m_sFileFrom = Corpus("poi/dotx/60316.dotx");
+    p.m_sFileFrom = CorpusPath("poi/dotx/60316.dotx");
     p.m_sFileTo = Path(L"out.docx");
     p.m_sPassword = L"secret";
     p.m_sSavePassword = L"secret";
@@ -237,7 +241,7 @@ TEST_F(ChainsFolder, SavePasswordWritesOnlyAnEncryptedTarget)
 
     // Family chains encrypt whenever the save password is present.
     CTaskParams q;
-    q.m_sFileFrom = Corpus("poi/dotx/60316.dotx");
+    q.m_sFileFrom = CorpusPath("poi/dotx/60316.dotx");
     q.m_sFileTo = Path(L"out2.docx");
     q.m_nFormatFrom = 76;
     q.m_nFormatTo = 65;
@@ -251,6 +255,7 @@ TEST_F(ChainsFolder, SavePasswordWritesOnlyAnEncryptedTarget)
 // format codes (parameters form through the family chains).
 TEST_F(ChainsFolder, VariantConversionsOfCorpusPackages)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     struct Case
     {
         const char* source;
@@ -279,7 +284,7 @@ TEST_F(ChainsFolder, VariantConversionsOfCorpusPackages)
     for (const Case& c : cases)
     {
         CTaskParams p;
-        p.m_sFileFrom = Corpus(c.source);
+        p.m_sFileFrom = CorpusPath(c.source);
         p.m_sFileTo = Path(c.targetName);
         if (c.formatTo)
         {
@@ -301,9 +306,10 @@ TEST_F(ChainsFolder, VariantConversionsOfCorpusPackages)
 
 TEST_F(ChainsFolder, PotxToPptxMadeFromACorpusPresentation)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     // No template in the corpus: make one from a presentation.
     COfficeUtils zip;
-    ASSERT_EQ(zip.ExtractToDirectory(Corpus("pandoc/pptx/output.pptx"), Path(L"pkg")), 0);
+    ASSERT_EQ(zip.ExtractToDirectory(CorpusPath("pandoc/pptx/output.pptx"), Path(L"pkg")), 0);
     const std::wstring types = Read(L"pkg/[Content_Types].xml");
     ASSERT_NE(types.find(NSContentTypes::kPptx), std::wstring::npos);
     Save(L"pkg/[Content_Types].xml", ReplaceAllText(types, NSContentTypes::kPptx, NSContentTypes::kPotx));
@@ -320,10 +326,11 @@ TEST_F(ChainsFolder, PotxToPptxMadeFromACorpusPresentation)
 
 TEST_F(ChainsFolder, ParametersFileNamingBothFormats)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     const std::wstring params = Path(L"params.xml");
     Save(L"params.xml", L"<?xml version=\"1.0\" encoding=\"utf-8\"?><TaskQueueDataConvert>"
                         L"<m_sFileFrom>" +
-                            Corpus("poi/dotx/60316.dotx") +
+                            CorpusPath("poi/dotx/60316.dotx") +
                             L"</m_sFileFrom>"
                             L"<m_sFileTo>" +
                             Path(L"out.docx") +
@@ -333,7 +340,7 @@ TEST_F(ChainsFolder, ParametersFileNamingBothFormats)
     EXPECT_NE(EntryText(Path(L"out.docx"), L"[Content_Types].xml").find(NSContentTypes::kDocx), std::wstring::npos);
 
     // The override names another source and target: a DOCM to DOCX.
-    const std::wstring overrideXml = L"<r><m_sFileFrom>" + Corpus("poi/docm/45690.docm") +
+    const std::wstring overrideXml = L"<r><m_sFileFrom>" + CorpusPath("poi/docm/45690.docm") +
                                      L"</m_sFileFrom><m_sFileTo>" + Path(L"out2.docx") +
                                      L"</m_sFileTo><m_nFormatFrom>75</m_nFormatFrom></r>";
     EXPECT_EQ(RunParamsFile(params, &overrideXml), RESULT_OK);

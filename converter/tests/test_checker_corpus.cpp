@@ -12,6 +12,7 @@
 #include <set>
 
 using namespace cfbtest;
+using namespace txtest;
 using namespace NSFileFormats;
 
 namespace
@@ -61,6 +62,7 @@ namespace
 
 TEST(CheckerCorpus, EveryFileIsRecognisedAsItsRealFormat)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     const std::string root = CorpusDir();
     const auto files = FilesUnder(root);
     ASSERT_GT(files.size(), 1000u);

@@ -13,6 +13,7 @@
 #include <random>
 
 using namespace cfbtest;
+using namespace txtest;
 using namespace NSFileFormats;
 
 namespace
@@ -49,11 +50,11 @@ namespace
     }
 
     // A ZIP archive with the given entries.
-    void MakeZip(const TempDir& dir, const std::string& zipPath,
+    void MakeZip(const TempFolder& dir, const std::string& zipPath,
                  const std::vector<std::pair<std::string, std::string>>& entries)
     {
         static int counter = 0;
-        const std::string folder = dir.File("zipsrc" + std::to_string(++counter));
+        const std::string folder = dir.Native("zipsrc" + std::to_string(++counter));
         for (const auto& [name, data] : entries)
         {
             const fs::path p = fs::path(folder) / name;
@@ -78,7 +79,7 @@ namespace
 
 TEST(CheckerDetect, CompoundFiles)
 {
-    TempDir dir;
+    TempFolder dir;
     struct Case
     {
         const char* what;
@@ -126,7 +127,7 @@ TEST(CheckerDetect, CompoundFiles)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const std::string path = dir.File("file.txt");
+        const std::string path = dir.Native("file.txt");
         MakeCompound(path, c.streams);
         const Detected d = Detect(path);
         EXPECT_TRUE(d.ok);
@@ -137,8 +138,8 @@ TEST(CheckerDetect, CompoundFiles)
 
 TEST(CheckerDetect, EncryptedContainerCarriesItsDocumentId)
 {
-    TempDir dir;
-    const std::string path = dir.File("secret.docx");
+    TempFolder dir;
+    const std::string path = dir.Native("secret.docx");
     MakeCompound(path, {{L"EncryptionInfo", "info"}, {L"EncryptedPackage", "pkg"}, {L"DocumentID", "id-\xC3\xA9-42"}});
     const Detected d = Detect(path);
     EXPECT_EQ(d.type, FORMAT_OTHER_MS_OFFCRYPTO);
@@ -147,7 +148,7 @@ TEST(CheckerDetect, EncryptedContainerCarriesItsDocumentId)
 
 TEST(CheckerDetect, OfficeOpenXmlPackagesByContentType)
 {
-    TempDir dir;
+    TempFolder dir;
     struct Case
     {
         std::string type;
@@ -175,14 +176,14 @@ TEST(CheckerDetect, OfficeOpenXmlPackagesByContentType)
     {
         SCOPED_TRACE(c.type);
         // the name says something else: content wins
-        const std::string path = dir.File("package.xlsx");
+        const std::string path = dir.Native("package.xlsx");
         MakeZip(dir, path, {{"[Content_Types].xml", ContentTypes(c.type)}, {"main.xml", "<x/>"}});
         const Detected d = Detect(path);
         EXPECT_EQ(d.type, c.code);
         EXPECT_EQ(d.macros, c.macros);
     }
     // the table order decides between several main types, not their position
-    const std::string both = dir.File("both.docx");
+    const std::string both = dir.Native("both.docx");
     MakeZip(dir, both,
             {{"[Content_Types].xml",
               ContentTypes("application/vnd.ms-excel.sheet.macroEnabled.main+xml") +
@@ -190,7 +191,7 @@ TEST(CheckerDetect, OfficeOpenXmlPackagesByContentType)
     EXPECT_EQ(Detect(both).type, 65);
     EXPECT_FALSE(Detect(both).macros);
     // a content-types part found only case-insensitively
-    const std::string lower = dir.File("lower.docx");
+    const std::string lower = dir.Native("lower.docx");
     MakeZip(dir, lower,
             {{"[content_types].xml",
               ContentTypes("application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml")}});
@@ -199,7 +200,7 @@ TEST(CheckerDetect, OfficeOpenXmlPackagesByContentType)
 
 TEST(CheckerDetect, OpenDocumentAndEpub)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::pair<const char*, int> mimes[] = {
         {"application/vnd.oasis.opendocument.text", 67},
         {"application/vnd.oasis.opendocument.text-template", 79},
@@ -212,12 +213,12 @@ TEST(CheckerDetect, OpenDocumentAndEpub)
     for (const auto& [mime, code] : mimes)
     {
         SCOPED_TRACE(mime);
-        const std::string path = dir.File("doc.zip");
+        const std::string path = dir.Native("doc.zip");
         MakeZip(dir, path, {{"mimetype", mime}, {"content.xml", "<x/>"}});
         EXPECT_EQ(Detect(path).type, code);
     }
     // Without "mimetype" the media type that occurs first in the manifest wins.
-    const std::string manifest = dir.File("nomime.odt");
+    const std::string manifest = dir.Native("nomime.odt");
     MakeZip(dir, manifest,
             {{"META-INF/manifest.xml",
               "<manifest:manifest><manifest:file-entry manifest:media-type=\"application/vnd.oasis.opendocument."
@@ -231,15 +232,15 @@ TEST(CheckerDetect, OpenDocumentAndEpub)
 
 TEST(CheckerDetect, PackedEditorDocumentsAndXps)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::pair<const char*, int> sigs[] = {{"DOCY;v10;0;", 4097}, {"XLSY;v2;5;", 4098}, {"PPTY;v1;", 4099}};
     for (const auto& [sig, code] : sigs)
     {
-        const std::string path = dir.File("packed.zip");
+        const std::string path = dir.Native("packed.zip");
         MakeZip(dir, path, {{"Editor.bin", std::string(sig) + std::string(100000, 'A')}, {"media/x.png", "png"}});
         EXPECT_EQ(Detect(path).type, code) << sig;
     }
-    const std::string other = dir.File("other.gridry");
+    const std::string other = dir.Native("other.gridry");
     MakeZip(dir, other, {{"Editor.bin", "ABCD"}});
     EXPECT_EQ(Detect(other).type, FORMAT_DOCUMENT_TXT);
 
@@ -247,23 +248,23 @@ TEST(CheckerDetect, PackedEditorDocumentsAndXps)
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
         "Type=\"http://schemas.microsoft.com/xps/2005/06/fixedrepresentation\" Target=\"/FixedDocSeq.fdseq\" "
         "Id=\"R0\"/></Relationships>";
-    const std::string xps = dir.File("doc.xps");
+    const std::string xps = dir.Native("doc.xps");
     MakeZip(dir, xps, {{"_rels/.rels", rels}, {"FixedDocSeq.fdseq", "<x/>"}});
     EXPECT_EQ(Detect(xps).type, FORMAT_FIXED_XPS);
     // relationships stored in pieces
-    const std::string pieces = dir.File("pieces.bin");
+    const std::string pieces = dir.Native("pieces.bin");
     MakeZip(dir, pieces,
             {{"_rels/.rels/[0].piece", rels.substr(0, 200)}, {"_rels/.rels/[1].last.piece", rels.substr(200)}});
     EXPECT_EQ(Detect(pieces).type, FORMAT_FIXED_XPS);
     // a ZIP that is none of these: by extension
-    const std::string plain = dir.File("plain.zip");
+    const std::string plain = dir.Native("plain.zip");
     MakeZip(dir, plain, {{"a.txt", "a"}});
     EXPECT_EQ(Detect(plain).type, FORMAT_DOCUMENT_TXT);
 }
 
 TEST(CheckerDetect, HeadBytes)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string odfRoot =
         "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" office:mimetype=\"";
     struct Case
@@ -317,7 +318,7 @@ TEST(CheckerDetect, HeadBytes)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const std::string path = dir.File(c.name);
+        const std::string path = dir.Native(c.name);
         WriteFile(path, c.content);
         const Detected d = Detect(path);
         EXPECT_TRUE(d.ok);
@@ -330,44 +331,45 @@ TEST(CheckerDetect, HeadBytes)
 
 TEST(CheckerDetect, HtmlNeedsItsClosingTagNearTheEnd)
 {
-    TempDir dir;
+    TempFolder dir;
     std::string body = "<html><body>" + std::string(10000 - 12, 'x');
     for (const char* name : {"page.html", "page.txt"})
     {
-        WriteFile(dir.File(name), body);
-        EXPECT_EQ(Detect(dir.File(name)).type,
+        WriteFile(dir.Native(name), body);
+        EXPECT_EQ(Detect(dir.Native(name)).type,
                   std::string(name) == "page.html" ? FORMAT_DOCUMENT_HTML : FORMAT_DOCUMENT_TXT)
             << name;
     }
     // a closing tag in the last 4096 bytes makes it HTML by content
     std::string closed = body + "</HTML>\n";
-    WriteFile(dir.File("closed.txt"), closed);
-    EXPECT_EQ(Detect(dir.File("closed.txt")).type, FORMAT_DOCUMENT_HTML);
+    WriteFile(dir.Native("closed.txt"), closed);
+    EXPECT_EQ(Detect(dir.Native("closed.txt")).type, FORMAT_DOCUMENT_HTML);
     // a closing tag only at the start of a long file does not
     std::string early = "<html></html>" + std::string(9000, 'y');
-    WriteFile(dir.File("early.txt"), early);
-    EXPECT_EQ(Detect(dir.File("early.txt")).type, FORMAT_DOCUMENT_TXT);
+    WriteFile(dir.Native("early.txt"), early);
+    EXPECT_EQ(Detect(dir.Native("early.txt")).type, FORMAT_DOCUMENT_TXT);
 }
 
 TEST(CheckerDetect, UnreadableFiles)
 {
-    TempDir dir;
+    TempFolder dir;
     CDocumentFormatChecker missing;
-    EXPECT_FALSE(missing.DetectFormat(W(dir.File("missing.docx"))));
+    EXPECT_FALSE(missing.DetectFormat(W(dir.Native("missing.docx"))));
     EXPECT_EQ(missing.nFileType, 0);
     CDocumentFormatChecker folder;
-    EXPECT_FALSE(folder.DetectFormat(W(dir.Path())));
+    EXPECT_FALSE(folder.DetectFormat(W(dir.Native())));
     EXPECT_EQ(folder.nFileType, 0);
     // doubled separators are normalised before opening
-    WriteFile(dir.File("x.rtf"), "{\\rtf1}");
-    EXPECT_EQ(Detect(dir.Path() + "//x.rtf").type, FORMAT_DOCUMENT_RTF);
+    WriteFile(dir.Native("x.rtf"), "{\\rtf1}");
+    EXPECT_EQ(Detect(dir.Native() + "//x.rtf").type, FORMAT_DOCUMENT_RTF);
 }
 
 // Damaged copies of real files of every kind: the checker always ends with an
 // answer (the files exist, so the extension stage at least recognises them).
 TEST(CheckerDetect, DamagedFilesAlwaysGetAnAnswer)
 {
-    TempDir dir;
+    TX_SKIP_WITHOUT_CORPUS();
+    TempFolder dir;
     const std::vector<std::string> sources = {"poi/doc/Bug50936_3.doc",
                                               "poi/xls/SquareMacro.xls",
                                               "poi/ppt/bug56240.ppt",
@@ -380,7 +382,7 @@ TEST(CheckerDetect, DamagedFilesAlwaysGetAnAnswer)
     for (const auto& rel : sources)
     {
         const std::string source = CorpusDir() + "/" + rel;
-        const std::vector<uint8_t> original = ReadFile(source);
+        const std::vector<uint8_t> original = ReadBytes(source);
         ASSERT_FALSE(original.empty()) << rel;
         for (int round = 0; round < 150; ++round)
         {
@@ -395,7 +397,7 @@ TEST(CheckerDetect, DamagedFilesAlwaysGetAnAnswer)
                 bytes[at] = static_cast<uint8_t>(rng());
             }
             if (rng() % 8 == 0) bytes.resize(rng() % bytes.size());
-            const std::string path = dir.File("damaged" + fs::path(rel).extension().string());
+            const std::string path = dir.Native("damaged" + fs::path(rel).extension().string());
             WriteFile(path, bytes);
             const Detected d = Detect(path);
             EXPECT_TRUE(d.ok) << rel << " round " << round;

@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 
 using namespace cfbtest;
+using namespace txtest;
 
 namespace
 {
@@ -29,10 +30,10 @@ namespace
         return s;
     }
 
-    std::unique_ptr<CompoundStorage> OpenBytes(const TempDir& dir, const std::vector<uint8_t>& bytes,
+    std::unique_ptr<CompoundStorage> OpenBytes(const TempFolder& dir, const std::vector<uint8_t>& bytes,
                                                const std::string& name = "t.cfb")
     {
-        const std::string path = dir.File(name);
+        const std::string path = dir.Native(name);
         WriteFile(path, bytes);
         auto storage = OpenCompoundStorage(W(path));
         (void)storage->Open(false, false);  // the tests ask the storage whether it opened
@@ -89,6 +90,7 @@ const std::map<std::string, std::string> kNotCompound = {
 
 TEST(CompoundCorpus, OpensEveryLegacyOfficeFileAndListsItsMainStream)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     size_t opened = 0, damaged = 0;
     const auto start = std::chrono::steady_clock::now();
     for (const auto& file : FilesUnder(CorpusDir() + "/poi"))
@@ -151,9 +153,9 @@ TEST(CompoundCorpus, OpensEveryLegacyOfficeFileAndListsItsMainStream)
 // The listing and the stream sizes agree with an independent reader.
 TEST(CompoundCorpus, ListingAgreesWithGsf)
 {
+    TX_SKIP_WITHOUT_CORPUS();
+    ASSERT_TRUE(ExpectGsfInstalled());
     int code = -1;
-    RunProgram({"gsf", "--version"}, &code);
-    if (code != 0) GTEST_SKIP() << "gsf (libgsf-bin) is not installed";
     const std::vector<std::string> samples = {
         "poi/xls/SquareMacro.xls",
         "poi/doc/Bug50936_3.doc",
@@ -183,15 +185,15 @@ TEST(CompoundCorpus, ListingAgreesWithGsf)
             ASSERT_EQ(plain.size(), prefixed.size());
             for (size_t i = 0; i < plain.size(); ++i)
             {
-                const std::wstring childLookup = (lookup == L"/" ? L"" : lookup + L"/") + plain[i];
-                const std::wstring childShown = (shown.empty() ? L"" : shown + L"/") + prefixed[i];
-                if (storage->IsDirectory(childLookup))
-                {
-                    ours[U8(childShown)] = "0";
-                    todo.push_back({childLookup, childShown});
-                }
-                else
-                    ours[U8(childShown)] = std::to_string(OpenStorageStream(storage.get(), childLookup)->Size());
+                std::wstring childLookup = lookup == L"/" ? std::wstring() : lookup + L"/";
+                childLookup += plain[i];
+                std::wstring childShown = shown.empty() ? std::wstring() : shown + L"/";
+                childShown += prefixed[i];
+                const bool isStorage = storage->IsDirectory(childLookup);
+                // storages are listed with size 0
+                const uint64_t size = isStorage ? 0 : OpenStorageStream(storage.get(), childLookup)->Size();
+                ours.emplace(U8(childShown), std::to_string(size));
+                if (isStorage) todo.push_back({childLookup, childShown});
             }
         }
         if (rel == "poi/xls/61300.xls")
@@ -234,7 +236,7 @@ TEST(CompoundReader, HeaderFieldsAreChecked)
         {"directory chain starts past the FAT", 48, 4, 5000, CompoundStorage::kResultInvalid},
         {"signature", 0, 4, 0x12345678, CompoundStorage::kResultNotCompound},
     };
-    TempDir dir;
+    TempFolder dir;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -255,20 +257,21 @@ TEST(CompoundReader, HeaderFieldsAreChecked)
 
 TEST(CompoundReader, FilesThatAreNoCompoundFiles)
 {
-    TempDir dir;
-    auto missing = OpenCompoundStorage(W(dir.File("missing.doc")));
+    TempFolder dir;
+    auto missing = OpenCompoundStorage(W(dir.Native("missing.doc")));
     EXPECT_FALSE(missing->Open(false, false));
     EXPECT_EQ(missing->GetResult(), CompoundStorage::kResultCannotOpen);
 
-    auto folder = OpenCompoundStorage(W(dir.Path()));
+    auto folder = OpenCompoundStorage(W(dir.Native()));
     EXPECT_FALSE(folder->Open(false, false));
     EXPECT_EQ(folder->GetResult(), CompoundStorage::kResultCannotOpen);
 
     EXPECT_EQ(OpenBytes(dir, {})->GetResult(), CompoundStorage::kResultNotCompound);
     EXPECT_EQ(OpenBytes(dir, {0xD0, 0xCF, 0x11})->GetResult(), CompoundStorage::kResultNotCompound);
     // the signature followed by less than a header
-    std::vector<uint8_t> shortHeader = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-    shortHeader.resize(300, 0);
+    const uint8_t signature[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    std::vector<uint8_t> shortHeader(300, 0);
+    std::copy(std::begin(signature), std::end(signature), shortHeader.begin());
     EXPECT_EQ(OpenBytes(dir, shortHeader)->GetResult(), CompoundStorage::kResultInvalid);
     // a reopened storage keeps the outcome of the last Open only
     auto storage = OpenBytes(dir, BuildRaw({{u"A", "x"}}).bytes, "ok.cfb");
@@ -282,7 +285,7 @@ TEST(CompoundReader, FilesThatAreNoCompoundFiles)
 TEST(CompoundReader, DifatCountRulesAroundTheHeaderLimit)
 {
     // 108 FAT sectors with a DIFAT sector is invalid; 109 with one is read.
-    TempDir dir;
+    TempFolder dir;
     for (uint32_t fatCount : {108u, 109u})
     {
         RawImage img = BuildRaw({{u"Data", Pattern(100)}});
@@ -301,7 +304,7 @@ TEST(CompoundReader, DifatCountRulesAroundTheHeaderLimit)
 
 TEST(CompoundReader, ReadsFilesWith4096ByteSectors)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string small = Pattern(3000, 2), large = Pattern(20000, 3);
     RawImage img = BuildRaw({{u"Small", small}, {u"Large", large}, {u"Empty", ""}}, 12);
     auto storage = OpenBytes(dir, img.bytes);
@@ -316,7 +319,7 @@ TEST(CompoundReader, ReadsFilesWith4096ByteSectors)
 
 TEST(CompoundReader, NamesWithControlCharacterPrefix)
 {
-    TempDir dir;
+    TempFolder dir;
     auto storage = OpenBytes(dir, BuildRaw({{u"\x05SummaryInformation", "si"}, {u"WordDocument", "wd"}}).bytes);
     ASSERT_TRUE(storage->IsOpen());
     EXPECT_EQ(ReadAll(storage.get(), L"SummaryInformation"), "si");
@@ -331,7 +334,7 @@ TEST(CompoundReader, NamesWithControlCharacterPrefix)
 
 TEST(CompoundReader, LookupRules)
 {
-    TempDir dir;
+    TempFolder dir;
     auto storage = OpenBytes(dir, BuildRaw({{u"WordDocument", "wd"}, {u"1Table", "t"}}).bytes);
     ASSERT_TRUE(storage->IsOpen());
     struct
@@ -375,7 +378,7 @@ TEST(CompoundReader, FindsStreamsInTreesOrderedByAnotherRule)
     // Our name order puts "C" (0x43) before "b" (0x62); a writer that orders
     // names case-insensitively puts "b" first. The tree search misses "C" in
     // such a tree; the in-order walk finds it.
-    TempDir dir;
+    TempFolder dir;
     RawImage img = BuildRaw({{u"C", "upper"}, {u"b", "lower"}});  // entry 1 "C", entry 2 "b"
     Put32(img.bytes, img.EntryOffset(0) + 76, 2);
     Put32(img.bytes, img.EntryOffset(2) + 72, 1);
@@ -392,7 +395,7 @@ TEST(CompoundReader, FindsStreamsInTreesOrderedByAnotherRule)
 
 TEST(CompoundReader, ReadsAcrossTheMiniStreamCutoff)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string s4095 = Pattern(4095, 4), s4096 = Pattern(4096, 5), s4050 = Pattern(4050, 6);
     RawImage img = BuildRaw({{u"Mini", s4095}, {u"Regular", s4096}, {u"S4050", s4050}});
     // The mini stream and the regular sectors hold different bytes for each
@@ -422,7 +425,7 @@ TEST(CompoundReader, ReadsAcrossTheMiniStreamCutoff)
 
 TEST(CompoundDamaged, BrokenStructuresEndWithAnErrorOrAShortRead)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string big = Pattern(6000, 7);
     const RawImage base = BuildRaw({{u"Big", big}, {u"Small", "small data"}, {u"Third", "3"}});
     const uint32_t bigStart = base.streamStart[0];  // sorted: Big, Small, Third
@@ -497,7 +500,7 @@ TEST(CompoundDamaged, BrokenStructuresEndWithAnErrorOrAShortRead)
 
 TEST(CompoundDamaged, DifatChainLoopIsAnError)
 {
-    TempDir dir;
+    TempFolder dir;
     RawImage img = BuildRaw({{u"Data", "x"}});
     const uint32_t difat = static_cast<uint32_t>(img.bytes.size() / 512 - 1);
     img.bytes.resize(img.bytes.size() + 420 * 512, 0xFF);
@@ -576,7 +579,7 @@ TEST(CompoundDamaged, MiniFatChainPastTheFileEndAllocatesNothing)
     for (uint32_t i = 2; i < ss / 128; ++i)
         entry(i, u"", 0, kNone, 0, 0);
 
-    TempDir dir;
+    TempFolder dir;
     struct rusage before
     {
     };
@@ -598,7 +601,8 @@ TEST(CompoundDamaged, MiniFatChainPastTheFileEndAllocatesNothing)
 // runs this too).
 TEST(CompoundDamaged, RandomlyDamagedCorpusFilesNeverCrash)
 {
-    TempDir dir;
+    TX_SKIP_WITHOUT_CORPUS();
+    TempFolder dir;
     const std::vector<std::string> sources = {"poi/xls/SquareMacro.xls", "poi/doc/Bug50936_3.doc",
                                               "poi/ppt/bug56240.ppt", "crypto/inputs/plain.xls"};
     std::mt19937 rng(12345);
@@ -606,7 +610,7 @@ TEST(CompoundDamaged, RandomlyDamagedCorpusFilesNeverCrash)
     size_t openedCount = 0, rounds = 0;
     for (const auto& rel : sources)
     {
-        const std::vector<uint8_t> original = ReadFile(CorpusDir() + "/" + rel);
+        const std::vector<uint8_t> original = ReadBytes(CorpusDir() + "/" + rel);
         ASSERT_GT(original.size(), 1024u) << rel;
         // the bytes a reader relies on: the header, the FAT and the directory
         auto storage = OpenCompoundStorage(W(CorpusDir() + "/" + rel));

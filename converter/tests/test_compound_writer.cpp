@@ -4,7 +4,7 @@
 #include "converter/compound/CompoundStorage.h"
 #include "converter/tests/compound_test_support.h"
 #include "platform/bedrock/Unicode.h"
-#include "platform/bedrock/tests/limited_writes.h"
+#include "tests/support/LimitedWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <set>
 
 using namespace cfbtest;
+using namespace txtest;
 
 namespace
 {
@@ -80,7 +81,7 @@ namespace
     struct RawView
     {
         std::vector<uint8_t> b;
-        explicit RawView(const std::string& path) : b(ReadFile(path)) {}
+        explicit RawView(const std::string& path) : b(ReadBytes(path)) {}
         uint32_t H(size_t off) const { return Get32(b, off); }
         uint16_t H16(size_t off) const { return static_cast<uint16_t>(b[off] | (b[off + 1] << 8)); }
         size_t Sector(uint32_t s) const { return (static_cast<size_t>(s) + 1) * 512; }
@@ -115,13 +116,6 @@ namespace
             return n;
         }
     };
-
-    bool HaveGsf()
-    {
-        int code = -1;
-        RunProgram({"gsf", "--version"}, &code);
-        return code == 0;
-    }
 
     // gsf's listing: full name (storages end with "/") -> size.
     std::map<std::string, uint64_t> GsfList(const std::string& path)
@@ -164,8 +158,8 @@ namespace
 
 TEST(CompoundWriter, NewFileWithOneSmallStreamHasTheDocumentedLayout)
 {
-    TempDir dir;
-    const std::string path = dir.File("one.cfb");
+    TempFolder dir;
+    const std::string path = dir.Native("one.cfb");
     const std::string data = "0123456789abcdefghij";
     WriteStorage(path, {{L"Small", data}});
     RawView v(path);
@@ -216,8 +210,8 @@ TEST(CompoundWriter, NewFileWithOneSmallStreamHasTheDocumentedLayout)
 
 TEST(CompoundWriter, FifthEntryExtendsTheDirectoryChain)
 {
-    TempDir dir;
-    const std::string path = dir.File("five.cfb");
+    TempFolder dir;
+    const std::string path = dir.Native("five.cfb");
     WriteStorage(path, {{L"A", "a"}, {L"B", "b"}, {L"C", "c"}});
     EXPECT_EQ(RawView(path).Fat(1), kEnd);  // four entries fit into sector 1
     WriteStorage(path, {{L"A", "a"}, {L"B", "b"}, {L"C", "c"}, {L"D", "d"}});
@@ -233,8 +227,8 @@ TEST(CompoundWriter, FifthEntryExtendsTheDirectoryChain)
 
 TEST(CompoundWriter, CreatingAPathCreatesTheStoragesOnTheWay)
 {
-    TempDir dir;
-    const std::string path = dir.File("nested.cfb");
+    TempFolder dir;
+    const std::string path = dir.Native("nested.cfb");
     auto storage = OpenCompoundStorage(W(path));
     ASSERT_TRUE(storage->Open(true, true));
     auto c = OpenStorageStream(storage.get(), L"a/b/c", true, 7);
@@ -257,7 +251,7 @@ TEST(CompoundWriter, CreatingAPathCreatesTheStoragesOnTheWay)
     EXPECT_EQ(storage->Entries(L"/"), std::vector<std::wstring>{L"a"});
     EXPECT_EQ(storage->Entries(L"a"), std::vector<std::wstring>{L"b"});
     EXPECT_EQ(ReadAll(storage.get(), L"a/b/c"), "1234567");
-    if (HaveGsf())
+    if (ExpectGsfInstalled())
     {
         EXPECT_EQ(GsfCat(path, "a/b/c"), "1234567");
     }
@@ -265,8 +259,8 @@ TEST(CompoundWriter, CreatingAPathCreatesTheStoragesOnTheWay)
 
 TEST(CompoundWriter, StreamsLiveOnTheirSideOfTheCutoff)
 {
-    TempDir dir;
-    const std::string path = dir.File("cutoff.cfb");
+    TempFolder dir;
+    const std::string path = dir.Native("cutoff.cfb");
     const std::string big = Pattern(5000, 1), grown = Pattern(4200, 2);
     {
         auto storage = OpenCompoundStorage(W(path));
@@ -296,7 +290,7 @@ TEST(CompoundWriter, StreamsLiveOnTheirSideOfTheCutoff)
     ASSERT_TRUE(storage->Open(false, false));
     EXPECT_TRUE(SameBytes(ReadAll(storage.get(), L"OneCall"), big));
     EXPECT_TRUE(SameBytes(ReadAll(storage.get(), L"Grows"), grown));
-    if (HaveGsf())
+    if (ExpectGsfInstalled())
     {
         EXPECT_TRUE(SameBytes(GsfCat(path, "OneCall"), big));
         EXPECT_TRUE(SameBytes(GsfCat(path, "Grows"), grown));
@@ -305,8 +299,8 @@ TEST(CompoundWriter, StreamsLiveOnTheirSideOfTheCutoff)
 
 TEST(CompoundWriter, LongNamesKeepTheir31FirstUnits)
 {
-    TempDir dir;
-    const std::string path = dir.File("names.cfb");
+    TempFolder dir;
+    const std::string path = dir.Native("names.cfb");
     const std::wstring longName = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";  // 40 characters
     const std::wstring prefixed = std::wstring(1, wchar_t(5)) + L"SummaryInformation";
     WriteStorage(path, {{longName, "long"}, {prefixed, "si"}, {L"\u00e9t\u00e9 \u4e2d", "unicode"}});
@@ -323,8 +317,8 @@ TEST(CompoundWriter, LongNamesKeepTheir31FirstUnits)
 
 TEST(CompoundWriter, OpeningALongNameTwiceFindsTheSameStream)
 {
-    TempDir dir;
-    auto storage = OpenCompoundStorage(W(dir.File("twice.cfb")));
+    TempFolder dir;
+    auto storage = OpenCompoundStorage(W(dir.Native("twice.cfb")));
     ASSERT_TRUE(storage->Open(true, true));
     const std::wstring name(40, L'N');
     auto first = OpenStorageStream(storage.get(), name, true, 3);
@@ -336,8 +330,8 @@ TEST(CompoundWriter, OpeningALongNameTwiceFindsTheSameStream)
 
 TEST(CompoundWriter, RootEntryRecordsTheMiniStream)
 {
-    TempDir dir;
-    const std::string path = dir.File("mini.cfb");
+    TempFolder dir;
+    const std::string path = dir.Native("mini.cfb");
     std::vector<std::pair<std::wstring, std::string>> streams;
     for (int i = 0; i < 10; ++i)
         streams.push_back({L"S" + std::to_wstring(i), Pattern(300 + i * 50, i)});  // 5250 bytes of mini stream
@@ -359,10 +353,10 @@ TEST(CompoundWriter, RootEntryRecordsTheMiniStream)
 
 TEST(CompoundWriter, FatAndDifatGrowAsTheFileGrows)
 {
-    TempDir dir;
+    TempFolder dir;
     // Sector 128 needs a second FAT sector.
     {
-        const std::string path = dir.File("fat2.cfb");
+        const std::string path = dir.Native("fat2.cfb");
         WriteStorage(path, {{L"Big", Pattern(125 * 512, 3)}}, 512 * 7);
         RawView v(path);
         EXPECT_EQ(v.H(44), 2u);
@@ -374,7 +368,7 @@ TEST(CompoundWriter, FatAndDifatGrowAsTheFileGrows)
     }
     // The 110th FAT sector goes into the first DIFAT sector, the 237th starts
     // a second one: a file of about 31 500 sectors.
-    const std::string path = dir.File("difat.cfb");
+    const std::string path = dir.Native("difat.cfb");
     const std::string big = Pattern(31200 * 512, 4);
     WriteStorage(path, {{L"Huge", big}, {L"After", "tail"}}, 1 << 20);
     RawView v(path);
@@ -396,7 +390,7 @@ TEST(CompoundWriter, FatAndDifatGrowAsTheFileGrows)
     ASSERT_TRUE(storage->Open(false, false));
     EXPECT_TRUE(SameBytes(ReadAll(storage.get(), L"Huge"), big));
     EXPECT_EQ(ReadAll(storage.get(), L"After"), "tail");
-    if (HaveGsf())
+    if (ExpectGsfInstalled())
     {
         const auto listed = GsfList(path);
         EXPECT_EQ(listed.at("Huge"), big.size());
@@ -408,7 +402,7 @@ TEST(CompoundWriter, FatAndDifatGrowAsTheFileGrows)
 // our reader and gsf both read back what was written.
 TEST(CompoundWriter, RoundTripAgreesWithOurReaderAndGsf)
 {
-    TempDir dir;
+    TempFolder dir;
     std::vector<std::pair<std::wstring, std::string>> streams;
     const size_t sizes[] = {0, 1, 63, 64, 65, 511, 512, 4095, 4096, 4097, 10000, 70000};
     unsigned seed = 10;
@@ -426,9 +420,9 @@ TEST(CompoundWriter, RoundTripAgreesWithOurReaderAndGsf)
     for (bool flushEach : {true, false})
     {
         SCOPED_TRACE(flushEach ? "flush after each stream" : "one flush at the end");
-        const std::string path = dir.File(flushEach ? "each.cfb" : "end.cfb");
+        const std::string path = dir.Native(flushEach ? "each.cfb" : "end.cfb");
         WriteStorage(path, streams, 333, flushEach);
-        ASSERT_EQ(ReadFile(path).size() % 512, 0u);
+        ASSERT_EQ(ReadBytes(path).size() % 512, 0u);
 
         auto storage = OpenCompoundStorage(W(path));
         ASSERT_TRUE(storage->Open(false, false));
@@ -444,7 +438,7 @@ TEST(CompoundWriter, RoundTripAgreesWithOurReaderAndGsf)
                 expected[U8(lookup.substr(0, slash)) + "/"] = 0;
         }
         EXPECT_EQ(ours, expected);
-        if (!HaveGsf()) continue;
+        if (!ExpectGsfInstalled()) continue;
         std::map<std::string, uint64_t> theirs = GsfList(path);
         // gsf shows the stored name, control character included
         std::map<std::string, uint64_t> oursStored;
@@ -463,10 +457,10 @@ TEST(CompoundWriter, RoundTripAgreesWithOurReaderAndGsf)
 
 TEST(CompoundWriter, NothingIsWrittenWithoutAWritableStorage)
 {
-    TempDir dir;
-    const std::string path = dir.File("ro.cfb");
+    TempFolder dir;
+    const std::string path = dir.Native("ro.cfb");
     WriteStorage(path, {{L"Data", "original"}});
-    const auto before = ReadFile(path);
+    const auto before = ReadBytes(path);
     auto storage = OpenCompoundStorage(W(path));
     ASSERT_TRUE(storage->Open(false, false));
     EXPECT_FALSE(storage->IsWritable());
@@ -476,9 +470,9 @@ TEST(CompoundWriter, NothingIsWrittenWithoutAWritableStorage)
     EXPECT_TRUE(OpenStorageStream(storage.get(), L"New", true, 5)->Fail());
     stream->Flush();
     storage->Close();
-    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(ReadBytes(path), before);
 
-    auto nowhere = OpenCompoundStorage(W(dir.File("missing/folder/x.cfb")));
+    auto nowhere = OpenCompoundStorage(W(dir.Native("missing/folder/x.cfb")));
     EXPECT_FALSE(nowhere->Open(true, true));
     EXPECT_EQ(nowhere->GetResult(), CompoundStorage::kResultCannotOpen);
     EXPECT_TRUE(OpenStorageStream(nowhere.get(), L"S", true, 1)->Fail());
@@ -487,8 +481,8 @@ TEST(CompoundWriter, NothingIsWrittenWithoutAWritableStorage)
 
 TEST(CompoundWriter, RewritingAStreamKeepsItsBytesInPlace)
 {
-    TempDir dir;
-    const std::string path = dir.File("rewrite.cfb");
+    TempFolder dir;
+    const std::string path = dir.Native("rewrite.cfb");
     auto storage = OpenCompoundStorage(W(path));
     ASSERT_TRUE(storage->Open(true, true));
     auto s = OpenStorageStream(storage.get(), L"S", true, 0);
@@ -513,8 +507,8 @@ TEST(CompoundWriter, RewritingAStreamKeepsItsBytesInPlace)
 
 TEST(CompoundWriter, ExistingFileOpenedWritableTakesNewStreams)
 {
-    TempDir dir;
-    const std::string path = dir.File("existing.cfb");
+    TempFolder dir;
+    const std::string path = dir.Native("existing.cfb");
     const std::string keep = Pattern(9000, 5), added = Pattern(700, 6), addedBig = Pattern(6000, 7);
     WriteStorage(path, {{L"Keep", keep}, {L"Small", "s"}});
     {
@@ -534,7 +528,7 @@ TEST(CompoundWriter, ExistingFileOpenedWritableTakesNewStreams)
     EXPECT_EQ(ReadAll(storage.get(), L"Small"), "s");
     EXPECT_TRUE(SameBytes(ReadAll(storage.get(), L"Added/Stream"), added));
     EXPECT_TRUE(SameBytes(ReadAll(storage.get(), L"AddedBig"), addedBig));
-    if (HaveGsf())
+    if (ExpectGsfInstalled())
     {
         EXPECT_TRUE(SameBytes(GsfCat(path, "Added/Stream"), added));
         EXPECT_TRUE(SameBytes(GsfCat(path, "Keep"), keep));
@@ -546,7 +540,7 @@ TEST(CompoundWriter, ExistingFileOpenedWritableTakesNewStreams)
 // kResultWriteFailed once the storage is closed.
 TEST(CompoundWriter, WritesThatDoNotReachTheDiskShowInTheResult)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string data = Pattern(64 * 1024, 7);
     auto write = [&](const std::string& path)
     {
@@ -559,6 +553,6 @@ TEST(CompoundWriter, WritesThatDoNotReachTheDiskShowInTheResult)
         return static_cast<int>(storage->GetResult());
     };
     EXPECT_EQ(CompoundStorage::kResultWriteFailed,
-              limited_writes::RunWithFileSizeLimit(16 * 1024, [&] { return write(dir.File("full.cfb")); }));
-    EXPECT_EQ(CompoundStorage::kResultOk, write(dir.File("room.cfb")));
+              txtest::RunWithFileSizeLimit(16 * 1024, [&] { return write(dir.Native("full.cfb")); }));
+    EXPECT_EQ(CompoundStorage::kResultOk, write(dir.Native("room.cfb")));
 }

@@ -15,6 +15,10 @@
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
 #include "platform/bedrock/OfficeUtils.h"
+#include "tests/support/Corpus.h"
+#include "tests/support/Files.h"
+#include "tests/support/Packages.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +27,14 @@
 #include <vector>
 
 using namespace NSConverter;
-using namespace chaintest;
+using txtest::CorpusPath;
+using chaintest::Context;
 
 namespace
 {
     const wchar_t* const kPassword = L"Password1234_";
 
-    class CryptoChains : public chaintest::TempFolderTest
+    class CryptoChains : public txtest::TempFolderTest
     {
     protected:
         void SetUp() override
@@ -49,7 +54,7 @@ namespace
         std::wstring MakeContainer(const char* package, const std::wstring& name, const std::wstring& password)
         {
             const std::wstring path = Path(name);
-            EXPECT_EQ(CRYPT::EncryptOfficeFile(Corpus(package), path, password, L""), CRYPT::EOfficeCryptResult::Ok);
+            EXPECT_EQ(CRYPT::EncryptOfficeFile(CorpusPath(package), path, password, L""), CRYPT::EOfficeCryptResult::Ok);
             return path;
         }
 
@@ -69,6 +74,7 @@ namespace
 
 TEST_F(CryptoChains, DecryptPackageToFileCodes)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     struct Case
     {
         const char* source;
@@ -91,10 +97,10 @@ TEST_F(CryptoChains, DecryptPackageToFileCodes)
         CTaskParams p;
         if (c.password) p.m_sPassword = c.password;
         const std::wstring out = Path(L"uncrypt_file.oox");
-        EXPECT_EQ(DecryptPackageToFile(Corpus(c.source), out, m_root, p), c.result) << c.source;
+        EXPECT_EQ(DecryptPackageToFile(CorpusPath(c.source), out, m_root, p), c.result) << c.source;
         if (c.plain)
         {
-            EXPECT_EQ(Bytes(out), Bytes(Corpus(c.plain))) << c.source;
+            EXPECT_EQ(txtest::ReadBytes(out), txtest::ReadBytes(CorpusPath(c.plain))) << c.source;
         }
         else
         {
@@ -107,6 +113,7 @@ TEST_F(CryptoChains, DecryptPackageToFileCodes)
 // Direction 93: the parameters name both formats and the source is a container.
 TEST_F(CryptoChains, DecryptFirstWritesThePlainPackage)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     struct Case
     {
         const char* source;
@@ -122,11 +129,11 @@ TEST_F(CryptoChains, DecryptFirstWritesThePlainPackage)
     };
     for (const Case& c : cases)
     {
-        CTaskParams p = Task(Corpus(c.source), Path(c.target), 2050, c.formatTo);
+        CTaskParams p = Task(CorpusPath(c.source), Path(c.target), 2050, c.formatTo);
         p.m_sPassword = kPassword;
         ASSERT_EQ(RunTask(p), RESULT_OK) << c.source;
-        ExpectSameEntries(Path(c.target), Corpus(c.plain));
-        EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"origin") + NSFile::GetFileExtention(Corpus(c.source))));
+        txtest::ExpectSameEntries(Path(c.target), CorpusPath(c.plain), m_folder);
+        EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"origin") + NSFile::GetFileExtention(CorpusPath(c.source))));
     }
     // Only the target: the working folder made beside it is gone.
     EXPECT_TRUE(NSDirectory::GetDirectories(m_root).empty());
@@ -134,6 +141,7 @@ TEST_F(CryptoChains, DecryptFirstWritesThePlainPackage)
 
 TEST_F(CryptoChains, DecryptFirstPasswordFailures)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     struct Case
     {
         const wchar_t* password;  // null: absent
@@ -147,7 +155,7 @@ TEST_F(CryptoChains, DecryptFirstPasswordFailures)
         {nullptr, true, RESULT_PASSWORD_MISSING, false},
         {L"wrong", false, RESULT_PASSWORD_WRONG, false},
     };
-    const std::wstring source = Corpus("crypto/inputs/example_password.xlsx");
+    const std::wstring source = CorpusPath("crypto/inputs/example_password.xlsx");
     for (const Case& c : cases)
     {
         CTaskParams p = Task(source, Path(L"out.xlsx"), 2050, 257);
@@ -158,7 +166,7 @@ TEST_F(CryptoChains, DecryptFirstPasswordFailures)
         EXPECT_EQ(NSFile::CFileBinary::Exists(Path(L"origin.xlsx")), c.origin);
         if (c.origin)
         {
-            EXPECT_EQ(Bytes(Path(L"origin.xlsx")), Bytes(source));
+            EXPECT_EQ(txtest::ReadBytes(Path(L"origin.xlsx")), txtest::ReadBytes(source));
         }
         (void)NSFile::CFileBinary::Remove(Path(L"origin.xlsx"));
         ASSERT_FALSE(m_messages.empty());
@@ -168,6 +176,7 @@ TEST_F(CryptoChains, DecryptFirstPasswordFailures)
 
 TEST_F(CryptoChains, DecryptFirstContinuesWithThePackagesFamily)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     // A presentation container, declared as a document: the decrypted
     // package decides the family; 2055 (any package) becomes PPTX and the
     // target gets its extension.
@@ -177,16 +186,16 @@ TEST_F(CryptoChains, DecryptFirstContinuesWithThePackagesFamily)
     ASSERT_EQ(RunTask(p), RESULT_OK);
     EXPECT_EQ(p.GetFormatTo(), 129);
     ASSERT_TRUE(NSFile::CFileBinary::Exists(Path(L"deck.pptx")));
-    ExpectSameEntries(Path(L"deck.pptx"), Corpus("pandoc/pptx/reference.pptx"));
+    txtest::ExpectSameEntries(Path(L"deck.pptx"), CorpusPath("pandoc/pptx/reference.pptx"), m_folder);
 
     // Encrypted document to a template variant.
-    CTaskParams q = Task(Corpus("crypto/inputs/example_password.docx"), Path(L"t.dotx"), 65, 76);
+    CTaskParams q = Task(CorpusPath("crypto/inputs/example_password.docx"), Path(L"t.dotx"), 65, 76);
     q.m_sPassword = kPassword;
     ASSERT_EQ(RunTask(q), RESULT_OK);
-    EXPECT_NE(EntryBytes(Path(L"t.dotx"), L"[Content_Types].xml").find("wordprocessingml.template.main+xml"),
+    EXPECT_NE(txtest::EntryBytes(Path(L"t.dotx"), L"[Content_Types].xml").find("wordprocessingml.template.main+xml"),
               std::string::npos);
-    EXPECT_EQ(EntryBytes(Path(L"t.dotx"), L"word/document.xml"),
-              EntryBytes(Corpus("crypto/outputs/example.docx"), L"word/document.xml"));
+    EXPECT_EQ(txtest::EntryBytes(Path(L"t.dotx"), L"word/document.xml"),
+              txtest::EntryBytes(CorpusPath("crypto/outputs/example.docx"), L"word/document.xml"));
 }
 
 TEST_F(CryptoChains, ContainerOfSomethingElseFailsWithoutTarget)
@@ -206,12 +215,13 @@ TEST_F(CryptoChains, ContainerOfSomethingElseFailsWithoutTarget)
 // decrypted before the family chain runs.
 TEST_F(CryptoChains, FamilySourcesThatAreContainersAreDecryptedFirst)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     const std::wstring work = Work(L"w1");
-    CTaskParams p = Task(Corpus("crypto/inputs/example_password.docx"), Path(L"d.docx"), 65, 65);
+    CTaskParams p = Task(CorpusPath("crypto/inputs/example_password.docx"), Path(L"d.docx"), 65, 65);
     p.m_sPassword = kPassword;
     p.m_sTempDir = work;
     EXPECT_EQ(RunTask(p), RESULT_OK);
-    ExpectSameEntries(Path(L"d.docx"), Corpus("crypto/outputs/example.docx"));
+    txtest::ExpectSameEntries(Path(L"d.docx"), CorpusPath("crypto/outputs/example.docx"), m_folder);
     EXPECT_TRUE(NSFile::CFileBinary::Exists(work + L"/uncrypt_file.oox"));
     EXPECT_EQ(p.GetPassword(), kPassword);
 
@@ -223,7 +233,7 @@ TEST_F(CryptoChains, FamilySourcesThatAreContainersAreDecryptedFirst)
     CTaskParams r = Task(deck, Path(L"p.pptx"), 129, 129);
     r.m_sPassword = L"deckpw";
     EXPECT_EQ(RunTask(r), RESULT_OK);
-    ExpectSameEntries(Path(L"p.pptx"), Corpus("pandoc/pptx/reference.pptx"));
+    txtest::ExpectSameEntries(Path(L"p.pptx"), CorpusPath("pandoc/pptx/reference.pptx"), m_folder);
 
     // A broken package that is no container stays a plain unpacking failure.
     ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(Path(L"broken.docx"), L"PK\x03\x04 no zip"));
@@ -234,13 +244,14 @@ TEST_F(CryptoChains, FamilySourcesThatAreContainersAreDecryptedFirst)
 
 TEST_F(CryptoChains, WorkbookWithTheDefaultPasswordOpensWithoutOne)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     // The password the spreadsheet format publishes for workbooks encrypted
     // without a user password.
     const std::wstring book = MakeContainer("crypto/outputs/example.xlsx", L"book.xlsx", L"VelvetSweatshop");
     CTaskParams p = Task(book, Path(L"plain.xlsx"), 257, 257);
     EXPECT_EQ(RunTask(p), RESULT_OK);
     EXPECT_FALSE(p.m_sPassword.has_value());  // the task's password is never swapped
-    ExpectSameEntries(Path(L"plain.xlsx"), Corpus("crypto/outputs/example.xlsx"));
+    txtest::ExpectSameEntries(Path(L"plain.xlsx"), CorpusPath("crypto/outputs/example.xlsx"), m_folder);
 
     // Given as two paths, to the editor binary: decrypted the same way.
     CTaskParams q;
@@ -252,12 +263,12 @@ TEST_F(CryptoChains, WorkbookWithTheDefaultPasswordOpensWithoutOne)
 
     // A workbook with a user password: the task's password opens it, and
     // without one the password is reported missing.
-    const std::wstring user = Corpus("crypto/inputs/example_password.xlsx");
+    const std::wstring user = CorpusPath("crypto/inputs/example_password.xlsx");
     CTaskParams r = Task(user, Path(L"user.xlsx"), 257, 257);
     r.m_sPassword = kPassword;
     EXPECT_EQ(RunTask(r), RESULT_OK);
     EXPECT_EQ(r.GetPassword(), kPassword);
-    ExpectSameEntries(Path(L"user.xlsx"), Corpus("crypto/outputs/example.xlsx"));
+    txtest::ExpectSameEntries(Path(L"user.xlsx"), CorpusPath("crypto/outputs/example.xlsx"), m_folder);
     CTaskParams s = Task(user, Path(L"user2.xlsx"), 257, 257);
     EXPECT_EQ(RunTask(s), RESULT_PASSWORD_MISSING);
     EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"origin.xlsx")));
@@ -265,6 +276,7 @@ TEST_F(CryptoChains, WorkbookWithTheDefaultPasswordOpensWithoutOne)
 
 TEST_F(CryptoChains, EditorTargetsOfContainersReportPasswords)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     struct Case
     {
         const wchar_t* target;
@@ -280,7 +292,7 @@ TEST_F(CryptoChains, EditorTargetsOfContainersReportPasswords)
     for (const Case& c : cases)
     {
         CTaskParams p;
-        p.m_sFileFrom = Corpus("crypto/inputs/example_password.docx");
+        p.m_sFileFrom = CorpusPath("crypto/inputs/example_password.docx");
         p.m_sFileTo = Path(c.target);
         if (c.password) p.m_sPassword = c.password;
         EXPECT_EQ(RunTask(p), c.result);
@@ -292,7 +304,8 @@ TEST_F(CryptoChains, EditorTargetsOfContainersReportPasswords)
 
 TEST_F(CryptoChains, EncryptedSaveRoundTrip)
 {
-    const std::wstring package = Corpus("pandoc/docx/lists.docx");
+    TX_SKIP_WITHOUT_CORPUS();
+    const std::wstring package = CorpusPath("pandoc/docx/lists.docx");
     CTaskParams p;
     p.m_sSavePassword = L"s\x00e9v\x4e2d";
     p.m_sDocumentID = L"doc-42";
@@ -303,7 +316,7 @@ TEST_F(CryptoChains, EncryptedSaveRoundTrip)
     EXPECT_TRUE(parameters.isAgile);
     ASSERT_EQ(CRYPT::DecryptOfficeFile(Path(L"out.docx"), Path(L"back.docx"), *p.m_sSavePassword),
               CRYPT::EOfficeCryptResult::Ok);
-    EXPECT_EQ(Bytes(Path(L"back.docx")), Bytes(package));
+    EXPECT_EQ(txtest::ReadBytes(Path(L"back.docx")), txtest::ReadBytes(package));
 
     // Failure leaves no target, never the package in the clear.
     EXPECT_EQ(EncryptPackedTarget(Path(L"missing.docx"), Path(L"none.docx"), m_root, p), RESULT_STEP_FAILED);
@@ -313,7 +326,8 @@ TEST_F(CryptoChains, EncryptedSaveRoundTrip)
 
 TEST_F(CryptoChains, WeakMethodWritesStandardEncryption)
 {
-    const std::wstring package = Corpus("pandoc/docx/lists.docx");
+    TX_SKIP_WITHOUT_CORPUS();
+    const std::wstring package = CorpusPath("pandoc/docx/lists.docx");
     CTaskParams p;
     p.m_sSavePassword = L"weak";
     ASSERT_EQ(setenv("METHOD_CRYPT", "Weak", 1), 0);
@@ -324,13 +338,14 @@ TEST_F(CryptoChains, WeakMethodWritesStandardEncryption)
     ASSERT_EQ(CRYPT::ReadContainerEncryption(Path(L"weak.docx"), parameters), CRYPT::EOfficeCryptResult::Ok);
     EXPECT_FALSE(parameters.isAgile);
     ASSERT_EQ(CRYPT::DecryptOfficeFile(Path(L"weak.docx"), Path(L"back.docx"), L"weak"), CRYPT::EOfficeCryptResult::Ok);
-    EXPECT_EQ(Bytes(Path(L"back.docx")), Bytes(package));
+    EXPECT_EQ(txtest::ReadBytes(Path(L"back.docx")), txtest::ReadBytes(package));
 }
 
 // Package targets of the family chains with a save password: the packed
 // package in the working folder, encrypted into the target.
 TEST_F(CryptoChains, FamilyPackageTargetsAreEncrypted)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     struct Case
     {
         const char* source;
@@ -347,12 +362,12 @@ TEST_F(CryptoChains, FamilyPackageTargetsAreEncrypted)
     for (const Case& c : cases)
     {
         const std::wstring work = Work(std::wstring(L"w_") + c.target);
-        CTaskParams p = Task(Corpus(c.source), Path(c.target), c.from, c.to);
+        CTaskParams p = Task(CorpusPath(c.source), Path(c.target), c.from, c.to);
         p.m_sSavePassword = L"save";
         p.m_sTempDir = work;
         ASSERT_EQ(RunTask(p), RESULT_OK) << c.source;
         ASSERT_EQ(CRYPT::DecryptOfficeFile(Path(c.target), Path(L"back.zip"), L"save"), CRYPT::EOfficeCryptResult::Ok);
-        EXPECT_EQ(Bytes(Path(L"back.zip")), Bytes(work + L"/" + c.packed)) << c.source;
+        EXPECT_EQ(txtest::ReadBytes(Path(L"back.zip")), txtest::ReadBytes(work + L"/" + c.packed)) << c.source;
         (void)NSFile::CFileBinary::Remove(Path(L"back.zip"));
     }
 }

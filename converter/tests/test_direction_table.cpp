@@ -5,9 +5,9 @@
 #include "converter/TaskParams.h"
 #include "converter/TaskRunner.h"
 #include "converter/chains/ChainSteps.h"
-#include "converter/tests/chain_test_support.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using namespace NSConverter;
 
 namespace
 {
-    using DirectionFolder = chaintest::TempFolderTest;
+    using DirectionFolder = txtest::TempFolderTest;
 
     std::string ReadText(const std::wstring& path)
     {

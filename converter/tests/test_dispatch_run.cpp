@@ -8,6 +8,8 @@
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
 #include "platform/bedrock/OfficeUtils.h"
+#include "tests/support/Corpus.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,7 @@
 #include <vector>
 
 using namespace NSConverter;
-using chaintest::Corpus;
+using txtest::CorpusPath;
 
 namespace
 {
@@ -24,7 +26,7 @@ namespace
         static_cast<std::vector<std::string>*>(user)->emplace_back(message);
     }
 
-    class DispatchRun : public chaintest::TempFolderTest
+    class DispatchRun : public txtest::TempFolderTest
     {
     protected:
         void SetUp() override
@@ -80,7 +82,7 @@ TEST_F(DispatchRun, EmptyTarget)
 TEST_F(DispatchRun, NoDirectionFromExtensions)
 {
     CTaskParams p;
-    p.m_sFileFrom = Corpus("pandoc/docx/lists.docx");
+    p.m_sFileFrom = CorpusPath("pandoc/docx/lists.docx");
     p.m_sFileTo = Path(L"out.docx");
     EXPECT_EQ(RunTask(p), RESULT_NO_DIRECTION);
     ExpectMessages({"Couldn't automatically recognize conversion direction from extensions"});
@@ -88,10 +90,11 @@ TEST_F(DispatchRun, NoDirectionFromExtensions)
 
 TEST_F(DispatchRun, UnusableWorkingFolder)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     for (const std::wstring& temp : {std::wstring(), Path(L"no/such/folder")})
     {
         CTaskParams p;
-        p.m_sFileFrom = Corpus("poi/dotx/60316.dotx");
+        p.m_sFileFrom = CorpusPath("poi/dotx/60316.dotx");
         p.m_sFileTo = Path(L"out.docx");
         p.m_sTempDir = temp;
         EXPECT_EQ(RunTask(p), RESULT_TEMP_FOLDER);
@@ -120,8 +123,9 @@ TEST_F(DispatchRun, DirectionsWithoutChainEndSilently)
 
 TEST_F(DispatchRun, ChainNotBuiltYetSaysSo)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     CTaskParams p;
-    p.m_sFileFrom = Corpus("pandoc/docx/lists.docx");
+    p.m_sFileFrom = CorpusPath("pandoc/docx/lists.docx");
     p.m_sFileTo = Path(L"out.textry");
     EXPECT_EQ(RunTask(p), RESULT_NO_DIRECTION);
     ASSERT_EQ(m_messages.size(), 1u);
@@ -144,10 +148,11 @@ TEST_F(DispatchRun, OwnWorkingFolderIsRemovedAlsoAfterFailure)
 
 TEST_F(DispatchRun, GivenWorkingFolderIsKept)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     const std::wstring work = Path(L"work");
     ASSERT_TRUE(NSDirectory::CreateDirectory(work));
     CTaskParams p;
-    p.m_sFileFrom = Corpus("poi/dotx/60316.dotx");
+    p.m_sFileFrom = CorpusPath("poi/dotx/60316.dotx");
     p.m_sFileTo = Path(L"out.docx");
     p.m_sTempDir = work;
     EXPECT_EQ(RunTask(p), RESULT_OK);
@@ -157,7 +162,8 @@ TEST_F(DispatchRun, GivenWorkingFolderIsKept)
 
 TEST_F(DispatchRun, InputLimitsOfAZipSource)
 {
-    const std::wstring source = Corpus("poi/xlsm/SimpleMacro.xlsm");
+    TX_SKIP_WITHOUT_CORPUS();
+    const std::wstring source = CorpusPath("poi/xlsm/SimpleMacro.xlsm");
     uint64_t compressed = 0, uncompressed = 0;
     COfficeUtils zip;
     ASSERT_EQ(zip.GetFilesSize(source, L"", compressed, uncompressed), 0);
@@ -193,8 +199,9 @@ TEST_F(DispatchRun, InputLimitsOfAZipSource)
 
 TEST_F(DispatchRun, EncryptedContainerWithoutPassword)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     CTaskParams p;
-    p.m_sFileFrom = Corpus("crypto/inputs/example_password.docx");
+    p.m_sFileFrom = CorpusPath("crypto/inputs/example_password.docx");
     p.m_sFileTo = Path(L"out.docx");
     p.m_nFormatFrom = 2050;
     p.m_nFormatTo = 65;

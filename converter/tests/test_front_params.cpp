@@ -4,9 +4,10 @@
 #include "converter/FileFormats.h"
 #include "converter/ResultCodes.h"
 #include "converter/TaskParams.h"
-#include "platform/bedrock/File.h"
 #include "platform/bedrock/Directory.h"
+#include "platform/bedrock/File.h"
 #include "platform/bedrock/Xml.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,6 @@ using namespace NSFileFormats;
 
 namespace
 {
-    // A fresh folder for one test, removed afterwards.
-    class TempFolder
-    {
-    public:
-        TempFolder() : m_path(NSDirectory::CreateDirectoryWithUniqueName(L"")) {}
-        ~TempFolder() { (void)NSDirectory::DeleteDirectory(m_path, true); }  // cleanup only
-        std::wstring Path(const std::wstring& name) const { return m_path + L"/" + name; }
-        const std::wstring& Root() const { return m_path; }
-
-    private:
-        std::wstring m_path;
-    };
-
     CTaskParams ParseParams(const std::wstring& xml)
     {
         CTaskParams params;
@@ -213,7 +201,7 @@ TEST(FrontParams, InputLimitsAreFiledPerExtension)
 // An override replaces exactly the keys it holds.
 TEST(FrontParams, OverrideReplacesOnlyItsKeys)
 {
-    TempFolder tmp;
+    txtest::TempFolder tmp;
     const std::wstring file = tmp.Path(L"params.xml");
     ASSERT_TRUE(
         NSFile::CFileBinary::SaveToFile(file, L"<?xml version=\"1.0\" encoding=\"utf-8\"?><TaskQueueDataConvert>"
@@ -264,7 +252,7 @@ TEST(FrontParams, OverrideReplacesOnlyItsKeys)
 
 TEST(FrontParams, MalformedFileOrOverrideRunsNothing)
 {
-    TempFolder tmp;
+    txtest::TempFolder tmp;
     const std::wstring good = tmp.Path(L"good.xml");
     const std::wstring bad = tmp.Path(L"bad.xml");
     // The task would write a target if it ran.

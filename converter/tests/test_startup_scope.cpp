@@ -5,18 +5,21 @@
 #include "converter/Startup.h"
 #include "converter/TaskParams.h"
 #include "converter/TaskRunner.h"
-#include "converter/tests/chain_test_support.h"
 #include "graphics/images/ImageLimits.h"
 #include "ooxml/common/TaskState.h"
 #include "ooxml/package/FileContainer.h"
 #include "ooxml/package/FileFactory.h"
 #include "ooxml/package/PackagePath.h"
+#include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
 #include "platform/bedrock/OfficeUtils.h"
+#include "tests/support/Corpus.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 using namespace NSConverter;
+using txtest::CorpusPath;
 
 namespace
 {
@@ -44,7 +47,7 @@ namespace
         EXPECT_EQ(NSGraphics::GetImagePixelCap(), uint64_t(1) << 26);
     }
 
-    class TaskScope : public chaintest::TempFolderTest
+    class TaskScope : public txtest::TempFolderTest
     {
     protected:
         void SetUp() override
@@ -84,6 +87,7 @@ TEST_F(TaskScope, ResetPutsEveryLayerBack)
 
 TEST_F(TaskScope, TasksLeaveTheDefaultsOnEveryExit)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     // A task that fails before it has a direction.
     DisturbTaskState();
     CTaskParams none;
@@ -93,7 +97,7 @@ TEST_F(TaskScope, TasksLeaveTheDefaultsOnEveryExit)
     // A task whose input limits stop it.
     DisturbTaskState();
     CTaskParams limited;
-    limited.m_sFileFrom = chaintest::Corpus("poi/xlsm/SimpleMacro.xlsm");
+    limited.m_sFileFrom = txtest::CorpusPath("poi/xlsm/SimpleMacro.xlsm");
     limited.m_sFileTo = Path(L"out.xlsx");
     limited.m_nFormatFrom = 261;
     limited.m_nFormatTo = 257;
@@ -104,11 +108,12 @@ TEST_F(TaskScope, TasksLeaveTheDefaultsOnEveryExit)
 
 TEST_F(TaskScope, TasksStartFromTheDefaults)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     // Archive limits left by earlier work (one entry, ten bytes) would stop
     // any package from unpacking; the task starts from the defaults.
     DisturbTaskState();
     CTaskParams p;
-    p.m_sFileFrom = chaintest::Corpus("poi/xlsm/SimpleMacro.xlsm");
+    p.m_sFileFrom = txtest::CorpusPath("poi/xlsm/SimpleMacro.xlsm");
     p.m_sFileTo = Path(L"out.xlsx");
     EXPECT_EQ(RunTask(p), RESULT_OK);
     EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"out.xlsx")));
@@ -116,7 +121,7 @@ TEST_F(TaskScope, TasksStartFromTheDefaults)
 
     // The task's own archive limits hold for its run only.
     CTaskParams q;
-    q.m_sFileFrom = chaintest::Corpus("poi/xlsm/SimpleMacro.xlsm");
+    q.m_sFileFrom = txtest::CorpusPath("poi/xlsm/SimpleMacro.xlsm");
     q.m_sFileTo = Path(L"out2.xlsx");
     q.m_nFormatFrom = 261;
     q.m_nFormatTo = 257;

@@ -8,7 +8,7 @@
 #include "crypto/OfficeFileCrypt.h"
 #include "platform/bedrock/Process.h"
 #include "platform/bedrock/SystemUtils.h"
-#include "platform/bedrock/tests/limited_writes.h"
+#include "tests/support/LimitedWrites.h"
 #include "crypto_test_support.h"
 
 #include <gtest/gtest.h>
@@ -71,12 +71,13 @@ namespace
 
 TEST(CryptoContainer, CorpusPackagesDecryptToThePlainPackage)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     for (const auto& c : kOoxmlCases)
     {
         SCOPED_TRACE(c.input);
         EncryptionParameters p;
         uint16_t major = 0, minor = 0;
-        ASSERT_EQ(ReadContainerEncryption(Wide(CorpusPath(c.input)), p, &major, &minor), EOfficeCryptResult::Ok);
+        ASSERT_EQ(ReadContainerEncryption(Wide(CryptoCorpusFile(c.input)), p, &major, &minor), EOfficeCryptResult::Ok);
         EXPECT_EQ(p.isAgile, c.agile);
         if (c.agile)
         {
@@ -89,39 +90,42 @@ TEST(CryptoContainer, CorpusPackagesDecryptToThePlainPackage)
             EXPECT_EQ(p.cipherKind, CipherAesEcb);
         }
 
-        TempDir dir;
-        const std::string out = dir.File("plain.zip");
+        TempFolder dir;
+        const std::string out = dir.Native("plain.zip");
         bool integrity = false;
-        ASSERT_EQ(DecryptOfficeFile(Wide(CorpusPath(c.input)), Wide(out), kPassword, &integrity),
+        ASSERT_EQ(DecryptOfficeFile(Wide(CryptoCorpusFile(c.input)), Wide(out), kPassword, &integrity),
                   EOfficeCryptResult::Ok);
         EXPECT_TRUE(integrity);
-        EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(CorpusPath(c.output)));
+        EXPECT_EQ(ReadBytes(out), ReadBytes(CryptoCorpusFile(c.output)));
     }
 }
 
 TEST(CryptoContainer, WrongOrMissingPasswordWritesNothing)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     for (const auto& c : kOoxmlCases)
     {
         SCOPED_TRACE(c.input);
-        TempDir dir;
-        const std::string out = dir.File("plain.zip");
-        EXPECT_EQ(DecryptOfficeFile(Wide(CorpusPath(c.input)), Wide(out), L"password1234_"),
+        TempFolder dir;
+        const std::string out = dir.Native("plain.zip");
+        EXPECT_EQ(DecryptOfficeFile(Wide(CryptoCorpusFile(c.input)), Wide(out), L"password1234_"),
                   EOfficeCryptResult::WrongPassword);
         EXPECT_FALSE(FileExists(out));
-        EXPECT_EQ(DecryptOfficeFile(Wide(CorpusPath(c.input)), Wide(out), L""), EOfficeCryptResult::PasswordRequired);
+        EXPECT_EQ(DecryptOfficeFile(Wide(CryptoCorpusFile(c.input)), Wide(out), L""),
+                  EOfficeCryptResult::PasswordRequired);
         EXPECT_FALSE(FileExists(out));
     }
 }
 
 TEST(CryptoContainer, FilesThatAreNoEncryptedContainer)
 {
-    TempDir dir;
-    const std::string out = dir.File("plain.zip");
+    TX_SKIP_WITHOUT_CORPUS();
+    TempFolder dir;
+    const std::string out = dir.Native("plain.zip");
     // A ZIP package, and a legacy compound file without "EncryptionInfo".
-    EXPECT_EQ(DecryptOfficeFile(Wide(CorpusPath("outputs/example.docx")), Wide(out), kPassword),
+    EXPECT_EQ(DecryptOfficeFile(Wide(CryptoCorpusFile("outputs/example.docx")), Wide(out), kPassword),
               EOfficeCryptResult::NotEncryptedContainer);
-    EXPECT_EQ(DecryptOfficeFile(Wide(CorpusPath("inputs/plain.doc")), Wide(out), kPassword),
+    EXPECT_EQ(DecryptOfficeFile(Wide(CryptoCorpusFile("inputs/plain.doc")), Wide(out), kPassword),
               EOfficeCryptResult::NotEncryptedContainer);
     EXPECT_EQ(DecryptOfficeFile(L"/nonexistent/file.docx", Wide(out), kPassword),
               EOfficeCryptResult::NotEncryptedContainer);
@@ -151,17 +155,18 @@ namespace
 
 TEST(CryptoContainer, WrittenContainerOpensInTheReferenceTool)
 {
-    if (!FileExists("/usr/bin/msoffcrypto-tool"))
-        GTEST_SKIP() << "msoffcrypto-tool (python3-msoffcrypto-tool) is not installed";
+    TX_SKIP_WITHOUT_CORPUS();
+    ASSERT_TRUE(FileExists("/usr/bin/msoffcrypto-tool"))
+        << "msoffcrypto-tool is not installed: setup.sh installs python3-msoffcrypto-tool";
     ScopedEnv env("METHOD_CRYPT", nullptr);
-    TempDir dir;
-    const std::string package = CorpusPath("outputs/example.docx");
-    const std::string container = dir.File("enc.docx");
-    const std::string back = dir.File("back.docx");
+    TempFolder dir;
+    const std::string package = CryptoCorpusFile("outputs/example.docx");
+    const std::string container = dir.Native("enc.docx");
+    const std::string back = dir.Native("back.docx");
     ASSERT_EQ(EncryptOfficeFile(Wide(package), Wide(container), L"Geheim \u00e9\u20ac", L"{ID-1}"),
               EOfficeCryptResult::Ok);
     ASSERT_TRUE(DecryptWithReferenceTool(container, back, "Geheim \xc3\xa9\xe2\x82\xac"));
-    EXPECT_EQ(ReadFileBytes(back), ReadFileBytes(package));
+    EXPECT_EQ(ReadBytes(back), ReadBytes(package));
 
     // The container holds exactly the three streams, and is agile AES-256/SHA-512.
     auto names = StreamNames(container);
@@ -182,11 +187,12 @@ TEST(CryptoContainer, WrittenContainerOpensInTheReferenceTool)
     ASSERT_EQ(DecryptOfficeFile(Wide(container), Wide(back), L"Geheim \u00e9\u20ac", &integrity),
               EOfficeCryptResult::Ok);
     EXPECT_TRUE(integrity);
-    EXPECT_EQ(ReadFileBytes(back), ReadFileBytes(package));
+    EXPECT_EQ(ReadBytes(back), ReadBytes(package));
 }
 
 TEST(CryptoContainer, MethodCryptSelectsStandardEncryptionOnlyForExactlyWeak)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     struct Case
     {
         const char* value;
@@ -194,14 +200,14 @@ TEST(CryptoContainer, MethodCryptSelectsStandardEncryptionOnlyForExactlyWeak)
     };
     const Case cases[] = {{nullptr, true},   {"", true},      {"weak", true}, {"WEAK", true},
                           {"Weakest", true}, {" Weak", true}, {"Weak", false}};
-    const std::string package = CorpusPath("outputs/ecma376standard_password_plain.docx");
+    const std::string package = CryptoCorpusFile("outputs/ecma376standard_password_plain.docx");
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.value ? c.value : "(unset)");
         ScopedEnv env("METHOD_CRYPT", c.value);
-        TempDir dir;
-        const std::string container = dir.File("enc.docx");
-        const std::string back = dir.File("back.docx");
+        TempFolder dir;
+        const std::string container = dir.Native("enc.docx");
+        const std::string back = dir.Native("back.docx");
         ASSERT_EQ(EncryptOfficeFile(Wide(package), Wide(container), kPassword, L""), EOfficeCryptResult::Ok);
         EncryptionParameters p;
         uint16_t major = 0, minor = 0;
@@ -219,7 +225,7 @@ TEST(CryptoContainer, MethodCryptSelectsStandardEncryptionOnlyForExactlyWeak)
         bool integrity = false;
         ASSERT_EQ(DecryptOfficeFile(Wide(container), Wide(back), kPassword, &integrity), EOfficeCryptResult::Ok);
         EXPECT_TRUE(integrity);
-        EXPECT_EQ(ReadFileBytes(back), ReadFileBytes(package));
+        EXPECT_EQ(ReadBytes(back), ReadBytes(package));
         EXPECT_EQ(DecryptOfficeFile(Wide(container), Wide(back), L"other"), EOfficeCryptResult::WrongPassword);
     }
 }
@@ -265,29 +271,31 @@ TEST(CryptoContainer, PackageLengthsAroundSegmentAndBlockBoundaries)
 
 TEST(CryptoContainer, DefaultPasswordIsTriedOnlyWithoutAPassword)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     ScopedEnv env("METHOD_CRYPT", nullptr);
-    TempDir dir;
-    const std::string package = CorpusPath("outputs/example.xlsx");
-    const std::string container = dir.File("enc.xlsx");
-    const std::string back = dir.File("back.xlsx");
+    TempFolder dir;
+    const std::string package = CryptoCorpusFile("outputs/example.xlsx");
+    const std::string container = dir.Native("enc.xlsx");
+    const std::string back = dir.Native("back.xlsx");
     ASSERT_EQ(EncryptOfficeFile(Wide(package), Wide(container), kDefaultPassword, L""), EOfficeCryptResult::Ok);
     EXPECT_EQ(DecryptOfficeFile(Wide(container), Wide(back), L"x"), EOfficeCryptResult::WrongPassword);
     EXPECT_FALSE(FileExists(back));
     ASSERT_EQ(DecryptOfficeFile(Wide(container), Wide(back), L""), EOfficeCryptResult::Ok);
-    EXPECT_EQ(ReadFileBytes(back), ReadFileBytes(package));
+    EXPECT_EQ(ReadBytes(back), ReadBytes(package));
 }
 
 TEST(CryptoContainer, UnreadableSourceOrTargetLeavesNothing)
 {
-    TempDir dir;
-    EXPECT_EQ(EncryptOfficeFile(L"/nonexistent/in.docx", Wide(dir.File("a.docx")), kPassword, L""),
+    TX_SKIP_WITHOUT_CORPUS();
+    TempFolder dir;
+    EXPECT_EQ(EncryptOfficeFile(L"/nonexistent/in.docx", Wide(dir.Native("a.docx")), kPassword, L""),
               EOfficeCryptResult::SourceUnreadable);
-    EXPECT_FALSE(FileExists(dir.Path() + "/a.docx"));
-    EXPECT_EQ(EncryptOfficeFile(Wide(CorpusPath("outputs/example.docx")), Wide(dir.Path() + "/no/such/dir/x.docx"),
-                                kPassword, L""),
+    EXPECT_FALSE(FileExists(dir.Native() + "/a.docx"));
+    EXPECT_EQ(EncryptOfficeFile(Wide(CryptoCorpusFile("outputs/example.docx")),
+                                Wide(dir.Native() + "/no/such/dir/x.docx"), kPassword, L""),
               EOfficeCryptResult::WriteFailed);
-    EXPECT_EQ(DecryptOfficeFile(Wide(CorpusPath("inputs/example_password.docx")),
-                                Wide(dir.Path() + "/no/such/dir/x.docx"), kPassword),
+    EXPECT_EQ(DecryptOfficeFile(Wide(CryptoCorpusFile("inputs/example_password.docx")),
+                                Wide(dir.Native() + "/no/such/dir/x.docx"), kPassword),
               EOfficeCryptResult::WriteFailed);
 }
 
@@ -297,20 +305,20 @@ TEST(CryptoContainer, UnreadableSourceOrTargetLeavesNothing)
 // storage's own result can tell.
 TEST(CryptoContainer, TargetsThatDoNotFitLeaveNothing)
 {
-    TempDir dir;
-    const std::string package = CorpusPath("outputs/example.docx");
-    const std::string container = CorpusPath("inputs/example_password.docx");
-    if (!FileExists(package) || !FileExists(container)) GTEST_SKIP() << "the shared corpus is absent: " << package;
-    ASSERT_GT(ReadFileBytes(package).size(), 8000u) << "the fixture must not fit the limit";
+    TX_SKIP_WITHOUT_CORPUS();
+    TempFolder dir;
+    const std::string package = CryptoCorpusFile("outputs/example.docx");
+    const std::string container = CryptoCorpusFile("inputs/example_password.docx");
+    ASSERT_GT(ReadBytes(package).size(), 8000u) << "the fixture must not fit the limit";
     constexpr uint64_t kLimit = 4096;
-    const int encrypted = limited_writes::RunWithFileSizeLimit(
+    const int encrypted = txtest::RunWithFileSizeLimit(
         kLimit,
-        [&] { return static_cast<int>(EncryptOfficeFile(Wide(package), Wide(dir.File("e.docx")), kPassword, L"")); });
+        [&] { return static_cast<int>(EncryptOfficeFile(Wide(package), Wide(dir.Native("e.docx")), kPassword, L"")); });
     EXPECT_EQ(static_cast<int>(EOfficeCryptResult::WriteFailed), encrypted);
-    EXPECT_FALSE(FileExists(dir.File("e.docx")));
-    const int decrypted = limited_writes::RunWithFileSizeLimit(
+    EXPECT_FALSE(FileExists(dir.Native("e.docx")));
+    const int decrypted = txtest::RunWithFileSizeLimit(
         kLimit,
-        [&] { return static_cast<int>(DecryptOfficeFile(Wide(container), Wide(dir.File("d.zip")), kPassword)); });
+        [&] { return static_cast<int>(DecryptOfficeFile(Wide(container), Wide(dir.Native("d.zip")), kPassword)); });
     EXPECT_EQ(static_cast<int>(EOfficeCryptResult::WriteFailed), decrypted);
-    EXPECT_FALSE(FileExists(dir.File("d.zip")));
+    EXPECT_FALSE(FileExists(dir.Native("d.zip")));
 }

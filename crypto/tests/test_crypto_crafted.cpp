@@ -60,8 +60,8 @@ TEST(CryptoCrafted, DescriptorValuesOutsideTheLimitsAreRefusedQuickly)
     EncryptionParameters good;
     std::vector<unsigned char> content;
     MakeAgile(good, content);
-    TempDir dir;
-    const std::string out = dir.File("out.zip");
+    TempFolder dir;
+    const std::string out = dir.Native("out.zip");
 
     struct Case
     {
@@ -85,7 +85,7 @@ TEST(CryptoCrafted, DescriptorValuesOutsideTheLimitsAreRefusedQuickly)
         SCOPED_TRACE(c.what);
         EncryptionParameters p = good;
         c.change(p);
-        const std::string container = dir.File("c.docx");
+        const std::string container = dir.Native("c.docx");
         ASSERT_TRUE(WriteContainer(container, AgileInfo(p), content));
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(DecryptOfficeFile(Wide(container), Wide(out), L"pw"), EOfficeCryptResult::UnsupportedEncryption);
@@ -97,7 +97,7 @@ TEST(CryptoCrafted, DescriptorValuesOutsideTheLimitsAreRefusedQuickly)
     std::string info = AgileInfo(p);
     for (size_t pos = 0; (pos = info.find("spinCount=\"1000\"", pos)) != std::string::npos;)
         info.replace(pos, 16, "spinCount=\"99999999999999999999999\"");
-    const std::string container = dir.File("big.docx");
+    const std::string container = dir.Native("big.docx");
     ASSERT_TRUE(WriteContainer(container, info, content));
     EXPECT_EQ(DecryptOfficeFile(Wide(container), Wide(out), L"pw"), EOfficeCryptResult::UnsupportedEncryption);
 
@@ -111,9 +111,9 @@ TEST(CryptoCrafted, PackageStreamSizesThatDoNotFit)
     EncryptionParameters p;
     std::vector<unsigned char> content;
     MakeAgile(p, content);
-    TempDir dir;
-    const std::string container = dir.File("c.docx");
-    const std::string out = dir.File("out.zip");
+    TempFolder dir;
+    const std::string container = dir.Native("c.docx");
+    const std::string out = dir.Native("out.zip");
 
     auto attempt = [&](const std::vector<unsigned char>& package)
     {
@@ -140,13 +140,13 @@ TEST(CryptoCrafted, PackageStreamSizesThatDoNotFit)
     slack.push_back(0x99);
     ASSERT_TRUE(WriteContainer(container, AgileInfo(p), slack));
     ASSERT_EQ(DecryptOfficeFile(Wide(container), Wide(out), L"pw"), EOfficeCryptResult::Ok);
-    EXPECT_EQ(ReadFileBytes(out), std::vector<unsigned char>(5000, 0x41));
+    EXPECT_EQ(ReadBytes(out), std::vector<unsigned char>(5000, 0x41));
     auto smaller = content;
     smaller[0] = 10;
     smaller[1] = 0;
     ASSERT_TRUE(WriteContainer(container, AgileInfo(p), smaller));
     ASSERT_EQ(DecryptOfficeFile(Wide(container), Wide(out), L"pw"), EOfficeCryptResult::Ok);
-    EXPECT_EQ(ReadFileBytes(out), std::vector<unsigned char>(10, 0x41));
+    EXPECT_EQ(ReadBytes(out), std::vector<unsigned char>(10, 0x41));
 }
 
 TEST(CryptoCrafted, DescriptorVersionsAndTruncatedInfo)
@@ -154,9 +154,9 @@ TEST(CryptoCrafted, DescriptorVersionsAndTruncatedInfo)
     EncryptionParameters p;
     std::vector<unsigned char> content;
     MakeAgile(p, content);
-    TempDir dir;
-    const std::string container = dir.File("c.docx");
-    const std::string out = dir.File("out.zip");
+    TempFolder dir;
+    const std::string container = dir.Native("c.docx");
+    const std::string out = dir.Native("out.zip");
     const std::string xml = AgileInfo(p).substr(8);
     // Standard-only and extensible versions, and majors 2 and 5, are refused.
     for (const char* version :

@@ -169,6 +169,7 @@ namespace
 
 TEST(CryptoLegacy, CorpusFilesAreRecognisedAndPasswordsVerify)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     struct Case
     {
         const char* file;
@@ -186,7 +187,7 @@ TEST(CryptoLegacy, CorpusFilesAreRecognisedAndPasswordsVerify)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.file);
-        const std::string path = CorpusPath(c.file);
+        const std::string path = CryptoCorpusFile(c.file);
         const std::string name = c.file;
         Found f = name.ends_with(".doc")   ? InspectDoc(path)
                   : name.ends_with(".xls") ? InspectXls(path)
@@ -217,16 +218,17 @@ TEST(CryptoLegacy, CorpusFilesAreRecognisedAndPasswordsVerify)
 
 TEST(CryptoLegacy, WorkbookRecordsDecryptToTheirPlainValues)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     // The CodePage record of both protected workbooks holds 1200 (UTF-16).
     {
-        const std::string path = CorpusPath("inputs/rc4cryptoapi_password.xls");
+        const std::string path = CryptoCorpusFile("inputs/rc4cryptoapi_password.xls");
         Found f = InspectXls(path);
         auto d = f.header.CreateDecryptor(kPassword);
         ASSERT_TRUE(d->IsVerified());
         EXPECT_EQ(DecryptedCodePage(path, *d, f.filePassEnd), 1200);
     }
     {
-        const std::string path = CorpusPath("inputs/xor_password_123456789012345.xls");
+        const std::string path = CryptoCorpusFile("inputs/xor_password_123456789012345.xls");
         Found f = InspectXls(path);
         XORDecryptor d(2, f.xorKey, f.xorVerifier, kXorPassword);
         ASSERT_TRUE(d.IsVerified());
@@ -236,12 +238,13 @@ TEST(CryptoLegacy, WorkbookRecordsDecryptToTheirPlainValues)
 
 TEST(CryptoLegacy, WordDocumentStreamDecryptsToThePlainFile)
 {
-    const std::string path = CorpusPath("inputs/rc4cryptoapi_password.doc");
+    TX_SKIP_WITHOUT_CORPUS();
+    const std::string path = CryptoCorpusFile("inputs/rc4cryptoapi_password.doc");
     Found f = InspectDoc(path);
     auto d = f.header.CreateDecryptor(kPassword);
     ASSERT_TRUE(d->IsVerified());
     auto stream = ReadStream(path, L"WordDocument");
-    const auto plain = ReadStream(CorpusPath("outputs/rc4cryptoapi_password_plain.doc"), L"WordDocument");
+    const auto plain = ReadStream(CryptoCorpusFile("outputs/rc4cryptoapi_password_plain.doc"), L"WordDocument");
     ASSERT_EQ(stream.size(), plain.size());
     // Decrypt in uneven pieces, as a reader would, crossing 512-byte blocks.
     for (size_t pos = 0; pos < stream.size();)
@@ -286,6 +289,7 @@ TEST(CryptoLegacy, Rc4KnownAnswers)
 
 TEST(CryptoLegacy, XorVerifierAndKeyFollowThePublishedMethod)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     // The verifier as the published method 1 computes it: the bytes with the
     // length in front, walked backwards with a 15-bit rotation.
     auto reference = [](const std::string& pw)
@@ -308,7 +312,7 @@ TEST(CryptoLegacy, XorVerifierAndKeyFollowThePublishedMethod)
         EXPECT_EQ(XORCrypt::PasswordVerifier(b, pw.size()), reference(pw)) << pw;
     }
     // The corpus workbook stores the key and verifier of its password.
-    Found f = InspectXls(CorpusPath("inputs/xor_password_123456789012345.xls"));
+    Found f = InspectXls(CryptoCorpusFile("inputs/xor_password_123456789012345.xls"));
     const std::string pw = "123456789012345";
     const auto* b = reinterpret_cast<const unsigned char*>(pw.data());
     EXPECT_EQ(XORCrypt::XorKey(b, pw.size()), f.xorKey);
@@ -362,9 +366,10 @@ TEST(CryptoLegacy, XorKeyPositions)
 
 TEST(CryptoLegacy, CraftedHeadersAreRefused)
 {
-    Found f = InspectDoc(CorpusPath("inputs/rc4cryptoapi_password.doc"));
+    TX_SKIP_WITHOUT_CORPUS();
+    Found f = InspectDoc(CryptoCorpusFile("inputs/rc4cryptoapi_password.doc"));
     ASSERT_EQ(f.kind, Kind::CryptoApi);
-    const auto table = ReadStream(CorpusPath("inputs/rc4cryptoapi_password.doc"), L"1Table");
+    const auto table = ReadStream(CryptoCorpusFile("inputs/rc4cryptoapi_password.doc"), L"1Table");
     const uint32_t headerSize = Le32(table, 8);
     const size_t saltField = 12 + headerSize;
     // Every truncation before the verifier hash is refused.

@@ -11,6 +11,7 @@
 #include "editor_binary/ImageManager.h"
 #include "ooxml/package/ContentTypes.h"
 #include "platform/bedrock/Directory.h"
+#include "tests/support/TempFolder.h"
 
 using namespace NSBinPptxRW;
 
@@ -251,8 +252,9 @@ TEST(EditorBinaryStream, ReaderFindsThePackageThroughItsRelationshipsBuilder)
     r.GetRelsBuilder()->SetImageManager(&manager);
     EXPECT_EQ(r.GetImageManager(), &manager);
 
-    const std::wstring folder = NSDirectory::CreateDirectoryWithUniqueName(L"");
-    ASSERT_FALSE(folder.empty());
+    txtest::TempFolder scratch;
+    ASSERT_TRUE(scratch.Valid());
+    const std::wstring folder = scratch.Path();
     ASSERT_TRUE(NSDirectory::CreateDirectory(folder + L"/word"));
     ASSERT_TRUE(manager.SetDestinationFolder(folder + L"/word"));
     EXPECT_EQ(manager.GetDestinationFolder(), folder + L"/word");

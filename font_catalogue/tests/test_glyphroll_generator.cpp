@@ -16,6 +16,7 @@
 #include "graphics/fonts/FontList.h"
 #include "graphics/fonts/Fonts.h"
 #include "platform/bedrock/File.h"
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 
@@ -24,30 +25,15 @@ namespace
 
     namespace fs = std::filesystem;
 
-    struct CTempDir
-    {
-        fs::path dir;
-        CTempDir()
-        {
-            std::string tmpl = (fs::temp_directory_path() / "glyphroll_XXXXXX").string();
-            if (mkdtemp(tmpl.data())) dir = tmpl;
-        }
-        ~CTempDir()
-        {
-            std::error_code ec;
-            if (!dir.empty()) fs::remove_all(dir, ec);
-        }
-    };
-
     // A folder of fonts: hard links (or copies) of Debian's files.
     struct CFontFolder
     {
-        CTempDir tmp;
+        txtest::TempFolder tmp{"glyphroll"};
         fs::path fonts;
         size_t count = 0;
         explicit CFontFolder(const std::vector<std::string>& files)
         {
-            fonts = tmp.dir / "fonts";
+            fonts = tmp.Native("fonts");
             fs::create_directories(fonts / "sub");
             for (size_t i = 0; i < files.size(); ++i)
             {
@@ -60,6 +46,9 @@ namespace
             }
         }
     };
+
+    const char* const kFontsMissing =
+        "Debian fonts absent: setup.sh installs fonts-dejavu-core, fonts-liberation2 and fonts-crosextra-carlito";
 
     const std::vector<std::string> kFonts = {
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
@@ -112,8 +101,8 @@ namespace
 TEST(GlyphrollGenerator, WritesAllFontsAndSelectionInTheirLayout)
 {
     CFontFolder f(kFonts);
-    if (f.count < kFonts.size()) GTEST_SKIP() << "Debian fonts absent";
-    fs::path out = f.tmp.dir / "out";
+    ASSERT_EQ(f.count, kFonts.size()) << kFontsMissing;
+    fs::path out = f.tmp.Native("out");
     fs::create_directories(out);
     ASSERT_EQ(0, RunGlyphroll(Args(f, {"--allfonts=" + (out / "AllFonts.js").string(),
                                        "--selection=" + (out / "font_selection.bin").string()})));
@@ -210,8 +199,8 @@ TEST(GlyphrollGenerator, WritesAllFontsAndSelectionInTheirLayout)
 TEST(GlyphrollGenerator, WebVariantNumbersAndScramblesCopies)
 {
     CFontFolder f(kFonts);
-    if (f.count < kFonts.size()) GTEST_SKIP() << "Debian fonts absent";
-    fs::path out = f.tmp.dir / "out", web = f.tmp.dir / "web";
+    ASSERT_EQ(f.count, kFonts.size()) << kFontsMissing;
+    fs::path out = f.tmp.Native("out"), web = f.tmp.Native("web");
     fs::create_directories(out);
     fs::create_directories(web);
     ASSERT_EQ(0, RunGlyphroll(
@@ -257,8 +246,8 @@ TEST(GlyphrollGenerator, WebKeyOptionChangesTheScrambling)
 {
     const std::vector<std::string> one = {kFonts[0]};
     CFontFolder f(one);
-    if (f.count < 1) GTEST_SKIP() << "Debian fonts absent";
-    fs::path web = f.tmp.dir / "web", js = f.tmp.dir / "web.js", native = f.tmp.dir / "AllFonts.js";
+    ASSERT_GE(f.count, 1u) << kFontsMissing;
+    fs::path web = f.tmp.Native("web"), js = f.tmp.Native("web.js"), native = f.tmp.Native("AllFonts.js");
     fs::create_directories(web);
     const uint8_t key[16] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
                              0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
@@ -280,11 +269,11 @@ TEST(GlyphrollGenerator, WebKeyOptionChangesTheScrambling)
 
 TEST(GlyphrollGenerator, EmptyCatalogueAndNoOptions)
 {
-    CTempDir tmp;
-    fs::path js = tmp.dir / "AllFonts.js";
+    txtest::TempFolder tmp("glyphroll");
+    fs::path js = tmp.Native("AllFonts.js");
     ASSERT_EQ(0, RunGlyphroll({L"glyphroll"}));
-    ASSERT_EQ(0,
-              RunGlyphroll({L"glyphroll", L"--allfonts=" + js.wstring(), L"--input=" + (tmp.dir / "none").wstring()}));
+    ASSERT_EQ(0, RunGlyphroll({L"glyphroll", L"--allfonts=" + js.wstring(),
+                               L"--input=" + fs::path(tmp.Native("none")).wstring()}));
     std::string text = ReadText(js).substr(3);
     EXPECT_EQ("window[\"__all_fonts_js_version__\"] = 1;\n\n"
               "window[\"__fonts_files\"] = []; \n\n"
@@ -292,7 +281,7 @@ TEST(GlyphrollGenerator, EmptyCatalogueAndNoOptions)
               "window[\"__fonts_ranges\"] = [];\n\n"
               "window[\"g_fonts_selection_bin\"] = \"AAAAAA==\";\n",
               text);
-    EXPECT_EQ(1u, static_cast<size_t>(std::distance(fs::directory_iterator(tmp.dir), fs::directory_iterator())));
+    EXPECT_EQ(1u, static_cast<size_t>(std::distance(fs::directory_iterator(tmp.Native()), fs::directory_iterator())));
 }
 
 TEST(GlyphrollGenerator, RunsAssignCodePointsByPriorityAndRunLength)
@@ -343,10 +332,10 @@ TEST(GlyphrollGenerator, EscapesScriptStrings)
 TEST(GlyphrollGenerator, ProgramWritesTheCatalogueFiles)
 {
     std::string program = std::string(TX_BINARY_DIR) + "/font_catalogue/glyphroll";
-    if (!fs::exists(program)) GTEST_SKIP() << "glyphroll not built";
+    ASSERT_TRUE(fs::exists(program)) << "glyphroll not built (the test target depends on it)";
     CFontFolder f(kFonts);
-    if (f.count < kFonts.size()) GTEST_SKIP() << "Debian fonts absent";
-    fs::path out = f.tmp.dir / "out";
+    ASSERT_EQ(f.count, kFonts.size()) << kFontsMissing;
+    fs::path out = f.tmp.Native("out");
     fs::create_directories(out);
     std::vector<std::string> args = {
         program, "--input=" + f.fonts.string(), "--allfonts=" + (out / "AllFonts.js").string(),
@@ -372,8 +361,8 @@ TEST(GlyphrollGenerator, ProgramWritesTheCatalogueFiles)
 TEST(GlyphrollGenerator, ThumbnailsHaveOneRowPerFamilyAtBothScales)
 {
     CFontFolder f(kFonts);
-    if (f.count < kFonts.size()) GTEST_SKIP() << "Debian fonts absent";
-    fs::path out = f.tmp.dir / "img";
+    ASSERT_EQ(f.count, kFonts.size()) << kFontsMissing;
+    fs::path out = f.tmp.Native("img");
     fs::create_directories(out);
     ASSERT_EQ(0, RunGlyphroll(Args(f, {"--images=" + out.string() + "/"})));
     struct
@@ -403,11 +392,11 @@ TEST(GlyphrollGenerator, MissingOutputFoldersAreMadeAndUnwritableOutputsExitWith
     if (f.count < 1) GTEST_SKIP() << "Debian fonts absent";
 
     // The folders of thumbnails and web copies are made when missing.
-    const fs::path made = f.tmp.dir / "made";
-    ASSERT_EQ(
-        0, RunGlyphroll(Args(
-               f, {"--images=" + (made / "images").string(), "--allfonts=" + (f.tmp.dir / "AllFonts.js").string(),
-                   "--allfonts-web=" + (f.tmp.dir / "web.js").string(), "--output-web=" + (made / "web").string()})));
+    const fs::path made = fs::path(f.tmp.Native("made"));
+    ASSERT_EQ(0, RunGlyphroll(Args(f, {"--images=" + (made / "images").string(),
+                                       "--allfonts=" + fs::path(f.tmp.Native("AllFonts.js")).string(),
+                                       "--allfonts-web=" + fs::path(f.tmp.Native("web.js")).string(),
+                                       "--output-web=" + (made / "web").string()})));
     EXPECT_TRUE(fs::exists(made / "images" / "fonts_thumbnail.png"));
     EXPECT_TRUE(fs::exists(made / "images" / "fonts_thumbnail@2x.png"));
     EXPECT_TRUE(fs::exists(made / "web" / "000"));
@@ -415,9 +404,9 @@ TEST(GlyphrollGenerator, MissingOutputFoldersAreMadeAndUnwritableOutputsExitWith
     // A regular file where a folder must go: nothing can be written there,
     // whoever runs the program. Each output fails on its own; the others are
     // still made.
-    const fs::path blocker = f.tmp.dir / "blocker";
+    const fs::path blocker = fs::path(f.tmp.Native("blocker"));
     std::ofstream(blocker) << "a file";
-    const fs::path selection = f.tmp.dir / "font_selection.bin";
+    const fs::path selection = fs::path(f.tmp.Native("font_selection.bin"));
     const std::string good = "--selection=" + selection.string();
     struct Case
     {
@@ -439,8 +428,8 @@ TEST(GlyphrollGenerator, MissingOutputFoldersAreMadeAndUnwritableOutputsExitWith
     EXPECT_TRUE(fs::is_regular_file(blocker));
 
     // An empty catalogue has no thumbnail to draw: no file and no failure.
-    const fs::path empty = f.tmp.dir / "empty";
-    ASSERT_EQ(
-        0, RunGlyphroll({L"glyphroll", L"--input=" + (f.tmp.dir / "none").wstring(), L"--images=" + empty.wstring()}));
+    const fs::path empty = fs::path(f.tmp.Native("empty"));
+    ASSERT_EQ(0, RunGlyphroll({L"glyphroll", L"--input=" + fs::path(f.tmp.Native("none")).wstring(),
+                               L"--images=" + empty.wstring()}));
     EXPECT_TRUE(fs::is_empty(empty));
 }

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 namespace fonts_test
 {
 
@@ -14,17 +16,15 @@ namespace fonts_test
 
     struct CFontFixture
     {
-        fs::path dir;
+        txtest::TempFolder folder{"gfonts"};
+        fs::path dir;                     // the folder; empty when it could not be made
         std::vector<std::string> linked;  // file names in the folder
 
         // Links every existing file of `sources` into a new temporary folder.
         explicit CFontFixture(const std::vector<std::string>& sources)
         {
-            std::string tmpl = (fs::temp_directory_path() / "gfonts_XXXXXX").string();
-            std::vector<char> buf(tmpl.begin(), tmpl.end());
-            buf.push_back('\0');
-            if (!mkdtemp(buf.data())) return;
-            dir = buf.data();
+            if (!folder.Valid()) return;
+            dir = folder.Native();
             for (const std::string& s : sources)
             {
                 std::error_code ec;
@@ -39,11 +39,6 @@ namespace fonts_test
                 }
                 if (!ec) linked.push_back(fs::path(s).filename().string());
             }
-        }
-        ~CFontFixture()
-        {
-            std::error_code ec;
-            if (!dir.empty()) fs::remove_all(dir, ec);
         }
         std::wstring Path(const std::string& name) const { return (dir / name).wstring(); }
         std::wstring Folder() const { return dir.wstring(); }
@@ -74,10 +69,11 @@ namespace fonts_test
         return fonts;
     }
 
-#define SKIP_WITHOUT_FONTS(fixture, count)                                                                             \
-    do                                                                                                                 \
-    {                                                                                                                  \
-        if ((fixture).linked.size() < (count)) GTEST_SKIP() << "Debian fonts absent";                                  \
-    } while (0)
+    // The setup installs the fonts these tests use: a missing one is a failure.
+    inline const char* const kFontsMissing =
+        "Debian fonts absent: setup.sh installs fonts-dejavu-core, fonts-liberation2 and fonts-crosextra-carlito";
+
+#define REQUIRE_FONTS(fixture, count)                                                                                  \
+    ASSERT_GE((fixture).linked.size(), static_cast<size_t>(count)) << ::fonts_test::kFontsMissing
 
 }  // namespace fonts_test

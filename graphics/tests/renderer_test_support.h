@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the renderer tests: a white page bound to a raster renderer,
-// pixel probes, a page-command stream builder and temporary folders.
+// pixel probes and a page-command stream builder.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "graphics/renderer/GraphicsRenderer.h"
+#include "tests/support/TempFolder.h"
 
 namespace renderer_test
 {
@@ -115,25 +116,6 @@ namespace renderer_test
             return Op(97);
         }
         int32_t Size() const { return static_cast<int32_t>(b.size()); }
-    };
-
-    // A temporary folder removed at the end of the test.
-    struct TempDir
-    {
-        fs::path dir;
-        TempDir()
-        {
-            std::string t = (fs::temp_directory_path() / "gdraw_XXXXXX").string();
-            std::vector<char> v(t.begin(), t.end());
-            v.push_back('\0');
-            if (mkdtemp(v.data())) dir = v.data();
-        }
-        ~TempDir()
-        {
-            std::error_code ec;
-            if (!dir.empty()) fs::remove_all(dir, ec);
-        }
-        std::wstring W(const std::string& name) const { return (dir / name).wstring(); }
     };
 
     inline const char* kDejaVuFolder = "/usr/share/fonts/truetype/dejavu";

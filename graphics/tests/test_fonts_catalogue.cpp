@@ -119,7 +119,7 @@ TEST(GraphicsFontsCatalogue, EmptyListSerialisesToZeroCount)
 TEST(GraphicsFontsCatalogue, ScanRecordsFacesWithScaledMetrics)
 {
     CFontFixture fx(StandardFonts());
-    SKIP_WITHOUT_FONTS(fx, 12);
+    REQUIRE_FONTS(fx, 12);
     CataloguePtr fonts = ScanFixture(fx);
     auto& records = fonts->GetFontList()->GetFaceRecords();
     ASSERT_EQ(12u, records.size());
@@ -167,7 +167,7 @@ TEST(GraphicsFontsCatalogue, AddFaceDropsEqualRecords)
 TEST(GraphicsFontsCatalogue, SelectionFileRoundTripsThroughFolderStartUp)
 {
     CFontFixture fx(StandardFonts());
-    SKIP_WITHOUT_FONTS(fx, 12);
+    REQUIRE_FONTS(fx, 12);
     CataloguePtr fonts = ScanFixture(fx);
     std::vector<uint8_t> bytes = Serialize(fonts->GetFontList(), L"", false, -1);
     CFontFixture out({});
@@ -292,7 +292,7 @@ TEST(GraphicsFontsCatalogue, DamagedSelectionFilesAreRejectedWhole)
 TEST(GraphicsFontsCatalogue, DamagedSelectionFileFallsBackToScan)
 {
     CFontFixture fx({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
-    SKIP_WITHOUT_FONTS(fx, 1);
+    REQUIRE_FONTS(fx, 1);
     std::vector<uint8_t> bad;
     PutInt(bad, 1000000);
     bad.resize(100, 0xEE);

@@ -55,7 +55,7 @@ namespace
 TEST(GraphicsFontsManager, BareManagerOpensOnlyThroughAGivenCache)
 {
     CFontFixture fx({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
-    SKIP_WITHOUT_FONTS(fx, 1);
+    REQUIRE_FONTS(fx, 1);
     NSFonts::IFontManager* bare = NSFonts::NSFontManager::Create();
     EXPECT_EQ(0, bare->SelectFontByName(L"DejaVu Sans", 12, 0, 96, 96));
     EXPECT_EQ(0, bare->OpenFontFile(fx.Path("DejaVuSans.ttf"), 0, 12, 96, 96));
@@ -83,7 +83,7 @@ TEST(GraphicsFontsManager, BareManagerOpensOnlyThroughAGivenCache)
 TEST(GraphicsFontsManager, EmulationFollowsTheRequestAsSelectionLeavesIt)
 {
     CManagerFixture m;
-    SKIP_WITHOUT_FONTS(m.fx, 12);
+    REQUIRE_FONTS(m.fx, 12);
     ASSERT_EQ(1, m.manager->SelectFontByName(L"Liberation Mono", 12, 3, 96, 96));
     EXPECT_EQ(1, m.Font()->m_bBoldEmulation);
     EXPECT_EQ(1, m.Font()->m_bItalicEmulation);
@@ -99,7 +99,7 @@ TEST(GraphicsFontsManager, EmulationFollowsTheRequestAsSelectionLeavesIt)
 TEST(GraphicsFontsManager, LayoutPlacesGlyphsAlongTheRun)
 {
     CManagerFixture m;
-    SKIP_WITHOUT_FONTS(m.fx, 12);
+    REQUIRE_FONTS(m.fx, 12);
     ASSERT_EQ(1, m.manager->SelectFontByName(L"DejaVu Sans", 12, 0, 96, 96));
     m.manager->SetLetterSpacing(2);
     ASSERT_EQ(1, m.manager->LayoutText(L"AV", 10, 20));
@@ -144,7 +144,7 @@ TEST(GraphicsFontsManager, LayoutPlacesGlyphsAlongTheRun)
 TEST(GraphicsFontsManager, BoldEmulationWidensBitmapsAndAdvances)
 {
     CManagerFixture m;
-    SKIP_WITHOUT_FONTS(m.fx, 12);
+    REQUIRE_FONTS(m.fx, 12);
     ASSERT_EQ(1, m.manager->SelectFontByName(L"Liberation Mono", 20, 0, 96, 96));
     m.manager->LayoutChar(L'H', 0, 0);
     PlacedGlyph plain = m.manager->GetRun().m_arGlyphs[0];
@@ -162,7 +162,7 @@ TEST(GraphicsFontsManager, AbsurdSizesGetNoGlyphBitmap)
     // of pixels across is not rasterised (it would take seconds and gigabytes),
     // while its metrics are still laid out. Ordinary sizes keep their bitmaps.
     CManagerFixture m;
-    SKIP_WITHOUT_FONTS(m.fx, 12);
+    REQUIRE_FONTS(m.fx, 12);
     struct Case
     {
         double size;
@@ -188,7 +188,7 @@ TEST(GraphicsFontsManager, AbsurdSizesGetNoGlyphBitmap)
 TEST(GraphicsFontsManager, OutlinesCloseAllButTheLastContour)
 {
     CManagerFixture m;
-    SKIP_WITHOUT_FONTS(m.fx, 12);
+    REQUIRE_FONTS(m.fx, 12);
     ASSERT_EQ(1, m.manager->SelectFontByName(L"DejaVu Sans", 12, 0, 72, 72));
     ASSERT_EQ(1, m.manager->LayoutTextMetrics(L"O", 0, 0));
     CRecordingPath path;
@@ -202,7 +202,7 @@ TEST(GraphicsFontsManager, OutlinesCloseAllButTheLastContour)
 TEST(GraphicsFontsManager, MissingCharactersUseTheRangeFontThenTheDefaultGlyph)
 {
     CManagerFixture m;
-    SKIP_WITHOUT_FONTS(m.fx, 12);
+    REQUIRE_FONTS(m.fx, 12);
     const int32_t king = 0x2654;  // in DejaVu Sans, not in Liberation Sans
     ASSERT_EQ(1, m.manager->SelectFontByName(L"Liberation Sans", 12, 0, 96, 96));
     GlyphEntry missing = m.manager->GetGlyphEntry(king);
@@ -263,7 +263,7 @@ TEST(GraphicsFontsManager, ScaleSizeForDpiAndSubpixelModes)
 TEST(GraphicsFontsManager, FaceCacheKeysCapacityAndUnreadableFiles)
 {
     CFontFixture fx(StandardFonts());
-    SKIP_WITHOUT_FONTS(fx, 12);
+    REQUIRE_FONTS(fx, 12);
     NSFonts::IApplicationFontStreams* streams = NSFonts::NSApplicationFontStream::Create();
     auto* cache = static_cast<CFontsCache*>(NSFonts::NSFontCache::Create());
     NSFonts::CLibrary lib;
@@ -301,7 +301,7 @@ TEST(GraphicsFontsManager, FaceCacheKeysCapacityAndUnreadableFiles)
 TEST(GraphicsFontsManager, DeviceMatrixChangesClearTheGlyphCacheOnlyWhenLinear)
 {
     CManagerFixture m;
-    SKIP_WITHOUT_FONTS(m.fx, 12);
+    REQUIRE_FONTS(m.fx, 12);
     ASSERT_EQ(1, m.manager->SelectFontByName(L"DejaVu Sans", 12, 0, 96, 96));
     CFontFile* f = m.Font();
     EXPECT_FALSE(f->SetDeviceMatrix(1, 0, 0, 1, 0, 0));

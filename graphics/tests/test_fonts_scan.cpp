@@ -43,7 +43,7 @@ namespace
 TEST(GraphicsFontsScan, DamagedFontFilesAreSkipped)
 {
     CFontFixture fx({kSans});
-    SKIP_WITHOUT_FONTS(fx, 1);
+    REQUIRE_FONTS(fx, 1);
     std::vector<char> sans = ReadAll(kSans);
     ASSERT_GT(sans.size(), 4096u);
     std::vector<std::wstring> files = {fx.Path("DejaVuSans.ttf")};
@@ -123,7 +123,7 @@ TEST(GraphicsFontsScan, DfontFlagSkipsOnlyNamesEndingInDfont)
     ASSERT_FALSE(fx.dir.empty());
     std::error_code ec;
     fs::copy_file(kSans, fx.dir / "a.dfont", ec);
-    if (ec) GTEST_SKIP() << "Debian fonts absent";
+    ASSERT_FALSE(ec) << fonts_test::kFontsMissing;
     fs::copy_file(kSans, fx.dir / "b.dfont.ttf");
     for (int flags : {0, 2})
     {
@@ -138,7 +138,7 @@ TEST(GraphicsFontsScan, DfontFlagSkipsOnlyNamesEndingInDfont)
 TEST(GraphicsFontsScan, CoverageWalkReportsEveryMappedCode)
 {
     CFontFixture fx({kSans});
-    SKIP_WITHOUT_FONTS(fx, 1);
+    REQUIRE_FONTS(fx, 1);
     NSFonts::CApplicationFontsSymbols walker;
     CCounter all;
     walker.CheckSymbols(fx.Path("DejaVuSans.ttf"), 0, &all);

@@ -214,7 +214,7 @@ TEST(GraphicsFontsSelection, DictionaryCompletion)
 TEST(GraphicsFontsSelection, RequestsPickTheSameFacesEveryRun)
 {
     CFontFixture fx(StandardFonts());
-    SKIP_WITHOUT_FONTS(fx, 12);
+    REQUIRE_FONTS(fx, 12);
     struct Case
     {
         const wchar_t* name;

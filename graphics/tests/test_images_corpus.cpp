@@ -18,6 +18,9 @@
 #include "graphics/images/ImageFileFormatChecker.h"
 #include "platform/bedrock/OfficeUtils.h"
 #include "platform/bedrock/Process.h"
+#include "tests/support/Corpus.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -100,20 +103,15 @@ namespace
     protected:
         static void SetUpTestSuite()
         {
-            char folder[] = "/tmp/gimages_corpus_XXXXXX";
-            if (!mkdtemp(folder)) return;
-            s_folder = folder;
-            const fs::path corpus(TX_CORPUS_DIR);
+            if (!txtest::HaveCorpus()) return;
+            s_folder = new txtest::TempFolder("gimages_corpus");
+            if (!s_folder->Valid()) return;
             std::vector<fs::path> packages;
-            std::error_code ec;
-            for (auto it = fs::recursive_directory_iterator(corpus, ec); it != fs::recursive_directory_iterator();
-                 it.increment(ec))
+            for (const fs::path& file : txtest::FilesUnder(txtest::CorpusDir()))
             {
-                const std::string ext = it->path().extension().string();
-                if (it->is_regular_file() && (ext == ".docx" || ext == ".xlsx" || ext == ".pptx"))
-                    packages.push_back(it->path());
+                const std::string ext = file.extension().string();
+                if (ext == ".docx" || ext == ".xlsx" || ext == ".pptx") packages.push_back(file);
             }
-            std::sort(packages.begin(), packages.end());
             COfficeUtils zip;
             std::vector<std::wstring> args = {L"-b"};
             for (const auto& package : packages)
@@ -128,16 +126,15 @@ namespace
                     if (zip.LoadFileFromArchive(package.wstring(), W(name), &data, size) != 0) continue;
                     CPicture picture;
                     picture.source = package.filename().string() + ":" + name;
-                    picture.path = s_folder + "/" + std::to_string(s_pictures.size()) + ".bin";
-                    std::ofstream(picture.path, std::ios::binary)
-                        .write(reinterpret_cast<char*>(data), std::streamsize(size));
+                    picture.path = s_folder->Native(std::to_string(s_pictures.size()) + ".bin");
+                    txtest::WriteFile(picture.path, std::string_view(reinterpret_cast<char*>(data), size));
                     delete[] data;
                     args.push_back(W(picture.path));
                     s_pictures.push_back(picture);
                 }
             }
             // One `file` run for all pictures; one answer a line, in order.
-            const std::string answers = s_folder + "/answers.txt";
+            const std::string answers = s_folder->Native("answers.txt");
             NSProcess::CRunOptions options;
             options.searchPath = true;
             options.stdoutPath = W(answers);
@@ -151,32 +148,27 @@ namespace
 
         static void TearDownTestSuite()
         {
-            std::error_code ec;
-            if (!s_folder.empty()) fs::remove_all(s_folder, ec);
+            delete s_folder;
+            s_folder = nullptr;
             s_pictures.clear();
         }
 
-        static std::string s_folder;
+        static txtest::TempFolder* s_folder;
         static std::vector<CPicture> s_pictures;
     };
 
-    std::string GraphicsImagesCorpus::s_folder;
+    txtest::TempFolder* GraphicsImagesCorpus::s_folder = nullptr;
     std::vector<CPicture> GraphicsImagesCorpus::s_pictures;
-
-    std::vector<unsigned char> ReadBytes(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
 
     void WriteBytes(const std::string& path, const unsigned char* data, size_t size)
     {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+        ASSERT_TRUE(txtest::WriteFile(path, std::string_view(reinterpret_cast<const char*>(data), size)));
     }
 }
 
 TEST_F(GraphicsImagesCorpus, DetectionAgreesWithFileCommand)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     ASSERT_GT(s_pictures.size(), 100u);
     std::map<int, int> seen;
     for (const CPicture& picture : s_pictures)
@@ -189,7 +181,7 @@ TEST_F(GraphicsImagesCorpus, DetectionAgreesWithFileCommand)
         EXPECT_EQ(int(checker.eFileType), expected) << picture.source << " (" << picture.fileAnswer << ")";
         EXPECT_EQ(recognised, expected != 0) << picture.source;
         // The buffer form names the same kinds.
-        const std::vector<unsigned char> bytes = ReadBytes(picture.path);
+        const std::vector<unsigned char> bytes = txtest::ReadBytes(picture.path);
         const std::wstring ext = CImageFileFormatChecker().DetectFormatByData(bytes.data(), int(bytes.size()));
         static const std::map<int, std::wstring> extensions = {{1, L"bmp"}, {2, L"gif"},  {3, L"jpg"},  {4, L"png"},
                                                                {6, L"tif"}, {10, L"wmf"}, {21, L"emf"}, {0, L""}};
@@ -206,6 +198,7 @@ TEST_F(GraphicsImagesCorpus, DetectionAgreesWithFileCommand)
 
 TEST_F(GraphicsImagesCorpus, FramesOpenAndResave)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     std::map<int, int> done;
     for (const CPicture& picture : s_pictures)
     {
@@ -261,7 +254,7 @@ TEST_F(GraphicsImagesCorpus, DamagedPicturesFailCleanly)
         const int type = ExpectedType(picture.fileAnswer);
         if (!(type == 2 || type == 3 || type == 4 || type == 6) || done[type] >= 4) continue;
         ++done[type];
-        const std::vector<unsigned char> bytes = ReadBytes(picture.path);
+        const std::vector<unsigned char> bytes = txtest::ReadBytes(picture.path);
         const std::string damaged = picture.path + ".damaged";
         // Truncated: must fail.
         // (An animated GIF may hold its whole first frame in its first half.)

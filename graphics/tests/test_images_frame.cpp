@@ -13,6 +13,8 @@
 
 #include "graphics/images/BgraFrame.h"
 #include "graphics/images/ImageFileFormatChecker.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,32 +23,21 @@ namespace
     class GraphicsImagesFrame : public ::testing::Test
     {
     protected:
-        void SetUp() override
-        {
-            char folder[] = "/tmp/gimages_frame_XXXXXX";
-            ASSERT_NE(mkdtemp(folder), nullptr);
-            m_folder = folder;
-        }
-        void TearDown() override
-        {
-            std::error_code ec;
-            fs::remove_all(m_folder, ec);
-        }
+        void SetUp() override { ASSERT_TRUE(m_folder.Valid()); }
         std::wstring Path(const std::string& name) const
         {
-            const std::string p = m_folder + "/" + name;
+            const std::string p = m_folder.Native(name);
             return std::wstring(p.begin(), p.end());
         }
         void Write(const std::string& name, const std::vector<unsigned char>& bytes) const
         {
-            std::ofstream(m_folder + "/" + name, std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+            ASSERT_TRUE(txtest::WriteFile(m_folder.Native(name), bytes));
         }
         void Write(const std::string& name, const std::string& text) const
         {
-            Write(name, std::vector<unsigned char>(text.begin(), text.end()));
+            ASSERT_TRUE(txtest::WriteFile(m_folder.Native(name), text));
         }
-        std::string m_folder;
+        txtest::TempFolder m_folder{"gimages_frame"};
     };
 
     // A w x h frame, top row first (stride 4w), pixel (x, y) = (x*40, y*40, 200, alpha).
@@ -183,14 +174,15 @@ TEST_F(GraphicsImagesFrame, GifTransparentIndexGivesAlpha)
 TEST_F(GraphicsImagesFrame, OneBitBmpOpensBlackAndWhite)
 {
     // 8 x 2, 1 bit a pixel, top row 10101010, bottom row 11110000.
-    std::vector<unsigned char> bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,  // file header
-                                      40,  0,   0,  0, 8, 0, 0, 0, 2, 0, 0,  0, 1, 0,
-                                      1,   0,                         // size, width, height, planes, bpp
-                                      0,   0,   0,  0, 8, 0, 0, 0};   // compression, image bytes
-    bmp.resize(54, 0);                                                // resolution, colour counts
+    const unsigned char head[] = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,  // file header
+                                  40,  0,   0,  0, 8, 0, 0, 0, 2, 0, 0,  0, 1, 0,
+                                  1,   0,                             // size, width, height, planes, bpp
+                                  0,   0,   0,  0, 8, 0, 0, 0};       // compression, image bytes
     const unsigned char tail[] = {0,    0, 0, 0, 255,  255, 255, 0,   // palette: black, white
                                   0xF0, 0, 0, 0, 0xAA, 0,   0,   0};  // rows, bottom first
-    bmp.insert(bmp.end(), std::begin(tail), std::end(tail));
+    std::vector<unsigned char> bmp(70, 0);                            // resolution and colour counts stay 0
+    std::copy(std::begin(head), std::end(head), bmp.begin());
+    std::copy(std::begin(tail), std::end(tail), bmp.begin() + 54);
     ASSERT_EQ(bmp.size(), 70u);
     Write("bw.bmp", bmp);
     CBgraFrame frame;
@@ -277,7 +269,7 @@ TEST_F(GraphicsImagesFrame, SaveRefusesUnusableFrames)
     EXPECT_FALSE(frame.SaveFile(Path("x.png"), 4));
     frame.put_Stride(8);
     EXPECT_FALSE(frame.SaveFile(Path("x.svg"), 24));  // no encoder
-    EXPECT_FALSE(fs::exists(m_folder + "/x.svg"));
+    EXPECT_FALSE(fs::exists(m_folder.Native("x.svg")));
     EXPECT_TRUE(frame.SaveFile(Path("x.png"), 4));
 }
 

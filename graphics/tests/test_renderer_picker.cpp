@@ -102,7 +102,7 @@ namespace
 TEST(GraphicsRendererPicker, OneMissingCharacterIsDrawnInTheRangeFont)
 {
     PickerFixture f;
-    SKIP_WITHOUT_FONTS(f.fx, 4);
+    REQUIRE_FONTS(f.fx, 4);
     struct
     {
         std::u16string font;
@@ -152,7 +152,7 @@ TEST(GraphicsRendererPicker, OneMissingCharacterIsDrawnInTheRangeFont)
 TEST(GraphicsRendererPicker, FallbackGlyphMatchesTheRangeFontsOwnDrawing)
 {
     PickerFixture f;
-    SKIP_WITHOUT_FONTS(f.fx, 4);
+    REQUIRE_FONTS(f.fx, 4);
     // Plays one text record on a white 50 x 50 mm page of 200 x 200 pixels.
     auto render = [&f](const std::u16string& font, bool picker)
     {

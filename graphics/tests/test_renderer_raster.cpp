@@ -25,12 +25,12 @@ namespace
     };
 
     // Writes a 2 x 2 PNG: red, blue / blue, red.
-    std::wstring WriteChecker(const TempDir& t)
+    std::wstring WriteChecker(const txtest::TempFolder& t)
     {
         auto* px = new uint8_t[16]{0, 0, 255, 255, 255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255};
         Aggplus::CImage img;
         img.Create(px, 2, 2, 8);
-        std::wstring path = t.W("checker.png");
+        std::wstring path = t.Path(L"checker.png");
         EXPECT_TRUE(img.SaveFile(path, 4));
         EXPECT_NE(nullptr, img.GetData());  // the image keeps its pixels
         return path;
@@ -188,7 +188,7 @@ TEST(GraphicsRendererDraw, HatchAndGradientBrushes)
 
 TEST(GraphicsRendererDraw, TextureBrushesAndImages)
 {
-    TempDir t;
+    txtest::TempFolder t;
     std::wstring png = WriteChecker(t);
     RendererPage pg;
     // Stretched (mode 0): one copy over the box, 2 x 2 cells of 20 pixels.
@@ -225,7 +225,7 @@ TEST(GraphicsRendererDraw, TextureBrushesAndImages)
     EXPECT_EQ(0, pg.r->DrawImageFromFile(png, 40, 40, 10, 10));
     EXPECT_EQ(kRed, pg.Px(165, 165));
     EXPECT_EQ(kBlue, pg.Px(195, 165));
-    EXPECT_EQ(0, pg.r->DrawImageFromFile(t.W("missing.png"), 0, 40, 10, 10));
+    EXPECT_EQ(0, pg.r->DrawImageFromFile(t.Path(L"missing.png"), 0, 40, 10, 10));
     EXPECT_EQ(kWhite, pg.Px(5, 165));
     cache->Release();
 

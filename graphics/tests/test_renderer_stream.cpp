@@ -268,13 +268,13 @@ TEST(GraphicsRendererStream, DamagedStreamsEndWithAnError)
     }
     // A page too large to hold is skipped, not allocated.
     {
-        TempDir t;
+        txtest::TempFolder t;
         Stream huge;
         huge.PageStart(21000, 21000).PageEnd();
         CMetafileToRenderterRaster c;
-        c.SetFileName(t.W("huge.png"));
+        c.SetFileName(t.Path(L"huge.png"));
         EXPECT_TRUE(c.ConvertBuffer(huge.b.data(), huge.Size()));
-        EXPECT_FALSE(std::filesystem::exists(t.dir / "huge.png"));
+        EXPECT_FALSE(std::filesystem::exists(t.Native("huge.png")));
     }
     // The page scan stops at damage too.
     Stream bad;
@@ -315,12 +315,12 @@ TEST(GraphicsRendererStream, PageScanAndImagePaths)
     EXPECT_EQ(297, pages[0].Height);
     EXPECT_EQ(1u, pages[0].Start);
 
-    TempDir t;
-    std::filesystem::create_directories(t.dir / "doc" / "media");
-    std::ofstream(t.dir / "doc" / "image1.png") << "x";
-    std::ofstream(t.dir / "doc" / "image2.svg") << "x";
-    std::ofstream(t.dir / "doc" / "image2.emf") << "x";
-    std::wstring doc = t.W("doc");
+    txtest::TempFolder t;
+    std::filesystem::create_directories(t.Native("doc/media"));
+    std::ofstream(t.Native("doc/image1.png")) << "x";
+    std::ofstream(t.Native("doc/image2.svg")) << "x";
+    std::ofstream(t.Native("doc/image2.emf")) << "x";
+    std::wstring doc = t.Path(L"doc");
     CMetafileToRenderterRaster c;
     c.SetHtmlPlace(doc);
     EXPECT_EQ(doc + L"/media/image1.png", c.GetImagePath(L"media/image1.png"));
@@ -339,7 +339,7 @@ TEST(GraphicsRendererStream, PageScanAndImagePaths)
     std::wstring file;
     {
         CMetafileToRenderterRaster d;
-        d.SetTempDir(t.W(""));
+        d.SetTempDir(t.Path(L""));
         file = d.GetImagePath(L"data:image/png;base64,aGVsbG8=");
         EXPECT_EQ(0u, std::filesystem::path(file).filename().string().rfind("IMG", 0));
         std::ifstream in{std::filesystem::path(file)};
@@ -354,7 +354,7 @@ TEST(GraphicsRendererStream, RasterPagesToPng)
 {
     NSFonts::IApplicationFonts* fonts = NSFonts::NSApplication::Create();
     fonts->InitFromFolder(std::filesystem::path(kDejaVuFolder).wstring(), false);
-    TempDir t;
+    txtest::TempFolder t;
     Stream s;
     for (int page = 0; page < 2; ++page)
     {
@@ -384,12 +384,12 @@ TEST(GraphicsRendererStream, RasterPagesToPng)
     CMetafileToRenderterRaster c;
     c.SetApplication(fonts);
     c.SetIsOnlyFirst(false);
-    std::string base = (t.dir / "page.png").string();
-    c.SetFileName(t.W("page.png"));
+    std::string base = t.Native("page.png");
+    c.SetFileName(t.Path(L"page.png"));
     ASSERT_TRUE(c.ConvertBuffer(s.b.data(), s.Size()));
     for (int i = 1; i <= 2; ++i)
     {
-        std::wstring path = t.W("page" + std::to_string(i) + ".png");
+        std::wstring path = t.Path(L"page" + std::to_wstring(i) + L".png");
         CBgraFrame f;
         ASSERT_TRUE(f.OpenFile(path)) << i;
         EXPECT_EQ(794, f.get_Width());
@@ -412,25 +412,25 @@ TEST(GraphicsRendererStream, RasterPagesToPng)
     }
     if (const char* keep = std::getenv("GDRAW_KEEP_PNG"))
     {
-        std::filesystem::copy_file(t.dir / "page1.png", keep, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(t.Native("page1.png"), keep, std::filesystem::copy_options::overwrite_existing);
     }
-    EXPECT_FALSE(std::filesystem::exists(t.dir / "page3.png"));
+    EXPECT_FALSE(std::filesystem::exists(t.Native("page3.png")));
 
     // Only the first page, to exactly the file name; fit into 100 x 100.
     CMetafileToRenderterRaster first;
     first.SetApplication(fonts);
-    first.SetFileName(t.W("thumb"));
+    first.SetFileName(t.Path(L"thumb"));
     first.SetSaveType(1);
     ASSERT_TRUE(first.ConvertBuffer(s.b.data(), s.Size()));
     CBgraFrame f;
-    ASSERT_TRUE(f.OpenFile(t.W("thumb")));
+    ASSERT_TRUE(f.OpenFile(t.Path(L"thumb")));
     EXPECT_EQ(71, f.get_Width());
     EXPECT_EQ(100, f.get_Height());
 
     CMetafileToRenderterRaster noDot;
     noDot.SetApplication(fonts);
     noDot.SetIsOnlyFirst(false);
-    noDot.SetFileName(t.W("nodot"));
+    noDot.SetFileName(t.Path(L"nodot"));
     EXPECT_FALSE(noDot.ConvertBuffer(s.b.data(), s.Size()));
     Stream noPage;
     noPage.Op(1).I32(0);

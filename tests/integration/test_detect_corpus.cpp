@@ -3,20 +3,36 @@
 // carries macros is found here independently of the converter: from the
 // package's content types (read with the base library's ZIP access) and, for
 // compound files, from the listing of gsf (libgsf-bin).
-#include "converter/tests/compound_test_support.h"
 #include "platform/bedrock/OfficeUtils.h"
 #include "platform/bedrock/Unicode.h"
+#include "tests/support/Corpus.h"
+#include "tests/support/Files.h"
+#include "tests/support/Programs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
-using namespace cfbtest;
+extern char** environ;
+
+using namespace txtest;
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -127,11 +143,10 @@ namespace
 
 TEST(DetectMacroCorpus, ExitCodeTellsWhetherTheFileCarriesMacros)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     const std::string trandox = TRANDOX_PATH;
     ASSERT_TRUE(fs::exists(trandox));
-    int gsfCode = -1;
-    RunProgram({"gsf", "--version"}, &gsfCode);
-    if (gsfCode != 0) GTEST_SKIP() << "gsf (libgsf-bin) is not installed";
+    ASSERT_TRUE(ExpectGsfInstalled());
 
     const auto files = FilesUnder(CorpusDir());
     ASSERT_GT(files.size(), 1000u);

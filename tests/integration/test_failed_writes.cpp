@@ -2,18 +2,16 @@
 // disk, glyphroll writing into a folder that takes nothing. Both must end
 // with a failure exit code and leave no output that could pass for a result.
 //
-// The full disk comes in two forms (platform/bedrock/tests/limited_writes.h):
+// The full disk comes in two forms (tests/support/LimitedWrites.h):
 // a file-size limit, which works for any user on any machine, and a real
 // small tmpfs in a private mount namespace, which needs root or user
 // namespaces and is skipped with a message where neither is available.
 #include "platform/bedrock/OfficeUtils.h"
-#include "platform/bedrock/tests/limited_writes.h"
+#include "tests/support/LimitedWrites.h"
 #include "trandox_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <random>
 #include <sstream>
 
 using namespace trandoxtest;
@@ -22,34 +20,11 @@ namespace
 {
     std::string Native(const std::wstring& path) { return NSFile::PathToNative(path); }
 
-    std::string ReadNative(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    void WriteNative(const std::string& path, const std::string& bytes)
-    {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
-    std::string Noise(size_t n, unsigned seed)
-    {
-        std::mt19937 random(seed);
-        std::string bytes(n, '\0');
-        for (char& c : bytes)
-            c = static_cast<char>(random() & 0xFF);
-        return bytes;
-    }
-
     // A small word-processing package whose parts each stay below 24 KiB
     // while the package is about 60 KiB: three pictures that do not compress.
     void MakeDocx(const std::string& folder, const std::string& zipPath)
     {
-        WriteNative(
+        ASSERT_TRUE(txtest::WriteFile(
             folder + "/[Content_Types].xml",
             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
             "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -58,19 +33,22 @@ namespace
             "<Default Extension=\"bin\" ContentType=\"application/octet-stream\"/>"
             "<Override PartName=\"/word/document.xml\" "
             "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-            "</Types>");
-        WriteNative(folder + "/_rels/.rels",
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                    "<Relationship Id=\"rId1\" "
-                    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-                    "Target=\"word/document.xml\"/></Relationships>");
-        WriteNative(folder + "/word/document.xml",
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                    "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-                    "<w:body><w:p/></w:body></w:document>");
+            "</Types>"));
+        ASSERT_TRUE(txtest::WriteFile(
+            folder + "/_rels/.rels",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+            "<Relationship Id=\"rId1\" "
+            "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+            "Target=\"word/document.xml\"/></Relationships>"));
+        ASSERT_TRUE(
+            txtest::WriteFile(folder + "/word/document.xml",
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                              "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                              "<w:body><w:p/></w:body></w:document>"));
         for (unsigned i = 1; i <= 3; ++i)
-            WriteNative(folder + "/word/media/picture" + std::to_string(i) + ".bin", Noise(20 * 1024, i));
+            ASSERT_TRUE(txtest::WriteFile(folder + "/word/media/picture" + std::to_string(i) + ".bin",
+                                          txtest::IncompressibleBytes(20 * 1024, i)));
         COfficeUtils zip;
         ASSERT_EQ(NSZip::ZIP_OK, zip.CompressFileOrDirectory(NSFile::PathFromNative(folder),
                                                              NSFile::PathFromNative(zipPath), true, 8, -1, false));
@@ -86,17 +64,16 @@ namespace
 
     int WriteReport(const std::string& path, int exitCode, const std::vector<std::string>& left)
     {
-        std::ofstream out(path, std::ios::binary);
-        out << exitCode << "\n";
+        std::string text = std::to_string(exitCode) + "\n";
         for (const std::string& name : left)
-            out << name << "\n";
-        return out.flush() ? 0 : 1;
+            text += name + "\n";
+        return txtest::WriteFile(path, text) ? 0 : 1;
     }
 
     Report ReadReport(const std::string& path)
     {
         Report report;
-        std::istringstream in(ReadNative(path));
+        std::istringstream in(txtest::ReadFile(path));
         in >> report.exitCode;
         std::string line;
         std::getline(in, line);
@@ -127,14 +104,14 @@ TEST_F(FailedWrites, TrandoxOnAFullDiskFailsAndLeavesNoTarget)
     const std::string err = Native(Path(L"stderr.txt"));
 
     // With room to spare the conversion works: what fails below is the disk.
-    ASSERT_EQ(0, limited_writes::RunProgram({TRANDOX_PATH, m_source, out + "/control.docm"}, 0, err))
-        << ReadNative(err);
+    ASSERT_EQ(0, txtest::RunProgramWithLimit({TRANDOX_PATH, m_source, out + "/control.docm"}, 0, err))
+        << txtest::ReadFile(err);
     ASSERT_TRUE(std::filesystem::remove(out + "/control.docm"));
 
     // Every part unpacks (each is below the limit); the package does not fit.
-    EXPECT_EQ(80, limited_writes::RunProgram({TRANDOX_PATH, m_source, out + "/target.docm"}, 32 * 1024, err));
-    EXPECT_NE(ReadNative(err).find("Couldn't write"), std::string::npos) << ReadNative(err);
-    EXPECT_EQ(kNothing, limited_writes::ListTree(out)) << "no target, no temporary file, no working folder";
+    EXPECT_EQ(80, txtest::RunProgramWithLimit({TRANDOX_PATH, m_source, out + "/target.docm"}, 32 * 1024, err));
+    EXPECT_NE(txtest::ReadFile(err).find("Couldn't write"), std::string::npos) << txtest::ReadFile(err);
+    EXPECT_EQ(kNothing, txtest::ListTree(out)) << "no target, no temporary file, no working folder";
 }
 
 TEST_F(FailedWrites, TrandoxIntoANearlyFullTmpfsFailsAndLeavesNoTarget)
@@ -183,19 +160,18 @@ TEST_F(FailedWrites, TrandoxIntoANearlyFullTmpfsFailsAndLeavesNoTarget)
         SCOPED_TRACE(c.name);
         const std::string report = Native(Path(L"report.txt"));
         const std::string err = Native(Path(L"stderr.txt"));
-        const int rc =
-            limited_writes::RunInSmallTmpfs(full, 1024 * 1024, c.freeBytes, false,
-                                            [&]
-                                            {
-                                                const int exitCode = limited_writes::RunProgram(c.args, 0, err);
-                                                return WriteReport(report, exitCode, limited_writes::ListTree(full));
-                                            });
-        if (rc == limited_writes::kNoNamespace)
+        const int rc = txtest::RunInSmallTmpfs(full, 1024 * 1024, c.freeBytes, false,
+                                               [&]
+                                               {
+                                                   const int exitCode = txtest::RunProgramWithLimit(c.args, 0, err);
+                                                   return WriteReport(report, exitCode, txtest::ListTree(full));
+                                               });
+        if (rc == txtest::kNoNamespace)
             GTEST_SKIP() << "this machine allows no private mount namespace with a tmpfs (neither root nor user "
                             "namespaces); the file-size limit test covers the same failures";
         ASSERT_EQ(0, rc);
         const Report r = ReadReport(report);
-        EXPECT_EQ(c.exitCode, r.exitCode) << ReadNative(err);
+        EXPECT_EQ(c.exitCode, r.exitCode) << txtest::ReadFile(err);
         if (c.left)
         {
             EXPECT_EQ(*c.left, r.left) << "only the filler stays: no target, no temporary file";
@@ -230,19 +206,19 @@ TEST_F(FailedWrites, GlyphrollIntoAFolderThatTakesNothingExitsWithTwo)
 
     // Room to spare: every output is written.
     const std::string good = Native(Work(L"good"));
-    ASSERT_EQ(0, limited_writes::RunProgram(args(good), 0, err)) << ReadNative(err);
+    ASSERT_EQ(0, txtest::RunProgramWithLimit(args(good), 0, err)) << txtest::ReadFile(err);
     EXPECT_EQ(
         (std::vector<std::string>{"AllFonts.js", "AllFontsWeb.js", "font_selection.bin", "images",
                                   "images/fonts_thumbnail.png", "images/fonts_thumbnail@2x.png", "web", "web/000"}),
-        limited_writes::ListTree(good));
+        txtest::ListTree(good));
 
     // A file-size limit: what does not fit is reported and removed, so
     // nothing is left cut off at the limit.
     constexpr uint64_t kLimit = 4096;
     const std::string limited = Native(Work(L"limited"));
-    EXPECT_EQ(2, limited_writes::RunProgram(args(limited), kLimit, err));
-    EXPECT_NE(ReadNative(err).find("glyphroll: couldn't write"), std::string::npos) << ReadNative(err);
-    for (const std::string& name : limited_writes::ListTree(limited))
+    EXPECT_EQ(2, txtest::RunProgramWithLimit(args(limited), kLimit, err));
+    EXPECT_NE(txtest::ReadFile(err).find("glyphroll: couldn't write"), std::string::npos) << txtest::ReadFile(err);
+    for (const std::string& name : txtest::ListTree(limited))
     {
         std::error_code ec;
         const std::filesystem::path path = limited + "/" + name;
@@ -255,18 +231,17 @@ TEST_F(FailedWrites, GlyphrollIntoAFolderThatTakesNothingExitsWithTwo)
     // A read-only folder refuses every write, also to root.
     const std::string readOnly = Native(Work(L"readonly"));
     const std::string report = Native(Path(L"report.txt"));
-    const int rc =
-        limited_writes::RunInSmallTmpfs(readOnly, 64 * 1024, 0, true,
-                                        [&]
-                                        {
-                                            const int exitCode = limited_writes::RunProgram(args(readOnly), 0, err);
-                                            return WriteReport(report, exitCode, limited_writes::ListTree(readOnly));
-                                        });
-    if (rc == limited_writes::kNoNamespace)
+    const int rc = txtest::RunInSmallTmpfs(readOnly, 64 * 1024, 0, true,
+                                           [&]
+                                           {
+                                               const int exitCode = txtest::RunProgramWithLimit(args(readOnly), 0, err);
+                                               return WriteReport(report, exitCode, txtest::ListTree(readOnly));
+                                           });
+    if (rc == txtest::kNoNamespace)
         GTEST_SKIP() << "this machine allows no private mount namespace with a read-only tmpfs; the file-size "
                         "limit above covers the same failures";
     ASSERT_EQ(0, rc);
     const Report r = ReadReport(report);
-    EXPECT_EQ(2, r.exitCode) << ReadNative(err);
+    EXPECT_EQ(2, r.exitCode) << txtest::ReadFile(err);
     EXPECT_EQ(kNothing, r.left);
 }

@@ -1,5 +1,6 @@
 // trandox as a program: usage text, exit codes, variant conversions of corpus
 // documents, and a converted file per family opened by an office suite.
+#include "platform/bedrock/OfficeUtils.h"
 #include "tests/integration/trandox_test_support.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +37,11 @@ TEST_F(TrandoxCli, UsageWithoutArguments)
 
 TEST_F(TrandoxCli, ParametersFileErrorsExit88Silently)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(Path(L"bad.xml"), L"<TaskQueueDataConvert><m_sFileFrom>"));
     ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(
         Path(L"good.xml"),
-        L"<TaskQueueDataConvert><m_sFileFrom>" + Corpus("poi/dotx/60316.dotx") + L"</m_sFileFrom><m_sFileTo>" +
+        L"<TaskQueueDataConvert><m_sFileFrom>" + CorpusPath("poi/dotx/60316.dotx") + L"</m_sFileFrom><m_sFileTo>" +
             Path(L"out.docx") +
             L"</m_sFileTo><m_nFormatFrom>76</m_nFormatFrom><m_nFormatTo>65</m_nFormatTo></TaskQueueDataConvert>"));
     for (const std::vector<std::wstring>& args :
@@ -58,27 +60,29 @@ TEST_F(TrandoxCli, ParametersFileErrorsExit88Silently)
 
 TEST_F(TrandoxCli, CommandLineForms)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     // Upper-case ".XML" is not a parameters file: two paths with an empty target.
     Output o = Run({L"C:/task.XML"});
     EXPECT_EQ(o.exitCode, 88);
     EXPECT_EQ(o.err, "Empty sFileFrom or sFileTo\n");
 
     EXPECT_EQ(Run({L"-detectmacro"}).exitCode, 0);
-    EXPECT_EQ(Run({L"-detectmacro", Corpus("poi/xlsm/SimpleMacro.xlsm")}).exitCode, 7);
-    EXPECT_EQ(Run({L"-detectmacro", Corpus("pandoc/docx/lists.docx")}).exitCode, 0);
+    EXPECT_EQ(Run({L"-detectmacro", CorpusPath("poi/xlsm/SimpleMacro.xlsm")}).exitCode, 7);
+    EXPECT_EQ(Run({L"-detectmacro", CorpusPath("pandoc/docx/lists.docx")}).exitCode, 0);
 
-    o = Run({Corpus("pandoc/docx/lists.docx"), Path(L"out.docx")});
+    o = Run({CorpusPath("pandoc/docx/lists.docx"), Path(L"out.docx")});
     EXPECT_EQ(o.exitCode, 88);
     EXPECT_EQ(o.err, "Couldn't automatically recognize conversion direction from extensions\n");
 
     // Fifth and later arguments change nothing.
-    o = Run({Corpus("poi/dotx/60316.dotx"), Path(L"x.docx"), Path(L"fonts"), L"", L"extra", L"more"});
+    o = Run({CorpusPath("poi/dotx/60316.dotx"), Path(L"x.docx"), Path(L"fonts"), L"", L"extra", L"more"});
     EXPECT_EQ(o.exitCode, 0) << o.err;
     EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"x.docx")));
 }
 
 TEST_F(TrandoxCli, VariantConversions)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     struct Case
     {
         const char* source;
@@ -95,9 +99,9 @@ TEST_F(TrandoxCli, VariantConversions)
     };
     for (const Case& c : cases)
     {
-        const Output o = Run({Corpus(c.source), Path(c.target)});
+        const Output o = Run({CorpusPath(c.source), Path(c.target)});
         ASSERT_EQ(o.exitCode, 0) << c.source << "\n" << o.err;
-        const std::string types = chaintest::EntryBytes(Path(c.target), L"[Content_Types].xml");
+        const std::string types = EntryBytes(Path(c.target), L"[Content_Types].xml");
         EXPECT_NE(types.find(c.mainType), std::string::npos) << c.source;
         if (c.vba)
         {
@@ -116,7 +120,7 @@ TEST_F(TrandoxCli, BadInputLeavesNoTarget)
     EXPECT_NE(o.err, "");
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out.xlsx")));
 
-    o = Run({Corpus("poi/xlsm/SimpleMacro.xlsm"), Path(L"no/such/dir/out.xlsx")});
+    o = Run({CorpusPath("poi/xlsm/SimpleMacro.xlsm"), Path(L"no/such/dir/out.xlsx")});
     EXPECT_NE(o.exitCode, 0);
     EXPECT_NE(o.err, "");
 }
@@ -124,7 +128,9 @@ TEST_F(TrandoxCli, BadInputLeavesNoTarget)
 // One converted file per family, opened by an office suite.
 TEST_F(TrandoxCli, ConvertedFilesOpenInAnOfficeSuite)
 {
-    if (!NSFile::CFileBinary::Exists(L"/usr/bin/soffice")) GTEST_SKIP() << "soffice is not installed";
+    TX_SKIP_WITHOUT_CORPUS();
+    ASSERT_TRUE(NSFile::CFileBinary::Exists(L"/usr/bin/soffice"))
+        << "soffice is not installed: setup.sh installs the LibreOffice packages";
     struct Case
     {
         const char* source;
@@ -143,7 +149,7 @@ TEST_F(TrandoxCli, ConvertedFilesOpenInAnOfficeSuite)
                                       Path(L"pdf")};
     for (const Case& c : cases)
     {
-        ASSERT_EQ(Run({Corpus(c.source), Path(c.target)}).exitCode, 0) << c.source;
+        ASSERT_EQ(Run({CorpusPath(c.source), Path(c.target)}).exitCode, 0) << c.source;
         args.push_back(Path(c.target));
     }
     NSProcess::CRunOptions options;

@@ -1,7 +1,8 @@
 // trandox on password-protected packages: encrypted DOCX, XLSX and PPTX to
 // their plain package (parameters-file form), the password exit codes and
 // the "origin" copy, and targets saved with a password, checked with an
-// independent decryptor where it is installed.
+// independent decryptor (which the setup installs).
+#include "platform/bedrock/Directory.h"
 #include "tests/integration/trandox_test_support.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,7 @@ namespace
 
 TEST_F(TrandoxCrypto, EncryptedCorpusPackagesToTheirPlainPackage)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     struct Case
     {
         const char* source;
@@ -81,18 +83,19 @@ TEST_F(TrandoxCrypto, EncryptedCorpusPackagesToTheirPlainPackage)
     for (const Case& c : cases)
     {
         Task t;
-        t.from = Corpus(c.source);
+        t.from = CorpusPath(c.source);
         t.to = Path(c.target);
         t.formatFrom = 2050;
         t.formatTo = c.formatTo;
         t.password = kPassword;
         ASSERT_EQ(Run(t), 0) << c.source << ": " << m_stderr;
-        ExpectSameEntries(Path(c.target), Corpus(c.plain));
+        txtest::ExpectSameEntries(Path(c.target), CorpusPath(c.plain), m_folder);
     }
 }
 
 TEST_F(TrandoxCrypto, PasswordFailuresLeaveNoTarget)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     struct Case
     {
         const char* source;
@@ -111,7 +114,7 @@ TEST_F(TrandoxCrypto, PasswordFailuresLeaveNoTarget)
     for (const Case& c : cases)
     {
         Task t;
-        t.from = Corpus(c.source);
+        t.from = CorpusPath(c.source);
         t.to = Path(L"out.docx");
         t.formatFrom = 2050;
         t.formatTo = 65;
@@ -121,7 +124,7 @@ TEST_F(TrandoxCrypto, PasswordFailuresLeaveNoTarget)
         EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out.docx")));
         if (c.origin)
         {
-            EXPECT_EQ(Bytes(Path(c.origin)), Bytes(t.from)) << c.source;
+            EXPECT_EQ(ReadBytes(Path(c.origin)), ReadBytes(t.from)) << c.source;
         }
         const std::vector<std::wstring> left = NSDirectory::GetFiles(m_root);
         EXPECT_EQ(left.size(), c.origin ? 1u : 0u) << c.source;
@@ -136,7 +139,8 @@ TEST_F(TrandoxCrypto, PasswordFailuresLeaveNoTarget)
 // with a save password and opens it again.
 TEST_F(TrandoxCrypto, PresentationThroughAnEncryptedContainer)
 {
-    const std::wstring deck = Corpus("pandoc/pptx/reference.pptx");
+    TX_SKIP_WITHOUT_CORPUS();
+    const std::wstring deck = CorpusPath("pandoc/pptx/reference.pptx");
     Task save;
     save.from = deck;
     save.to = Path(L"locked.pptx");
@@ -144,7 +148,7 @@ TEST_F(TrandoxCrypto, PresentationThroughAnEncryptedContainer)
     save.formatTo = 129;
     save.savePassword = kPassword;
     ASSERT_EQ(Run(save), 0) << m_stderr;
-    EXPECT_TRUE(chaintest::EntryBytes(Path(L"locked.pptx"), L"[Content_Types].xml").empty());
+    EXPECT_TRUE(EntryBytes(Path(L"locked.pptx"), L"[Content_Types].xml").empty());
 
     Task open;
     open.from = Path(L"locked.pptx");
@@ -157,13 +161,14 @@ TEST_F(TrandoxCrypto, PresentationThroughAnEncryptedContainer)
     EXPECT_EQ(Run(open), 91);
     open.password = kPassword;
     ASSERT_EQ(Run(open), 0) << m_stderr;
-    ExpectSameEntries(Path(L"open.pptx"), deck);
+    txtest::ExpectSameEntries(Path(L"open.pptx"), deck, m_folder);
 }
 
 TEST_F(TrandoxCrypto, SavePasswordTargetOpensWithAnIndependentDecryptor)
 {
-    if (!NSFile::CFileBinary::Exists(NSFile::PathFromNative(kIndependentTool)))
-        GTEST_SKIP() << kIndependentTool << " is not installed";
+    TX_SKIP_WITHOUT_CORPUS();
+    ASSERT_TRUE(NSFile::CFileBinary::Exists(NSFile::PathFromNative(kIndependentTool)))
+        << kIndependentTool << " is not installed: setup.sh installs python3-msoffcrypto-tool";
     struct Case
     {
         const char* source;
@@ -180,7 +185,7 @@ TEST_F(TrandoxCrypto, SavePasswordTargetOpensWithAnIndependentDecryptor)
         const std::wstring work = Path(std::wstring(L"work_") + c.target);
         ASSERT_TRUE(NSDirectory::CreateDirectory(work));
         Task t;
-        t.from = Corpus(c.source);
+        t.from = CorpusPath(c.source);
         t.to = Path(c.target);
         t.formatFrom = c.format;
         t.formatTo = c.format;
@@ -192,15 +197,16 @@ TEST_F(TrandoxCrypto, SavePasswordTargetOpensWithAnIndependentDecryptor)
                                                {L"-p", t.savePassword, t.to, plain}, 60000);
         ASSERT_EQ(tool, 0);
         // The container holds exactly the package that was packed for it.
-        EXPECT_EQ(Bytes(plain), Bytes(work + L"/" + c.packed)) << c.source;
-        ExpectSameEntries(plain, t.from);
+        EXPECT_EQ(ReadBytes(plain), ReadBytes(work + L"/" + c.packed)) << c.source;
+        txtest::ExpectSameEntries(plain, t.from, m_folder);
         EXPECT_TRUE(NSFile::CFileBinary::Remove(plain));
     }
 }
 
 TEST_F(TrandoxCrypto, WeakMethodWritesStandardEncryption)
 {
-    const std::wstring source = Corpus("pandoc/docx/lists.docx");
+    TX_SKIP_WITHOUT_CORPUS();
+    const std::wstring source = CorpusPath("pandoc/docx/lists.docx");
     const std::string agileDescriptor = "http://schemas.microsoft.com/office/2006/encryption";
     Task t;
     t.from = source;
@@ -209,11 +215,11 @@ TEST_F(TrandoxCrypto, WeakMethodWritesStandardEncryption)
     t.formatTo = 65;
     t.savePassword = kPassword;
     ASSERT_EQ(Run(t, {L"METHOD_CRYPT=Weak"}), 0) << m_stderr;
-    EXPECT_FALSE(Contains(Bytes(Path(L"weak.docx")), agileDescriptor));
+    EXPECT_FALSE(Contains(ReadBytes(Path(L"weak.docx")), agileDescriptor));
 
     t.to = Path(L"agile.docx");
     ASSERT_EQ(Run(t, {L"METHOD_CRYPT=weak"}), 0) << m_stderr;  // only "Weak" asks for it
-    EXPECT_TRUE(Contains(Bytes(Path(L"agile.docx")), agileDescriptor));
+    EXPECT_TRUE(Contains(ReadBytes(Path(L"agile.docx")), agileDescriptor));
 
     // Round trip through the program's own decryptor (the weak method's cipher
     // is one the independent decryptor does not read).
@@ -224,29 +230,30 @@ TEST_F(TrandoxCrypto, WeakMethodWritesStandardEncryption)
     back.formatTo = 65;
     back.password = kPassword;
     ASSERT_EQ(Run(back), 0) << m_stderr;
-    ExpectSameEntries(Path(L"back.docx"), source);
+    txtest::ExpectSameEntries(Path(L"back.docx"), source, m_folder);
 }
 
 TEST_F(TrandoxCrypto, EncryptedSourceToAVariant)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     // The declared DOCX is found to be a container and decrypted first.
     Task t;
-    t.from = Corpus("crypto/inputs/example_password.docx");
+    t.from = CorpusPath("crypto/inputs/example_password.docx");
     t.to = Path(L"t.dotx");
     t.formatFrom = 65;
     t.formatTo = 76;
     t.password = kPassword;
     ASSERT_EQ(Run(t), 0) << m_stderr;
-    EXPECT_NE(chaintest::EntryBytes(Path(L"t.dotx"), L"[Content_Types].xml").find("wordprocessingml.template.main+xml"),
+    EXPECT_NE(EntryBytes(Path(L"t.dotx"), L"[Content_Types].xml").find("wordprocessingml.template.main+xml"),
               std::string::npos);
-    EXPECT_EQ(chaintest::EntryBytes(Path(L"t.dotx"), L"word/document.xml"),
-              chaintest::EntryBytes(Corpus("crypto/outputs/example.docx"), L"word/document.xml"));
+    EXPECT_EQ(EntryBytes(Path(L"t.dotx"), L"word/document.xml"),
+              EntryBytes(CorpusPath("crypto/outputs/example.docx"), L"word/document.xml"));
 
     // And protected again on the way out.
     t.to = Path(L"t2.dotx");
     t.savePassword = L"other";
     ASSERT_EQ(Run(t), 0) << m_stderr;
-    EXPECT_TRUE(chaintest::EntryBytes(Path(L"t2.dotx"), L"[Content_Types].xml").empty());
+    EXPECT_TRUE(EntryBytes(Path(L"t2.dotx"), L"[Content_Types].xml").empty());
     Task back;
     back.from = Path(L"t2.dotx");
     back.to = Path(L"t3.dotx");
@@ -254,5 +261,5 @@ TEST_F(TrandoxCrypto, EncryptedSourceToAVariant)
     back.formatTo = 76;
     back.password = L"other";
     ASSERT_EQ(Run(back), 0) << m_stderr;
-    ExpectSameEntries(Path(L"t3.dotx"), Path(L"t.dotx"));
+    txtest::ExpectSameEntries(Path(L"t3.dotx"), Path(L"t.dotx"), m_folder);
 }

@@ -1,16 +1,21 @@
 #pragma once
 // Helpers of the program tests: a temp-folder fixture that runs trandox and
 // collects what it printed.
-#include "converter/tests/chain_test_support.h"
+#include "platform/bedrock/File.h"
 #include "platform/bedrock/Process.h"
+#include "tests/support/Corpus.h"
+#include "tests/support/Files.h"
+#include "tests/support/Packages.h"
+#include "tests/support/TempFolder.h"
 
 #include <string>
 #include <vector>
 
 namespace trandoxtest
 {
-    using chaintest::Bytes;
-    using chaintest::Corpus;
+    using txtest::CorpusPath;
+    using txtest::EntryBytes;
+    using txtest::ReadBytes;
 
     // What one run of trandox ended with and printed.
     struct Output
@@ -20,7 +25,7 @@ namespace trandoxtest
         std::string err;
     };
 
-    class TrandoxTest : public chaintest::TempFolderTest
+    class TrandoxTest : public txtest::TempFolderTest
     {
     protected:
         // Runs trandox with args and extra environment variables ("NAME=value").

@@ -9,7 +9,7 @@
 
 #include "converter/compound/CompoundStorage.h"
 #include "legacy/doc/BinaryReader.h"
-#include "platform/bedrock/Directory.h"
+#include "tests/support/TempFolder.h"
 
 using namespace DocFileFormat;
 
@@ -22,8 +22,7 @@ namespace
     public:
         explicit CompoundStream(const std::vector<uint8_t>& bytes)
         {
-            m_folder = NSDirectory::CreateDirectoryWithUniqueName(L"");
-            const std::wstring path = m_folder + L"/test.doc";
+            const std::wstring path = m_folder.Path(L"test.doc");
             {
                 auto storage = OpenCompoundStorage(path);
                 EXPECT_TRUE(storage->Open(true, true));
@@ -41,12 +40,11 @@ namespace
         {
             m_stream.reset();
             m_storage.reset();
-            (void)NSDirectory::DeleteDirectory(m_folder, true);  // cleanup only
         }
         StorageStream* get() const { return m_stream.get(); }
 
     private:
-        std::wstring m_folder;
+        txtest::TempFolder m_folder;
         std::unique_ptr<CompoundStorage> m_storage;
         std::unique_ptr<StorageStream> m_stream;
     };

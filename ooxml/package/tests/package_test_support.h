@@ -1,9 +1,8 @@
 #pragma once
-// Helpers shared by the package tests: a scratch folder and small file
-// writers, and a generic container part kind that tests enter in the
-// factories for kinds whose models live elsewhere.
+// Helpers shared by the package tests: relationship texts, and a generic
+// container part kind that tests enter in the factories for kinds whose
+// models live elsewhere.
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,45 +13,11 @@
 #include "ooxml/package/Rels.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
+#include "tests/support/TempFolder.h"
 
 namespace PackageTest
 {
     namespace fs = std::filesystem;
-
-    class ScratchFolder
-    {
-    public:
-        ScratchFolder() : m_path(NSDirectory::CreateDirectoryWithUniqueName(L"")) {}
-        ~ScratchFolder()
-        {
-            if (!m_path.empty()) (void)NSDirectory::DeleteDirectory(m_path, true);  // cleanup only
-        }
-        ScratchFolder(const ScratchFolder&) = delete;
-        ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-        const std::wstring& Path() const { return m_path; }
-        std::wstring Path(const std::wstring& relative) const { return m_path + L"/" + relative; }
-        fs::path Fs(const std::wstring& relative = L"") const
-        {
-            return fs::path(NSFile::PathToNative(relative.empty() ? m_path : Path(relative)));
-        }
-
-        // Writes UTF-8 text, creating the folders on the way.
-        void Write(const std::wstring& relative, const std::string& text) const
-        {
-            const fs::path p = Fs(relative);
-            fs::create_directories(p.parent_path());
-            std::ofstream(p, std::ios::binary) << text;
-        }
-        std::string Read(const std::wstring& relative) const
-        {
-            std::ifstream in(Fs(relative), std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-
-    private:
-        std::wstring m_path;
-    };
 
     inline std::string RelsFile(const std::vector<std::string>& relationships)
     {

@@ -34,8 +34,8 @@ namespace
         {
             scratch.Write(L"source/vbaProject.bin", "VBA-BYTES");
             scratch.Write(L"source/jsaProject.bin", std::string("JS\0A", 4));
-            fs::create_directories(scratch.Fs(L"editor/media"));
-            fs::create_directories(scratch.Fs(L"package/word"));
+            fs::create_directories(fs::path(scratch.Native("editor/media")));
+            fs::create_directories(fs::path(scratch.Native("package/word")));
             writer.SetMediaFolder(scratch.Path(L"editor/media"));
             EXPECT_TRUE(manager.SetDestinationFolder(scratch.Path(L"package/word")));
             reader.GetRelsBuilder()->SetImageManager(&manager);
@@ -57,7 +57,7 @@ namespace
             reader.AttachBuffer(data.data(), 0, static_cast<int32_t>(data.size()));
         }
 
-        ScratchFolder scratch;
+        txtest::TempFolder scratch;
         CBinaryFileWriter writer;
         CImageManager manager;
         CBinaryStreamReader reader;
@@ -122,7 +122,7 @@ TEST_F(PackageBinary, VbaRecordWithoutAttributeZeroLeavesNoPath)
     EXPECT_TRUE(target.ReadEditorBinary(reader));
     EXPECT_TRUE(target.filename().IsEmpty());
     EXPECT_EQ(reader.GetPosition(), 7);
-    EXPECT_FALSE(fs::exists(scratch.Fs(L"package/word/vbaProject.bin")));
+    EXPECT_FALSE(fs::exists(fs::path(scratch.Native("package/word/vbaProject.bin"))));
 }
 
 TEST_F(PackageBinary, VbaRecordLengthIsNotTrustedBeyondTheData)
@@ -160,7 +160,7 @@ TEST_F(PackageBinary, VbaNameCannotReachOutsideTheMediaFolder)
         AttachRaw(Concat({Le32(static_cast<int32_t>(body.size())), body}));
         VbaProject target(nullptr);
         EXPECT_TRUE(target.ReadEditorBinary(reader));
-        EXPECT_FALSE(fs::exists(scratch.Fs(L"package/word/vbaProject.bin"))) << name;
+        EXPECT_FALSE(fs::exists(fs::path(scratch.Native("package/word/vbaProject.bin")))) << name;
         EXPECT_FALSE(target.IsExist()) << name;
         EXPECT_EQ(reader.GetPosition(), static_cast<int32_t>(4 + body.size())) << name;
     }
@@ -179,8 +179,8 @@ TEST_F(PackageBinary, WithoutAPackageNothingIsStored)
     EXPECT_TRUE(jsa.ReadEditorBinary(reader));
     EXPECT_TRUE(jsa.filename().IsEmpty());
     EXPECT_EQ(reader.GetPosition(), static_cast<int32_t>(data.size()));
-    EXPECT_TRUE(fs::is_empty(scratch.Fs(L"package/word/media")));
-    EXPECT_FALSE(fs::exists(scratch.Fs(L"package/word/jsaProject.bin")));
+    EXPECT_TRUE(fs::is_empty(fs::path(scratch.Native("package/word/media"))));
+    EXPECT_FALSE(fs::exists(fs::path(scratch.Native("package/word/jsaProject.bin"))));
 }
 
 TEST_F(PackageBinary, JsaProjectRoundTrip)
@@ -209,7 +209,7 @@ TEST_F(PackageBinary, JsaRecordOfLengthZeroWritesNoFile)
     EXPECT_TRUE(target.ReadEditorBinary(reader));
     EXPECT_EQ(reader.GetPosition(), 4);
     EXPECT_TRUE(target.filename().IsEmpty());
-    EXPECT_FALSE(fs::exists(scratch.Fs(L"package/word/jsaProject.bin")));
+    EXPECT_FALSE(fs::exists(fs::path(scratch.Native("package/word/jsaProject.bin"))));
 }
 
 TEST_F(PackageBinary, JsaRecordPastTheDataRaisesTheReaderError)
@@ -219,7 +219,7 @@ TEST_F(PackageBinary, JsaRecordPastTheDataRaisesTheReaderError)
         AttachRaw(Concat({Le32(length), {1, 2}}));
         JsaProject target(nullptr);
         EXPECT_THROW((void)target.ReadEditorBinary(reader), CBinaryReadError) << length;
-        EXPECT_FALSE(fs::exists(scratch.Fs(L"package/word/jsaProject.bin")));
+        EXPECT_FALSE(fs::exists(fs::path(scratch.Native("package/word/jsaProject.bin"))));
     }
 }
 
@@ -258,5 +258,5 @@ TEST_F(PackageBinary, OpenCompoundFileForReading)
     ASSERT_NE(missing, nullptr);
     EXPECT_FALSE(missing->IsOpen());
     EXPECT_EQ(missing->GetResult(), CompoundStorage::kResultCannotOpen);
-    EXPECT_FALSE(fs::exists(scratch.Fs(L"none.doc")));
+    EXPECT_FALSE(fs::exists(fs::path(scratch.Native("none.doc"))));
 }

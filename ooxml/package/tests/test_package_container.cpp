@@ -9,7 +9,6 @@
 #include "ooxml/package/Media.h"
 
 using namespace OOX;
-using PackageTest::ScratchFolder;
 
 namespace
 {
@@ -174,7 +173,7 @@ TEST(PackageCatalogue, EntriesOfStatefulKinds)
 
 TEST_F(PackageNumbering, WritingChildrenAndRelationshipsFile)
 {
-    ScratchFolder scratch;
+    txtest::TempFolder scratch;
     IFileContainer worksheet;
     worksheet.Add(RId(L"rId1"), Part(FileTypes::Drawings));  // ../drawings/drawing1.xml
     worksheet.Add(RId(L"rId3"), FilePtr(new HyperLink(nullptr, CPartPath(L"http://x/?a=1&b=2", false))));

@@ -8,7 +8,6 @@
 #include "platform/bedrock/Xml.h"
 
 using namespace OOX;
-using PackageTest::ScratchFolder;
 
 TEST(PackageContentTypes, EntryTextAndExtensionTable)
 {
@@ -51,7 +50,7 @@ TEST(PackageContentTypes, RegistrationAndExactFile)
                        CPartPath(L"item1.xml", true));  // no content type: no Override written
 
     ASSERT_EQ(types.m_mapOverrides.count(L""), 1u);
-    ScratchFolder scratch;
+    txtest::TempFolder scratch;
     ASSERT_TRUE(types.Write(scratch.Path()));
     const std::string expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
@@ -75,7 +74,7 @@ TEST(PackageContentTypes, RegistrationAndExactFile)
 
 TEST(PackageContentTypes, ReadingReportsMissingAndMalformedLists)
 {
-    ScratchFolder scratch;
+    txtest::TempFolder scratch;
     std::wstring error;
     CContentTypes types;
     EXPECT_FALSE(types.Read(scratch.Path(), &error));

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "package_test_support.h"
+#include "tests/support/Corpus.h"
 #include "ooxml/common/TaskState.h"
 #include "ooxml/package/ActiveX.h"
 #include "ooxml/package/ContentTypes.h"
@@ -110,12 +111,10 @@ namespace
 
 TEST(PackageCorpus, EveryRelationshipOfEveryPackageGivesAPart)
 {
-    const fs::path corpus(TX_CORPUS_DIR);
-    if (!fs::is_directory(corpus)) GTEST_SKIP() << "no corpus";
+    TX_SKIP_WITHOUT_CORPUS();
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(corpus))
-        if (entry.is_regular_file() && IsPackageName(entry.path())) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
+    for (const fs::path& file : txtest::FilesUnder(txtest::CorpusDir()))
+        if (IsPackageName(file)) files.push_back(file);
     ASSERT_FALSE(files.empty());
 
     TestPartsRegistered registered;
@@ -125,7 +124,7 @@ TEST(PackageCorpus, EveryRelationshipOfEveryPackageGivesAPart)
     const auto start = std::chrono::steady_clock::now();
     for (const fs::path& file : files)
     {
-        ScratchFolder scratch;
+        txtest::TempFolder scratch;
         COfficeUtils zip;
         if (zip.ExtractToDirectory(NSFile::PathFromNative(file.string()), scratch.Path()) != 0)
             continue;  // not a valid ZIP (damaged or encrypted files)
@@ -143,7 +142,7 @@ TEST(PackageCorpus, EveryRelationshipOfEveryPackageGivesAPart)
 
         // The root's relationships written back parse again and list every
         // child of a known kind.
-        ScratchFolder out;
+        txtest::TempFolder out;
         CContentTypes types;
         EXPECT_TRUE(root.WriteRelsAndParts(CPartPath(out.Path() + L"/", true), CPartPath(), types));
         CPptxRelationships back;

@@ -67,7 +67,7 @@ TEST(PackageFactory, RegistryAndTypeMatching)
 
 TEST(PackageFactory, KindsChosenByTypeTail)
 {
-    ScratchFolder pkg;
+    txtest::TempFolder pkg;
     pkg.Write(L"word/media/a.png", "png");
     const std::wstring folder = pkg.Path(L"word");
 
@@ -128,7 +128,7 @@ TEST(PackageFactory, KindsChosenByTypeTail)
 
 TEST(PackageFactory, SpreadsheetContainerFallsBackToGeneralFactory)
 {
-    ScratchFolder pkg;
+    txtest::TempFolder pkg;
     pkg.Write(L"_rels/.rels",
               RelsFile({Rel("rId1", "/settings", "/xl/settings.xml"), Rel("rId2", "/hyperlink", "http://h/", true),
                         Rel("rId3", "/image", "xl/media/a.png")}));
@@ -147,7 +147,7 @@ TEST(PackageFactory, SpreadsheetContainerFallsBackToGeneralFactory)
 
 TEST(PackageFactory, HostilePackageReadsNothingOutsideAndNeverLoops)
 {
-    ScratchFolder pkg;
+    txtest::TempFolder pkg;
     pkg.Write(L"_rels/.rels", RelsFile({Rel("rId1", "/officeDocument", "word/document.xml")}));
     pkg.Write(L"word/document.xml", "<w:document/>");
     pkg.Write(L"word/styles.xml", "<w:styles/>");
@@ -183,7 +183,7 @@ TEST(PackageFactory, HostilePackageReadsNothingOutsideAndNeverLoops)
     ASSERT_EQ(::symlink("/etc/passwd", NSFile::PathToNative(pkg.Path(L"word/outside.xml")).c_str()), 0);
     // A sparse file above the part size limit.
     pkg.Write(L"word/huge.xml", "");
-    fs::resize_file(pkg.Fs(L"word/huge.xml"), PackageFileSizeLimit() + 1);
+    fs::resize_file(fs::path(pkg.Native("word/huge.xml")), PackageFileSizeLimit() + 1);
 
     TestPartsRegistered registered;
     ASSERT_TRUE(registered.ok);
@@ -242,7 +242,7 @@ TEST(PackageFactory, HostilePackageReadsNothingOutsideAndNeverLoops)
 
 TEST(PackageFactory, BrokenRelationshipFilesGiveNoChildren)
 {
-    ScratchFolder pkg;
+    txtest::TempFolder pkg;
     pkg.Write(L"_rels/.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"");
     TestRoot root;
     LogCapture log;
@@ -252,7 +252,7 @@ TEST(PackageFactory, BrokenRelationshipFilesGiveNoChildren)
     EXPECT_NE(log.lines[0].find("not well-formed"), std::string::npos);
 
     // A missing relationships file is normal: no children, no message.
-    ScratchFolder empty;
+    txtest::TempFolder empty;
     TestRoot root2;
     LogCapture log2;
     root2.ReadPackageRelsAndParts(empty.Path());
@@ -260,8 +260,8 @@ TEST(PackageFactory, BrokenRelationshipFilesGiveNoChildren)
     EXPECT_TRUE(log2.lines.empty());
 
     // A relationships file that is a FIFO is never opened.
-    ScratchFolder fifo;
-    fs::create_directories(fifo.Fs(L"_rels"));
+    txtest::TempFolder fifo;
+    fs::create_directories(fs::path(fifo.Native("_rels")));
     ASSERT_EQ(::mkfifo(NSFile::PathToNative(fifo.Path(L"_rels/.rels")).c_str(), 0600), 0);
     TestRoot root3;
     root3.ReadPackageRelsAndParts(fifo.Path());
@@ -270,7 +270,7 @@ TEST(PackageFactory, BrokenRelationshipFilesGiveNoChildren)
 
 TEST(PackageFactory, CaseInsensitiveNamesAndDeepChains)
 {
-    ScratchFolder pkg;
+    txtest::TempFolder pkg;
     pkg.Write(L"_Rels/.RELS", RelsFile({Rel("rId1", "/officeDocument", "Word/Document.XML")}));
     pkg.Write(L"word/document.xml", "<w:document/>");
     // A chain deeper than the nesting limit: part i refers to part i+1.
@@ -302,7 +302,7 @@ TEST(PackageFactory, CaseInsensitiveNamesAndDeepChains)
 
 TEST(PackageFactory, SizeLimitIsTaskStateAndEmptyPathsReadNoRelationships)
 {
-    ScratchFolder pkg;
+    txtest::TempFolder pkg;
     pkg.Write(L"word/styles.xml", "<w:styles/>");
     SetPartCreator(EPartFactory::General, L"/styles", &TestPart::Create);
     SetPackageFileSizeLimit(4);

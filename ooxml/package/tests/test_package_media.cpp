@@ -29,7 +29,7 @@ namespace
 
 TEST(PackageMedia, PathsFoldersAndCopies)
 {
-    ScratchFolder scratch;
+    txtest::TempFolder scratch;
     scratch.Write(L"in/pic.png", "PNG");
     Image image(nullptr, CPartPath(scratch.Path(L"in/pic.png"), true));
     EXPECT_TRUE(image.IsExist());
@@ -66,7 +66,7 @@ TEST(PackageMedia, PathsFoldersAndCopies)
 
 TEST(PackageActiveX, ReadsControlAndItsBinaryPart)
 {
-    ScratchFolder pkg;
+    txtest::TempFolder pkg;
     pkg.Write(L"word/activeX/activeX1.xml",
               "<ax:ocx xmlns:ax=\"http://schemas.microsoft.com/office/2006/activeX\" "
               "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
@@ -107,7 +107,7 @@ TEST(PackageActiveX, ReadsControlAndItsBinaryPart)
 
 TEST(PackageMacros, ProjectsRegisterWithTheirRootAndWriteTheirRelationships)
 {
-    ScratchFolder pkg;
+    txtest::TempFolder pkg;
     pkg.Write(L"word/vbaProject.bin", "VBA");
     pkg.Write(L"word/vbaData.xml", "<wne:vbaSuppData/>");
     pkg.Write(
@@ -127,7 +127,7 @@ TEST(PackageMacros, ProjectsRegisterWithTheirRootAndWriteTheirRelationships)
     EXPECT_EQ(jsa->PartFileName().m_strFilename, L"jsaProject.bin");
 
     // Written into a package: a content type, a relationship, no bytes.
-    ScratchFolder out;
+    txtest::TempFolder out;
     IFileContainer document;
     document.Add(vba);
     document.Add(jsa);
@@ -146,7 +146,7 @@ TEST(PackageMacros, ProjectsRegisterWithTheirRootAndWriteTheirRelationships)
 
 TEST(PackageFileOutput, TextBytesAndPictureBuffers)
 {
-    ScratchFolder scratch;
+    txtest::TempFolder scratch;
     ASSERT_TRUE(SaveTextFile(L"\u00e9\u20ac", scratch.Path(L"a.txt"), false));
     EXPECT_EQ(scratch.Read(L"a.txt"), std::string("\xE9\xAC"));
     ASSERT_TRUE(SaveTextFile(L"\u00e9", scratch.Path(L"b.txt"), true));

@@ -8,7 +8,6 @@
 #include "platform/bedrock/Xml.h"
 
 using namespace OOX;
-using PackageTest::ScratchFolder;
 
 namespace
 {
@@ -124,7 +123,7 @@ TEST(PackageRelationshipsFile, RelsPathBesideThePart)
 
 TEST(PackageRelationshipsFile, RegisterRulesAndExactFile)
 {
-    ScratchFolder scratch;
+    txtest::TempFolder scratch;
     CPptxRelationships rels;
     rels.Register(RId(1u), FileTypes::Workbook, CPartPath(L"xl/workbook.xml", true), false);
     rels.Register(RId(2u), FileTypes::Unknown, CPartPath(L"x.xml", true), false);             // unknown: nothing
@@ -155,7 +154,7 @@ TEST(PackageRelationshipsFile, RegisterRulesAndExactFile)
 
 TEST(PackageRelationshipsFile, ReadingKeepsFileOrderAndFirstOfDuplicateIds)
 {
-    ScratchFolder scratch;
+    txtest::TempFolder scratch;
     scratch.Write(L"_rels/.rels",
                   PackageTest::RelsFile({PackageTest::Rel("rId2", "/styles", "b.xml"),
                                          PackageTest::Rel("rId1", "/styles", "a.xml"),

@@ -6,6 +6,7 @@
 #include "platform/bedrock/OfficeUtils.h"
 #include "platform/bedrock/Unicode.h"
 #include "platform/bedrock/Xml.h"
+#include "tests/support/Corpus.h"
 
 #include <gtest/gtest.h>
 
@@ -144,10 +145,9 @@ namespace
 
 TEST(SimpleTypesCorpus, WordAttributeValuesRoundTrip)
 {
-    const std::filesystem::path corpus(TX_CORPUS_DIR);
-    if (!std::filesystem::is_directory(corpus / "pandoc" / "docx")) GTEST_SKIP() << "corpus not available";
+    TX_SKIP_WITHOUT_CORPUS();
     int files = 0, values = 0;
-    ScanFolder(corpus / "pandoc" / "docx", true, files, values);
+    ScanFolder(txtest::CorpusFile("pandoc/docx"), true, files, values);
     EXPECT_GT(files, 10);
     EXPECT_GT(values, 200);
 }
@@ -155,10 +155,9 @@ TEST(SimpleTypesCorpus, WordAttributeValuesRoundTrip)
 // Real-world and damaged files: every value still reads and prints stably.
 TEST(SimpleTypesCorpus, DamagedAndRealWorldFilesStayStable)
 {
-    const std::filesystem::path dir = std::filesystem::path(TX_CORPUS_DIR) / "poi" / "docx";
-    if (!std::filesystem::is_directory(dir)) GTEST_SKIP() << "corpus not available";
+    TX_SKIP_WITHOUT_CORPUS();
     int files = 0, values = 0;
-    ScanFolder(dir, false, files, values);
+    ScanFolder(txtest::CorpusFile("poi/docx"), false, files, values);
     EXPECT_GT(files, 10);
     EXPECT_GT(values, 1000);
 }

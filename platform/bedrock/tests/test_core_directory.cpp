@@ -5,15 +5,13 @@
 #include <set>
 #include <unistd.h>
 
-#include "core_test_support.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/SystemPath.h"
+#include "tests/support/TempFolder.h"
 
 namespace
 {
-    using core_test::ScratchFolder;
-
     void Touch(const std::string& path, const std::string& content = "x")
     {
         std::ofstream(path, std::ios::binary) << content;
@@ -21,14 +19,14 @@ namespace
 
     TEST(CoreDirectory, CreateOneAndMany)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         EXPECT_TRUE(NSDirectory::CreateDirectory(dir.Path(L"one")));
         EXPECT_TRUE(NSDirectory::CreateDirectory(dir.Path(L"one")));  // existing: no failure
         EXPECT_FALSE(NSDirectory::CreateDirectory(dir.Path(L"a/b/c")));
         EXPECT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"a/b/c")));
         EXPECT_TRUE(NSDirectory::Exists(dir.Path(L"a/b/c")));
         EXPECT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"a/b/c")));
-        Touch(dir.NativePath("file"));
+        Touch(dir.Native("file"));
         EXPECT_FALSE(NSDirectory::CreateDirectory(dir.Path(L"file")));
         EXPECT_FALSE(NSDirectory::CreateDirectories(dir.Path(L"file/sub")));
         EXPECT_FALSE(NSDirectory::Exists(dir.Path(L"file")));
@@ -36,7 +34,7 @@ namespace
 
     TEST(CoreDirectory, UniqueFoldersAreNewAndInsideParent)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         std::set<std::wstring> seen;
         for (int i = 0; i < 20; ++i)
         {
@@ -52,14 +50,14 @@ namespace
 
     TEST(CoreDirectory, DeleteRecursiveDoesNotFollowLinksOut)
     {
-        ScratchFolder outside;
-        ScratchFolder dir;
-        Touch(outside.NativePath("keep.txt"), "precious");
+        txtest::TempFolder outside;
+        txtest::TempFolder dir;
+        Touch(outside.Native("keep.txt"), "precious");
         ASSERT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"tree/sub/deeper")));
-        Touch(dir.NativePath("tree/a.txt"));
-        Touch(dir.NativePath("tree/sub/deeper/b.txt"));
-        ASSERT_EQ(::symlink(outside.Native().c_str(), dir.NativePath("tree/sub/link_dir").c_str()), 0);
-        ASSERT_EQ(::symlink(outside.NativePath("keep.txt").c_str(), dir.NativePath("tree/link_file").c_str()), 0);
+        Touch(dir.Native("tree/a.txt"));
+        Touch(dir.Native("tree/sub/deeper/b.txt"));
+        ASSERT_EQ(::symlink(outside.Native().c_str(), dir.Native("tree/sub/link_dir").c_str()), 0);
+        ASSERT_EQ(::symlink(outside.Native("keep.txt").c_str(), dir.Native("tree/link_file").c_str()), 0);
 
         EXPECT_TRUE(NSDirectory::DeleteDirectory(dir.Path(L"tree")));
         EXPECT_FALSE(NSDirectory::Exists(dir.Path(L"tree")));
@@ -71,10 +69,10 @@ namespace
 
     TEST(CoreDirectory, DeleteContentsOnlyKeepsRoot)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         ASSERT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"root/x")));
-        Touch(dir.NativePath("root/x/f"));
-        Touch(dir.NativePath("root/g"));
+        Touch(dir.Native("root/x/f"));
+        Touch(dir.Native("root/g"));
         EXPECT_TRUE(NSDirectory::DeleteDirectory(dir.Path(L"root"), false));
         EXPECT_TRUE(NSDirectory::Exists(dir.Path(L"root")));
         EXPECT_TRUE(NSDirectory::GetFiles(dir.Path(L"root"), true).empty());
@@ -84,10 +82,10 @@ namespace
 
     TEST(CoreDirectory, DeleteOfLinkedRootRemovesOnlyTheLink)
     {
-        ScratchFolder outside;
-        ScratchFolder dir;
-        Touch(outside.NativePath("keep.txt"));
-        ASSERT_EQ(::symlink(outside.Native().c_str(), dir.NativePath("link").c_str()), 0);
+        txtest::TempFolder outside;
+        txtest::TempFolder dir;
+        Touch(outside.Native("keep.txt"));
+        ASSERT_EQ(::symlink(outside.Native().c_str(), dir.Native("link").c_str()), 0);
         EXPECT_FALSE(NSDirectory::DeleteDirectory(dir.Path(L"link"), false));
         EXPECT_TRUE(NSDirectory::DeleteDirectory(dir.Path(L"link"), true));
         EXPECT_TRUE(NSFile::CFileBinary::Exists(outside.Path(L"keep.txt")));
@@ -95,18 +93,18 @@ namespace
 
     TEST(CoreDirectory, Listings)
     {
-        ScratchFolder outside;
-        ScratchFolder dir;
+        txtest::TempFolder outside;
+        txtest::TempFolder dir;
         ASSERT_TRUE(NSDirectory::CreateDirectories(dir.Path(L"b/inner")));
         ASSERT_TRUE(NSDirectory::CreateDirectory(dir.Path(L"a")));
-        Touch(dir.NativePath("z.txt"));
-        Touch(dir.NativePath("m.txt"));
-        Touch(dir.NativePath("a/1.xml"));
-        Touch(dir.NativePath("b/inner/2.xml"));
-        Touch(outside.NativePath("o1"));
-        Touch(outside.NativePath("o2"));
-        ASSERT_EQ(::symlink(outside.Native().c_str(), dir.NativePath("c_link").c_str()), 0);
-        ASSERT_EQ(::symlink(outside.NativePath("o1").c_str(), dir.NativePath("file_link").c_str()), 0);
+        Touch(dir.Native("z.txt"));
+        Touch(dir.Native("m.txt"));
+        Touch(dir.Native("a/1.xml"));
+        Touch(dir.Native("b/inner/2.xml"));
+        Touch(outside.Native("o1"));
+        Touch(outside.Native("o2"));
+        ASSERT_EQ(::symlink(outside.Native().c_str(), dir.Native("c_link").c_str()), 0);
+        ASSERT_EQ(::symlink(outside.Native("o1").c_str(), dir.Native("file_link").c_str()), 0);
 
         const std::vector<std::wstring> top = NSDirectory::GetFiles(dir.Path());
         EXPECT_EQ(top, (std::vector<std::wstring>{dir.Path(L"m.txt"), dir.Path(L"z.txt")}));
@@ -124,7 +122,7 @@ namespace
 
     TEST(CoreDirectory, TempPathFollowsTmpdir)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         const char* old = std::getenv("TMPDIR");
         const std::string saved = old ? old : "";
         ::setenv("TMPDIR", (dir.Native() + "/").c_str(), 1);

@@ -1,30 +1,19 @@
 // Writes that do not reach the disk are reported, and leave nothing behind
 // that could pass for a complete file. The disk is "full" through a small
-// file-size limit in a child process (limited_writes.h): no rights needed.
-#include "limited_writes.h"
+// file-size limit in a child process (tests/support/LimitedWrites.h): no
+// rights needed.
+#include "tests/support/LimitedWrites.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/OfficeUtils.h"
 #include "zip_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 using namespace ZipTest;
 
 namespace
 {
     constexpr uint64_t kLimit = 8 * 1024;
-
-    // Bytes that do not compress, so a packed archive stays as large.
-    std::string Noise(size_t n, unsigned seed)
-    {
-        std::mt19937 random(seed);
-        std::string bytes(n, '\0');
-        for (char& c : bytes)
-            c = static_cast<char>(random() & 0xFF);
-        return bytes;
-    }
 
     bool Exists(const std::string& path)
     {
@@ -35,9 +24,9 @@ namespace
 
 TEST(CoreFailedWrites, FileWritesReportWhatDidNotReachTheDisk)
 {
-    ScratchDir scratch;
-    ASSERT_FALSE(scratch.Path().empty());
-    WriteFile(scratch / "source.bin", Noise(3 * kLimit, 1));
+    txtest::TempFolder scratch;
+    ASSERT_TRUE(scratch.Valid());
+    ASSERT_TRUE(WriteFile(scratch.Native("source.bin"), txtest::IncompressibleBytes(3 * kLimit, 1)));
 
     struct Case
     {
@@ -53,7 +42,7 @@ TEST(CoreFailedWrites, FileWritesReportWhatDidNotReachTheDisk)
          [&]
          {
              NSFile::CFileBinary file;
-             if (!file.CreateFileW(scratch.W("buffered.bin"))) return false;
+             if (!file.CreateFileW(scratch.Path(L"buffered.bin"))) return false;
              const std::string bytes(3000, 'x');
              const bool written = file.WriteFile(bytes.data(), bytes.size());
              return written && !file.CloseFile();
@@ -63,64 +52,66 @@ TEST(CoreFailedWrites, FileWritesReportWhatDidNotReachTheDisk)
          [&]
          {
              NSFile::CFileBinary file;
-             if (!file.CreateFileW(scratch.W("long.bin"))) return false;
-             const std::string bytes = Noise(2 * kLimit, 2);
+             if (!file.CreateFileW(scratch.Path(L"long.bin"))) return false;
+             const std::string bytes = txtest::IncompressibleBytes(2 * kLimit, 2);
              const bool written = file.WriteFile(bytes.data(), bytes.size());
              (void)file.CloseFile();
              return !written;
          },
          nullptr, kLimit},
         {"SaveToFile",
-         [&] { return !NSFile::CFileBinary::SaveToFile(scratch.W("text.txt"), std::wstring(3 * kLimit, L'a')); },
+         [&] { return !NSFile::CFileBinary::SaveToFile(scratch.Path(L"text.txt"), std::wstring(3 * kLimit, L'a')); },
          "text.txt", kLimit},
         {"SaveToFile whose text only the flush at closing fails",
-         [&] { return !NSFile::CFileBinary::SaveToFile(scratch.W("short.txt"), std::wstring(3000, L'a')); },
+         [&] { return !NSFile::CFileBinary::SaveToFile(scratch.Path(L"short.txt"), std::wstring(3000, L'a')); },
          "short.txt", 1024},
-        {"Copy", [&] { return !NSFile::CFileBinary::Copy(scratch.W("source.bin"), scratch.W("copy.bin")); }, "copy.bin",
-         kLimit},
+        {"Copy", [&] { return !NSFile::CFileBinary::Copy(scratch.Path(L"source.bin"), scratch.Path(L"copy.bin")); },
+         "copy.bin", kLimit},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(0, limited_writes::RunWithFileSizeLimit(c.limit, [&] { return c.write() ? 0 : 1; }));
+        EXPECT_EQ(0, txtest::RunWithFileSizeLimit(c.limit, [&] { return c.write() ? 0 : 1; }));
         if (c.leftOver)
         {
-            EXPECT_FALSE(Exists(scratch / c.leftOver)) << "a file written in part is removed";
+            EXPECT_FALSE(Exists(scratch.Native(c.leftOver))) << "a file written in part is removed";
         }
     }
 }
 
 TEST(CoreFailedWrites, ArchivesThatCannotBeWrittenLeaveNothing)
 {
-    ScratchDir scratch;
-    ASSERT_FALSE(scratch.Path().empty());
+    txtest::TempFolder scratch;
+    ASSERT_TRUE(scratch.Valid());
     // Each file fits the limit; together, packed, they do not.
     for (unsigned i = 0; i < 3; ++i)
-        WriteFile(scratch / ("pkg/media/image" + std::to_string(i) + ".bin"), Noise(kLimit - 1024, 10 + i));
-    WriteFile(scratch / "pkg/[Content_Types].xml", "<Types/>");
-    WriteFile(scratch / "big/one.bin", Noise(3 * kLimit, 20));
-    fs::create_directories(scratch / "out");
+        ASSERT_TRUE(WriteFile(scratch.Native("pkg/media/image" + std::to_string(i) + ".bin"),
+                              txtest::IncompressibleBytes(kLimit - 1024, 10 + i)));
+    ASSERT_TRUE(WriteFile(scratch.Native("pkg/[Content_Types].xml"), "<Types/>"));
+    ASSERT_TRUE(WriteFile(scratch.Native("big/one.bin"), txtest::IncompressibleBytes(3 * kLimit, 20)));
+    fs::create_directories(scratch.Native("out"));
     COfficeUtils zip;
-    ASSERT_EQ(NSZip::ZIP_OK, zip.CompressFileOrDirectory(scratch.W("big"), scratch.W("big.zip"), true, 8, -1, false));
+    ASSERT_EQ(NSZip::ZIP_OK,
+              zip.CompressFileOrDirectory(scratch.Path(L"big"), scratch.Path(L"big.zip"), true, 8, -1, false));
 
-    EXPECT_EQ(NSZip::ZIP_IO, limited_writes::RunWithFileSizeLimit(kLimit,
-                                                                  [&] {
-                                                                      return zip.CompressFileOrDirectory(
-                                                                          scratch.W("pkg"), scratch.W("out/pkg.zip"),
-                                                                          true, 8, -1, false);
-                                                                  }))
+    EXPECT_EQ(NSZip::ZIP_IO, txtest::RunWithFileSizeLimit(kLimit,
+                                                          [&] {
+                                                              return zip.CompressFileOrDirectory(
+                                                                  scratch.Path(L"pkg"), scratch.Path(L"out/pkg.zip"),
+                                                                  true, 8, -1, false);
+                                                          }))
         << "packing";
-    EXPECT_EQ(std::vector<std::string>(), limited_writes::ListTree(scratch / "out"))
+    EXPECT_EQ(std::vector<std::string>(), txtest::ListTree(scratch.Native("out")))
         << "neither the archive nor a temporary file of it is left";
 
     EXPECT_EQ(NSZip::ZIP_IO,
-              limited_writes::RunWithFileSizeLimit(
-                  kLimit, [&] { return zip.ExtractToDirectory(scratch.W("big.zip"), scratch.W("unpacked")); }))
+              txtest::RunWithFileSizeLimit(
+                  kLimit, [&] { return zip.ExtractToDirectory(scratch.Path(L"big.zip"), scratch.Path(L"unpacked")); }))
         << "unpacking";
-    EXPECT_FALSE(Exists(scratch / "unpacked")) << "what the unpacking made is removed again";
+    EXPECT_FALSE(Exists(scratch.Native("unpacked"))) << "what the unpacking made is removed again";
 
     // Without the limit both work: the failures above come from the disk.
     EXPECT_EQ(NSZip::ZIP_OK,
-              zip.CompressFileOrDirectory(scratch.W("pkg"), scratch.W("out/pkg.zip"), true, 8, -1, false));
-    EXPECT_EQ(NSZip::ZIP_OK, zip.ExtractToDirectory(scratch.W("big.zip"), scratch.W("unpacked")));
+              zip.CompressFileOrDirectory(scratch.Path(L"pkg"), scratch.Path(L"out/pkg.zip"), true, 8, -1, false));
+    EXPECT_EQ(NSZip::ZIP_OK, zip.ExtractToDirectory(scratch.Path(L"big.zip"), scratch.Path(L"unpacked")));
 }

@@ -4,14 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core_test_support.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
+#include "tests/support/TempFolder.h"
 
 namespace
 {
-    using core_test::ScratchFolder;
-
     std::string ReadNative(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -26,7 +24,7 @@ namespace
 
     TEST(CoreFile, CreateWriteReadSeek)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         ASSERT_TRUE(dir.Valid());
         const std::wstring path = dir.Path(L"data.bin");
         {
@@ -58,18 +56,18 @@ namespace
 
     TEST(CoreFile, CreateTruncatesExistingFile)
     {
-        ScratchFolder dir;
-        WriteNative(dir.NativePath("old.txt"), "previous content");
+        txtest::TempFolder dir;
+        WriteNative(dir.Native("old.txt"), "previous content");
         NSFile::CFileBinary file;
         ASSERT_TRUE(file.CreateFileW(dir.Path(L"old.txt")));
         EXPECT_TRUE(file.WriteStringUTF8(L"new"));
         EXPECT_TRUE(file.CloseFile());
-        EXPECT_EQ(ReadNative(dir.NativePath("old.txt")), "new");
+        EXPECT_EQ(ReadNative(dir.Native("old.txt")), "new");
     }
 
     TEST(CoreFile, OpenFailsForMissingFileAndFolder)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         NSFile::CFileBinary file;
         EXPECT_FALSE(file.OpenFile(dir.Path(L"missing")));
         EXPECT_FALSE(file.OpenFile(dir.Path()));
@@ -83,13 +81,13 @@ namespace
 
     TEST(CoreFile, WriteStringUtf8WithAndWithoutMark)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         const std::wstring text = L"a\u00E9\u20AC\U0001F600";
         ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(dir.Path(L"plain.txt"), text, false));
         ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(dir.Path(L"bom.txt"), text, true));
-        EXPECT_EQ(ReadNative(dir.NativePath("plain.txt")), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
-        EXPECT_EQ(ReadNative(dir.NativePath("bom.txt")), "\xEF\xBB\xBF"
-                                                         "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+        EXPECT_EQ(ReadNative(dir.Native("plain.txt")), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+        EXPECT_EQ(ReadNative(dir.Native("bom.txt")), "\xEF\xBB\xBF"
+                                                     "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
 
         // Reading skips the mark either way.
         std::wstring back;
@@ -103,17 +101,17 @@ namespace
 
     TEST(CoreFile, SaveToFileInMissingFolderFails)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         EXPECT_FALSE(NSFile::CFileBinary::SaveToFile(dir.Path(L"no/such/file.txt"), L"x"));
     }
 
     TEST(CoreFile, ReadAllBytesGivesExactBytes)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         std::string bytes;
         for (int i = 0; i < 200000; ++i)
             bytes.push_back(static_cast<char>(i * 7));
-        WriteNative(dir.NativePath("big.bin"), bytes);
+        WriteNative(dir.Native("big.bin"), bytes);
 
         unsigned char* data = nullptr;
         size_t size = 0;
@@ -122,7 +120,7 @@ namespace
         EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), bytes);
         delete[] data;
 
-        WriteNative(dir.NativePath("empty.bin"), "");
+        WriteNative(dir.Native("empty.bin"), "");
         uint32_t size32 = 99;
         ASSERT_TRUE(NSFile::CFileBinary::ReadAllBytes(dir.Path(L"empty.bin"), &data, size32));
         EXPECT_EQ(size32, 0u);
@@ -139,9 +137,9 @@ namespace
     // and only regular files.
     TEST(CoreFile, ReadAllBytesFormsAndLimits)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         const std::string bytes(100000, 'x');
-        WriteNative(dir.NativePath("f.bin"), bytes);
+        WriteNative(dir.Native("f.bin"), bytes);
         const std::wstring path = dir.Path(L"f.bin");
 
         std::vector<unsigned char> vec;
@@ -167,33 +165,33 @@ namespace
         EXPECT_EQ(block, nullptr);
 
         // A FIFO is refused at once, never waited on.
-        ASSERT_EQ(::mkfifo(dir.NativePath("fifo").c_str(), 0600), 0);
+        ASSERT_EQ(::mkfifo(dir.Native("fifo").c_str(), 0600), 0);
         EXPECT_FALSE(NSFile::CFileBinary::ReadAllBytes(dir.Path(L"fifo"), vec));
         EXPECT_FALSE(NSFile::CFileBinary::ReadAllBytes(dir.Path(L"fifo"), text));
     }
 
     TEST(CoreFile, ExistsRemoveCopyMove)
     {
-        ScratchFolder dir;
-        WriteNative(dir.NativePath("a.txt"), "alpha");
+        txtest::TempFolder dir;
+        WriteNative(dir.Native("a.txt"), "alpha");
         EXPECT_TRUE(NSFile::CFileBinary::Exists(dir.Path(L"a.txt")));
         EXPECT_FALSE(NSFile::CFileBinary::Exists(dir.Path()));  // a folder is no file
 
         ASSERT_TRUE(NSFile::CFileBinary::Copy(dir.Path(L"a.txt"), dir.Path(L"b.txt")));
-        EXPECT_EQ(ReadNative(dir.NativePath("b.txt")), "alpha");
+        EXPECT_EQ(ReadNative(dir.Native("b.txt")), "alpha");
         EXPECT_FALSE(NSFile::CFileBinary::Copy(dir.Path(L"missing"), dir.Path(L"c.txt")));
         EXPECT_FALSE(NSFile::CFileBinary::Exists(dir.Path(L"c.txt")));
 
         // Copying a file onto itself keeps its content.
         EXPECT_TRUE(NSFile::CFileBinary::Copy(dir.Path(L"a.txt"), dir.Path(L"a.txt")));
-        EXPECT_EQ(ReadNative(dir.NativePath("a.txt")), "alpha");
+        EXPECT_EQ(ReadNative(dir.Native("a.txt")), "alpha");
 
         ASSERT_TRUE(NSFile::CFileBinary::Move(dir.Path(L"b.txt"), dir.Path(L"moved.txt")));
         EXPECT_FALSE(NSFile::CFileBinary::Exists(dir.Path(L"b.txt")));
-        EXPECT_EQ(ReadNative(dir.NativePath("moved.txt")), "alpha");
+        EXPECT_EQ(ReadNative(dir.Native("moved.txt")), "alpha");
 
         EXPECT_TRUE(NSFile::CFileBinary::Truncate(dir.Path(L"moved.txt"), 2));
-        EXPECT_EQ(ReadNative(dir.NativePath("moved.txt")), "al");
+        EXPECT_EQ(ReadNative(dir.Native("moved.txt")), "al");
 
         EXPECT_TRUE(NSFile::CFileBinary::Remove(dir.Path(L"moved.txt")));
         EXPECT_FALSE(NSFile::CFileBinary::Remove(dir.Path(L"moved.txt")));
@@ -201,7 +199,7 @@ namespace
 
     TEST(CoreFile, OpenFileNativeAndNativeStream)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         FILE* f = NSFile::CFileBinary::OpenFileNative(dir.Path(L"n.txt"), L"wb");
         ASSERT_NE(f, nullptr);
         std::fputs("native", f);
@@ -217,7 +215,7 @@ namespace
 
     TEST(CoreFile, TempFilesAreNewAndUnique)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         const std::wstring a = NSFile::CFileBinary::CreateTempFileWithUniqueName(dir.Path(), L"img");
         const std::wstring b = NSDirectory::CreateTempFileWithUniqueName(dir.Path(), L"img");
         ASSERT_FALSE(a.empty());
@@ -240,13 +238,13 @@ namespace
 
     TEST(CoreFile, NonUtf8NamesRoundTrip)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         const std::string raw = "bad\xFF\xFEname.txt";
-        WriteNative(dir.NativePath(raw), "x");
+        WriteNative(dir.Native(raw), "x");
         const std::vector<std::wstring> files = NSDirectory::GetFiles(dir.Path());
         ASSERT_EQ(files.size(), 1u);
         EXPECT_TRUE(NSFile::CFileBinary::Exists(files[0]));
-        EXPECT_EQ(NSFile::PathToNative(files[0]), dir.NativePath(raw));
+        EXPECT_EQ(NSFile::PathToNative(files[0]), dir.Native(raw));
         // Valid UTF-8 names come through as their characters.
         EXPECT_EQ(NSFile::PathFromNative("\xC3\xA9t\xC3\xA9"), L"\u00E9t\u00E9");
         EXPECT_EQ(NSFile::PathToNative(L"\u00E9t\u00E9"), "\xC3\xA9t\xC3\xA9");

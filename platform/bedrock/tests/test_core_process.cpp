@@ -4,13 +4,12 @@
 #include <csignal>
 #include <fstream>
 
-#include "core_test_support.h"
+#include "platform/bedrock/File.h"
 #include "platform/bedrock/Process.h"
+#include "tests/support/TempFolder.h"
 
 namespace
 {
-    using core_test::ScratchFolder;
-
     std::string ReadNative(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -19,7 +18,7 @@ namespace
 
     TEST(CoreProcess, ArgumentsReachTheProgramUnchanged)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         ASSERT_TRUE(dir.Valid());
         const std::vector<std::wstring> args = {
             L"%s|\n",
@@ -36,9 +35,9 @@ namespace
         ASSERT_EQ(r.status, NSProcess::ERunStatus::Exited);
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_TRUE(r.Succeeded());
-        const std::string expected = "two words|\n\"double\" 'single'|\na;touch " + dir.NativePath("injected") +
+        const std::string expected = "two words|\n\"double\" 'single'|\na;touch " + dir.Native("injected") +
                                      "|\n$(echo no) `echo no` $HOME *|\n|\n\xC3\xA9\xF0\x9F\x98\x80|\n";
-        EXPECT_EQ(ReadNative(dir.NativePath("out.txt")), expected);
+        EXPECT_EQ(ReadNative(dir.Native("out.txt")), expected);
         EXPECT_FALSE(NSFile::CFileBinary::Exists(dir.Path(L"injected")));
     }
 
@@ -57,7 +56,7 @@ namespace
 
     TEST(CoreProcess, StartFailures)
     {
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         NSProcess::CRunResult r = NSProcess::Run(dir.Path(L"no-such-program"), {});
         EXPECT_EQ(r.status, NSProcess::ERunStatus::StartFailed);
         EXPECT_NE(r.error, 0);
@@ -94,13 +93,13 @@ namespace
         EXPECT_EQ(r.status, NSProcess::ERunStatus::Signalled);
         EXPECT_EQ(r.signal, SIGTERM);
 
-        ScratchFolder dir;
+        txtest::TempFolder dir;
         NSProcess::CRunOptions options;
         options.workingDirectory = dir.Path();
         options.environment = {L"CORE_TEST_VALUE=a b;c"};
         options.stdoutPath = dir.Path(L"out.txt");
         r = NSProcess::Run(L"/bin/sh", {L"-c", L"pwd; printf '%s\\n' \"$CORE_TEST_VALUE\""}, options);
         ASSERT_TRUE(r.Succeeded());
-        EXPECT_EQ(ReadNative(dir.NativePath("out.txt")), dir.Native() + "\na b;c\n");
+        EXPECT_EQ(ReadNative(dir.Native("out.txt")), dir.Native() + "\na b;c\n");
     }
 }

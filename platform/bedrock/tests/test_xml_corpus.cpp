@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/bedrock/Xml.h"
+#include "tests/support/Corpus.h"
 
 namespace
 {
@@ -89,7 +90,7 @@ namespace
     std::vector<std::string> CorpusDocx()
     {
         std::vector<std::string> files;
-        const std::filesystem::path dir = std::filesystem::path(TX_CORPUS_DIR) / "pandoc" / "docx";
+        const std::filesystem::path dir = txtest::CorpusFile("pandoc/docx");
         std::error_code ec;
         for (const auto& e : std::filesystem::directory_iterator(dir, ec))
             if (e.path().extension() == ".docx") files.push_back(e.path().string());
@@ -100,8 +101,9 @@ namespace
 
 TEST(XmlCorpus, ReaderAndDomAgreeOnDocx)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     const std::vector<std::string> files = CorpusDocx();
-    if (files.empty()) GTEST_SKIP() << "no DOCX corpus";
+    ASSERT_FALSE(files.empty());
     int checked = 0;
     for (const std::string& file : files)
     {

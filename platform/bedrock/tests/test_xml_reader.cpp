@@ -11,6 +11,8 @@
 
 #include "platform/bedrock/Xml.h"
 #include "platform/bedrock/XmlText.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 using XmlUtils::CXmlLiteReader;
 using XmlUtils::XmlNodeType;
@@ -39,33 +41,6 @@ namespace
             out.push_back({static_cast<int>(t), r.GetName(), r.GetDepth()});
         return out;
     }
-
-    // A private folder for files a test writes.
-    struct TempDir
-    {
-        std::string path;
-        TempDir()
-        {
-            std::string pattern = std::string(TX_BINARY_DIR) + "/xml_scratch_XXXXXX";
-            if (::mkdtemp(pattern.data())) path = pattern;
-        }
-        ~TempDir()
-        {
-            std::error_code ec;
-            if (!path.empty()) std::filesystem::remove_all(path, ec);
-        }
-        std::string Write(const std::string& name, const std::string& bytes) const
-        {
-            const std::string p = path + "/" + name;
-            FILE* f = std::fopen(p.c_str(), "wb");
-            if (f)
-            {
-                std::fwrite(bytes.data(), 1, bytes.size(), f);
-                std::fclose(f);
-            }
-            return p;
-        }
-    };
 
     std::wstring W(const std::string& s) { return std::wstring(s.begin(), s.end()); }
 }  // namespace
@@ -415,9 +390,10 @@ TEST(XmlReader, NestingBeyondLimitIsRefused)
 
 TEST(XmlReader, EntitiesOfDocumentTypeAreNeverExpanded)
 {
-    TempDir dir;
-    ASSERT_FALSE(dir.path.empty());
-    const std::string secret = dir.Write("secret.txt", "TOP-SECRET-CONTENT");
+    txtest::TempFolder dir;
+    ASSERT_TRUE(dir.Valid());
+    const std::string secret = dir.Native("secret.txt");
+    ASSERT_TRUE(txtest::WriteFile(secret, "TOP-SECRET-CONTENT"));
 
     std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">";
     laughs += "<!ENTITY lol1 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">";
@@ -445,7 +421,8 @@ TEST(XmlReader, EntitiesOfDocumentTypeAreNeverExpanded)
     }
 
     // The same through a file and the DOM.
-    const std::string file = dir.Write("ext.xml", external);
+    const std::string file = dir.Native("ext.xml");
+    ASSERT_TRUE(txtest::WriteFile(file, external));
     XmlUtils::CXmlNode node;
     if (node.FromXmlFile(W(file)))
     {
@@ -455,8 +432,8 @@ TEST(XmlReader, EntitiesOfDocumentTypeAreNeverExpanded)
 
 TEST(XmlReader, FromFileEncodingsAndFailures)
 {
-    TempDir dir;
-    ASSERT_FALSE(dir.path.empty());
+    txtest::TempFolder dir;
+    ASSERT_TRUE(dir.Valid());
     const std::string utf8 = "\xEF\xBB\xBF<a b=\"\xC3\xA9\">x</a>";
     std::string utf16le = "\xFF\xFE";
     std::string utf16be = "\xFE\xFF";
@@ -472,7 +449,8 @@ TEST(XmlReader, FromFileEncodingsAndFailures)
     }
     for (const std::string& bytes : {utf8, utf16le, utf16be, utf16nobom})
     {
-        const std::string path = dir.Write("f.xml", bytes);
+        const std::string path = dir.Native("f.xml");
+        ASSERT_TRUE(txtest::WriteFile(path, bytes));
         CXmlLiteReader r;
         ASSERT_TRUE(r.FromFile(W(path)));
         ASSERT_TRUE(r.ReadNextNode());
@@ -483,8 +461,8 @@ TEST(XmlReader, FromFileEncodingsAndFailures)
         EXPECT_EQ(r.GetText2(), L"x");
     }
     CXmlLiteReader r;
-    EXPECT_FALSE(r.FromFile(W(dir.path + "/missing.xml")));
-    EXPECT_FALSE(r.FromFile(W(dir.path)));  // a folder
+    EXPECT_FALSE(r.FromFile(W(dir.Native("missing.xml"))));
+    EXPECT_FALSE(r.FromFile(W(dir.Native())));  // a folder
     EXPECT_FALSE(r.FromFile(L""));
     EXPECT_FALSE(r.IsValid());
 }

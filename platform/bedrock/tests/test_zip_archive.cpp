@@ -40,15 +40,16 @@ namespace
 
 TEST(ZipArchive, OpenDocumentLayoutPutsStoredMimetypeFirst)
 {
-    ScratchDir scratch;
-    MakeOdfFolder(scratch / "odt");
+    txtest::TempFolder scratch;
+    MakeOdfFolder(scratch.Native("odt"));
     COfficeUtils utils;
     // The OpenDocument profile without and with a save password.
     for (int method : {8, 0})
     {
         SCOPED_TRACE(method);
-        ASSERT_EQ(0, utils.CompressFileOrDirectory(scratch.W("odt"), scratch.W("out.odt"), false, method, -1, false));
-        const std::string bytes = ReadFile(scratch / "out.odt");
+        ASSERT_EQ(
+            0, utils.CompressFileOrDirectory(scratch.Path(L"odt"), scratch.Path(L"out.odt"), false, method, -1, false));
+        const std::string bytes = ReadFile(scratch.Native("out.odt"));
         ASSERT_GT(bytes.size(), 38u + 39u);
         EXPECT_EQ(0x04034b50u, Le32(bytes, 0));
         EXPECT_EQ(0u, Le16(bytes, 6) & 0x08) << "no data descriptor";
@@ -67,47 +68,48 @@ TEST(ZipArchive, OpenDocumentLayoutPutsStoredMimetypeFirst)
                                                    "Pictures/a.png",
                                                    "content.xml",
                                                    "styles.xml"};
-        EXPECT_EQ(expected, EntryNames(scratch / "out.odt"));
-        EXPECT_EQ(method == 8 ? ZIP_CM_DEFLATE : ZIP_CM_STORE, Method(scratch / "out.odt", "content.xml"));
+        EXPECT_EQ(expected, EntryNames(scratch.Native("out.odt")));
+        EXPECT_EQ(method == 8 ? ZIP_CM_DEFLATE : ZIP_CM_STORE, Method(scratch.Native("out.odt"), "content.xml"));
 
-        ASSERT_EQ(
-            0, utils.ExtractToDirectory(scratch.W("out.odt"), scratch.W("back" + std::to_string(method)), nullptr, 0));
-        EXPECT_EQ(Tree(scratch / "odt"), Tree(scratch / ("back" + std::to_string(method))));
+        ASSERT_EQ(0, utils.ExtractToDirectory(scratch.Path(L"out.odt"), scratch.Path(L"back" + std::to_wstring(method)),
+                                              nullptr, 0));
+        EXPECT_EQ(Tree(scratch.Native("odt")), Tree(scratch.Native("back" + std::to_string(method))));
     }
 }
 
 TEST(ZipArchive, PackageOutputIsSortedAndReproducible)
 {
-    ScratchDir scratch;
-    const std::string root = scratch / "pkg";
+    txtest::TempFolder scratch;
+    const std::string root = scratch.Native("pkg");
     WriteFile(root + "/word/document.xml", "<w:document/>");
     WriteFile(root + "/[Content_Types].xml", "<Types/>");
     WriteFile(root + "/_rels/.rels", "<Relationships/>");
     WriteFile(root + "/docProps/app.xml", "<Properties/>");
     WriteFile(root + "/word/_rels/document.xml.rels", "<Relationships/>");
     COfficeUtils utils;
-    ASSERT_EQ(0, utils.CompressFileOrDirectory(Wide(root), scratch.W("a.docx"), true, 8, -1, false));
+    ASSERT_EQ(0, utils.CompressFileOrDirectory(Wide(root), scratch.Path(L"a.docx"), true, 8, -1, false));
     const std::vector<std::string> expected = {"[Content_Types].xml", "_rels/.rels", "docProps/app.xml",
                                                "word/_rels/document.xml.rels", "word/document.xml"};
-    EXPECT_EQ(expected, EntryNames(scratch / "a.docx"));
+    EXPECT_EQ(expected, EntryNames(scratch.Native("a.docx")));
 
     // Other file times, same bytes.
     const struct timespec times[2] = {{1000000, 0}, {1000000, 0}};
     ASSERT_EQ(0, ::utimensat(AT_FDCWD, (root + "/word/document.xml").c_str(), times, 0));
-    ASSERT_EQ(0, utils.CompressFileOrDirectory(Wide(root), scratch.W("b.docx"), true, 8, -1, false));
-    EXPECT_EQ(ReadFile(scratch / "a.docx"), ReadFile(scratch / "b.docx"));
+    ASSERT_EQ(0, utils.CompressFileOrDirectory(Wide(root), scratch.Path(L"b.docx"), true, 8, -1, false));
+    EXPECT_EQ(ReadFile(scratch.Native("a.docx")), ReadFile(scratch.Native("b.docx")));
 }
 
 TEST(ZipArchive, DateFlagKeepsFileTimes)
 {
-    ScratchDir scratch;
-    WriteFile(scratch / "dir/a.txt", "a");
+    txtest::TempFolder scratch;
+    WriteFile(scratch.Native("dir/a.txt"), "a");
     const time_t when = 1600000000;  // 2020-09-13
     const struct timespec times[2] = {{when, 0}, {when, 0}};
-    ASSERT_EQ(0, ::utimensat(AT_FDCWD, (scratch / "dir/a.txt").c_str(), times, 0));
+    ASSERT_EQ(0, ::utimensat(AT_FDCWD, (scratch.Native("dir/a.txt")).c_str(), times, 0));
     COfficeUtils utils;
-    ASSERT_EQ(0, utils.CompressFileOrDirectory(scratch.W("dir"), scratch.W("with.zip"), false, 8, -1, true));
-    ASSERT_EQ(0, utils.CompressFileOrDirectory(scratch.W("dir"), scratch.W("without.zip"), false, 8, -1, false));
+    ASSERT_EQ(0, utils.CompressFileOrDirectory(scratch.Path(L"dir"), scratch.Path(L"with.zip"), false, 8, -1, true));
+    ASSERT_EQ(0,
+              utils.CompressFileOrDirectory(scratch.Path(L"dir"), scratch.Path(L"without.zip"), false, 8, -1, false));
     auto mtime = [](const std::string& path)
     {
         int error = 0;
@@ -118,69 +120,73 @@ TEST(ZipArchive, DateFlagKeepsFileTimes)
         zip_discard(archive);
         return st.mtime;
     };
-    EXPECT_LE(std::abs(static_cast<long>(mtime(scratch / "with.zip") - when)), 2 + 24 * 3600)
+    EXPECT_LE(std::abs(static_cast<long>(mtime(scratch.Native("with.zip")) - when)), 2 + 24 * 3600)
         << "DOS times are local times";
     struct tm fixed;
-    const time_t without = mtime(scratch / "without.zip");
+    const time_t without = mtime(scratch.Native("without.zip"));
     localtime_r(&without, &fixed);
     EXPECT_EQ(80, fixed.tm_year);
 }
 
 TEST(ZipArchive, SingleFileAndEmptyFolder)
 {
-    ScratchDir scratch;
-    WriteFile(scratch / "in/report.csv", "a,b\n1,2\n");
+    txtest::TempFolder scratch;
+    WriteFile(scratch.Native("in/report.csv"), "a,b\n1,2\n");
     COfficeUtils utils;
-    ASSERT_EQ(0, utils.CompressFileOrDirectory(scratch.W("in/report.csv"), scratch.W("one.zip"), false, 8, -1, false));
-    EXPECT_EQ(std::vector<std::string>{"report.csv"}, EntryNames(scratch / "one.zip"));
+    ASSERT_EQ(0, utils.CompressFileOrDirectory(scratch.Path(L"in/report.csv"), scratch.Path(L"one.zip"), false, 8, -1,
+                                               false));
+    EXPECT_EQ(std::vector<std::string>{"report.csv"}, EntryNames(scratch.Native("one.zip")));
 
-    fs::create_directories(scratch / "empty");
-    ASSERT_EQ(0, utils.CompressFileOrDirectory(scratch.W("empty"), scratch.W("empty.zip"), false, 8, -1, false));
-    EXPECT_EQ(0, utils.IsArchive(scratch.W("empty.zip")));
-    EXPECT_TRUE(EntryNames(scratch / "empty.zip").empty());
-    ASSERT_EQ(0, utils.ExtractToDirectory(scratch.W("empty.zip"), scratch.W("out"), nullptr, 0));
-    EXPECT_TRUE(fs::is_directory(scratch / "out"));
+    fs::create_directories(scratch.Native("empty"));
+    ASSERT_EQ(0,
+              utils.CompressFileOrDirectory(scratch.Path(L"empty"), scratch.Path(L"empty.zip"), false, 8, -1, false));
+    EXPECT_EQ(0, utils.IsArchive(scratch.Path(L"empty.zip")));
+    EXPECT_TRUE(EntryNames(scratch.Native("empty.zip")).empty());
+    ASSERT_EQ(0, utils.ExtractToDirectory(scratch.Path(L"empty.zip"), scratch.Path(L"out"), nullptr, 0));
+    EXPECT_TRUE(fs::is_directory(scratch.Native("out")));
 
     EXPECT_EQ(NSZip::ZIP_NOT_FOUND,
-              utils.CompressFileOrDirectory(scratch.W("nothing"), scratch.W("x.zip"), false, 8, -1, false));
+              utils.CompressFileOrDirectory(scratch.Path(L"nothing"), scratch.Path(L"x.zip"), false, 8, -1, false));
     EXPECT_EQ(NSZip::ZIP_ERROR,
-              utils.CompressFileOrDirectory(scratch.W("in"), scratch.W("x.zip"), false, 12, -1, false));
-    EXPECT_NE(0,
-              utils.CompressFileOrDirectory(scratch.W("in"), scratch.W("no/such/folder/x.zip"), false, 8, -1, false));
-    EXPECT_FALSE(fs::exists(scratch / "x.zip"));
+              utils.CompressFileOrDirectory(scratch.Path(L"in"), scratch.Path(L"x.zip"), false, 12, -1, false));
+    EXPECT_NE(0, utils.CompressFileOrDirectory(scratch.Path(L"in"), scratch.Path(L"no/such/folder/x.zip"), false, 8, -1,
+                                               false));
+    EXPECT_FALSE(fs::exists(scratch.Native("x.zip")));
 }
 
 TEST(ZipArchive, PackingSkipsLinksAndTheArchiveItself)
 {
-    ScratchDir scratch;
-    WriteFile(scratch / "secret.txt", "outside");
-    WriteFile(scratch / "dir/a.txt", "a");
-    ASSERT_EQ(0, ::symlink((scratch / "secret.txt").c_str(), (scratch / "dir/link.txt").c_str()));
-    ASSERT_EQ(0, ::symlink(scratch.Path().c_str(), (scratch / "dir/up").c_str()));
+    txtest::TempFolder scratch;
+    WriteFile(scratch.Native("secret.txt"), "outside");
+    WriteFile(scratch.Native("dir/a.txt"), "a");
+    ASSERT_EQ(0, ::symlink((scratch.Native("secret.txt")).c_str(), (scratch.Native("dir/link.txt")).c_str()));
+    ASSERT_EQ(0, ::symlink(scratch.Native().c_str(), (scratch.Native("dir/up")).c_str()));
     COfficeUtils utils;
     // Written into the folder being packed, twice: the old archive is not
     // packed into the new one.
-    ASSERT_EQ(0, utils.CompressFileOrDirectory(scratch.W("dir"), scratch.W("dir/self.zip"), false, 8, -1, false));
-    ASSERT_EQ(0, utils.CompressFileOrDirectory(scratch.W("dir"), scratch.W("dir/self.zip"), false, 8, -1, false));
-    EXPECT_EQ(std::vector<std::string>{"a.txt"}, EntryNames(scratch / "dir/self.zip"));
+    ASSERT_EQ(0,
+              utils.CompressFileOrDirectory(scratch.Path(L"dir"), scratch.Path(L"dir/self.zip"), false, 8, -1, false));
+    ASSERT_EQ(0,
+              utils.CompressFileOrDirectory(scratch.Path(L"dir"), scratch.Path(L"dir/self.zip"), false, 8, -1, false));
+    EXPECT_EQ(std::vector<std::string>{"a.txt"}, EntryNames(scratch.Native("dir/self.zip")));
 }
 
 TEST(ZipArchive, ReplacesAnExistingArchive)
 {
-    ScratchDir scratch;
-    WriteFile(scratch / "dir/a.txt", "a");
-    WriteFile(scratch / "out.zip", "old content, not an archive");
+    txtest::TempFolder scratch;
+    WriteFile(scratch.Native("dir/a.txt"), "a");
+    WriteFile(scratch.Native("out.zip"), "old content, not an archive");
     COfficeUtils utils;
-    ASSERT_EQ(0, utils.CompressFileOrDirectory(scratch.W("dir"), scratch.W("out.zip"), false, 8, -1, false));
-    EXPECT_EQ(std::vector<std::string>{"a.txt"}, EntryNames(scratch / "out.zip"));
+    ASSERT_EQ(0, utils.CompressFileOrDirectory(scratch.Path(L"dir"), scratch.Path(L"out.zip"), false, 8, -1, false));
+    EXPECT_EQ(std::vector<std::string>{"a.txt"}, EntryNames(scratch.Native("out.zip")));
 }
 
 TEST(ZipArchive, UnicodeNamesRoundTrip)
 {
-    ScratchDir scratch;
-    const std::wstring folder = scratch.W("") + L"Пример 文档";
+    txtest::TempFolder scratch;
+    const std::wstring folder = scratch.Path(L"") + L"Пример 文档";
     const std::string folderUtf8 =
-        (scratch / "") + "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80 \xE6\x96\x87\xE6\xA1\xA3";
+        scratch.Native("") + "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80 \xE6\x96\x87\xE6\xA1\xA3";
     WriteFile(folderUtf8 + "/m\xC3\xA9"
                            "dia/\xF0\x9F\x98\x80.png",
               "smile");
@@ -201,38 +207,38 @@ TEST(ZipArchive, UnicodeNamesRoundTrip)
 TEST(ZipArchive, LegacyCp437NamesBecomeUtf8)
 {
     // Without the UTF-8 flag, names are CP437: 0x81 is "ü", 0xE1 is "ß".
-    ScratchDir scratch;
-    ASSERT_TRUE(MakeArchive(scratch / "a.zip", {{"\x81"
-                                                 "ber/Stra\xE1"
-                                                 "e.txt",
-                                                 "x"}}));
+    txtest::TempFolder scratch;
+    ASSERT_TRUE(MakeArchive(scratch.Native("a.zip"), {{"\x81"
+                                                       "ber/Stra\xE1"
+                                                       "e.txt",
+                                                       "x"}}));
     COfficeUtils utils;
-    ASSERT_EQ(0, utils.ExtractToDirectory(scratch.W("a.zip"), scratch.W("out"), nullptr, 0));
-    EXPECT_EQ("x", ReadFile(scratch / "out/\xC3\xBC"
-                                      "ber/Stra\xC3\x9F"
-                                      "e.txt"));
-    EXPECT_EQ(0, utils.IsFileExistInArchive(scratch.W("a.zip"), L"\u00FCber/Stra\u00DFe.txt"));
+    ASSERT_EQ(0, utils.ExtractToDirectory(scratch.Path(L"a.zip"), scratch.Path(L"out"), nullptr, 0));
+    EXPECT_EQ("x", ReadFile(scratch.Native("out/\xC3\xBC"
+                                           "ber/Stra\xC3\x9F"
+                                           "e.txt")));
+    EXPECT_EQ(0, utils.IsFileExistInArchive(scratch.Path(L"a.zip"), L"\u00FCber/Stra\u00DFe.txt"));
 }
 
 TEST(ZipArchive, ExtractWithoutPathFlattens)
 {
-    ScratchDir scratch;
-    ASSERT_TRUE(MakeArchive(scratch / "a.zip", {{"x/y/one.txt", "1"}, {"two.txt", "2"}, {"dir/", ""}}));
+    txtest::TempFolder scratch;
+    ASSERT_TRUE(MakeArchive(scratch.Native("a.zip"), {{"x/y/one.txt", "1"}, {"two.txt", "2"}, {"dir/", ""}}));
     COfficeUtils utils;
-    ASSERT_EQ(0, utils.ExtractToDirectory(scratch.W("a.zip"), scratch.W("flat"), nullptr, 1));
+    ASSERT_EQ(0, utils.ExtractToDirectory(scratch.Path(L"a.zip"), scratch.Path(L"flat"), nullptr, 1));
     const std::map<std::string, std::string> expected = {{"one.txt", "1"}, {"two.txt", "2"}};
-    EXPECT_EQ(expected, Tree(scratch / "flat"));
+    EXPECT_EQ(expected, Tree(scratch.Native("flat")));
 }
 
 TEST(ZipArchive, LoadFileFromArchive)
 {
-    ScratchDir scratch;
+    txtest::TempFolder scratch;
     const std::string big(300000, 'q');
-    ASSERT_TRUE(MakeArchive(scratch / "a.zip", {{"[Content_Types].xml", "<Types/>"},
-                                                {"drs/shapexml.xml", "<shape/>"},
-                                                {"xl\\styles.xml", "<styleSheet/>"},
-                                                {"empty.bin", ""},
-                                                {"big.txt", big, false, true}}));
+    ASSERT_TRUE(MakeArchive(scratch.Native("a.zip"), {{"[Content_Types].xml", "<Types/>"},
+                                                      {"drs/shapexml.xml", "<shape/>"},
+                                                      {"xl\\styles.xml", "<styleSheet/>"},
+                                                      {"empty.bin", ""},
+                                                      {"big.txt", big, false, true}}));
     COfficeUtils utils;
     struct Case
     {
@@ -254,40 +260,40 @@ TEST(ZipArchive, LoadFileFromArchive)
         SCOPED_TRACE(std::string(c.name, c.name + std::wcslen(c.name)));
         unsigned char* data = reinterpret_cast<unsigned char*>(1);
         size_t size = 99;
-        const int result = utils.LoadFileFromArchive(scratch.W("a.zip"), c.name, &data, size);
+        const int result = utils.LoadFileFromArchive(scratch.Path(L"a.zip"), c.name, &data, size);
         if (!c.expected)
         {
             EXPECT_EQ(NSZip::ZIP_NOT_FOUND, result);
             EXPECT_EQ(nullptr, data);
             EXPECT_EQ(0u, size);
-            EXPECT_EQ(NSZip::ZIP_NOT_FOUND, utils.IsFileExistInArchive(scratch.W("a.zip"), c.name));
+            EXPECT_EQ(NSZip::ZIP_NOT_FOUND, utils.IsFileExistInArchive(scratch.Path(L"a.zip"), c.name));
             continue;
         }
         ASSERT_EQ(0, result);
         ASSERT_NE(nullptr, data);
         EXPECT_EQ(c.expected, std::string(reinterpret_cast<char*>(data), size));
         delete[] data;
-        EXPECT_EQ(0, utils.IsFileExistInArchive(scratch.W("a.zip"), c.name));
+        EXPECT_EQ(0, utils.IsFileExistInArchive(scratch.Path(L"a.zip"), c.name));
     }
     unsigned char* data = nullptr;
     uint32_t size32 = 0;
-    ASSERT_EQ(0, utils.LoadFileFromArchive(scratch.W("a.zip"), L"big.txt", &data, size32));
+    ASSERT_EQ(0, utils.LoadFileFromArchive(scratch.Path(L"a.zip"), L"big.txt", &data, size32));
     EXPECT_EQ(big, std::string(reinterpret_cast<char*>(data), size32));
     delete[] data;
 }
 
 TEST(ZipArchive, GetFilesSizeWithTemplate)
 {
-    ScratchDir scratch;
-    ASSERT_TRUE(MakeArchive(scratch / "a.zip", {{"word/document.xml", std::string(1000, 'd')},
-                                                {"word/media/image1.png", std::string(500, 'p'), false, true},
-                                                {"docProps/app.xml", std::string(200, 'a')},
-                                                {"xl\\worksheets\\sheet1.xml", std::string(70, 's')}}));
+    txtest::TempFolder scratch;
+    ASSERT_TRUE(MakeArchive(scratch.Native("a.zip"), {{"word/document.xml", std::string(1000, 'd')},
+                                                      {"word/media/image1.png", std::string(500, 'p'), false, true},
+                                                      {"docProps/app.xml", std::string(200, 'a')},
+                                                      {"xl\\worksheets\\sheet1.xml", std::string(70, 's')}}));
     // Compressed sizes as the directory records them.
     std::map<std::string, uint64_t> compressed;
     {
         int error = 0;
-        zip_t* archive = zip_open((scratch / "a.zip").c_str(), ZIP_RDONLY, &error);
+        zip_t* archive = zip_open((scratch.Native("a.zip")).c_str(), ZIP_RDONLY, &error);
         ASSERT_NE(nullptr, archive);
         for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i)
         {
@@ -320,7 +326,7 @@ TEST(ZipArchive, GetFilesSizeWithTemplate)
     {
         SCOPED_TRACE(std::string(c.pattern, c.pattern + std::wcslen(c.pattern)));
         uint64_t comp = 7, uncomp = 7;
-        ASSERT_EQ(0, utils.GetFilesSize(scratch.W("a.zip"), c.pattern, comp, uncomp));
+        ASSERT_EQ(0, utils.GetFilesSize(scratch.Path(L"a.zip"), c.pattern, comp, uncomp));
         EXPECT_EQ(c.compressed, comp);
         EXPECT_EQ(c.uncompressed, uncomp);
     }

@@ -2,6 +2,7 @@
 // unpack again to the same files; everything else fails cleanly.
 #include "platform/bedrock/OfficeUtils.h"
 #include "platform/bedrock/ZipEntryName.h"
+#include "tests/support/Corpus.h"
 #include "zip_test_support.h"
 
 #include <gtest/gtest.h>
@@ -79,16 +80,16 @@ namespace
     {
         Outcome outcome{file, {}, false, false};
         const std::string name = fs::path(file).filename().string();
-        ScratchDir scratch;
+        txtest::TempFolder scratch;
         COfficeUtils utils;
         outcome.archive = utils.IsArchive(Wide(file)) == 0;
-        const int unpacked = utils.ExtractToDirectory(Wide(file), scratch.W("a"), nullptr, 0);
+        const int unpacked = utils.ExtractToDirectory(Wide(file), scratch.Path(L"a"), nullptr, 0);
         const bool expectedFailure = kUnpackFailures.count(name) != 0;
         if (!outcome.archive)
         {
             if (unpacked == 0)
                 outcome.problem = "not an archive, yet unpacked";
-            else if (!Files(scratch / "a").empty())
+            else if (!Files(scratch.Native("a")).empty())
                 outcome.problem = "failed unpacking left files";
             return outcome;
         }
@@ -96,7 +97,7 @@ namespace
         {
             if (!expectedFailure)
                 outcome.problem = "archive failed to unpack: code " + std::to_string(unpacked);
-            else if (!Files(scratch / "a").empty())
+            else if (!Files(scratch.Native("a")).empty())
                 outcome.problem = "failed unpacking left files";
             return outcome;
         }
@@ -106,13 +107,13 @@ namespace
             return outcome;
         }
         outcome.unpacked = true;
-        outcome.problem = CheckAgainstDirectory(file, scratch / "a");
+        outcome.problem = CheckAgainstDirectory(file, scratch.Native("a"));
         if (!outcome.problem.empty()) return outcome;
-        if (utils.CompressFileOrDirectory(scratch.W("a"), scratch.W("b.zip"), true, 8, -1, false) != 0)
+        if (utils.CompressFileOrDirectory(scratch.Path(L"a"), scratch.Path(L"b.zip"), true, 8, -1, false) != 0)
             outcome.problem = "repacking failed";
-        else if (utils.ExtractToDirectory(scratch.W("b.zip"), scratch.W("c"), nullptr, 0) != 0)
+        else if (utils.ExtractToDirectory(scratch.Path(L"b.zip"), scratch.Path(L"c"), nullptr, 0) != 0)
             outcome.problem = "repacked archive failed to unpack";
-        else if (Tree(scratch / "a") != Tree(scratch / "c"))
+        else if (Tree(scratch.Native("a")) != Tree(scratch.Native("c")))
             outcome.problem = "round trip changed the files";
         return outcome;
     }
@@ -120,14 +121,11 @@ namespace
 
 TEST(ZipCorpus, PackagesRoundTripOrFailCleanly)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     std::vector<std::string> files;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(TX_CORPUS_DIR, ec); it != fs::recursive_directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file() && kPackageExtensions.count(Lower(it->path().extension().string())))
-            files.push_back(it->path().string());
-    if (files.empty()) GTEST_SKIP() << "corpus not available at " << TX_CORPUS_DIR;
-    std::sort(files.begin(), files.end());
+    for (const fs::path& file : txtest::FilesUnder(txtest::CorpusDir()))
+        if (kPackageExtensions.count(Lower(file.extension().string()))) files.push_back(file.string());
+    ASSERT_FALSE(files.empty());
 
     std::vector<Outcome> outcomes(files.size());
     std::atomic<size_t> next{0};

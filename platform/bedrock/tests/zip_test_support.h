@@ -1,68 +1,26 @@
 #pragma once
-// Helpers shared by the ZIP tests: scratch folders, file trees, and archives
-// built directly with libzip (so fixtures can hold names and layouts that the
-// packer itself would never write).
+// Helpers shared by the ZIP tests: file trees, and archives built directly
+// with libzip (so fixtures can hold names and layouts that the packer itself
+// would never write).
 #include <zip.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 namespace ZipTest
 {
     namespace fs = std::filesystem;
 
-    // A fresh folder under $TMPDIR, removed with its content at scope end.
-    class ScratchDir
-    {
-    public:
-        ScratchDir()
-        {
-            const char* base = std::getenv("TMPDIR");
-            std::string pattern = std::string(base && *base ? base : "/tmp") + "/zip_test_XXXXXX";
-            std::vector<char> name(pattern.begin(), pattern.end());
-            name.push_back('\0');
-            if (::mkdtemp(name.data())) m_path = name.data();
-        }
-        ~ScratchDir()
-        {
-            std::error_code ec;
-            if (!m_path.empty()) fs::remove_all(m_path, ec);
-        }
-        ScratchDir(const ScratchDir&) = delete;
-        ScratchDir& operator=(const ScratchDir&) = delete;
-
-        const std::string& Path() const { return m_path; }
-        std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-        std::wstring W(const std::string& name) const
-        {
-            const std::string p = *this / name;
-            return std::wstring(p.begin(), p.end());  // scratch names are ASCII
-        }
-
-    private:
-        std::string m_path;
-    };
-
     inline std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
-    inline std::string ReadFile(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    inline void WriteFile(const std::string& path, const std::string& bytes)
-    {
-        fs::create_directories(fs::path(path).parent_path());
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    using txtest::ReadFile;
+    using txtest::WriteFile;
 
     // Relative path -> content for files, "<dir>" for folders (links are listed
     // as "<link>" so a test notices them).
