@@ -1,7 +1,5 @@
-// The editor binary forms of the package layer's macro project parts. They
-// live here, beside the stream writer and reader they use, because the
-// package layer itself does not depend on the editor binary: only code that
-// links this library writes or reads these forms.
+#include "editor_binary/PackagePartsBinary.h"
+
 #include <vector>
 
 #include "editor_binary/BinaryFileWriter.h"
@@ -15,8 +13,10 @@
 #include "ooxml/package/VbaProject.h"
 #include "platform/bedrock/File.h"
 
-namespace OOX
+namespace NSBinPptxRW
 {
+    using namespace OOX;
+
     namespace
     {
         constexpr uint8_t kAttributesStart = 0xFA;
@@ -32,26 +32,26 @@ namespace OOX
 
         // The folder of the package being produced, or empty when the reader
         // has no image manager (then nothing can be stored).
-        std::wstring DestinationFolder(const NSBinPptxRW::CBinaryStreamReader& oReader)
+        std::wstring DestinationFolder(const CBinaryStreamReader& oReader)
         {
-            const NSBinPptxRW::CImageManager* pManager = oReader.GetImageManager();
+            const CImageManager* pManager = oReader.GetImageManager();
             return pManager ? pManager->GetDestinationFolder() : std::wstring();
         }
     }
 
-    bool VbaProject::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
+    bool WriteEditorBinary(const VbaProject& oProject, CBinaryFileWriter& oWriter)
     {
         oWriter.WriteUInt8(kAttributesStart);
-        oWriter.WriteStringItem(0, GetFileNameFromPath(m_oFilename.m_strFilename));
+        oWriter.WriteStringItem(0, GetFileNameFromPath(oProject.m_oFilename.m_strFilename));
         oWriter.WriteUInt8(kAttributesEnd);
 
         // Without a media folder there is nowhere to put the file.
         std::wstring sMediaFolder = oWriter.MediaFolder();
         NormalizeFilePath(sMediaFolder);
-        return sMediaFolder.empty() || CopyToFolder(sMediaFolder);
+        return sMediaFolder.empty() || oProject.CopyToFolder(sMediaFolder);
     }
 
-    bool VbaProject::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
+    bool ReadEditorBinary(VbaProject& oProject, CBinaryStreamReader& oReader)
     {
         const int64_t nStart = oReader.GetPosition();
         // The record's length is not checked against the data: the final
@@ -85,23 +85,23 @@ namespace OOX
                     !NSFile::CFileBinary::Copy(sSource, sTarget))
                     bWritten = false;
             }
-            SetMediaPath(sTarget, false);
+            oProject.SetMediaPath(sTarget, false);
         }
 
         oReader.SeekTo(nStart + static_cast<int64_t>(nLength) + 4);
         return bWritten;
     }
 
-    void JsaProject::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
+    void WriteEditorBinary(const JsaProject& oProject, CBinaryFileWriter& oWriter)
     {
         std::vector<unsigned char> bytes;
-        if (m_bExternal || m_oFilename.m_strFilename.empty() ||
-            !NSFile::CFileBinary::ReadAllBytes(m_oFilename.m_strFilename, bytes))
+        if (oProject.m_bExternal || oProject.m_oFilename.m_strFilename.empty() ||
+            !NSFile::CFileBinary::ReadAllBytes(oProject.m_oFilename.m_strFilename, bytes))
             return;
         oWriter.WriteByteArray(bytes.data(), bytes.size());
     }
 
-    bool JsaProject::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
+    bool ReadEditorBinary(JsaProject& oProject, CBinaryStreamReader& oReader)
     {
         // Raises the reader's error for a negative length or one that runs
         // past the data.
@@ -117,9 +117,9 @@ namespace OOX
                 const std::wstring sFileName = FileTypes::JsaProject.DefaultFileName().m_strFilename;
                 const std::wstring sTarget = CombineFilePath(sDestination, sFileName);
                 bWritten = WriteBytesToFolder(sDestination, sFileName, pData, static_cast<size_t>(nLength));
-                NSBinPptxRW::CImageManager* pManager = oReader.GetImageManager();
+                CImageManager* pManager = oReader.GetImageManager();
                 pManager->ContentTypes().AddDefault(CPartPath(sFileName).GetExtension(false));
-                SetMediaPath(sTarget, false);
+                oProject.SetMediaPath(sTarget, false);
             }
         }
         oReader.SeekTo(nStart + nLength);

@@ -272,8 +272,7 @@ TEST(GlyphrollGenerator, EmptyCatalogueAndNoOptions)
     txtest::TempFolder tmp("glyphroll");
     fs::path js = tmp.Native("AllFonts.js");
     ASSERT_EQ(0, RunGlyphroll({L"glyphroll"}));
-    ASSERT_EQ(0, RunGlyphroll({L"glyphroll", L"--allfonts=" + js.wstring(),
-                               L"--input=" + fs::path(tmp.Native("none")).wstring()}));
+    ASSERT_EQ(0, RunGlyphroll({L"glyphroll", L"--allfonts=" + js.wstring(), L"--input=" + tmp.Path(L"none")}));
     std::string text = ReadText(js).substr(3);
     EXPECT_EQ("window[\"__all_fonts_js_version__\"] = 1;\n\n"
               "window[\"__fonts_files\"] = []; \n\n"

@@ -3,16 +3,12 @@
 // relationships of its own) and the editor's script project
 // ("jsaProject.bin"). Both are opaque files; the part only holds their path.
 // A project part registers itself with its package root while it is made.
+// Their editor binary forms are functions of the editor binary library
+// (editor_binary/PackagePartsBinary.h).
 #include <string>
 
 #include "ooxml/package/FileContainer.h"
 #include "ooxml/package/Media.h"
-
-namespace NSBinPptxRW
-{
-    class CBinaryFileWriter;
-    class CBinaryStreamReader;
-}
 
 namespace OOX
 {
@@ -34,19 +30,6 @@ namespace OOX
         CPartPath PartFolder() const override;
         virtual void ReadPart(const std::wstring& sRootPath, const CPartPath& oFilePath);
         using Media::ReadPart;
-
-        // The editor binary form: an attribute block holding the project's
-        // file name; the file itself goes into the writer's media folder.
-        // Reading starts at the record's length (after its type byte), copies
-        // the named file from the source's media folder to "vbaProject.bin"
-        // in the package being produced and ends after the record. Both answer
-        // false when the project file could not be written where it belongs
-        // (a name that leaves the media folder, or a source that is not there,
-        // copies nothing and is no failure).
-        // Defined with the editor binary stream (library editor_binary), so
-        // only code that links that library calls them.
-        [[nodiscard]] bool WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const;
-        [[nodiscard]] bool ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader);
     };
 
     class JsaProject : public Media
@@ -58,13 +41,5 @@ namespace OOX
         PartTypeEntry PartType() const override;
         CPartPath PartFolder() const override;
         CPartPath PartFileName() const override;
-
-        // The editor binary form: the project's bytes as they are (nothing
-        // when the file cannot be read). Reading takes a checked length and
-        // that many bytes, stored as "jsaProject.bin" in the package being
-        // produced; reading answers false when that file could not be
-        // written. Defined with the editor binary stream (editor_binary).
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const;
-        [[nodiscard]] bool ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader);
     };
 }

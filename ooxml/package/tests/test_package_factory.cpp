@@ -183,7 +183,7 @@ TEST(PackageFactory, HostilePackageReadsNothingOutsideAndNeverLoops)
     ASSERT_EQ(::symlink("/etc/passwd", NSFile::PathToNative(pkg.Path(L"word/outside.xml")).c_str()), 0);
     // A sparse file above the part size limit.
     pkg.Write(L"word/huge.xml", "");
-    fs::resize_file(fs::path(pkg.Native("word/huge.xml")), PackageFileSizeLimit() + 1);
+    fs::resize_file(pkg.Native("word/huge.xml"), PackageFileSizeLimit() + 1);
 
     TestPartsRegistered registered;
     ASSERT_TRUE(registered.ok);
@@ -261,7 +261,7 @@ TEST(PackageFactory, BrokenRelationshipFilesGiveNoChildren)
 
     // A relationships file that is a FIFO is never opened.
     txtest::TempFolder fifo;
-    fs::create_directories(fs::path(fifo.Native("_rels")));
+    fs::create_directories(fifo.Native("_rels"));
     ASSERT_EQ(::mkfifo(NSFile::PathToNative(fifo.Path(L"_rels/.rels")).c_str(), 0600), 0);
     TestRoot root3;
     root3.ReadPackageRelsAndParts(fifo.Path());

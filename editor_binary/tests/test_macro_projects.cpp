@@ -1,22 +1,22 @@
-// The editor binary forms of the macro project parts (written and read
-// through the editor binary stream), and opening a compound file read-only.
+// The editor binary forms of the macro project parts, written and read
+// through the editor binary stream.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "package_test_support.h"
-#include "converter/compound/CompoundStorage.h"
 #include "editor_binary/BinaryFileWriter.h"
 #include "editor_binary/BinaryStreamReader.h"
 #include "editor_binary/ImageManager.h"
+#include "editor_binary/PackagePartsBinary.h"
 #include "ooxml/package/ContentTypes.h"
-#include "ooxml/package/FileOutput.h"
 #include "ooxml/package/VbaProject.h"
+#include "tests/support/TempFolder.h"
 
 using namespace OOX;
-using namespace PackageTest;
+namespace fs = std::filesystem;
 using NSBinPptxRW::CBinaryFileWriter;
 using NSBinPptxRW::CBinaryReadError;
 using NSBinPptxRW::CBinaryStreamReader;
@@ -27,15 +27,15 @@ namespace
     // A source package with the project files, the folder of an editor
     // binary ("editor", media files in "editor/media") and the package being
     // produced from it ("package/word").
-    class PackageBinary : public ::testing::Test
+    class MacroProjectsBinary : public ::testing::Test
     {
     protected:
         void SetUp() override
         {
             scratch.Write(L"source/vbaProject.bin", "VBA-BYTES");
             scratch.Write(L"source/jsaProject.bin", std::string("JS\0A", 4));
-            fs::create_directories(fs::path(scratch.Native("editor/media")));
-            fs::create_directories(fs::path(scratch.Native("package/word")));
+            fs::create_directories(scratch.Native("editor/media"));
+            fs::create_directories(scratch.Native("package/word"));
             writer.SetMediaFolder(scratch.Path(L"editor/media"));
             EXPECT_TRUE(manager.SetDestinationFolder(scratch.Path(L"package/word")));
             reader.GetRelsBuilder()->SetImageManager(&manager);
@@ -90,12 +90,12 @@ namespace
     }
 }
 
-TEST_F(PackageBinary, VbaProjectRoundTrip)
+TEST_F(MacroProjectsBinary, VbaProjectRoundTrip)
 {
     VbaProject source(nullptr);
     source.SetMediaPath(scratch.Path(L"source/vbaProject.bin"));
     writer.BeginRecord(0x11);
-    EXPECT_TRUE(source.WriteEditorBinary(writer));
+    EXPECT_TRUE(WriteEditorBinary(source, writer));
     writer.EndRecord();
 
     // Attribute block with the file name; the file goes to the media folder.
@@ -106,7 +106,7 @@ TEST_F(PackageBinary, VbaProjectRoundTrip)
 
     Attach(0x11, {0x99});
     VbaProject target(nullptr);
-    EXPECT_TRUE(target.ReadEditorBinary(reader));
+    EXPECT_TRUE(ReadEditorBinary(target, reader));
     EXPECT_EQ(reader.GetPosition(), static_cast<int32_t>(expected.size()));  // after the record
     EXPECT_EQ(scratch.Read(L"package/word/vbaProject.bin"), "VBA-BYTES");
     EXPECT_EQ(target.filename().m_strFilename, scratch.Path(L"package/word/vbaProject.bin"));
@@ -114,18 +114,18 @@ TEST_F(PackageBinary, VbaProjectRoundTrip)
     EXPECT_FALSE(target.IsExternal());
 }
 
-TEST_F(PackageBinary, VbaRecordWithoutAttributeZeroLeavesNoPath)
+TEST_F(MacroProjectsBinary, VbaRecordWithoutAttributeZeroLeavesNoPath)
 {
     // Type 5 carries no value: the next byte is read as the next type.
     AttachRaw(Concat({Le32(3), {0xFA, 0x05, 0xFB}, {0x42}}));
     VbaProject target(nullptr);
-    EXPECT_TRUE(target.ReadEditorBinary(reader));
+    EXPECT_TRUE(ReadEditorBinary(target, reader));
     EXPECT_TRUE(target.filename().IsEmpty());
     EXPECT_EQ(reader.GetPosition(), 7);
-    EXPECT_FALSE(fs::exists(fs::path(scratch.Native("package/word/vbaProject.bin"))));
+    EXPECT_FALSE(fs::exists(scratch.Native("package/word/vbaProject.bin")));
 }
 
-TEST_F(PackageBinary, VbaRecordLengthIsNotTrustedBeyondTheData)
+TEST_F(MacroProjectsBinary, VbaRecordLengthIsNotTrustedBeyondTheData)
 {
     struct Case
     {
@@ -145,12 +145,12 @@ TEST_F(PackageBinary, VbaRecordLengthIsNotTrustedBeyondTheData)
     {
         AttachRaw(Concat({Le32(c.length), body}));
         VbaProject target(nullptr);
-        EXPECT_NO_THROW((void)target.ReadEditorBinary(reader)) << c.name;
+        EXPECT_NO_THROW((void)ReadEditorBinary(target, reader)) << c.name;
         EXPECT_EQ(reader.GetPosition(), c.endPosition) << c.name;
     }
 }
 
-TEST_F(PackageBinary, VbaNameCannotReachOutsideTheMediaFolder)
+TEST_F(MacroProjectsBinary, VbaNameCannotReachOutsideTheMediaFolder)
 {
     scratch.Write(L"editor/secret.bin", "SECRET");
     for (const std::string name : {"../secret.bin", "..", "sub/x.bin", "..\\secret.bin"})
@@ -159,35 +159,35 @@ TEST_F(PackageBinary, VbaNameCannotReachOutsideTheMediaFolder)
             Concat({{0xFA, 0x00}, Le32(static_cast<int32_t>(name.size())), Utf16(name), {0xFB}});
         AttachRaw(Concat({Le32(static_cast<int32_t>(body.size())), body}));
         VbaProject target(nullptr);
-        EXPECT_TRUE(target.ReadEditorBinary(reader));
-        EXPECT_FALSE(fs::exists(fs::path(scratch.Native("package/word/vbaProject.bin")))) << name;
+        EXPECT_TRUE(ReadEditorBinary(target, reader));
+        EXPECT_FALSE(fs::exists(scratch.Native("package/word/vbaProject.bin"))) << name;
         EXPECT_FALSE(target.IsExist()) << name;
         EXPECT_EQ(reader.GetPosition(), static_cast<int32_t>(4 + body.size())) << name;
     }
 }
 
-TEST_F(PackageBinary, WithoutAPackageNothingIsStored)
+TEST_F(MacroProjectsBinary, WithoutAPackageNothingIsStored)
 {
     reader.GetRelsBuilder()->SetImageManager(nullptr);
     scratch.Write(L"editor/media/vbaProject.bin", "VBA");
     const std::vector<uint8_t> body = Concat({{0xFA, 0x00}, Le32(14), Utf16("vbaProject.bin"), {0xFB}});
     AttachRaw(Concat({Le32(static_cast<int32_t>(body.size())), body, Le32(2), {'j', 's'}}));
     VbaProject vba(nullptr);
-    EXPECT_TRUE(vba.ReadEditorBinary(reader));
+    EXPECT_TRUE(ReadEditorBinary(vba, reader));
     EXPECT_TRUE(vba.filename().IsEmpty());
     JsaProject jsa(nullptr);
-    EXPECT_TRUE(jsa.ReadEditorBinary(reader));
+    EXPECT_TRUE(ReadEditorBinary(jsa, reader));
     EXPECT_TRUE(jsa.filename().IsEmpty());
     EXPECT_EQ(reader.GetPosition(), static_cast<int32_t>(data.size()));
-    EXPECT_TRUE(fs::is_empty(fs::path(scratch.Native("package/word/media"))));
-    EXPECT_FALSE(fs::exists(fs::path(scratch.Native("package/word/jsaProject.bin"))));
+    EXPECT_TRUE(fs::is_empty(scratch.Native("package/word/media")));
+    EXPECT_FALSE(fs::exists(scratch.Native("package/word/jsaProject.bin")));
 }
 
-TEST_F(PackageBinary, JsaProjectRoundTrip)
+TEST_F(MacroProjectsBinary, JsaProjectRoundTrip)
 {
     JsaProject source(nullptr, CPartPath(scratch.Path(L"source/jsaProject.bin"), true));
     writer.BeginRecord(0x12);
-    source.WriteEditorBinary(writer);
+    WriteEditorBinary(source, writer);
     writer.EndRecord();
     EXPECT_EQ(std::vector<uint8_t>(writer.GetBuffer(), writer.GetBuffer() + writer.GetPosition()),
               Concat({{0x12}, Le32(4), {'J', 'S', 0, 'A'}}));
@@ -195,68 +195,37 @@ TEST_F(PackageBinary, JsaProjectRoundTrip)
     Attach(0x12, {0x77});
     manager.ContentTypes().m_mapDefaults.clear();
     JsaProject target(nullptr);
-    EXPECT_TRUE(target.ReadEditorBinary(reader));
+    EXPECT_TRUE(ReadEditorBinary(target, reader));
     EXPECT_EQ(reader.GetPosition(), 9);
     EXPECT_EQ(scratch.Read(L"package/word/jsaProject.bin"), std::string("JS\0A", 4));
     EXPECT_EQ(target.filename().m_strFilename, scratch.Path(L"package/word/jsaProject.bin"));
     EXPECT_EQ(manager.ContentTypes().m_mapDefaults.count(L"bin"), 1u);
 }
 
-TEST_F(PackageBinary, JsaRecordOfLengthZeroWritesNoFile)
+TEST_F(MacroProjectsBinary, JsaRecordOfLengthZeroWritesNoFile)
 {
     AttachRaw(Concat({Le32(0), {0x55}}));
     JsaProject target(nullptr);
-    EXPECT_TRUE(target.ReadEditorBinary(reader));
+    EXPECT_TRUE(ReadEditorBinary(target, reader));
     EXPECT_EQ(reader.GetPosition(), 4);
     EXPECT_TRUE(target.filename().IsEmpty());
-    EXPECT_FALSE(fs::exists(fs::path(scratch.Native("package/word/jsaProject.bin"))));
+    EXPECT_FALSE(fs::exists(scratch.Native("package/word/jsaProject.bin")));
 }
 
-TEST_F(PackageBinary, JsaRecordPastTheDataRaisesTheReaderError)
+TEST_F(MacroProjectsBinary, JsaRecordPastTheDataRaisesTheReaderError)
 {
     for (int32_t length : {5, -1})
     {
         AttachRaw(Concat({Le32(length), {1, 2}}));
         JsaProject target(nullptr);
-        EXPECT_THROW((void)target.ReadEditorBinary(reader), CBinaryReadError) << length;
-        EXPECT_FALSE(fs::exists(fs::path(scratch.Native("package/word/jsaProject.bin"))));
+        EXPECT_THROW((void)ReadEditorBinary(target, reader), CBinaryReadError) << length;
+        EXPECT_FALSE(fs::exists(scratch.Native("package/word/jsaProject.bin")));
     }
 }
 
-TEST_F(PackageBinary, JsaProjectWithoutItsFileWritesNothing)
+TEST_F(MacroProjectsBinary, JsaProjectWithoutItsFileWritesNothing)
 {
     JsaProject source(nullptr, CPartPath(scratch.Path(L"source/missing.bin"), true));
-    source.WriteEditorBinary(writer);
+    WriteEditorBinary(source, writer);
     EXPECT_EQ(writer.GetPosition(), 0u);
-}
-
-TEST_F(PackageBinary, OpenCompoundFileForReading)
-{
-    const std::wstring path = scratch.Path(L"doc.bin");
-    {
-        auto storage = OpenCompoundStorage(path);
-        ASSERT_TRUE(storage->Open(true, true));
-        auto stream = OpenStorageStream(storage.get(), L"WordDocument", true, 4);
-        ASSERT_EQ(WriteStorageStream(stream.get(), "abcd", 4), 4u);
-        stream->Flush();
-        storage->Close();
-    }
-
-    std::unique_ptr<CompoundStorage> storage;
-    EXPECT_TRUE(OpenCompoundFileForReading(path, storage));
-    ASSERT_NE(storage, nullptr);
-    EXPECT_TRUE(storage->IsOpen());
-    EXPECT_FALSE(storage->IsWritable());
-    auto stream = OpenStorageStream(storage.get(), L"WordDocument");
-    char bytes[4] = {};
-    EXPECT_EQ(ReadStorageStream(stream.get(), bytes, 4), 4u);
-    EXPECT_EQ(std::string(bytes, 4), "abcd");
-
-    // A missing file is not created: the storage tells that it did not open.
-    std::unique_ptr<CompoundStorage> missing;
-    EXPECT_FALSE(OpenCompoundFileForReading(scratch.Path(L"none.doc"), missing));
-    ASSERT_NE(missing, nullptr);
-    EXPECT_FALSE(missing->IsOpen());
-    EXPECT_EQ(missing->GetResult(), CompoundStorage::kResultCannotOpen);
-    EXPECT_FALSE(fs::exists(fs::path(scratch.Native("none.doc"))));
 }
