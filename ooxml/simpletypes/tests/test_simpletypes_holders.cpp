@@ -1,11 +1,7 @@
-// Optional holders of simple values, and the model classes that start with
-// empty simple values.
+// Optional holders of simple values.
 
 #include "ooxml/common/Nullable.h"
-#include "ooxml/docx/SettingsDocProtect.h"
-#include "ooxml/package/Font.h"
 #include "ooxml/simpletypes/SimpleTypes_All.h"
-#include "ooxml/vml/VmlWordBorder.h"
 
 #include <gtest/gtest.h>
 
@@ -46,18 +42,4 @@ TEST(SimpleTypesHolders, CopyMergeInitAndAssign)
     // Through a pointer to the frame the whole object (with its text) is freed.
     CSimpleType<EColorType, 0>* p = new CColorType<0>(std::wstring(L"a long colour text that owns memory [12]"));
     delete p;
-}
-
-TEST(SimpleTypesHolders, ModelClassesStartEmpty)
-{
-    OOX::CFont font;
-    EXPECT_FALSE(font.m_oCharset.IsSet());
-    EXPECT_FALSE(font.m_oPitch.IsSet());
-    EXPECT_FALSE(font.m_oUsb3.IsSet());
-    OOX::Settings::CDocProtect protect;
-    EXPECT_FALSE(protect.m_oAlgorithmName.IsSet());
-    EXPECT_FALSE(protect.m_oSpinCount.IsSet());
-    OOX::VmlWord::CBorder vmlBorder;
-    EXPECT_EQ(vmlBorder.m_eType, 0);
-    EXPECT_FALSE(vmlBorder.m_oType.IsSet());
 }

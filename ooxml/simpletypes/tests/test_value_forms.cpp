@@ -10,7 +10,7 @@
 #include "ooxml/simpletypes/SimpleTypes_Vml.h"
 #include "ooxml/simpletypes/SimpleTypes_SpreadsheetKeywords.h"
 
-TEST(CommonTextValues, PanoseIsTwentyCharacters)
+TEST(SimpleTypesTextValues, PanoseIsTwentyCharacters)
 {
     const struct
     {
@@ -32,7 +32,7 @@ TEST(CommonTextValues, PanoseIsTwentyCharacters)
     }
 }
 
-TEST(CommonTextValues, TextsKeptUnchanged)
+TEST(SimpleTypesTextValues, TextsKeptUnchanged)
 {
     const std::wstring texts[] = {L"", L"en-US", L"xx-Nowhere", L"2024-02-30T99:00:00Z", L"m0,0l10,10x@1e"};
     for (const std::wstring& t : texts)
@@ -47,7 +47,7 @@ TEST(CommonTextValues, TextsKeptUnchanged)
     }
 }
 
-TEST(CommonValueForms, DecimalNumberOrPercent)
+TEST(SimpleTypesValueForms, DecimalNumberOrPercent)
 {
     SimpleTypes::CDecimalNumberOrPercent v;
     EXPECT_EQ(v.ParseValue(L"50%", 7), 50);
@@ -68,7 +68,7 @@ TEST(CommonValueForms, DecimalNumberOrPercent)
     EXPECT_EQ(v.ParseValue(L"abc", 1), 0);
 }
 
-TEST(CommonValueForms, VmlTableLimitsAndInset)
+TEST(SimpleTypesValueForms, VmlTableLimitsAndInset)
 {
     SimpleTypes::Vml::CVml_TableLimits limits;
     limits.ParseValue(L"10.5pt  20pt");
@@ -99,7 +99,7 @@ TEST(CommonValueForms, VmlTableLimitsAndInset)
     }
 }
 
-TEST(CommonValueForms, VmlHandlePosition)
+TEST(SimpleTypesValueForms, VmlHandlePosition)
 {
     using P = SimpleTypes::Vml::CVml_Vector2D_Position;
     P a(L"#0,topleft");
@@ -132,7 +132,7 @@ TEST(CommonValueForms, VmlHandlePosition)
     EXPECT_EQ(none.m_dX, 4);
 }
 
-TEST(CommonValueForms, ColorTypeSetRgb)
+TEST(SimpleTypesValueForms, ColorTypeSetRgb)
 {
     SimpleTypes::CColorType<> color;
     color.SetRGB(255, 128, 0);
@@ -146,7 +146,7 @@ TEST(CommonValueForms, ColorTypeSetRgb)
     EXPECT_EQ(color.ValueToString(), L"0a0b0c");
 }
 
-TEST(CommonValueForms, SpreadsheetCellTypesFromBytes)
+TEST(SimpleTypesValueForms, SpreadsheetCellTypesFromBytes)
 {
     using namespace SimpleTypes::Spreadsheet;
     const struct

@@ -55,7 +55,7 @@ namespace
     }
 }
 
-TEST(CommonHolders, BorderFamily)
+TEST(AttributeHolders, BorderFamily)
 {
     const Case cases[] = {
         {L"<w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>",
@@ -80,7 +80,7 @@ TEST(CommonHolders, BorderFamily)
     CheckBoth<ComplexTypes::Word::CColor>(colors);
 }
 
-TEST(CommonHolders, BorderCopyIsDeep)
+TEST(AttributeHolders, BorderCopyIsDeep)
 {
     XmlUtils::CXmlNode node;
     ASSERT_TRUE(node.FromXmlString(L"<w:top w:color=\"112233\" w:sz=\"8\"/>"));
@@ -105,7 +105,7 @@ TEST(CommonHolders, BorderCopyIsDeep)
     EXPECT_EQ(heldCopy->ToXmlText(), source.ToXmlText());
 }
 
-TEST(CommonHolders, CnfFlagsAndMask)
+TEST(AttributeHolders, CnfFlagsAndMask)
 {
     const Case cases[] = {
         {L"<w:cnfStyle w:val=\"100000000001\"/>", L"w:val=\"100000000001\" "},
@@ -128,7 +128,7 @@ TEST(CommonHolders, CnfFlagsAndMask)
     EXPECT_FALSE(cnf.m_oFirstRow.IsSet());
 }
 
-TEST(CommonHolders, LanguageAndLock)
+TEST(AttributeHolders, LanguageAndLock)
 {
     const Case languages[] = {
         {L"<w:lang w:val=\"en-US\" w:eastAsia=\"zh-CN\" w:bidi=\"ar-SA\"/>",
@@ -148,7 +148,7 @@ TEST(CommonHolders, LanguageAndLock)
     EXPECT_EQ(ComplexTypes::Word::CLock().m_oVal.GetValue(), SimpleTypes::lockUnlocked);
 }
 
-TEST(CommonHolders, OneValueHolders)
+TEST(AttributeHolders, OneValueHolders)
 {
     using namespace ComplexTypes::Word;
     CheckBoth<CJc>({{L"<w:jc w:val=\"center\"/>", L"w:val=\"center\" "},
@@ -167,7 +167,7 @@ TEST(CommonHolders, OneValueHolders)
         {{L"<w:tblLayout w:type=\"fixed\"/>", L"w:type=\"fixed\" "}, {L"<w:tblLayout w:val=\"fixed\"/>", L""}});
 }
 
-TEST(CommonHolders, MeasureHolders)
+TEST(AttributeHolders, MeasureHolders)
 {
     using namespace ComplexTypes::Word;
     CheckBoth<CHpsMeasure>({{L"<w:sz w:val=\"23.5pt\"/>", L"w:val=\"47\" "},
@@ -184,7 +184,7 @@ TEST(CommonHolders, MeasureHolders)
     EXPECT_EQ(StreamText<CHpsMeasure>(L"<w:sz w:val=\"20\" w:val=\"30\"/>"), L"w:val=\"20\" ");
 }
 
-TEST(CommonHolders, DecimalNumbers)
+TEST(AttributeHolders, DecimalNumbers)
 {
     using Plain = ComplexTypes::CDecimalNumber;
     using WordDecimal = ComplexTypes::Word::CDecimalNumber;
@@ -211,7 +211,7 @@ TEST(CommonHolders, DecimalNumbers)
     EXPECT_EQ(source.ToXmlText(), L"val=\"4\"");
 }
 
-TEST(CommonHolders, SpreadsheetDouble)
+TEST(AttributeHolders, SpreadsheetDouble)
 {
     using ComplexTypes::Spreadsheet::CDouble;
     CheckBoth<CDouble>({{L"<sz val=\"11\"/>", L"val=\"11\" "},
@@ -228,7 +228,7 @@ TEST(CommonHolders, SpreadsheetDouble)
     EXPECT_EQ(copy.m_oVal->GetValue(), 20);
 }
 
-TEST(CommonHolders, TableWidths)
+TEST(AttributeHolders, TableWidths)
 {
     using ComplexTypes::Word::CTblWidth;
     // Same result through both readers.
@@ -261,7 +261,7 @@ TEST(CommonHolders, TableWidths)
     EXPECT_EQ(source.ToXmlText(), L"w:type=\"pct\" w:w=\"25%\" ");
 }
 
-TEST(CommonHolders, OptionalHolderAssignment)
+TEST(AttributeHolders, OptionalHolderAssignment)
 {
     // Through the optional holder: a valid reader gives a new holder read
     // from it, an invalid one leaves the holder empty.
