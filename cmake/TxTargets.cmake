@@ -3,7 +3,7 @@
 #   <folder>/tests/*.cpp                          -> one GoogleTest program
 #
 # tx_library(NAME [SHARED] [DEPS targets...] [PRIVATE_DEPS targets...])
-#   A folder without sources yet yields an INTERFACE target of that name, so
+#   A folder without sources yields an INTERFACE target of that name, so
 #   dependants can already link it.
 function(tx_library NAME)
   cmake_parse_arguments(ARG "SHARED" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})

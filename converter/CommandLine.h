@@ -1,9 +1,9 @@
 #pragma once
 // The command line of trandox: one conversion task per process.
 //
-//   trandox                                  usage text, result 0x80041358
+//   trandox                                  usage text, RESULT_NO_DIRECTION
 //   trandox params.xml [xml-text]            parameters file, optional override
-//   trandox -detectmacro file                0x80040307 when the file has macros
+//   trandox -detectmacro file                RESULT_MACROS_FOUND when the file has macros
 //   trandox source target [fonts [password]] two-path mode
 
 #include <cstdint>
@@ -23,7 +23,7 @@ namespace NSConverter
 
     // Parameters-file mode: reads the file, applies the override text when it
     // is not empty, runs the task. A file or override that does not parse gives
-    // 0x80041358 and runs nothing.
+    // RESULT_NO_DIRECTION and runs nothing.
     [[nodiscard]] int32_t RunParamsFile(const std::wstring& paramsFile, const std::wstring* overrideXml);
 
     // Reads the parameters file and the optional override into params; false
@@ -31,7 +31,7 @@ namespace NSConverter
     [[nodiscard]] bool LoadTaskParams(const std::wstring& paramsFile, const std::wstring* overrideXml,
                                       CTaskParams& params);
 
-    // Macro-detection mode: 0x80040307 when the format checker recognises the
+    // Macro-detection mode: RESULT_MACROS_FOUND when the format checker recognises the
     // file and reports macros, else 0. Writes nothing.
     [[nodiscard]] int32_t DetectMacros(const CTaskParams& params);
 }

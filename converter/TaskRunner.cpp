@@ -29,7 +29,7 @@ namespace NSConverter
             Chain chain;               // a chain of its own, or
             const wchar_t* subfolder;  // a package chain: the block's working subfolder
             PackageBlock block;        // and the block, or
-            const wchar_t* pending;    // not available yet, or nothing at all
+            const wchar_t* pending;    // not available (the message names it), or nothing at all
         };
 
         const DirectionChain kDirectionChains[] = {

@@ -17,7 +17,8 @@ namespace NSConverter
     // working folder + "/" + name, created.
     std::wstring MakeWorkSubfolder(const std::wstring& workFolder, const std::wstring& name);
 
-    // Reports on standard error that a conversion step is not available yet
+    // Reports on standard error that a conversion step is not available
+    // ("This conversion is not available yet: " + what)
     // and returns RESULT_NO_DIRECTION.
     [[nodiscard]] int32_t ConversionNotAvailable(const std::wstring& what);
 
@@ -59,8 +60,8 @@ namespace NSConverter
     [[nodiscard]] int32_t ChainEditorPackageToBinary(
         const CChainContext& context);  // unpacked into the target's folder
     [[nodiscard]] int32_t ChainBinaryToEditorPackage(const CChainContext& context);  // PackBinaryFolder
-    // Page-command streams, formats given: to PDF or images (not available
-    // yet); any other target has no direction.
+    // Page-command streams, formats given: to PDF or images (not available);
+    // any other target has no direction.
     [[nodiscard]] int32_t ChainFromPageCommands(const CChainContext& context);
 
     // True when path lies inside folder (or is folder itself), compared on

@@ -21,7 +21,7 @@ namespace NSConverter
     // The path CopySourceAsOrigin writes to.
     std::wstring OriginCopyPath(const std::wstring& sourcePath, const std::wstring& targetPath);
 
-    // Packs a folder into a ZIP archive; 0, or 0x80041350 on any failure.
+    // Packs a folder into a ZIP archive; 0, or RESULT_STEP_FAILED on any failure.
     [[nodiscard]] int32_t PackFolder(const std::wstring& folder, const std::wstring& zipPath, bool flag1, int method,
                                      int level, bool flag2);
 

@@ -50,12 +50,12 @@ namespace NSConverter
     std::wstring ReplaceAllText(const std::wstring& text, const std::wstring& oldText, const std::wstring& newText);
 
     // Rewrites the main content type in folder's "[Content_Types].xml": 0, or
-    // 0x80041350 when the rewritten file cannot be saved. A missing or
+    // RESULT_STEP_FAILED when the rewritten file cannot be saved. A missing or
     // unreadable file is nothing to do (0).
     [[nodiscard]] int32_t ReplaceMainContentType(const std::wstring& folder, const std::wstring& oldType,
                                                  const std::wstring& newType);
 
-    // Unpacks a package into folder: 0, or 0x80041350 (with a message) when it
+    // Unpacks a package into folder: 0, or RESULT_STEP_FAILED (with a message) when it
     // is missing, damaged or not an archive.
     [[nodiscard]] int32_t UnpackPackage(const std::wstring& package, const std::wstring& folder);
 

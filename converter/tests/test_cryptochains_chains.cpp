@@ -27,8 +27,8 @@
 #include <vector>
 
 using namespace NSConverter;
-using txtest::CorpusPath;
 using chaintest::Context;
+using txtest::CorpusPath;
 
 namespace
 {
@@ -54,7 +54,8 @@ namespace
         std::wstring MakeContainer(const char* package, const std::wstring& name, const std::wstring& password)
         {
             const std::wstring path = Path(name);
-            EXPECT_EQ(CRYPT::EncryptOfficeFile(CorpusPath(package), path, password, L""), CRYPT::EOfficeCryptResult::Ok);
+            EXPECT_EQ(CRYPT::EncryptOfficeFile(CorpusPath(package), path, password, L""),
+                      CRYPT::EOfficeCryptResult::Ok);
             return path;
         }
 
@@ -257,7 +258,7 @@ TEST_F(CryptoChains, WorkbookWithTheDefaultPasswordOpensWithoutOne)
     CTaskParams q;
     q.m_sFileFrom = book;
     q.m_sFileTo = Path(L"plain.bin");
-    EXPECT_EQ(RunTask(q), RESULT_NO_DIRECTION);  // the spreadsheet binary writer is not available yet
+    EXPECT_EQ(RunTask(q), RESULT_NO_DIRECTION);  // the program has no spreadsheet binary writer
     ASSERT_FALSE(m_messages.empty());
     EXPECT_EQ(m_messages.back().rfind("This conversion is not available yet", 0), 0u) << m_messages.back();
 

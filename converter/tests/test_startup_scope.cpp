@@ -69,7 +69,7 @@ TEST(StartupRegistry, SizesAfterRegisterAll)
 {
     // Archive limits, package state, image pixel cap.
     EXPECT_EQ(NSCommon::RegisteredTaskResetCount(), 3u);
-    // The factories' own kinds; no model enters creators yet.
+    // The factories' own kinds: no model enters creators of its own.
     EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::General), 11u);
     EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::Spreadsheet), 5u);
 

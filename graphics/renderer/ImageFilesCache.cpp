@@ -14,7 +14,7 @@ namespace NSImages
 
 CCacheImage::CCacheImage() : m_pImage(new Aggplus::CImage()) {}
 
-// Vector pictures (metafiles, SVG) are not rasterised yet: every path is
+// Vector pictures (metafiles, SVG) are not rasterised: every path is
 // loaded as a raster image; a picture that is not one leaves the entry empty.
 CCacheImage::CCacheImage(NSFonts::IApplicationFonts*, const std::wstring& path) : m_pImage(new Aggplus::CImage(path)) {}
 

@@ -1,7 +1,6 @@
 #pragma once
 // w:documentProtection of the document settings.
-// Only the members that the simple-type layer needs so far; the attribute
-// reader and the writer are added with the settings model.
+// The members that hold its simple values; no attribute reader or writer.
 
 #include "ooxml/common/Nullable.h"
 #include "ooxml/simpletypes/SimpleTypes_WordFontClasses.h"

@@ -1,6 +1,5 @@
 #pragma once
-// w:zoom of the document settings. Only the members read so far; the writer
-// is added with the settings model.
+// w:zoom of the document settings: its attributes are read (no writer).
 
 #include "ooxml/common/Nullable.h"
 #include "ooxml/simpletypes/SimpleTypes_WordKeywords.h"

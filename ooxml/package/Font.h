@@ -1,7 +1,7 @@
 #pragma once
 // A font of the font table (w:font inside w:fonts).
-// Only the members that the simple-type layer needs so far; the streaming
-// and DOM readers and the writer are added with the package parts.
+// The members that hold its simple values and the reader of its signature;
+// no element reader or writer.
 
 #include "ooxml/common/Nullable.h"
 #include "ooxml/simpletypes/SimpleTypes_WordFontClasses.h"

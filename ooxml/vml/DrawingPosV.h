@@ -1,7 +1,6 @@
 #pragma once
 // The vertical position of an anchored word-processing drawing
-// (wp:positionV). Only the member read so far; the children (offset,
-// alignment) and the writer are added with the drawing model.
+// (wp:positionV): where it is measured from (no children, no writer).
 
 #include "ooxml/common/Nullable.h"
 #include "ooxml/simpletypes/SimpleTypes_DrawingKeywords.h"

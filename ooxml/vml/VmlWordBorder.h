@@ -1,8 +1,7 @@
 #pragma once
 // The word-processing VML border elements (wd:borderbottom, wd:borderleft,
 // wd:borderright, wd:bordertop).
-// Only the members that the simple-type layer needs so far; the readers and
-// the writer are added with the VML model.
+// The members that hold its simple values; no reader or writer.
 
 #include "ooxml/common/Nullable.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedNumbers.h"

@@ -1,9 +1,8 @@
 #pragma once
-// OOX::Spreadsheet::CWorksheet: one sheet of a spreadsheet model, at once a
-// package part with relationships of its own and (later) the sheet's XML
-// element. Reading and writing the sheet part come with the worksheet model;
-// what stands here is the part's catalogue entry and the registration of
-// outside hyperlink targets.
+// OOX::Spreadsheet::CWorksheet: one sheet of a spreadsheet model, a package
+// part with relationships of its own. It holds the part's catalogue entry and
+// the registration of outside hyperlink targets; reading and writing the
+// sheet's XML is left to the class that derives from it.
 #include <string>
 
 #include "ooxml/package/File.h"

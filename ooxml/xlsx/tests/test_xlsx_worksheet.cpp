@@ -11,8 +11,8 @@ using OOX::Spreadsheet::CWorksheet;
 
 namespace
 {
-    // Reading and writing the sheet part come with the worksheet model; the
-    // test sheet does neither.
+    // CWorksheet leaves reading and writing the sheet part to the class that
+    // derives from it; the test sheet does neither.
     class TestSheet : public CWorksheet
     {
     public:
