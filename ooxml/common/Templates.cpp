@@ -1,5 +1,7 @@
 #include "ooxml/common/Templates.h"
 
+#include <iterator>
+
 // The texts below are fixed: writers emit them byte for byte.
 namespace PPTX
 {
@@ -368,155 +370,190 @@ namespace NSCommon::Templates
         L"<w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\" w:eastAsiaTheme=\"minorHAnsi\" w:hAnsiTheme=\"minorHAnsi\" "
         L"w:cstheme=\"minorBidi\"/><w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/><w:lang w:val=\"en-US\" "
         L"w:eastAsia=\"en-US\" w:bidi=\"ar-SA\"/></w:rPr>";
-    const std::wstring_view kDefaultLatentStyles =
-        L"<w:latentStyles w:defLockedState=\"0\" w:defUIPriority=\"99\" w:defSemiHidden=\"1\" "
-        L"w:defUnhideWhenUsed=\"1\" w:defQFormat=\"0\" w:count=\"267\"><w:lsdException w:name=\"Normal\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"0\" w:unhideWhenUsed=\"0\" w:qFormat=\"1\"/><w:lsdException "
-        L"w:name=\"heading 1\" w:semiHidden=\"0\" w:uiPriority=\"9\" w:unhideWhenUsed=\"0\" "
-        L"w:qFormat=\"1\"/><w:lsdException w:name=\"heading 2\" w:uiPriority=\"9\" w:qFormat=\"1\"/><w:lsdException "
-        L"w:name=\"heading 3\" w:uiPriority=\"9\" w:qFormat=\"1\"/><w:lsdException w:name=\"heading 4\" "
-        L"w:uiPriority=\"9\" w:qFormat=\"1\"/><w:lsdException w:name=\"heading 5\" w:uiPriority=\"9\" "
-        L"w:qFormat=\"1\"/><w:lsdException w:name=\"heading 6\" w:uiPriority=\"9\" w:qFormat=\"1\"/><w:lsdException "
-        L"w:name=\"heading 7\" w:uiPriority=\"9\" w:qFormat=\"1\"/><w:lsdException w:name=\"heading 8\" "
-        L"w:uiPriority=\"9\" w:qFormat=\"1\"/><w:lsdException w:name=\"heading 9\" w:uiPriority=\"9\" "
-        L"w:qFormat=\"1\"/><w:lsdException w:name=\"toc 1\" w:uiPriority=\"39\"/><w:lsdException w:name=\"toc 2\" "
-        L"w:uiPriority=\"39\"/><w:lsdException w:name=\"toc 3\" w:uiPriority=\"39\"/><w:lsdException w:name=\"toc 4\" "
-        L"w:uiPriority=\"39\"/><w:lsdException w:name=\"toc 5\" w:uiPriority=\"39\"/><w:lsdException w:name=\"toc 6\" "
-        L"w:uiPriority=\"39\"/><w:lsdException w:name=\"toc 7\" w:uiPriority=\"39\"/><w:lsdException w:name=\"toc 8\" "
-        L"w:uiPriority=\"39\"/><w:lsdException w:name=\"toc 9\" w:uiPriority=\"39\"/><w:lsdException "
-        L"w:name=\"caption\" w:uiPriority=\"35\" w:qFormat=\"1\"/><w:lsdException w:name=\"Title\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"10\" w:unhideWhenUsed=\"0\" w:qFormat=\"1\"/><w:lsdException w:name=\"Default Paragraph "
-        L"Font\" w:uiPriority=\"1\"/><w:lsdException w:name=\"Subtitle\" w:semiHidden=\"0\" w:uiPriority=\"11\" "
-        L"w:unhideWhenUsed=\"0\" w:qFormat=\"1\"/><w:lsdException w:name=\"Strong\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"22\" w:unhideWhenUsed=\"0\" w:qFormat=\"1\"/><w:lsdException w:name=\"Emphasis\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"20\" w:unhideWhenUsed=\"0\" w:qFormat=\"1\"/><w:lsdException "
-        L"w:name=\"Table Grid\" w:semiHidden=\"0\" w:uiPriority=\"59\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Placeholder Text\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"No Spacing\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"1\" w:unhideWhenUsed=\"0\" w:qFormat=\"1\"/><w:lsdException w:name=\"Light Shading\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"60\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light List\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"61\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light Grid\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"62\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Shading 1\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"63\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Shading 2\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"64\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium List 1\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"65\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium List 2\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"66\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 1\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"67\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 2\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"68\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 3\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"69\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Dark List\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"70\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful Shading\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"71\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful List\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"72\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful Grid\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"73\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light Shading Accent "
-        L"1\" w:semiHidden=\"0\" w:uiPriority=\"60\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light List "
-        L"Accent 1\" w:semiHidden=\"0\" w:uiPriority=\"61\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light "
-        L"Grid Accent 1\" w:semiHidden=\"0\" w:uiPriority=\"62\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Medium Shading 1 Accent 1\" w:semiHidden=\"0\" w:uiPriority=\"63\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Shading 2 Accent 1\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"64\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium List 1 Accent 1\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"65\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Revision\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"List Paragraph\" w:semiHidden=\"0\" w:uiPriority=\"34\" "
-        L"w:unhideWhenUsed=\"0\" w:qFormat=\"1\"/><w:lsdException w:name=\"Quote\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"29\" w:unhideWhenUsed=\"0\" w:qFormat=\"1\"/><w:lsdException w:name=\"Intense Quote\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"30\" w:unhideWhenUsed=\"0\" w:qFormat=\"1\"/><w:lsdException "
-        L"w:name=\"Medium List 2 Accent 1\" w:semiHidden=\"0\" w:uiPriority=\"66\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 1 Accent 1\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"67\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 2 Accent 1\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"68\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 3 Accent "
-        L"1\" w:semiHidden=\"0\" w:uiPriority=\"69\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Dark List Accent "
-        L"1\" w:semiHidden=\"0\" w:uiPriority=\"70\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful Shading "
-        L"Accent 1\" w:semiHidden=\"0\" w:uiPriority=\"71\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful "
-        L"List Accent 1\" w:semiHidden=\"0\" w:uiPriority=\"72\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Colorful Grid Accent 1\" w:semiHidden=\"0\" w:uiPriority=\"73\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light Shading Accent 2\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"60\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light List Accent 2\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"61\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light Grid Accent "
-        L"2\" w:semiHidden=\"0\" w:uiPriority=\"62\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Shading 1 "
-        L"Accent 2\" w:semiHidden=\"0\" w:uiPriority=\"63\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium "
-        L"Shading 2 Accent 2\" w:semiHidden=\"0\" w:uiPriority=\"64\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Medium List 1 Accent 2\" w:semiHidden=\"0\" w:uiPriority=\"65\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium List 2 Accent 2\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"66\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 1 Accent 2\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"67\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 2 Accent "
-        L"2\" w:semiHidden=\"0\" w:uiPriority=\"68\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 3 "
-        L"Accent 2\" w:semiHidden=\"0\" w:uiPriority=\"69\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Dark List "
-        L"Accent 2\" w:semiHidden=\"0\" w:uiPriority=\"70\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful "
-        L"Shading Accent 2\" w:semiHidden=\"0\" w:uiPriority=\"71\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Colorful List Accent 2\" w:semiHidden=\"0\" w:uiPriority=\"72\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful Grid Accent 2\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"73\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light Shading Accent 3\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"60\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light List Accent "
-        L"3\" w:semiHidden=\"0\" w:uiPriority=\"61\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light Grid "
-        L"Accent 3\" w:semiHidden=\"0\" w:uiPriority=\"62\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium "
-        L"Shading 1 Accent 3\" w:semiHidden=\"0\" w:uiPriority=\"63\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Medium Shading 2 Accent 3\" w:semiHidden=\"0\" w:uiPriority=\"64\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium List 1 Accent 3\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"65\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium List 2 Accent 3\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"66\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 1 Accent "
-        L"3\" w:semiHidden=\"0\" w:uiPriority=\"67\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 2 "
-        L"Accent 3\" w:semiHidden=\"0\" w:uiPriority=\"68\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium "
-        L"Grid 3 Accent 3\" w:semiHidden=\"0\" w:uiPriority=\"69\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Dark List Accent 3\" w:semiHidden=\"0\" w:uiPriority=\"70\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Colorful Shading Accent 3\" w:semiHidden=\"0\" w:uiPriority=\"71\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful List Accent 3\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"72\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful Grid Accent 3\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"73\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light Shading Accent "
-        L"4\" w:semiHidden=\"0\" w:uiPriority=\"60\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light List "
-        L"Accent 4\" w:semiHidden=\"0\" w:uiPriority=\"61\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light "
-        L"Grid Accent 4\" w:semiHidden=\"0\" w:uiPriority=\"62\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Medium Shading 1 Accent 4\" w:semiHidden=\"0\" w:uiPriority=\"63\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Shading 2 Accent 4\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"64\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium List 1 Accent 4\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"65\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium List 2 Accent "
-        L"4\" w:semiHidden=\"0\" w:uiPriority=\"66\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 1 "
-        L"Accent 4\" w:semiHidden=\"0\" w:uiPriority=\"67\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium "
-        L"Grid 2 Accent 4\" w:semiHidden=\"0\" w:uiPriority=\"68\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Medium Grid 3 Accent 4\" w:semiHidden=\"0\" w:uiPriority=\"69\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Dark List Accent 4\" w:semiHidden=\"0\" w:uiPriority=\"70\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful Shading Accent 4\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"71\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful List Accent 4\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"72\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful Grid Accent "
-        L"4\" w:semiHidden=\"0\" w:uiPriority=\"73\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light Shading "
-        L"Accent 5\" w:semiHidden=\"0\" w:uiPriority=\"60\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light "
-        L"List Accent 5\" w:semiHidden=\"0\" w:uiPriority=\"61\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Light Grid Accent 5\" w:semiHidden=\"0\" w:uiPriority=\"62\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Shading 1 Accent 5\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"63\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Shading 2 Accent 5\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"64\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium List 1 Accent "
-        L"5\" w:semiHidden=\"0\" w:uiPriority=\"65\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium List 2 "
-        L"Accent 5\" w:semiHidden=\"0\" w:uiPriority=\"66\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium "
-        L"Grid 1 Accent 5\" w:semiHidden=\"0\" w:uiPriority=\"67\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Medium Grid 2 Accent 5\" w:semiHidden=\"0\" w:uiPriority=\"68\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 3 Accent 5\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"69\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Dark List Accent 5\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"70\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful Shading Accent 5\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"71\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful List Accent "
-        L"5\" w:semiHidden=\"0\" w:uiPriority=\"72\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful Grid "
-        L"Accent 5\" w:semiHidden=\"0\" w:uiPriority=\"73\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light "
-        L"Shading Accent 6\" w:semiHidden=\"0\" w:uiPriority=\"60\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Light List Accent 6\" w:semiHidden=\"0\" w:uiPriority=\"61\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Light Grid Accent 6\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"62\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Shading 1 Accent 6\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"63\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Shading 2 "
-        L"Accent 6\" w:semiHidden=\"0\" w:uiPriority=\"64\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium "
-        L"List 1 Accent 6\" w:semiHidden=\"0\" w:uiPriority=\"65\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Medium List 2 Accent 6\" w:semiHidden=\"0\" w:uiPriority=\"66\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 1 Accent 6\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"67\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 2 Accent 6\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"68\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Medium Grid 3 Accent "
-        L"6\" w:semiHidden=\"0\" w:uiPriority=\"69\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Dark List Accent "
-        L"6\" w:semiHidden=\"0\" w:uiPriority=\"70\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful Shading "
-        L"Accent 6\" w:semiHidden=\"0\" w:uiPriority=\"71\" w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Colorful "
-        L"List Accent 6\" w:semiHidden=\"0\" w:uiPriority=\"72\" w:unhideWhenUsed=\"0\"/><w:lsdException "
-        L"w:name=\"Colorful Grid Accent 6\" w:semiHidden=\"0\" w:uiPriority=\"73\" "
-        L"w:unhideWhenUsed=\"0\"/><w:lsdException w:name=\"Subtle Emphasis\" w:semiHidden=\"0\" w:uiPriority=\"19\" "
-        L"w:unhideWhenUsed=\"0\" w:qFormat=\"1\"/><w:lsdException w:name=\"Intense Emphasis\" w:semiHidden=\"0\" "
-        L"w:uiPriority=\"21\" w:unhideWhenUsed=\"0\" w:qFormat=\"1\"/><w:lsdException w:name=\"Subtle Reference\" "
-        L"w:semiHidden=\"0\" w:uiPriority=\"31\" w:unhideWhenUsed=\"0\" w:qFormat=\"1\"/><w:lsdException "
-        L"w:name=\"Intense Reference\" w:semiHidden=\"0\" w:uiPriority=\"32\" w:unhideWhenUsed=\"0\" "
-        L"w:qFormat=\"1\"/><w:lsdException w:name=\"Book Title\" w:semiHidden=\"0\" w:uiPriority=\"33\" "
-        L"w:unhideWhenUsed=\"0\" w:qFormat=\"1\"/><w:lsdException w:name=\"Bibliography\" "
-        L"w:uiPriority=\"37\"/><w:lsdException w:name=\"TOC Heading\" w:uiPriority=\"39\" "
-        L"w:qFormat=\"1\"/></w:latentStyles>";
+    namespace
+    {
+        // What an exception of the default latent styles writes besides its
+        // name and priority, each attribute only when its bit is set.
+        enum : unsigned char
+        {
+            kNotHidden = 1,    // w:semiHidden="0"
+            kNotUnhidden = 2,  // w:unhideWhenUsed="0"
+            kQuick = 4,        // w:qFormat="1"
+            kShown = kNotHidden | kNotUnhidden,
+        };
+        constexpr int kNoPriority = -1;  // no w:uiPriority
+
+        struct LatentException
+        {
+            std::wstring_view name;
+            int uiPriority;
+            unsigned char attributes;
+        };
+
+        // In the order they are written.
+        constexpr LatentException kLatentExceptions[] = {
+            {L"Normal", 0, kShown | kQuick},
+            {L"heading 1", 9, kShown | kQuick},
+            {L"heading 2", 9, kQuick},
+            {L"heading 3", 9, kQuick},
+            {L"heading 4", 9, kQuick},
+            {L"heading 5", 9, kQuick},
+            {L"heading 6", 9, kQuick},
+            {L"heading 7", 9, kQuick},
+            {L"heading 8", 9, kQuick},
+            {L"heading 9", 9, kQuick},
+            {L"toc 1", 39, 0},
+            {L"toc 2", 39, 0},
+            {L"toc 3", 39, 0},
+            {L"toc 4", 39, 0},
+            {L"toc 5", 39, 0},
+            {L"toc 6", 39, 0},
+            {L"toc 7", 39, 0},
+            {L"toc 8", 39, 0},
+            {L"toc 9", 39, 0},
+            {L"caption", 35, kQuick},
+            {L"Title", 10, kShown | kQuick},
+            {L"Default Paragraph Font", 1, 0},
+            {L"Subtitle", 11, kShown | kQuick},
+            {L"Strong", 22, kShown | kQuick},
+            {L"Emphasis", 20, kShown | kQuick},
+            {L"Table Grid", 59, kShown},
+            {L"Placeholder Text", kNoPriority, kNotUnhidden},
+            {L"No Spacing", 1, kShown | kQuick},
+            {L"Light Shading", 60, kShown},
+            {L"Light List", 61, kShown},
+            {L"Light Grid", 62, kShown},
+            {L"Medium Shading 1", 63, kShown},
+            {L"Medium Shading 2", 64, kShown},
+            {L"Medium List 1", 65, kShown},
+            {L"Medium List 2", 66, kShown},
+            {L"Medium Grid 1", 67, kShown},
+            {L"Medium Grid 2", 68, kShown},
+            {L"Medium Grid 3", 69, kShown},
+            {L"Dark List", 70, kShown},
+            {L"Colorful Shading", 71, kShown},
+            {L"Colorful List", 72, kShown},
+            {L"Colorful Grid", 73, kShown},
+            {L"Light Shading Accent 1", 60, kShown},
+            {L"Light List Accent 1", 61, kShown},
+            {L"Light Grid Accent 1", 62, kShown},
+            {L"Medium Shading 1 Accent 1", 63, kShown},
+            {L"Medium Shading 2 Accent 1", 64, kShown},
+            {L"Medium List 1 Accent 1", 65, kShown},
+            {L"Revision", kNoPriority, kNotUnhidden},
+            {L"List Paragraph", 34, kShown | kQuick},
+            {L"Quote", 29, kShown | kQuick},
+            {L"Intense Quote", 30, kShown | kQuick},
+            {L"Medium List 2 Accent 1", 66, kShown},
+            {L"Medium Grid 1 Accent 1", 67, kShown},
+            {L"Medium Grid 2 Accent 1", 68, kShown},
+            {L"Medium Grid 3 Accent 1", 69, kShown},
+            {L"Dark List Accent 1", 70, kShown},
+            {L"Colorful Shading Accent 1", 71, kShown},
+            {L"Colorful List Accent 1", 72, kShown},
+            {L"Colorful Grid Accent 1", 73, kShown},
+            {L"Light Shading Accent 2", 60, kShown},
+            {L"Light List Accent 2", 61, kShown},
+            {L"Light Grid Accent 2", 62, kShown},
+            {L"Medium Shading 1 Accent 2", 63, kShown},
+            {L"Medium Shading 2 Accent 2", 64, kShown},
+            {L"Medium List 1 Accent 2", 65, kShown},
+            {L"Medium List 2 Accent 2", 66, kShown},
+            {L"Medium Grid 1 Accent 2", 67, kShown},
+            {L"Medium Grid 2 Accent 2", 68, kShown},
+            {L"Medium Grid 3 Accent 2", 69, kShown},
+            {L"Dark List Accent 2", 70, kShown},
+            {L"Colorful Shading Accent 2", 71, kShown},
+            {L"Colorful List Accent 2", 72, kShown},
+            {L"Colorful Grid Accent 2", 73, kShown},
+            {L"Light Shading Accent 3", 60, kShown},
+            {L"Light List Accent 3", 61, kShown},
+            {L"Light Grid Accent 3", 62, kShown},
+            {L"Medium Shading 1 Accent 3", 63, kShown},
+            {L"Medium Shading 2 Accent 3", 64, kShown},
+            {L"Medium List 1 Accent 3", 65, kShown},
+            {L"Medium List 2 Accent 3", 66, kShown},
+            {L"Medium Grid 1 Accent 3", 67, kShown},
+            {L"Medium Grid 2 Accent 3", 68, kShown},
+            {L"Medium Grid 3 Accent 3", 69, kShown},
+            {L"Dark List Accent 3", 70, kShown},
+            {L"Colorful Shading Accent 3", 71, kShown},
+            {L"Colorful List Accent 3", 72, kShown},
+            {L"Colorful Grid Accent 3", 73, kShown},
+            {L"Light Shading Accent 4", 60, kShown},
+            {L"Light List Accent 4", 61, kShown},
+            {L"Light Grid Accent 4", 62, kShown},
+            {L"Medium Shading 1 Accent 4", 63, kShown},
+            {L"Medium Shading 2 Accent 4", 64, kShown},
+            {L"Medium List 1 Accent 4", 65, kShown},
+            {L"Medium List 2 Accent 4", 66, kShown},
+            {L"Medium Grid 1 Accent 4", 67, kShown},
+            {L"Medium Grid 2 Accent 4", 68, kShown},
+            {L"Medium Grid 3 Accent 4", 69, kShown},
+            {L"Dark List Accent 4", 70, kShown},
+            {L"Colorful Shading Accent 4", 71, kShown},
+            {L"Colorful List Accent 4", 72, kShown},
+            {L"Colorful Grid Accent 4", 73, kShown},
+            {L"Light Shading Accent 5", 60, kShown},
+            {L"Light List Accent 5", 61, kShown},
+            {L"Light Grid Accent 5", 62, kShown},
+            {L"Medium Shading 1 Accent 5", 63, kShown},
+            {L"Medium Shading 2 Accent 5", 64, kShown},
+            {L"Medium List 1 Accent 5", 65, kShown},
+            {L"Medium List 2 Accent 5", 66, kShown},
+            {L"Medium Grid 1 Accent 5", 67, kShown},
+            {L"Medium Grid 2 Accent 5", 68, kShown},
+            {L"Medium Grid 3 Accent 5", 69, kShown},
+            {L"Dark List Accent 5", 70, kShown},
+            {L"Colorful Shading Accent 5", 71, kShown},
+            {L"Colorful List Accent 5", 72, kShown},
+            {L"Colorful Grid Accent 5", 73, kShown},
+            {L"Light Shading Accent 6", 60, kShown},
+            {L"Light List Accent 6", 61, kShown},
+            {L"Light Grid Accent 6", 62, kShown},
+            {L"Medium Shading 1 Accent 6", 63, kShown},
+            {L"Medium Shading 2 Accent 6", 64, kShown},
+            {L"Medium List 1 Accent 6", 65, kShown},
+            {L"Medium List 2 Accent 6", 66, kShown},
+            {L"Medium Grid 1 Accent 6", 67, kShown},
+            {L"Medium Grid 2 Accent 6", 68, kShown},
+            {L"Medium Grid 3 Accent 6", 69, kShown},
+            {L"Dark List Accent 6", 70, kShown},
+            {L"Colorful Shading Accent 6", 71, kShown},
+            {L"Colorful List Accent 6", 72, kShown},
+            {L"Colorful Grid Accent 6", 73, kShown},
+            {L"Subtle Emphasis", 19, kShown | kQuick},
+            {L"Intense Emphasis", 21, kShown | kQuick},
+            {L"Subtle Reference", 31, kShown | kQuick},
+            {L"Intense Reference", 32, kShown | kQuick},
+            {L"Book Title", 33, kShown | kQuick},
+            {L"Bibliography", 37, 0},
+            {L"TOC Heading", 39, kQuick},
+        };
+        static_assert(std::size(kLatentExceptions) == 137);
+    }
+
+    const std::wstring& DefaultLatentStyles()
+    {
+        static const std::wstring text = []
+        {
+            std::wstring out = L"<w:latentStyles w:defLockedState=\"0\" w:defUIPriority=\"99\" w:defSemiHidden=\"1\" "
+                               L"w:defUnhideWhenUsed=\"1\" w:defQFormat=\"0\" w:count=\"267\">";
+            for (const LatentException& e : kLatentExceptions)
+            {
+                out += L"<w:lsdException w:name=\"";
+                out += e.name;
+                out += L'"';
+                if (e.attributes & kNotHidden) out += L" w:semiHidden=\"0\"";
+                if (e.uiPriority != kNoPriority) out += L" w:uiPriority=\"" + std::to_wstring(e.uiPriority) + L'"';
+                if (e.attributes & kNotUnhidden) out += L" w:unhideWhenUsed=\"0\"";
+                if (e.attributes & kQuick) out += L" w:qFormat=\"1\"";
+                out += L"/>";
+            }
+            return out + L"</w:latentStyles>";
+        }();
+        return text;
+    }
     const std::wstring_view kPresentationCoreXml =
         L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><cp:coreProperties "
         L"xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "

@@ -70,7 +70,7 @@ namespace NSCommon::Templates
     extern const std::wstring_view kDefaultSettings;             // appended to generated settings
     extern const std::wstring_view kDefaultParagraphProperties;  // <w:pPr>...</w:pPr>
     extern const std::wstring_view kDefaultRunProperties;        // <w:rPr>...</w:rPr>
-    extern const std::wstring_view kDefaultLatentStyles;         // 137 exceptions, w:count "267"
+    const std::wstring& DefaultLatentStyles();                   // 137 exceptions, w:count "267", built once
 
     // "<w:docDefaults>" with the given run and paragraph properties, or the
     // default ones where a text is empty.

@@ -110,7 +110,8 @@ TEST(CommonTemplates, HeadsAndSnippets)
                                 L"xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" "
                                 L"xmlns:w16cid=\"http://schemas.microsoft.com/office/word/2016/wordml/cid\">");
 
-    const std::wstring latent(kDefaultLatentStyles);
+    const std::wstring& latent = DefaultLatentStyles();
+    EXPECT_EQ(latent.size(), 13375u);
     size_t count = 0;
     for (size_t p = latent.find(L"<w:lsdException "); p != std::wstring::npos;
          p = latent.find(L"<w:lsdException ", p + 1))
