@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <boost/regex.hpp>
 #include <sstream>
 
@@ -16,6 +15,7 @@
 #include "graphics/fonts/FontList.h"
 #include "graphics/fonts/Fonts.h"
 #include "platform/bedrock/File.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;
@@ -60,13 +60,7 @@ namespace
         "/usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf",
     };
 
-    std::string ReadText(const fs::path& p)
-    {
-        std::ifstream f(p, std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    std::string ReadText(const fs::path& p) { return txtest::ReadFile(p.string()); }
 
     std::vector<std::string> Lines(const std::string& text)
     {
@@ -404,7 +398,7 @@ TEST(GlyphrollGenerator, MissingOutputFoldersAreMadeAndUnwritableOutputsExitWith
     // whoever runs the program. Each output fails on its own; the others are
     // still made.
     const fs::path blocker = fs::path(f.tmp.Native("blocker"));
-    std::ofstream(blocker) << "a file";
+    ASSERT_TRUE(txtest::WriteFile(blocker.string(), "a file"));
     const fs::path selection = fs::path(f.tmp.Native("font_selection.bin"));
     const std::string good = "--selection=" + selection.string();
     struct Case

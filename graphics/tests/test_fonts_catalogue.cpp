@@ -10,6 +10,7 @@
 #include "graphics/fonts/FontList.h"
 #include "graphics/fonts/Fonts.h"
 #include "fonts_test_support.h"
+#include "tests/support/Files.h"
 
 using namespace fonts_test;
 
@@ -69,12 +70,6 @@ namespace
         EXPECT_EQ(a.m_shXHeight, b.m_shXHeight);
         EXPECT_EQ(a.m_shCapHeight, b.m_shCapHeight);
         EXPECT_EQ(a.m_arNamesAdditional, b.m_arNamesAdditional);
-    }
-
-    void WriteFile(const fs::path& p, const std::vector<uint8_t>& bytes)
-    {
-        std::ofstream f(p, std::ios::binary);
-        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
     void PutBytes(std::vector<uint8_t>& b, const void* data, size_t n)
@@ -171,7 +166,7 @@ TEST(GraphicsFontsCatalogue, SelectionFileRoundTripsThroughFolderStartUp)
     CataloguePtr fonts = ScanFixture(fx);
     std::vector<uint8_t> bytes = Serialize(fonts->GetFontList(), L"", false, -1);
     CFontFixture out({});
-    WriteFile(out.dir / "font_selection.bin", bytes);
+    ASSERT_TRUE(txtest::WriteFile((out.dir / "font_selection.bin").string(), bytes));
     // A font file in the folder too: with the catalogue flag only the file's
     // records are loaded.
     fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", out.dir / "Extra.ttf");
@@ -296,14 +291,14 @@ TEST(GraphicsFontsCatalogue, DamagedSelectionFileFallsBackToScan)
     std::vector<uint8_t> bad;
     PutInt(bad, 1000000);
     bad.resize(100, 0xEE);
-    WriteFile(fx.dir / "font_selection.bin", bad);
+    ASSERT_TRUE(txtest::WriteFile((fx.dir / "font_selection.bin").string(), bad));
     CataloguePtr fonts(NSFonts::NSApplication::Create());
     fonts->InitFromFolder(fx.Folder(), true);
     ASSERT_EQ(1u, fonts->GetFontList()->GetFaceRecords().size());
     EXPECT_EQ(L"DejaVu Sans", fonts->GetFontList()->GetFaceRecords()[0]->m_wsName);
 
     // A catalogue file of zero records: the list stays empty, no scan.
-    WriteFile(fx.dir / "font_selection.bin", {0, 0, 0, 0});
+    ASSERT_TRUE(txtest::WriteFile((fx.dir / "font_selection.bin").string(), {0, 0, 0, 0}));
     CataloguePtr empty(NSFonts::NSApplication::Create());
     empty->InitFromFolder(fx.Folder(), true);
     EXPECT_TRUE(empty->GetFontList()->GetFaceRecords().empty());

@@ -8,6 +8,7 @@
 #include "graphics/fonts/FontList.h"
 #include "graphics/fonts/Fonts.h"
 #include "fonts_test_support.h"
+#include "tests/support/Files.h"
 
 using namespace fonts_test;
 
@@ -16,16 +17,10 @@ namespace
 
     const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-    void WriteBytes(const fs::path& p, const std::vector<char>& bytes)
-    {
-        std::ofstream f(p, std::ios::binary);
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-
     std::vector<char> ReadAll(const char* path)
     {
-        std::ifstream f(path, std::ios::binary);
-        return std::vector<char>(std::istreambuf_iterator<char>(f), {});
+        const std::string bytes = txtest::ReadFile(std::string(path));
+        return std::vector<char>(bytes.begin(), bytes.end());
     }
 
     struct CCounter : NSFonts::CApplicationFontsSymbolsChecker
@@ -49,7 +44,7 @@ TEST(GraphicsFontsScan, DamagedFontFilesAreSkipped)
     std::vector<std::wstring> files = {fx.Path("DejaVuSans.ttf")};
     auto add = [&](const std::string& name, const std::vector<char>& bytes)
     {
-        WriteBytes(fx.dir / name, bytes);
+        ASSERT_TRUE(txtest::WriteFile((fx.dir / name).string(), std::string_view(bytes.data(), bytes.size())));
         files.push_back(fx.Path(name));
     };
     add("empty.ttf", {});

@@ -314,17 +314,14 @@ TEST(GraphicsImagesChecker, BufferSignatures)
         {std::string("VCLMTF\x01\0\0\0\0\0", 12), 0, L"svm"},
         {"<?xml <svg/>", 24, L"svg"},
     };
+    txtest::TempFolder folder("gimages_sig");
+    ASSERT_TRUE(folder.Valid());
     for (const auto& c : cases)
     {
-        char name[] = "/tmp/gimages_sig_XXXXXX";
-        const int fd = mkstemp(name);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(write(fd, c.bytes.data(), c.bytes.size()), ssize_t(c.bytes.size()));
-        close(fd);
-        const std::string n(name);
+        const std::string n = folder.Native("signature");
+        ASSERT_TRUE(txtest::WriteFile(n, c.bytes));
         CImageFileFormatChecker checker;
         const bool recognised = checker.isImageFile(std::wstring(n.begin(), n.end()));
-        std::remove(name);
         EXPECT_EQ(checker.eFileType, c.type) << c.bytes.size();
         EXPECT_EQ(recognised, c.type != 0);
         const auto* bytes = reinterpret_cast<const unsigned char*>(c.bytes.data());

@@ -8,13 +8,14 @@
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/SystemPath.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 namespace
 {
     void Touch(const std::string& path, const std::string& content = "x")
     {
-        std::ofstream(path, std::ios::binary) << content;
+        ASSERT_TRUE(txtest::WriteFile(path, content));
     }
 
     TEST(CoreDirectory, CreateOneAndMany)

@@ -6,21 +6,13 @@
 
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 namespace
 {
-    std::string ReadNative(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    void WriteNative(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << bytes;
-    }
+    using txtest::ReadFile;
+    using txtest::WriteFile;
 
     TEST(CoreFile, CreateWriteReadSeek)
     {
@@ -57,12 +49,12 @@ namespace
     TEST(CoreFile, CreateTruncatesExistingFile)
     {
         txtest::TempFolder dir;
-        WriteNative(dir.Native("old.txt"), "previous content");
+        WriteFile(dir.Native("old.txt"), "previous content");
         NSFile::CFileBinary file;
         ASSERT_TRUE(file.CreateFileW(dir.Path(L"old.txt")));
         EXPECT_TRUE(file.WriteStringUTF8(L"new"));
         EXPECT_TRUE(file.CloseFile());
-        EXPECT_EQ(ReadNative(dir.Native("old.txt")), "new");
+        EXPECT_EQ(ReadFile(dir.Native("old.txt")), "new");
     }
 
     TEST(CoreFile, OpenFailsForMissingFileAndFolder)
@@ -85,9 +77,9 @@ namespace
         const std::wstring text = L"a\u00E9\u20AC\U0001F600";
         ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(dir.Path(L"plain.txt"), text, false));
         ASSERT_TRUE(NSFile::CFileBinary::SaveToFile(dir.Path(L"bom.txt"), text, true));
-        EXPECT_EQ(ReadNative(dir.Native("plain.txt")), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
-        EXPECT_EQ(ReadNative(dir.Native("bom.txt")), "\xEF\xBB\xBF"
-                                                     "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+        EXPECT_EQ(ReadFile(dir.Native("plain.txt")), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+        EXPECT_EQ(ReadFile(dir.Native("bom.txt")), "\xEF\xBB\xBF"
+                                                   "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
 
         // Reading skips the mark either way.
         std::wstring back;
@@ -111,7 +103,7 @@ namespace
         std::string bytes;
         for (int i = 0; i < 200000; ++i)
             bytes.push_back(static_cast<char>(i * 7));
-        WriteNative(dir.Native("big.bin"), bytes);
+        WriteFile(dir.Native("big.bin"), bytes);
 
         unsigned char* data = nullptr;
         size_t size = 0;
@@ -120,7 +112,7 @@ namespace
         EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), bytes);
         delete[] data;
 
-        WriteNative(dir.Native("empty.bin"), "");
+        WriteFile(dir.Native("empty.bin"), "");
         uint32_t size32 = 99;
         ASSERT_TRUE(NSFile::CFileBinary::ReadAllBytes(dir.Path(L"empty.bin"), &data, size32));
         EXPECT_EQ(size32, 0u);
@@ -139,7 +131,7 @@ namespace
     {
         txtest::TempFolder dir;
         const std::string bytes(100000, 'x');
-        WriteNative(dir.Native("f.bin"), bytes);
+        ASSERT_TRUE(WriteFile(dir.Native("f.bin"), bytes));
         const std::wstring path = dir.Path(L"f.bin");
 
         std::vector<unsigned char> vec;
@@ -173,25 +165,25 @@ namespace
     TEST(CoreFile, ExistsRemoveCopyMove)
     {
         txtest::TempFolder dir;
-        WriteNative(dir.Native("a.txt"), "alpha");
+        WriteFile(dir.Native("a.txt"), "alpha");
         EXPECT_TRUE(NSFile::CFileBinary::Exists(dir.Path(L"a.txt")));
         EXPECT_FALSE(NSFile::CFileBinary::Exists(dir.Path()));  // a folder is no file
 
         ASSERT_TRUE(NSFile::CFileBinary::Copy(dir.Path(L"a.txt"), dir.Path(L"b.txt")));
-        EXPECT_EQ(ReadNative(dir.Native("b.txt")), "alpha");
+        EXPECT_EQ(ReadFile(dir.Native("b.txt")), "alpha");
         EXPECT_FALSE(NSFile::CFileBinary::Copy(dir.Path(L"missing"), dir.Path(L"c.txt")));
         EXPECT_FALSE(NSFile::CFileBinary::Exists(dir.Path(L"c.txt")));
 
         // Copying a file onto itself keeps its content.
         EXPECT_TRUE(NSFile::CFileBinary::Copy(dir.Path(L"a.txt"), dir.Path(L"a.txt")));
-        EXPECT_EQ(ReadNative(dir.Native("a.txt")), "alpha");
+        EXPECT_EQ(ReadFile(dir.Native("a.txt")), "alpha");
 
         ASSERT_TRUE(NSFile::CFileBinary::Move(dir.Path(L"b.txt"), dir.Path(L"moved.txt")));
         EXPECT_FALSE(NSFile::CFileBinary::Exists(dir.Path(L"b.txt")));
-        EXPECT_EQ(ReadNative(dir.Native("moved.txt")), "alpha");
+        EXPECT_EQ(ReadFile(dir.Native("moved.txt")), "alpha");
 
         EXPECT_TRUE(NSFile::CFileBinary::Truncate(dir.Path(L"moved.txt"), 2));
-        EXPECT_EQ(ReadNative(dir.Native("moved.txt")), "al");
+        EXPECT_EQ(ReadFile(dir.Native("moved.txt")), "al");
 
         EXPECT_TRUE(NSFile::CFileBinary::Remove(dir.Path(L"moved.txt")));
         EXPECT_FALSE(NSFile::CFileBinary::Remove(dir.Path(L"moved.txt")));
@@ -240,7 +232,7 @@ namespace
     {
         txtest::TempFolder dir;
         const std::string raw = "bad\xFF\xFEname.txt";
-        WriteNative(dir.Native(raw), "x");
+        WriteFile(dir.Native(raw), "x");
         const std::vector<std::wstring> files = NSDirectory::GetFiles(dir.Path());
         ASSERT_EQ(files.size(), 1u);
         EXPECT_TRUE(NSFile::CFileBinary::Exists(files[0]));

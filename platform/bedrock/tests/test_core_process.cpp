@@ -6,15 +6,12 @@
 
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Process.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 namespace
 {
-    std::string ReadNative(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    using txtest::ReadFile;
 
     TEST(CoreProcess, ArgumentsReachTheProgramUnchanged)
     {
@@ -37,7 +34,7 @@ namespace
         EXPECT_TRUE(r.Succeeded());
         const std::string expected = "two words|\n\"double\" 'single'|\na;touch " + dir.Native("injected") +
                                      "|\n$(echo no) `echo no` $HOME *|\n|\n\xC3\xA9\xF0\x9F\x98\x80|\n";
-        EXPECT_EQ(ReadNative(dir.Native("out.txt")), expected);
+        EXPECT_EQ(ReadFile(dir.Native("out.txt")), expected);
         EXPECT_FALSE(NSFile::CFileBinary::Exists(dir.Path(L"injected")));
     }
 
@@ -100,6 +97,6 @@ namespace
         options.stdoutPath = dir.Path(L"out.txt");
         r = NSProcess::Run(L"/bin/sh", {L"-c", L"pwd; printf '%s\\n' \"$CORE_TEST_VALUE\""}, options);
         ASSERT_TRUE(r.Succeeded());
-        EXPECT_EQ(ReadNative(dir.Native("out.txt")), dir.Native() + "\na b;c\n");
+        EXPECT_EQ(ReadFile(dir.Native("out.txt")), dir.Native() + "\na b;c\n");
     }
 }
