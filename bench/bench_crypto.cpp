@@ -1,7 +1,7 @@
 // Document encryption timings: decryption and re-encryption of the largest
 // encrypted package of the corpus, split into key derivation (password hash
 // iterations) and bulk cipher time, and bulk AES on a generated 100 MB package.
-#include "converter/compound/CompoundStorage.h"
+#include "platform/compound/CompoundStorage.h"
 #include "crypto/ECMADecryptor.h"
 #include "crypto/ECMAEncryptor.h"
 #include "crypto/OfficeFileCrypt.h"

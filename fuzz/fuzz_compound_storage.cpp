@@ -1,6 +1,6 @@
 // Compound-file reader on hostile bytes: open, list every storage
 // recursively, test paths and read every stream (whole and in odd pieces).
-#include "converter/compound/CompoundStorage.h"
+#include "platform/compound/CompoundStorage.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "converter/checker/DocumentFormatChecker.h"
 
 #include "converter/FileFormats.h"
-#include "converter/compound/CompoundStorage.h"
+#include "platform/compound/CompoundStorage.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/StringExt.h"
 #include "platform/bedrock/Unicode.h"

@@ -2,21 +2,32 @@
 // its extension says, except the files listed below, each with its reason.
 #include "converter/FileFormats.h"
 #include "converter/checker/DocumentFormatChecker.h"
-#include "converter/tests/compound_test_support.h"
 #include "platform/bedrock/Unicode.h"
+#include "tests/support/Corpus.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <set>
 
-using namespace cfbtest;
 using namespace txtest;
 using namespace NSFileFormats;
 
 namespace
 {
+    namespace fs = std::filesystem;
+
+    std::string LowerExtension(const fs::path& p)
+    {
+        std::string ext = p.extension().string();
+        for (auto& c : ext)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return ext;
+    }
+
     struct Exception
     {
         int expected;

@@ -2,22 +2,26 @@
 // ZIP packages, head bytes and the extension stage.
 #include "converter/FileFormats.h"
 #include "converter/checker/DocumentFormatChecker.h"
-#include "converter/compound/CompoundStorage.h"
-#include "converter/tests/compound_test_support.h"
+#include "platform/compound/CompoundStorage.h"
 #include "platform/bedrock/OfficeUtils.h"
 #include "platform/bedrock/Unicode.h"
+#include "tests/support/Corpus.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 
-using namespace cfbtest;
 using namespace txtest;
 using namespace NSFileFormats;
 
 namespace
 {
+    namespace fs = std::filesystem;
+
     std::wstring W(const std::string& s) { return NSUnicode::Utf8ToWide(s); }
 
     struct Detected

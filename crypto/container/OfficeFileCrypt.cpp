@@ -1,8 +1,8 @@
 // Container-level encryption and decryption: reads and writes the OLE2
-// compound file through the converter's compound storage.
+// compound file through the platform's compound storage.
 #include "crypto/OfficeFileCrypt.h"
 
-#include "converter/compound/CompoundStorage.h"
+#include "platform/compound/CompoundStorage.h"
 #include "crypto/Descriptors.h"
 #include "crypto/ECMADecryptor.h"
 #include "crypto/ECMAEncryptor.h"

@@ -1,7 +1,7 @@
 // Encrypted package containers: the corpus files, wrong passwords, the
 // containers we write (checked with an independent decryptor where it is
 // installed) and the choice of method by "METHOD_CRYPT".
-#include "converter/compound/CompoundStorage.h"
+#include "platform/compound/CompoundStorage.h"
 #include "crypto/Descriptors.h"
 #include "crypto/ECMADecryptor.h"
 #include "crypto/ECMAEncryptor.h"

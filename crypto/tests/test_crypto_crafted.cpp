@@ -1,7 +1,7 @@
 // Containers with crafted "EncryptionInfo" and "EncryptedPackage" streams:
 // values outside the limits end with an error at once, never with a long
 // loop, a huge allocation or a read past the data.
-#include "converter/compound/CompoundStorage.h"
+#include "platform/compound/CompoundStorage.h"
 #include "crypto/Descriptors.h"
 #include "crypto/ECMAEncryptor.h"
 #include "crypto/OfficeFileCrypt.h"

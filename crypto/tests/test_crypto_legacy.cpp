@@ -2,7 +2,7 @@
 // and .ppt files are found and recognised, the passwords verify against them,
 // and the decrypted record data matches the plain files. RC4 and XOR
 // known answers come from the published algorithm descriptions.
-#include "converter/compound/CompoundStorage.h"
+#include "platform/compound/CompoundStorage.h"
 #include "crypto/BiffCrypt.h"
 #include "crypto/ECMADecryptor.h"
 #include "crypto/LegacyDecryptors.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "converter/compound/CompoundStorage.h"
+#include "platform/compound/CompoundStorage.h"
 #include "platform/bedrock/Unicode.h"
 
 namespace DocFileFormat

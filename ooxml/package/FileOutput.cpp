@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "converter/compound/CompoundStorage.h"
+#include "platform/compound/CompoundStorage.h"
 #include "ooxml/common/PartPath.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/OfficeUtils.h"

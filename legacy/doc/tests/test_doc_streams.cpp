@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/compound/CompoundStorage.h"
+#include "platform/compound/CompoundStorage.h"
 #include "legacy/doc/BinaryReader.h"
 #include "tests/support/TempFolder.h"
 

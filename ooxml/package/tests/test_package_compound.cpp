@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "converter/compound/CompoundStorage.h"
+#include "platform/compound/CompoundStorage.h"
 #include "ooxml/package/FileOutput.h"
 #include "tests/support/TempFolder.h"
 

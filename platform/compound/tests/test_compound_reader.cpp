@@ -1,7 +1,7 @@
 // Reading compound files: the corpus, the header rules, lookups and listing,
 // reads across the mini stream cutoff, and damaged files.
-#include "converter/compound/CompoundStorage.h"
-#include "converter/tests/compound_test_support.h"
+#include "platform/compound/CompoundStorage.h"
+#include "platform/compound/tests/compound_test_support.h"
 #include "platform/bedrock/Unicode.h"
 
 #include <gtest/gtest.h>

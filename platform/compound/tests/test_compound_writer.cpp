@@ -1,8 +1,8 @@
 // Writing compound files: the layout of new files, entry creation, streams
 // moving across the mini stream cutoff, FAT and DIFAT growth, and round trips
 // checked by our reader and by an independent one (gsf, from libgsf-bin).
-#include "converter/compound/CompoundStorage.h"
-#include "converter/tests/compound_test_support.h"
+#include "platform/compound/CompoundStorage.h"
+#include "platform/compound/tests/compound_test_support.h"
 #include "platform/bedrock/Unicode.h"
 #include "tests/support/LimitedWrites.h"
 

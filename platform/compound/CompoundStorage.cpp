@@ -1,4 +1,4 @@
-#include "converter/compound/CompoundStorage.h"
+#include "platform/compound/CompoundStorage.h"
 
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Unicode.h"
