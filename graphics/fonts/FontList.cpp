@@ -9,6 +9,7 @@
 #include <set>
 
 #include "graphics/fonts/FontManager.h"
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/MemoryUtils.h"
@@ -188,94 +189,63 @@ int32_t CFontList::SerializeToBuffer(uint8_t** buffer, int32_t* size, std::wstri
 
 namespace
 {
-    // Bounded little-endian reader: every read checks the bytes that remain.
-    class CReader
-    {
-    public:
-        CReader(const uint8_t* d, size_t n) : m_d(d), m_n(n) {}
-        bool Int(int32_t& v)
-        {
-            uint32_t u;
-            if (!U32(u)) return false;
-            v = static_cast<int32_t>(u);
-            return true;
-        }
-        bool U32(uint32_t& v)
-        {
-            if (m_n - m_pos < 4) return false;
-            v = 0;
-            for (int i = 0; i < 4; ++i)
-                v |= static_cast<uint32_t>(m_d[m_pos + i]) << (8 * i);
-            m_pos += 4;
-            return true;
-        }
-        bool I16(int16_t& v)
-        {
-            if (m_n - m_pos < 2) return false;
-            v = static_cast<int16_t>(m_d[m_pos] | (m_d[m_pos + 1] << 8));
-            m_pos += 2;
-            return true;
-        }
-        bool Str(std::wstring& s)
-        {
-            int32_t len;
-            if (!Int(len) || len < 0 || static_cast<uint64_t>(len) > m_n - m_pos) return false;
-            s = NSFile::CUtf8Converter::GetUnicodeStringFromUTF8(m_d + m_pos, len);
-            m_pos += static_cast<size_t>(len);
-            return true;
-        }
-        bool Bytes(uint8_t* out, size_t n)
-        {
-            if (m_n - m_pos < n) return false;
-            std::memcpy(out, m_d + m_pos, n);
-            m_pos += n;
-            return true;
-        }
-        size_t Remaining() const { return m_n - m_pos; }
-        const uint8_t* Pos() const { return m_d + m_pos; }
-
-    private:
-        const uint8_t* m_d;
-        size_t m_n;
-        size_t m_pos = 0;
-    };
-
     constexpr size_t kMinRecordSize = 4 + 4 + 4 + kFixedSize;
 
-    bool ReadRecord(CReader& rd, CFontFaceRecord& r)
+    // A catalogue string: an int32 byte count, then that many UTF-8 bytes.
+    bool ReadString(NSBinary::CByteCursor& rd, std::wstring& s)
     {
-        int32_t altCount;
-        if (!rd.Str(r.m_wsName) || !rd.Int(altCount) || altCount < 0) return false;
+        int32_t length = 0;
+        if (!rd.Read(length) || length < 0) return false;
+        const std::span<const uint8_t> bytes = rd.TakeBytes(static_cast<uint64_t>(length));
+        if (rd.Failed()) return false;
+        s = NSFile::CUtf8Converter::GetUnicodeStringFromUTF8(bytes.data(), length);
+        return true;
+    }
+
+    bool ReadRecord(NSBinary::CByteCursor& rd, CFontFaceRecord& r)
+    {
+        int32_t altCount = 0;
+        if (!ReadString(rd, r.m_wsName) || !rd.Read(altCount) || altCount < 0) return false;
         // Each alternative name takes at least its 4-byte length.
         if (static_cast<uint64_t>(altCount) > rd.Remaining() / 4) return false;
         for (int32_t i = 0; i < altCount; ++i)
         {
             std::wstring a;
-            if (!rd.Str(a)) return false;
+            if (!ReadString(rd, a)) return false;
             r.m_arNamesAdditional.push_back(std::move(a));
         }
-        int32_t panoseLength;
-        int16_t weight, width, format;
-        bool ok = rd.Str(r.m_wsPath) && rd.Int(r.m_lIndex) && rd.Int(r.m_bItalic) && rd.Int(r.m_bBold) &&
-                  rd.Int(r.m_bIsFixed) && rd.Int(panoseLength) && panoseLength == 10 &&
-                  rd.Bytes(r.m_aPanose.data(), 10) && rd.U32(r.m_ulUnicodeRange1) && rd.U32(r.m_ulUnicodeRange2) &&
-                  rd.U32(r.m_ulUnicodeRange3) && rd.U32(r.m_ulUnicodeRange4) && rd.U32(r.m_ulCodePageRange1) &&
-                  rd.U32(r.m_ulCodePageRange2) && rd.I16(weight) && rd.I16(width) && rd.I16(r.m_sFamilyClass) &&
-                  rd.I16(format) && rd.I16(r.m_shAvgCharWidth) && rd.I16(r.m_shAscent) && rd.I16(r.m_shDescent) &&
-                  rd.I16(r.m_shLineGap) && rd.I16(r.m_shXHeight) && rd.I16(r.m_shCapHeight);
-        if (!ok) return false;
-        r.m_usWeigth = static_cast<uint16_t>(weight);
-        r.m_usWidth = static_cast<uint16_t>(width);
-        r.m_eFontFormat = format;
-        return true;
+        if (!ReadString(rd, r.m_wsPath)) return false;
+        // The fixed part: the cursor fails at the first field that is cut off.
+        r.m_lIndex = rd.ReadI32();
+        r.m_bItalic = rd.ReadI32();
+        r.m_bBold = rd.ReadI32();
+        r.m_bIsFixed = rd.ReadI32();
+        if (rd.ReadI32() != 10 || !rd.ReadBytes(r.m_aPanose.data(), 10)) return false;
+        r.m_ulUnicodeRange1 = rd.ReadU32();
+        r.m_ulUnicodeRange2 = rd.ReadU32();
+        r.m_ulUnicodeRange3 = rd.ReadU32();
+        r.m_ulUnicodeRange4 = rd.ReadU32();
+        r.m_ulCodePageRange1 = rd.ReadU32();
+        r.m_ulCodePageRange2 = rd.ReadU32();
+        r.m_usWeigth = rd.ReadU16();
+        r.m_usWidth = rd.ReadU16();
+        r.m_sFamilyClass = rd.ReadI16();
+        r.m_eFontFormat = rd.ReadI16();
+        r.m_shAvgCharWidth = rd.ReadI16();
+        r.m_shAscent = rd.ReadI16();
+        r.m_shDescent = rd.ReadI16();
+        r.m_shLineGap = rd.ReadI16();
+        r.m_shXHeight = rd.ReadI16();
+        r.m_shCapHeight = rd.ReadI16();
+        return rd.Ok();
     }
 }  // namespace
 
 bool CFontList::LoadSelectionBuffer(const uint8_t* data, size_t size, const std::wstring& folder)
 {
-    CReader rd(data, size);
-    int32_t count;
-    if (!rd.Int(count) || count < 0) return false;
+    NSBinary::CByteCursor rd(data, size);
+    int32_t count = 0;
+    if (!rd.Read(count) || count < 0) return false;
     // A count that the remaining bytes cannot hold marks a damaged file.
     if (static_cast<uint64_t>(count) > rd.Remaining() / kMinRecordSize) return false;
     std::vector<CFontFaceRecord*> records;
@@ -296,7 +266,7 @@ bool CFontList::LoadSelectionBuffer(const uint8_t* data, size_t size, const std:
     for (CFontFaceRecord* r : records)
         AddFace(r);
     // The range table is optional: a damaged one is left empty, the faces stay.
-    if (rd.Remaining() > 0) (void)LoadTrailingTable(rd.Pos(), rd.Remaining());
+    if (rd.Remaining() > 0) (void)LoadTrailingTable(rd.Current(), rd.Remaining());
     return true;
 }
 

@@ -44,7 +44,7 @@ namespace NSBinary
 
     bool CByteCursor::ReadBytes(void* pOut, uint64_t n) noexcept
     {
-        if (Ok() && Has(n))
+        if (CanRead(n))
         {
             if (n) std::memcpy(pOut, m_pData + m_nPos, static_cast<size_t>(n));
             m_nPos += n;
@@ -65,7 +65,7 @@ namespace NSBinary
 
     std::span<const uint8_t> CByteCursor::TakeBytes(uint64_t n) noexcept
     {
-        if (Ok() && Has(n))
+        if (CanRead(n))
         {
             std::span<const uint8_t> oView(m_pData + m_nPos, static_cast<size_t>(n));
             m_nPos += n;
@@ -92,6 +92,12 @@ namespace NSBinary
         return NSUnicode::Utf16LeToWide(oView.data(), oView.size());
     }
 
+    std::wstring CByteCursor::ReadUtf16Bytes(uint64_t nBytes)
+    {
+        const std::span<const uint8_t> oView = TakeBytes(nBytes);
+        return NSUnicode::Utf16LeToWide(oView.data(), oView.size());
+    }
+
     std::wstring CByteCursor::ReadUtf16BE(uint64_t nUnits)
     {
         if (nUnits > UINT64_MAX / 2)
@@ -108,19 +114,19 @@ namespace NSBinary
 
     std::wstring CByteCursor::ReadUtf16Counted16()
     {
-        const uint64_t nUnits = ReadU16();
-        return Ok() ? ReadUtf16(nUnits) : std::wstring();
+        uint16_t nUnits = 0;
+        return Read(nUnits) ? ReadUtf16(nUnits) : std::wstring();
     }
 
     std::wstring CByteCursor::ReadUtf16Counted32()
     {
-        const uint64_t nUnits = ReadU32();
-        return Ok() ? ReadUtf16(nUnits) : std::wstring();
+        uint32_t nUnits = 0;
+        return Read(nUnits) ? ReadUtf16(nUnits) : std::wstring();
     }
 
     std::wstring CByteCursor::ReadUtf16Z(uint64_t nMaxUnits)
     {
-        if (!Ok()) return {};
+        if (!CanRead(0)) return {};
         const uint64_t nStart = m_nPos;
         uint64_t nUnits = 0;
         while (nUnits < nMaxUnits && Has(2 * nUnits + 2))
@@ -141,7 +147,7 @@ namespace NSBinary
 
     std::string CByteCursor::ReadStringZ(uint64_t nMaxBytes)
     {
-        if (!Ok()) return {};
+        if (!CanRead(0)) return {};
         const uint64_t nStart = m_nPos;
         uint64_t n = 0;
         while (n < nMaxBytes && Has(n + 1))
@@ -162,21 +168,21 @@ namespace NSBinary
 
     std::string CByteCursor::ReadByteStringCounted8()
     {
-        const uint64_t n = ReadU8();
-        return Ok() ? ReadByteString(n) : std::string();
+        uint8_t n = 0;
+        return Read(n) ? ReadByteString(n) : std::string();
     }
 
     std::string CByteCursor::ReadByteStringCounted32()
     {
-        const uint64_t n = ReadU32();
-        return Ok() ? ReadByteString(n) : std::string();
+        uint32_t n = 0;
+        return Read(n) ? ReadByteString(n) : std::string();
     }
 
     CByteCursor CByteCursor::Sub(uint64_t n) noexcept
     {
         CByteCursor oChild;
         oChild.m_ePolicy = m_ePolicy;
-        if (Ok() && Has(n))
+        if (CanRead(n))
         {
             oChild.m_pData = m_pData + m_nPos;
             oChild.m_nSize = n;

@@ -13,7 +13,8 @@
 //   ZeroFill  the missing bytes read as zeros and the position advances by
 //             the full width as if they had been there (legacy readers whose
 //             format says "a value past the end reads as zero"). The error is
-//             still recorded, so callers that care can see it.
+//             still recorded, so callers that care can see it, but it is not
+//             sticky: later reads of bytes that are there give those bytes.
 //
 // Sub-cursors view a nested record: a child never reads past its parent's
 // span, and taking a child advances the parent over it.
@@ -148,7 +149,7 @@ namespace NSBinary
         uint64_t ReadUIntBE(unsigned n) noexcept;
 
         // The value the read would give, without moving (0 when it does not
-        // fit). Peeks never record an error.
+        // fit or a Strict cursor has failed). Peeks never record an error.
         uint8_t PeekU8(uint64_t nAhead = 0) const noexcept { return PeekLE<uint8_t>(nAhead); }
         uint16_t PeekU16(uint64_t nAhead = 0) const noexcept { return PeekLE<uint16_t>(nAhead); }
         uint32_t PeekU32(uint64_t nAhead = 0) const noexcept { return PeekLE<uint32_t>(nAhead); }
@@ -158,17 +159,17 @@ namespace NSBinary
         bool Read(T& value) noexcept
         {
             static_assert(std::is_arithmetic_v<T>);
-            const bool bFits = Has(sizeof(T));
+            const bool bWhole = CanRead(sizeof(T));
             value = ReadLE<T>();
-            return bFits && Ok();
+            return bWhole;
         }
         template<class T>
         bool ReadBE(T& value) noexcept
         {
             static_assert(std::is_arithmetic_v<T>);
-            const bool bFits = Has(sizeof(T));
+            const bool bWhole = CanRead(sizeof(T));
             value = ReadBE<T>();
-            return bFits && Ok();
+            return bWhole;
         }
 
         template<class T>
@@ -205,6 +206,8 @@ namespace NSBinary
         // ---- text ----------------------------------------------------------
         // n UTF-16LE code units; pairs joined, lone surrogates as U+FFFD.
         std::wstring ReadUtf16(uint64_t nUnits);
+        // n bytes of UTF-16LE text; an odd last byte is passed over.
+        std::wstring ReadUtf16Bytes(uint64_t nBytes);
         std::wstring ReadUtf16BE(uint64_t nUnits);
         // A 16-bit or 32-bit count of UTF-16 units, then the units.
         std::wstring ReadUtf16Counted16();
@@ -236,11 +239,14 @@ namespace NSBinary
         {
             if (m_nErrorAt == kNoError) m_nErrorAt = nOffset;
         }
+        // True when n bytes can be read as they are: they are there and no
+        // earlier failure stops reading (a Strict cursor stops at its first).
+        bool CanRead(uint64_t n) const noexcept { return (Ok() || m_ePolicy == ReadPolicy::ZeroFill) && Has(n); }
         // Copies width bytes at the position and advances, following the
         // policy when they do not fit.
         void FetchFixed(uint8_t* pOut, size_t width) noexcept
         {
-            if (Ok() && Has(width))
+            if (CanRead(width))
             {
                 std::memcpy(pOut, m_pData + m_nPos, width);
                 m_nPos += width;
@@ -252,7 +258,7 @@ namespace NSBinary
         template<class T>
         T PeekLE(uint64_t nAhead) const noexcept
         {
-            if (!Ok() || nAhead > Remaining() || sizeof(T) > Remaining() - nAhead) return T{};
+            if (!CanRead(0) || nAhead > Remaining() || sizeof(T) > Remaining() - nAhead) return T{};
             T value = 0;
             for (size_t i = 0; i < sizeof(T); ++i)
                 value |= static_cast<T>(static_cast<T>(m_pData[m_nPos + nAhead + i]) << (8 * i));

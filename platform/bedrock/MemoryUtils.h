@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bedrock/ByteCursor.h"
+
 namespace NSMemoryUtils
 {
     class CByteBuilder
@@ -31,31 +33,27 @@ namespace NSMemoryUtils
         std::vector<uint8_t> m_data;
     };
 
-    // Reads from a buffer it does not own. A value that does not fit in the
-    // remaining bytes reads as 0 (empty for strings), sets the failed flag and
-    // moves the cursor to the end.
+    // Reads from a buffer it does not own, through a Strict byte cursor. A
+    // value that does not fit in the remaining bytes reads as 0 (empty for
+    // strings), sets the failed flag and moves the reader to the end.
     class CByteReader
     {
     public:
-        CByteReader(const uint8_t* data, size_t size) : m_data(data), m_size(data ? size : 0) {}
+        CByteReader(const uint8_t* data, size_t size) : m_cursor(data, size) {}
 
-        uint8_t GetByte();
-        int32_t GetInt();
-        uint32_t GetUInt();
-        double GetDouble();
+        uint8_t GetByte() { return m_cursor.ReadU8(); }
+        int32_t GetInt() { return m_cursor.ReadI32(); }
+        uint32_t GetUInt() { return m_cursor.ReadU32(); }
+        double GetDouble() { return m_cursor.ReadF64(); }
         // int32 byte count, then that many UTF-8 bytes.
         std::wstring GetStringUTF8();
-        bool Skip(size_t count);
+        bool Skip(size_t count) { return m_cursor.Ok() && m_cursor.Skip(count); }
 
-        size_t GetPosition() const { return m_pos; }
-        size_t GetRemaining() const { return m_size - m_pos; }
-        bool IsFailed() const { return m_failed; }
+        size_t GetPosition() const { return m_cursor.Failed() ? m_cursor.Size() : m_cursor.Position(); }
+        size_t GetRemaining() const { return m_cursor.Failed() ? 0 : m_cursor.Remaining(); }
+        bool IsFailed() const { return m_cursor.Failed(); }
 
     private:
-        bool Take(size_t count);
-        const uint8_t* m_data;
-        size_t m_size;
-        size_t m_pos = 0;
-        bool m_failed = false;
+        NSBinary::CByteCursor m_cursor;
     };
 }

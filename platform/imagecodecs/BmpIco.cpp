@@ -240,10 +240,9 @@ namespace NSImageCodecs
                                 a[x] = src[x * 4 + 3];
                                 continue;
                             }
-                            const uint32_t p = bpp == 16 ? uint32_t(src[x * 2] | (src[x * 2 + 1] << 8))
-                                                         : uint32_t(src[x * 4]) | (uint32_t(src[x * 4 + 1]) << 8) |
-                                                               (uint32_t(src[x * 4 + 2]) << 16) |
-                                                               (uint32_t(src[x * 4 + 3]) << 24);
+                            // Inside the rows checked above.
+                            const uint32_t p =
+                                bpp == 16 ? NSBinary::LoadU16(src + x * 2) : NSBinary::LoadU32(src + x * 4);
                             dst[x * 3 + 2] = MaskValue(p, masks[0]);
                             dst[x * 3 + 1] = MaskValue(p, masks[1]);
                             dst[x * 3] = MaskValue(p, masks[2]);

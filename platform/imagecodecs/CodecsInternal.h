@@ -5,70 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/imagecodecs/ImageCodecs.h"
 
 namespace NSImageCodecs
 {
-    // Bounded little/big-endian reader over a memory block. Reads past the end
-    // set the failure flag and yield 0.
-    class CReader
+    // The codecs' reader of header fields: the bounded byte cursor (Strict:
+    // a read past the end yields 0 and fails the reader) under the short
+    // names the decoders use.
+    class CReader : public NSBinary::CByteCursor
     {
     public:
-        CReader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-        size_t Size() const { return m_size; }
-        size_t Pos() const { return m_pos; }
-        size_t Remaining() const { return m_pos <= m_size ? m_size - m_pos : 0; }
-        bool Failed() const { return m_failed; }
-        const uint8_t* Data() const { return m_data; }
-        const uint8_t* Here() const { return m_data + m_pos; }
-        bool Seek(uint64_t pos)
-        {
-            if (pos > m_size)
-            {
-                m_failed = true;
-                return false;
-            }
-            m_pos = static_cast<size_t>(pos);
-            return true;
-        }
-        bool Skip(uint64_t count) { return Seek(uint64_t(m_pos) + count); }
-        bool Has(uint64_t count) const { return count <= Remaining(); }
-        uint8_t U8()
-        {
-            if (!Has(1))
-            {
-                m_failed = true;
-                return 0;
-            }
-            return m_data[m_pos++];
-        }
-        uint16_t LE16()
-        {
-            uint16_t a = U8();
-            return uint16_t(a | (uint16_t(U8()) << 8));
-        }
-        uint32_t LE32()
-        {
-            uint32_t a = LE16();
-            return a | (uint32_t(LE16()) << 16);
-        }
-        uint16_t BE16()
-        {
-            uint16_t a = U8();
-            return uint16_t((a << 8) | U8());
-        }
-        uint32_t BE32()
-        {
-            uint32_t a = BE16();
-            return (a << 16) | BE16();
-        }
-        bool Bytes(void* out, size_t count);
-
-    private:
-        const uint8_t* m_data;
-        size_t m_size;
-        size_t m_pos = 0;
-        bool m_failed = false;
+        CReader(const uint8_t* data, size_t size) : CByteCursor(data, size) {}
+        size_t Pos() const { return Position(); }
+        // The bytes from the position on (the position never passes the end).
+        const uint8_t* Here() const { return Data() + Position(); }
+        uint8_t U8() { return ReadU8(); }
+        uint16_t LE16() { return ReadU16(); }
+        uint32_t LE32() { return ReadU32(); }
+        uint16_t BE16() { return ReadU16BE(); }
+        uint32_t BE32() { return ReadU32BE(); }
+        bool Bytes(void* out, size_t count) { return ReadBytes(out, count); }
     };
 
     // True when width x height is within the pixel cap (and neither is 0).

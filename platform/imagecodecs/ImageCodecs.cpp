@@ -26,18 +26,6 @@ namespace NSImageCodecs
         return width * height <= GetMaxPixels();
     }
 
-    bool CReader::Bytes(void* out, size_t count)
-    {
-        if (!Has(count))
-        {
-            m_failed = true;
-            return false;
-        }
-        if (count) std::memcpy(out, m_data + m_pos, count);
-        m_pos += count;
-        return true;
-    }
-
     bool CImage::Create(uint32_t width, uint32_t height, uint32_t bpp)
     {
         Destroy();

@@ -55,7 +55,9 @@ namespace NSImageCodecs
         if ((base == 1 && (depth != 8 || mapType != 1)) || (base == 3 && depth != 8) ||
             (base == 2 && !(depth == 15 || depth == 16 || depth == 24 || depth == 32)))
             return Fail(image, "TGA", "unsupported pixel depth");
-        in.Skip(idLength);
+        // An identification field running past the end leaves no room for
+        // the pixels that follow it.
+        if (!in.Skip(idLength)) return Fail(image, "TGA", "truncated header");
 
         std::vector<CPaletteEntry> palette;
         bool paletteAlpha = false;
@@ -155,7 +157,7 @@ namespace NSImageCodecs
                     dst[dx] = p[0];
                 else if (pixelBytes == 2)
                 {
-                    const uint16_t v = uint16_t(p[0] | (p[1] << 8));
+                    const uint16_t v = NSBinary::LoadU16(p);
                     dst[dx * 3 + 2] = uint8_t(((v >> 10) & 31) * 255 / 31);
                     dst[dx * 3 + 1] = uint8_t(((v >> 5) & 31) * 255 / 31);
                     dst[dx * 3] = uint8_t((v & 31) * 255 / 31);

@@ -156,3 +156,50 @@ TEST(ByteCursor, NullDataIsEmpty)
     EXPECT_EQ(c.ReadU8(), 0u);
     EXPECT_TRUE(c.Failed());
 }
+
+TEST(ByteCursor, ZeroFillErrorIsRecordedButDoesNotStopLaterReads)
+{
+    // A legacy reader reads past the end, seeks back and goes on: what is
+    // there still reads as it is, whichever way it is read.
+    const std::vector<uint8_t> b = {0x02, 0x00, 'h', 'i', 0x00, 0x07, 0x08};
+    CByteCursor c(b.data(), b.size(), ReadPolicy::ZeroFill);
+    c.Seek(6);
+    uint32_t v = 1;
+    EXPECT_FALSE(c.Read(v));
+    EXPECT_EQ(v, 0x08u);
+    EXPECT_EQ(c.ErrorOffset(), 7u);
+    c.Seek(0);
+    uint16_t n = 0;
+    EXPECT_TRUE(c.Read(n));
+    EXPECT_EQ(n, 2u);
+    EXPECT_EQ(c.PeekU8(), 'h');
+    EXPECT_EQ(c.ReadStringZ(), "hi");
+    CByteCursor rec = c.Sub(2);
+    EXPECT_EQ(rec.Size(), 2u);
+    EXPECT_EQ(rec.ReadU16(), 0x0807);
+    c.Seek(2);
+    EXPECT_EQ(c.TakeBytes(2).size(), 2u);
+    c.Seek(0);
+    EXPECT_EQ(c.ReadByteStringCounted8(), std::string("\0h", 2));
+    EXPECT_EQ(c.ErrorOffset(), 7u);  // the first failure is kept
+
+    // A Strict cursor stops at its first failure, peeks included.
+    CByteCursor s(b.data(), b.size());
+    s.Seek(6);
+    EXPECT_FALSE(s.Read(v));
+    s.Seek(0);
+    EXPECT_FALSE(s.Read(n));
+    EXPECT_EQ(s.PeekU8(), 0u);
+    EXPECT_TRUE(s.TakeBytes(1).empty());
+    EXPECT_EQ(s.Sub(1).Size(), 0u);
+}
+
+TEST(ByteCursor, Utf16ByteCountPassesOverAnOddLastByte)
+{
+    const uint8_t b[] = {'a', 0x00, 'b', 0x00, 'c', 'z'};
+    CByteCursor c(b, sizeof b);
+    EXPECT_EQ(c.ReadUtf16Bytes(5), L"ab");
+    EXPECT_EQ(c.Position(), 5u);
+    EXPECT_TRUE(c.ReadUtf16Bytes(2).empty());
+    EXPECT_TRUE(c.Failed());
+}

@@ -328,6 +328,25 @@ TEST(ImageCodecsReaders, TruncatedFixturesFail)
     }
 }
 
+TEST(ImageCodecsReaders, TgaIdentificationFieldPastTheEndFails)
+{
+    // A 1 x 1 true-colour picture whose identification field claims more
+    // bytes than follow: its three bytes are not the pixel.
+    Bytes tga(12, 0);
+    tga[0] = 4;
+    tga[2] = 2;
+    LE16(tga, 1);
+    LE16(tga, 1);
+    tga.push_back(24);
+    tga.push_back(0);
+    tga.insert(tga.end(), {10, 20, 30});
+    CImage image;
+    EXPECT_FALSE(image.Decode(tga.data(), tga.size(), IMAGE_TYPE_TGA));
+    tga[0] = 0;  // without the field the same bytes are the pixel
+    ASSERT_TRUE(image.Decode(tga.data(), tga.size(), IMAGE_TYPE_TGA));
+    EXPECT_EQ(Px(image, 0, 0)[0], 10);
+}
+
 TEST(ImageCodecsReaders, HugeDeclaredSizesAreRefusedCheaply)
 {
     // Headers that claim 60000 x 60000 pixels over a few bytes of data.
