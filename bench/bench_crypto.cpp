@@ -6,6 +6,7 @@
 #include "crypto/ECMAEncryptor.h"
 #include "crypto/OfficeFileCrypt.h"
 #include "crypto/EncryptionParameters.h"
+#include "platform/bedrock/ByteCursor.h"
 
 #include <chrono>
 #include <cstdio>
@@ -104,9 +105,7 @@ int main()
     const bool decrypted = dec.DecryptPackage(stream.data() + 8, stream.size() - 8, plain, 0);
     auto t2 = Clock::now();
     if (!decrypted) std::printf("decryption failed\n");
-    uint64_t size = 0;
-    for (int i = 7; i >= 0; --i)
-        size = (size << 8) | stream[static_cast<size_t>(i)];
+    const uint64_t size = NSBinary::CByteCursor(stream.data(), stream.size()).ReadU64();
     plain.resize(size);
     std::printf("decrypt (spin count %d): password %s, key derivation %.1f ms, bulk cipher %.3f ms\n", params.spinCount,
                 ok ? "ok" : "FAILED", Ms(t0, t1), Ms(t1, t2));

@@ -1,12 +1,13 @@
 #include "crypto/AgileBlockKeys.h"
 
+#include "platform/bedrock/ByteCursor.h"
+
 namespace CRYPT
 {
     _buf AgileSegmentIv(const _buf& keyDataSalt, uint32_t segment, const EncryptionParameters& p)
     {
         unsigned char number[4];
-        for (int i = 0; i < 4; ++i)
-            number[i] = static_cast<unsigned char>(segment >> (8 * i));
+        NSBinary::StoreU32(number, segment);
         _buf iv = HashConcat(keyDataSalt, _buf(number, 4), p.hashKind);
         FitToBlock(iv, static_cast<size_t>(p.blockSize));
         return iv;

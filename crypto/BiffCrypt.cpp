@@ -1,6 +1,7 @@
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
 #include "crypto/BiffCrypt.h"
 
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/bedrock/Unicode.h"
 
 #include <cryptopp/arc4.h>
@@ -25,8 +26,7 @@ namespace CRYPT
         {
             CryptoPP::byte input[9];
             std::memcpy(input, digest.data(), 5);
-            for (int i = 0; i < 4; ++i)
-                input[5 + i] = static_cast<CryptoPP::byte>(block >> (8 * i));
+            NSBinary::StoreU32(input + 5, block);
             CryptoPP::FixedSizeSecBlock<CryptoPP::byte, 16> key;
             CryptoPP::Weak::MD5 md5;
             md5.CalculateDigest(key.data(), input, sizeof input);

@@ -1,6 +1,7 @@
 #define CRYPTOPP_ENABLE_NAMESPACE_WEAK 1
 #include "crypto/CryptPrimitives.h"
 
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/bedrock/Unicode.h"
 
 #include <cryptopp/aes.h>
@@ -131,14 +132,6 @@ namespace CRYPT
             }
         }
 
-        void PutLe32(unsigned char* p, uint32_t v)
-        {
-            p[0] = static_cast<unsigned char>(v);
-            p[1] = static_cast<unsigned char>(v >> 8);
-            p[2] = static_cast<unsigned char>(v >> 16);
-            p[3] = static_cast<unsigned char>(v >> 24);
-        }
-
         // The iterated part of the password hashes, on a concrete hash class
         // so the loop runs without virtual calls or allocations.
         template<class H>
@@ -148,7 +141,7 @@ namespace CRYPT
             unsigned char counter[4];
             for (int32_t i = 0; i < spinCount; ++i)
             {
-                PutLe32(counter, static_cast<uint32_t>(i));
+                NSBinary::StoreU32(counter, static_cast<uint32_t>(i));
                 hash.Update(counter, 4);
                 hash.Update(digest, H::DIGESTSIZE);
                 hash.Final(digest);
@@ -243,7 +236,7 @@ namespace CRYPT
     {
         if (spun.empty() || keySize < 1 || keySize > kMaxKeySize) return _buf();
         unsigned char block[4];
-        PutLe32(block, blockNumber);
+        NSBinary::StoreU32(block, blockNumber);
         _buf h = HashConcat(spun, _buf(block, 4), hashKind);
         if (h.empty()) return h;
         _buf key;
@@ -533,7 +526,7 @@ namespace CRYPT
         unsigned char counter[4];
         for (int32_t i = 0; i < m_spinCount; ++i)
         {
-            PutLe32(counter, static_cast<uint32_t>(i));
+            NSBinary::StoreU32(counter, static_cast<uint32_t>(i));
             h = HashConcat(h, _buf(counter, 4), m_hashKind);
         }
         m_salt = salt;

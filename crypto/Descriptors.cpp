@@ -1,6 +1,7 @@
 #include "crypto/Descriptors.h"
 
 #include "platform/bedrock/Base64.h"
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/bedrock/Xml.h"
 #include "platform/bedrock/XmlEscape.h"
 
@@ -17,12 +18,6 @@ namespace CRYPT
         constexpr const char* kNsEncryption = "http://schemas.microsoft.com/office/2006/encryption";
         constexpr const char* kNsPassword = "http://schemas.microsoft.com/office/2006/keyEncryptor/password";
         constexpr const char* kNsCertificate = "http://schemas.microsoft.com/office/2006/keyEncryptor/certificate";
-
-        uint32_t Le32(const unsigned char* p)
-        {
-            return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                   (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-        }
 
         // Decimal text as a 32-bit value; text that is no number reads as 0,
         // values beyond 32 bits are clamped so that range checks refuse them.
@@ -177,30 +172,22 @@ namespace CRYPT
     {
         // Fixed part: HeaderSize .. Reserved2 (36 bytes), then the CSP name.
         if (!data || length < 36) return false;
-        const uint32_t algId = Le32(data + 12);
-        const uint32_t algIdHash = Le32(data + 16);
-        const uint32_t keyBits = Le32(data + 20);
-        const uint32_t providerType = Le32(data + 24);
-        size_t pos = 36;
-        for (;;)
-        {
-            if (pos + 2 > length) return false;  // no terminator of the CSP name
-            const bool end = data[pos] == 0 && data[pos + 1] == 0;
-            pos += 2;
-            if (end) break;
-        }
-        if (pos + 4 > length) return false;
-        const uint32_t saltSize = Le32(data + pos);
-        pos += 4;
-        if (saltSize == 0 || saltSize > static_cast<uint32_t>(kMaxSaltSize) || saltSize > length - pos) return false;
-        const std::string salt(reinterpret_cast<const char*>(data + pos), saltSize);
-        pos += saltSize;
-        if (length - pos < 16 + 4) return false;
-        const std::string verifier(reinterpret_cast<const char*>(data + pos), 16);
-        pos += 16;
-        const uint32_t verifierHashSize = Le32(data + pos);
-        pos += 4;
-        const size_t hashBytes = std::min<size_t>(providerType == 1 ? 20 : 32, length - pos);
+        NSBinary::CByteCursor in(data, length);
+        in.Seek(12);
+        const uint32_t algId = in.ReadU32();
+        const uint32_t algIdHash = in.ReadU32();
+        const uint32_t keyBits = in.ReadU32();
+        const uint32_t providerType = in.ReadU32();
+        in.Seek(36);
+        static_cast<void>(in.ReadUtf16Z());  // the CSP name; no terminator fails the cursor
+        uint32_t saltSize = 0;
+        if (!in.Read(saltSize)) return false;
+        if (saltSize == 0 || saltSize > static_cast<uint32_t>(kMaxSaltSize) || saltSize > in.Remaining()) return false;
+        const std::string salt = in.ReadByteString(saltSize);
+        if (in.Remaining() < 16 + 4) return false;
+        const std::string verifier = in.ReadByteString(16);
+        const uint32_t verifierHashSize = in.ReadU32();
+        const uint64_t hashBytes = std::min<uint64_t>(providerType == 1 ? 20 : 32, in.Remaining());
         if (hashBytes == 0) return false;
         if (verifierHashSize == 0 || verifierHashSize > static_cast<uint32_t>(kMaxHashSize)) return false;
 
@@ -208,7 +195,7 @@ namespace CRYPT
         p.passwordSalt = salt;
         p.encryptedVerifierHashInput = verifier;
         p.hashSize = static_cast<int32_t>(verifierHashSize);
-        p.encryptedVerifierHashValue.assign(reinterpret_cast<const char*>(data + pos), hashBytes);
+        p.encryptedVerifierHashValue = in.ReadByteString(hashBytes);
 
         switch (algIdHash)
         {

@@ -2,6 +2,7 @@
 
 #include "crypto/AgileBlockKeys.h"
 
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/bedrock/SystemUtils.h"
 
 #include <algorithm>
@@ -122,8 +123,7 @@ namespace CRYPT
         const bool rc4 = p.cipherKind == CipherRC4;
         const size_t total = rc4 ? length : (length + 15) / 16 * 16;
         out.resize(total + 8);
-        for (int i = 0; i < 8; ++i)
-            out[static_cast<size_t>(i)] = static_cast<unsigned char>(static_cast<uint64_t>(length) >> (8 * i));
+        NSBinary::StoreU64(out.data(), length);
         unsigned char* cipher = out.data() + 8;
         if (length) std::memcpy(cipher, data, length);
         std::memset(cipher + length, 0, total - length);

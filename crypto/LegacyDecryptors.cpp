@@ -2,6 +2,7 @@
 
 #include "crypto/BiffCrypt.h"
 #include "crypto/ECMADecryptor.h"
+#include "platform/bedrock/ByteCursor.h"
 
 #include <cryptopp/misc.h>
 
@@ -75,85 +76,38 @@ namespace CRYPT
 
     // ---- header ---------------------------------------------------------
 
-    namespace
-    {
-        class CReader
-        {
-        public:
-            CReader(const unsigned char* data, size_t length) : m_data(data), m_length(data ? length : 0) {}
-            bool Skip(size_t n)
-            {
-                if (n > m_length - m_pos) return false;
-                m_pos += n;
-                return true;
-            }
-            bool U16(uint16_t& v)
-            {
-                if (2 > m_length - m_pos) return false;
-                v = static_cast<uint16_t>(m_data[m_pos] | (m_data[m_pos + 1] << 8));
-                m_pos += 2;
-                return true;
-            }
-            bool U32(uint32_t& v)
-            {
-                if (4 > m_length - m_pos) return false;
-                v = 0;
-                for (int i = 3; i >= 0; --i)
-                    v = (v << 8) | m_data[m_pos + static_cast<size_t>(i)];
-                m_pos += 4;
-                return true;
-            }
-            bool Bytes(void* out, size_t n)
-            {
-                if (n > m_length - m_pos) return false;
-                std::memcpy(out, m_data + m_pos, n);
-                m_pos += n;
-                return true;
-            }
-            bool Bytes(std::string& out, size_t n)
-            {
-                if (n > m_length - m_pos) return false;
-                out.assign(reinterpret_cast<const char*>(m_data + m_pos), n);
-                m_pos += n;
-                return true;
-            }
-            size_t Remaining() const { return m_length - m_pos; }
-
-        private:
-            const unsigned char* m_data;
-            size_t m_length;
-            size_t m_pos = 0;
-        };
-    }
-
     bool LegacyEncryptionHeader::Load(const unsigned char* data, size_t length)
     {
-        CReader r(data, length);
-        if (!r.U16(versionMajor) || !r.U16(versionMinor)) return false;
+        NSBinary::CByteCursor r(data, length);
+        uint16_t major = 0, minor = 0;
+        if (!r.Read(major)) return false;
+        versionMajor = major;
+        if (!r.Read(minor)) return false;
+        versionMinor = minor;
         plainRc4 = versionMajor == 1;
-        if (plainRc4) return r.Bytes(rc4Block, 48);
+        if (plainRc4) return r.ReadBytes(rc4Block, 48);
 
         EncryptionParameters& p = parameters;
         p = EncryptionParameters();
         p.isAgile = false;
-        uint32_t algId = 0, algIdHash = 0, keyBits = 0, providerType = 0, saltSize = 0, hashSize = 0;
-        // Flags, header size, header flags, size extra.
-        if (!r.Skip(16) || !r.U32(algId) || !r.U32(algIdHash) || !r.U32(keyBits) || !r.U32(providerType) || !r.Skip(8))
-            return false;
-        for (;;)  // CSP name, ended by a 16-bit zero
-        {
-            uint16_t c = 0;
-            if (!r.U16(c)) return false;
-            if (c == 0) break;
-        }
-        if (!r.U32(saltSize) || saltSize == 0 || saltSize > static_cast<uint32_t>(kMaxSaltSize)) return false;
-        if (!r.Bytes(p.passwordSalt, saltSize) || !r.Bytes(p.encryptedVerifierHashInput, 16) || !r.U32(hashSize))
-            return false;
+        // Flags, header size, header flags, size extra; then the algorithms.
+        r.Skip(16);
+        const uint32_t algId = r.ReadU32();
+        const uint32_t algIdHash = r.ReadU32();
+        const uint32_t keyBits = r.ReadU32();
+        const uint32_t providerType = r.ReadU32();
+        r.Skip(8);
+        static_cast<void>(r.ReadUtf16Z());  // the CSP name, ended by a 16-bit zero
+        uint32_t saltSize = 0;
+        if (!r.Read(saltSize) || saltSize == 0 || saltSize > static_cast<uint32_t>(kMaxSaltSize)) return false;
+        p.passwordSalt = r.ReadByteString(saltSize);
+        p.encryptedVerifierHashInput = r.ReadByteString(16);
+        uint32_t hashSize = 0;
+        if (!r.Read(hashSize)) return false;
         if (hashSize == 0 || hashSize > static_cast<uint32_t>(kMaxHashSize)) return false;
-        const size_t hashBytes = providerType == 1 ? 20 : 32;
-        if (!r.Bytes(p.encryptedVerifierHashValue, std::min(hashBytes, r.Remaining())) ||
-            p.encryptedVerifierHashValue.empty())
-            return false;
+        const uint64_t hashBytes = providerType == 1 ? 20 : 32;
+        p.encryptedVerifierHashValue = r.ReadByteString(std::min(hashBytes, r.Remaining()));
+        if (p.encryptedVerifierHashValue.empty()) return false;
         p.saltSize = static_cast<int32_t>(saltSize);
         p.hashSize = static_cast<int32_t>(hashSize);
         if (algIdHash == 0x8003)

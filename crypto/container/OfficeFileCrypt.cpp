@@ -7,6 +7,7 @@
 #include "crypto/ECMADecryptor.h"
 #include "crypto/ECMAEncryptor.h"
 #include "crypto/EncryptionParameters.h"
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Unicode.h"
 
@@ -46,15 +47,14 @@ namespace CRYPT
             return written == length;
         }
 
-        uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-
         EOfficeCryptResult ReadInfo(CompoundStorage* storage, EncryptionParameters& p, uint16_t& major, uint16_t& minor)
         {
             std::vector<unsigned char> info;
             if (!ReadWholeStream(storage, kEncryptionInfo, info)) return EOfficeCryptResult::NotEncryptedContainer;
             if (info.size() < 8) return EOfficeCryptResult::UnsupportedEncryption;
-            major = Le16(info.data());
-            minor = Le16(info.data() + 2);
+            NSBinary::CByteCursor version(info.data(), info.size());
+            major = version.ReadU16();
+            minor = version.ReadU16();
             p = EncryptionParameters();
             if (major == 4 && minor == 4)
             {
@@ -126,9 +126,7 @@ namespace CRYPT
         std::vector<unsigned char> stream;
         if (!ReadWholeStream(storage.get(), kEncryptedPackage, stream) || stream.size() < 8)
             return EOfficeCryptResult::DamagedPackage;
-        uint64_t streamSize = 0;
-        for (int i = 7; i >= 0; --i)
-            streamSize = (streamSize << 8) | stream[static_cast<size_t>(i)];
+        const uint64_t streamSize = NSBinary::CByteCursor(stream.data(), stream.size()).ReadU64();
         size_t dataLength = stream.size() - 8;
         if (parameters.cipherKind != CipherRC4)
         {
