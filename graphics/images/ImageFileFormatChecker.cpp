@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/bedrock/File.h"
 
 namespace
@@ -29,11 +30,6 @@ namespace
     bool Starts(const unsigned char* buffer, unsigned long size, const char* bytes, size_t count)
     {
         return size >= count && std::memcmp(buffer, bytes, count) == 0;
-    }
-
-    uint32_t ReadLE32(const unsigned char* p)
-    {
-        return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
     }
 }
 
@@ -135,11 +131,14 @@ bool CImageFileFormatChecker::isIcoFile(const unsigned char* b, unsigned long n)
 {
     if (eFileType || !b || n < 22) return false;
     if (b[0] || b[1]) return false;
-    const uint64_t offset = ReadLE32(b + 18);
+    NSBinary::CByteCursor in(b, n);
+    in.Seek(18);
+    const uint64_t offset = in.ReadU32();
     const uint32_t width = b[6] ? b[6] : 256;
     // The image header at the offset must be present (offset + 40 < n).
     if (offset + 40 >= n) return false;
-    if (ReadLE32(b + offset + 4) != width) return false;
+    in.Seek(offset + 4);
+    if (in.ReadU32() != width) return false;
     eFileType = IMAGE_FORMAT_ICO;
     return true;
 }

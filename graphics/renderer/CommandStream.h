@@ -1,10 +1,11 @@
 #pragma once
-// Bounded reader of the page-command stream (internal).
+// Bounded reader of the page-command stream (internal): the byte cursor with
+// the stream's value forms. The first read that does not fit fails the
+// reader and moves it to the end, so the player's loop stops.
 #include <cstdint>
-#include <cstring>
 #include <string>
 
-#include "platform/bedrock/Unicode.h"
+#include "platform/bedrock/ByteCursor.h"
 
 namespace NSWebdeskBinToPdf
 {
@@ -12,51 +13,21 @@ namespace NSWebdeskBinToPdf
     class CStreamReader
     {
     public:
-        CStreamReader(const uint8_t* data, size_t length) : m_p(data), m_len(data ? length : 0) {}
+        CStreamReader(const uint8_t* data, size_t length) : m_oCursor(data, length) {}
 
-        bool AtEnd() const { return m_pos >= m_len; }
-        size_t Pos() const { return m_pos; }
-        size_t Remaining() const { return m_len - m_pos; }
-        bool Failed() const { return m_failed; }
+        bool AtEnd() const { return m_oCursor.AtEnd(); }
+        size_t Pos() const { return m_oCursor.Position(); }
+        size_t Remaining() const { return m_oCursor.Remaining(); }
+        bool Failed() const { return m_oCursor.Failed(); }
         void Fail()
         {
-            m_failed = true;
-            m_pos = m_len;
+            m_oCursor.Fail();
+            m_oCursor.Seek(m_oCursor.Size());
         }
 
-        bool Skip(uint64_t n)
-        {
-            if (n > Remaining())
-            {
-                Fail();
-                return false;
-            }
-            m_pos += static_cast<size_t>(n);
-            return true;
-        }
-        bool Byte(uint8_t& v)
-        {
-            if (Remaining() < 1)
-            {
-                Fail();
-                return false;
-            }
-            v = m_p[m_pos++];
-            return true;
-        }
-        bool Int(int32_t& v)
-        {
-            if (Remaining() < 4)
-            {
-                Fail();
-                return false;
-            }
-            uint32_t u = static_cast<uint32_t>(m_p[m_pos]) | (static_cast<uint32_t>(m_p[m_pos + 1]) << 8) |
-                         (static_cast<uint32_t>(m_p[m_pos + 2]) << 16) | (static_cast<uint32_t>(m_p[m_pos + 3]) << 24);
-            std::memcpy(&v, &u, 4);
-            m_pos += 4;
-            return true;
-        }
+        bool Skip(uint64_t n) { return m_oCursor.Skip(n) || Stop(); }
+        bool Byte(uint8_t& v) { return m_oCursor.Read(v) || Stop(); }
+        bool Int(int32_t& v) { return m_oCursor.Read(v) || Stop(); }
         // A length: an int32 holding the value x 100000.
         bool Length(double& v)
         {
@@ -68,47 +39,34 @@ namespace NSWebdeskBinToPdf
         // uint16 count of UTF-16 code units, then the UTF-16LE text.
         bool String(std::wstring& s)
         {
-            if (Remaining() < 2)
-            {
-                Fail();
-                return false;
-            }
-            size_t n = static_cast<size_t>(m_p[m_pos]) | (static_cast<size_t>(m_p[m_pos + 1]) << 8);
-            m_pos += 2;
-            if (n * 2 > Remaining())
-            {
-                Fail();
-                return false;
-            }
-            s = NSUnicode::Utf16LeToWide(m_p + m_pos, n * 2);
-            m_pos += n * 2;
+            uint16_t n = 0;
+            if (!m_oCursor.Read(n) || !m_oCursor.Has(2 * uint64_t(n))) return Stop();
+            s = m_oCursor.ReadUtf16(n);
             return true;
         }
         bool SkipString()
         {
-            std::wstring s;
-            return String(s);
+            uint16_t n = 0;
+            return (m_oCursor.Read(n) && m_oCursor.Skip(2 * uint64_t(n))) || Stop();
         }
         // int32 byte count, then UTF-16LE text.
         bool ByteString(std::wstring& s)
         {
             int32_t n;
             if (!Int(n)) return false;
-            if (n < 0 || static_cast<uint64_t>(n) > Remaining())
-            {
-                Fail();
-                return false;
-            }
-            s = NSUnicode::Utf16LeToWide(m_p + m_pos, static_cast<size_t>(n));
-            m_pos += static_cast<size_t>(n);
+            if (n < 0 || !m_oCursor.Has(static_cast<uint64_t>(n))) return Stop();
+            s = m_oCursor.ReadUtf16Bytes(static_cast<uint64_t>(n));
             return true;
         }
 
     private:
-        const uint8_t* m_p;
-        size_t m_len;
-        size_t m_pos = 0;
-        bool m_failed = false;
+        bool Stop()
+        {
+            Fail();
+            return false;
+        }
+
+        NSBinary::CByteCursor m_oCursor;
     };
 
     // Steps over the operands of one record whose opcode byte has been read.

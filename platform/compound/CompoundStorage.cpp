@@ -1,5 +1,6 @@
 #include "platform/compound/CompoundStorage.h"
 
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Unicode.h"
 
@@ -26,25 +27,6 @@ namespace
     constexpr size_t kEntrySize = 128;
     constexpr size_t kMaxNameUnits = 31;
     constexpr uint64_t kMaxStreamSize = 0xFFFFFFFFull;
-
-    inline uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-    inline uint32_t Le32(const uint8_t* p)
-    {
-        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-               (static_cast<uint32_t>(p[3]) << 24);
-    }
-    inline void Put16(uint8_t* p, uint16_t v)
-    {
-        p[0] = static_cast<uint8_t>(v);
-        p[1] = static_cast<uint8_t>(v >> 8);
-    }
-    inline void Put32(uint8_t* p, uint32_t v)
-    {
-        p[0] = static_cast<uint8_t>(v);
-        p[1] = static_cast<uint8_t>(v >> 8);
-        p[2] = static_cast<uint8_t>(v >> 16);
-        p[3] = static_cast<uint8_t>(v >> 24);
-    }
 
     // Name order of the sibling trees: shorter names first, then code unit by
     // code unit (case-sensitive).
@@ -272,8 +254,9 @@ struct CompoundStorage::Impl
                 ++run;
             buf.assign(static_cast<size_t>(run) * ss, 0xFF);
             if (sectors[i] < DIFSECT) ReadAt(SectorOffset(sectors[i]), buf.data(), buf.size());
+            NSBinary::CByteCursor words(buf.data(), buf.size());
             for (size_t k = 0; k < run * per; ++k)
-                table.entries[i * per + k] = Le32(buf.data() + k * 4);
+                table.entries[i * per + k] = words.ReadU32();
             i += run;
         }
         for (uint32_t v : table.entries)
@@ -308,18 +291,22 @@ struct CompoundStorage::Impl
         result = kResultInvalid;
         if (got < kHeaderSize) return FailOpen();
 
-        sectorShift = Le16(h + 30);
-        miniShift = Le16(h + 32);
-        numFat = Le32(h + 44);
-        firstDir = Le32(h + 48);
-        cutoff = Le32(h + 56);
+        NSBinary::CByteCursor header(h, sizeof(h));
+        header.Seek(30);
+        sectorShift = header.ReadU16();
+        miniShift = header.ReadU16();
+        header.Seek(44);
+        numFat = header.ReadU32();
+        firstDir = header.ReadU32();
+        header.Skip(4);  // transaction signature
+        cutoff = header.ReadU32();
         if (cutoff == 0) cutoff = kMiniCutoff;
-        firstMiniFat = Le32(h + 60);
-        numMiniFat = Le32(h + 64);
-        firstDifat = Le32(h + 68);
-        numDifat = Le32(h + 72);
+        firstMiniFat = header.ReadU32();
+        numMiniFat = header.ReadU32();
+        firstDifat = header.ReadU32();
+        numDifat = header.ReadU32();
         for (size_t i = 0; i < kHeaderDifatCount; ++i)
-            headerDifat[i] = Le32(h + 76 + i * 4);
+            headerDifat[i] = header.ReadU32();
 
         if (cutoff != kMiniCutoff || numFat == 0 || (numFat < kHeaderDifatCount && numDifat != 0) ||
             miniShift > sectorShift || sectorShift < 7 || sectorShift > 30)
@@ -355,13 +342,15 @@ struct CompoundStorage::Impl
                 seen[cur] = true;
                 difatSectors.push_back(cur);
                 if (ReadAt(SectorOffset(cur), buf.data(), ss) != ss) break;
+                NSBinary::CByteCursor words(buf.data(), buf.size());
                 for (uint32_t k = 0; k < per && fatSectors.size() < numFat; ++k)
                 {
-                    const uint32_t v = Le32(buf.data() + k * 4);
+                    const uint32_t v = words.ReadU32();
                     fatSectors.push_back(v);
                     difatEntries.push_back(v);
                 }
-                cur = Le32(buf.data() + per * 4);
+                words.Seek(uint64_t(per) * 4);
+                cur = words.ReadU32();
             }
         }
         LoadTable(fat, fatSectors);
@@ -417,27 +406,33 @@ struct CompoundStorage::Impl
     static DirEntry ParseEntry(const uint8_t* p, bool isRoot)
     {
         DirEntry e;
-        const uint16_t nameLength = std::min<uint16_t>(Le16(p + 64), 64);
+        NSBinary::CByteCursor in(p, kEntrySize);
+        in.Seek(64);
+        const uint16_t nameLength = std::min<uint16_t>(in.ReadU16(), 64);
         if (nameLength >= 2)
         {
             const size_t units = nameLength / 2 - 1;
             e.name.resize(units);
+            in.Seek(0);
             for (size_t i = 0; i < units; ++i)
-                e.name[i] = static_cast<char16_t>(Le16(p + i * 2));
+                e.name[i] = static_cast<char16_t>(in.ReadU16());
         }
         if (!e.name.empty() && e.name[0] < 32)
         {
             e.prefix = e.name[0];
             e.name.erase(0, 1);
         }
-        const uint8_t type = p[66];
+        in.Seek(66);
+        const uint8_t type = in.ReadU8();
         e.inUse = type == 1 || type == 2 || type == 5;
         e.storage = type != 2;
-        e.left = Le32(p + 68);
-        e.right = Le32(p + 72);
-        e.child = Le32(p + 76);
-        e.start = Le32(p + 116);
-        e.size = Le32(p + 120);
+        in.Seek(68);
+        e.left = in.ReadU32();
+        e.right = in.ReadU32();
+        e.child = in.ReadU32();
+        in.Seek(116);
+        e.start = in.ReadU32();
+        e.size = in.ReadU32();
         if (nameLength == 0 && !isRoot) e.inUse = false;
         return e;
     }
@@ -760,22 +755,22 @@ struct CompoundStorage::Impl
         uint8_t h[kHeaderSize] = {};
         std::memcpy(h, kSignature, sizeof(kSignature));
         const bool v4 = sectorShift == 12;
-        Put16(h + 24, 0x003E);
-        Put16(h + 26, v4 ? 4 : 3);
-        Put16(h + 28, 0xFFFE);
-        Put16(h + 30, sectorShift);
-        Put16(h + 32, miniShift);
-        Put32(h + 40, v4 ? static_cast<uint32_t>(dirChain.size()) : 0);
-        Put32(h + 44, numFat);
-        Put32(h + 48, firstDir);
-        Put32(h + 52, 0);
-        Put32(h + 56, cutoff);
-        Put32(h + 60, firstMiniFat);
-        Put32(h + 64, numMiniFat);
-        Put32(h + 68, firstDifat);
-        Put32(h + 72, numDifat);
+        NSBinary::StoreU16(h + 24, 0x003E);
+        NSBinary::StoreU16(h + 26, v4 ? 4 : 3);
+        NSBinary::StoreU16(h + 28, 0xFFFE);
+        NSBinary::StoreU16(h + 30, sectorShift);
+        NSBinary::StoreU16(h + 32, miniShift);
+        NSBinary::StoreU32(h + 40, v4 ? static_cast<uint32_t>(dirChain.size()) : 0);
+        NSBinary::StoreU32(h + 44, numFat);
+        NSBinary::StoreU32(h + 48, firstDir);
+        NSBinary::StoreU32(h + 52, 0);
+        NSBinary::StoreU32(h + 56, cutoff);
+        NSBinary::StoreU32(h + 60, firstMiniFat);
+        NSBinary::StoreU32(h + 64, numMiniFat);
+        NSBinary::StoreU32(h + 68, firstDifat);
+        NSBinary::StoreU32(h + 72, numDifat);
         for (size_t i = 0; i < kHeaderDifatCount; ++i)
-            Put32(h + 76 + i * 4, headerDifat[i]);
+            NSBinary::StoreU32(h + 76 + i * 4, headerDifat[i]);
         WriteAt(0, h, sizeof(h));
         headerDirty = false;
     }
@@ -790,7 +785,7 @@ struct CompoundStorage::Impl
             for (uint32_t k = 0; k < table.perSector; ++k)
             {
                 const size_t idx = i * table.perSector + k;
-                Put32(buf.data() + k * 4, idx < table.entries.size() ? table.entries[idx] : FREESECT);
+                NSBinary::StoreU32(buf.data() + k * 4, idx < table.entries.size() ? table.entries[idx] : FREESECT);
             }
             WriteAt(SectorOffset(sectors[i]), buf.data(), ss);
         }
@@ -803,9 +798,9 @@ struct CompoundStorage::Impl
         if (index >= dir.size())
         {
             // unused slot of the last directory sector
-            Put32(p + 68, NOSTREAM);
-            Put32(p + 72, NOSTREAM);
-            Put32(p + 76, NOSTREAM);
+            NSBinary::StoreU32(p + 68, NOSTREAM);
+            NSBinary::StoreU32(p + 72, NOSTREAM);
+            NSBinary::StoreU32(p + 76, NOSTREAM);
             return;
         }
         DirEntry& e = dir[index];
@@ -813,15 +808,16 @@ struct CompoundStorage::Impl
         {
             static const char16_t kRoot[] = u"Root Entry";
             for (size_t i = 0; i < 10; ++i)
-                Put16(p + i * 2, kRoot[i]);
-            Put16(p + 64, 22);
+                NSBinary::StoreU16(p + i * 2, kRoot[i]);
+            NSBinary::StoreU16(p + 64, 22);
             p[66] = 5;
             p[67] = 0;
-            Put32(p + 68, NOSTREAM);
-            Put32(p + 72, NOSTREAM);
-            Put32(p + 76, e.child);
-            Put32(p + 116, miniStreamChain.empty() ? NOSTREAM : miniStreamChain.front());
-            Put32(p + 120, static_cast<uint32_t>(miniStreamChain.size() * static_cast<uint64_t>(SectorSize())));
+            NSBinary::StoreU32(p + 68, NOSTREAM);
+            NSBinary::StoreU32(p + 72, NOSTREAM);
+            NSBinary::StoreU32(p + 76, e.child);
+            NSBinary::StoreU32(p + 116, miniStreamChain.empty() ? NOSTREAM : miniStreamChain.front());
+            NSBinary::StoreU32(p + 120,
+                               static_cast<uint32_t>(miniStreamChain.size() * static_cast<uint64_t>(SectorSize())));
             return;
         }
         if (e.inUse && e.storage)
@@ -833,15 +829,15 @@ struct CompoundStorage::Impl
         if (e.prefix != 32) full.insert(full.begin(), e.prefix);
         if (full.size() > kMaxNameUnits) full.resize(kMaxNameUnits);
         for (size_t i = 0; i < full.size(); ++i)
-            Put16(p + i * 2, full[i]);
-        Put16(p + 64, static_cast<uint16_t>((full.size() + 1) * 2));
+            NSBinary::StoreU16(p + i * 2, full[i]);
+        NSBinary::StoreU16(p + 64, static_cast<uint16_t>((full.size() + 1) * 2));
         p[66] = !e.inUse ? 0 : (e.storage ? 1 : 2);
         p[67] = 1;
-        Put32(p + 68, e.left);
-        Put32(p + 72, e.right);
-        Put32(p + 76, e.child);
-        Put32(p + 116, e.start);
-        Put32(p + 120, e.size);
+        NSBinary::StoreU32(p + 68, e.left);
+        NSBinary::StoreU32(p + 72, e.right);
+        NSBinary::StoreU32(p + 76, e.child);
+        NSBinary::StoreU32(p + 116, e.start);
+        NSBinary::StoreU32(p + 120, e.size);
     }
 
     void Flush()
@@ -874,9 +870,10 @@ struct CompoundStorage::Impl
                 for (uint32_t k = 0; k < perDifat; ++k)
                 {
                     const size_t idx = d * perDifat + k;
-                    Put32(buf.data() + k * 4, idx < difatEntries.size() ? difatEntries[idx] : FREESECT);
+                    NSBinary::StoreU32(buf.data() + k * 4, idx < difatEntries.size() ? difatEntries[idx] : FREESECT);
                 }
-                Put32(buf.data() + perDifat * 4, d + 1 < difatSectors.size() ? difatSectors[d + 1] : ENDOFCHAIN);
+                NSBinary::StoreU32(buf.data() + perDifat * 4,
+                                   d + 1 < difatSectors.size() ? difatSectors[d + 1] : ENDOFCHAIN);
                 WriteAt(SectorOffset(difatSectors[d]), buf.data(), ss);
             }
             difatDirty = false;
