@@ -1,8 +1,7 @@
 #include "editor_binary/BinaryStreamReader.h"
 
-#include <cstring>
-
-#include "platform/bedrock/Unicode.h"
+#include <algorithm>
+#include <climits>
 
 namespace NSBinPptxRW
 {
@@ -12,17 +11,16 @@ namespace NSBinPptxRW
 
     void CBinaryStreamReader::AttachBuffer(const uint8_t* pData, int32_t start, int32_t size)
     {
-        if (start < 0) start = 0;
+        if (start < 0 || !pData) start = 0;
         if (size < 0 || !pData) size = 0;
-        const int64_t end = static_cast<int64_t>(start) + size;
-        m_pData = pData;
-        m_lSize = end > INT32_MAX ? INT32_MAX : static_cast<int32_t>(end);
-        m_lPos = start > m_lSize ? m_lSize : start;
+        const int64_t end = std::min<int64_t>(static_cast<int64_t>(start) + size, INT32_MAX);
+        m_oCursor = NSBinary::CByteCursor(pData, static_cast<uint64_t>(end));
+        m_oCursor.Seek(static_cast<uint64_t>(std::min<int64_t>(start, end)));
     }
 
     bool CBinaryStreamReader::HasBytes(int64_t n) const noexcept
     {
-        return n >= 0 && m_lPos >= 0 && static_cast<int64_t>(m_lPos) + n <= m_lSize;
+        return n >= 0 && m_oCursor.Has(static_cast<uint64_t>(n));
     }
 
     void CBinaryStreamReader::Need(int64_t n) const
@@ -30,23 +28,22 @@ namespace NSBinPptxRW
         if (!HasBytes(n)) throw CBinaryReadError();
     }
 
-    uint32_t CBinaryStreamReader::PeekUInt32() const noexcept
+    void CBinaryStreamReader::Raise()
     {
-        const uint8_t* p = m_pData + m_lPos;
-        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-               (static_cast<uint32_t>(p[3]) << 24);
+        m_oCursor.ClearError();
+        throw CBinaryReadError();
     }
 
     void CBinaryStreamReader::SeekTo(int64_t position)
     {
         if (position < 0) throw CBinaryReadError();
-        m_lPos = position > m_lSize ? m_lSize : static_cast<int32_t>(position);
+        m_oCursor.Seek(std::min<uint64_t>(static_cast<uint64_t>(position), m_oCursor.Size()));
     }
 
     void CBinaryStreamReader::Skip(int64_t n)
     {
         if (n < 0) return;
-        SeekTo(static_cast<int64_t>(m_lPos) + n);
+        SeekTo(static_cast<int64_t>(m_oCursor.Position()) + n);
     }
 
     void CBinaryStreamReader::SkipCountedBlock()
@@ -58,42 +55,40 @@ namespace NSBinPptxRW
     const uint8_t* CBinaryStreamReader::TakeBytes(int64_t n)
     {
         if (n < 0) return nullptr;
-        Need(n);
-        const uint8_t* p = m_pData + m_lPos;
-        m_lPos += static_cast<int32_t>(n);
-        return p;
+        const std::span<const uint8_t> bytes = m_oCursor.TakeBytes(static_cast<uint64_t>(n));
+        if (m_oCursor.Failed()) Raise();
+        return bytes.data();
     }
 
     int32_t CBinaryStreamReader::ReadCheckedLength()
     {
         Need(4);
-        const int32_t length = static_cast<int32_t>(PeekUInt32());
-        if (length < 0 || static_cast<int64_t>(m_lPos) + 4 + length > m_lSize) throw CBinaryReadError();
-        m_lPos += 4;
+        const int32_t length = static_cast<int32_t>(m_oCursor.PeekU32());
+        if (length < 0 || !HasBytes(4 + static_cast<int64_t>(length))) throw CBinaryReadError();
+        m_oCursor.Skip(4);
         return length;
     }
 
     uint8_t CBinaryStreamReader::ReadUInt8()
     {
-        Need(1);
-        return m_pData[m_lPos++];
+        uint8_t value = 0;
+        if (!m_oCursor.Read(value)) Raise();
+        return value;
     }
 
     bool CBinaryStreamReader::ReadBool() { return ReadUInt8() != 0; }
 
     uint16_t CBinaryStreamReader::ReadUInt16()
     {
-        Need(2);
-        const uint8_t* p = m_pData + m_lPos;
-        m_lPos += 2;
-        return static_cast<uint16_t>(p[0] | (p[1] << 8));
+        uint16_t value = 0;
+        if (!m_oCursor.Read(value)) Raise();
+        return value;
     }
 
     uint32_t CBinaryStreamReader::ReadUInt32()
     {
-        Need(4);
-        const uint32_t value = PeekUInt32();
-        m_lPos += 4;
+        uint32_t value = 0;
+        if (!m_oCursor.Read(value)) Raise();
         return value;
     }
 
@@ -101,13 +96,8 @@ namespace NSBinPptxRW
 
     double CBinaryStreamReader::ReadDouble64()
     {
-        Need(8);
-        uint64_t bits = 0;
-        for (int i = 7; i >= 0; --i)
-            bits = (bits << 8) | m_pData[m_lPos + i];
-        m_lPos += 8;
-        double value;
-        std::memcpy(&value, &bits, 8);
+        double value = 0;
+        if (!m_oCursor.Read(value)) Raise();
         return value;
     }
 
@@ -116,10 +106,10 @@ namespace NSBinPptxRW
     std::wstring CBinaryStreamReader::ReadCountedString()
     {
         Need(4);
-        const int32_t count = static_cast<int32_t>(PeekUInt32());
+        const int32_t count = static_cast<int32_t>(m_oCursor.PeekU32());
         // A negative count cannot be satisfied: raise before moving.
         if (count < 0 || !HasBytes(4 + 2 * static_cast<int64_t>(count))) throw CBinaryReadError();
-        m_lPos += 4;
+        m_oCursor.Skip(4);
         return ReadUtf16Chars(count);
     }
 
@@ -130,11 +120,8 @@ namespace NSBinPptxRW
             if (n < 0) throw CBinaryReadError();
             return std::wstring();
         }
-        const int64_t bytes = 2 * static_cast<int64_t>(n);
-        Need(bytes);
-        std::wstring text = NSUnicode::Utf16LeToWide(m_pData + m_lPos, static_cast<size_t>(bytes));
-        m_lPos += static_cast<int32_t>(bytes);
-        return text;
+        Need(2 * static_cast<int64_t>(n));
+        return m_oCursor.ReadUtf16(static_cast<uint64_t>(n));
     }
 
     std::wstring CBinaryStreamReader::ReadUtf16Bytes(int32_t m)
@@ -142,68 +129,64 @@ namespace NSBinPptxRW
         if (m < 1) return std::wstring();
         Need(m);
         // The odd last byte, when there is one, is passed over.
-        std::wstring text = NSUnicode::Utf16LeToWide(m_pData + m_lPos, static_cast<size_t>(m) & ~size_t(1));
-        m_lPos += m;
-        return text;
+        return m_oCursor.ReadUtf16Bytes(static_cast<uint64_t>(m));
     }
 
     std::string CBinaryStreamReader::ReadByteString(int32_t m)
     {
         if (m < 1) return std::string();
         Need(m);
-        std::string text(reinterpret_cast<const char*>(m_pData + m_lPos), static_cast<size_t>(m));
-        m_lPos += m;
-        return text;
+        return m_oCursor.ReadByteString(static_cast<uint64_t>(m));
     }
 
     std::string CBinaryStreamReader::ReadCountedByteString()
     {
         Need(4);
-        const int32_t count = static_cast<int32_t>(PeekUInt32());
+        const int32_t count = static_cast<int32_t>(m_oCursor.PeekU32());
         if (count > 0 && !HasBytes(4 + static_cast<int64_t>(count))) throw CBinaryReadError();
-        m_lPos += 4;
+        m_oCursor.Skip(4);
         return ReadByteString(count);
     }
 
     bool CBinaryStreamReader::TryReadUInt8(uint8_t* pValue)
     {
         if (!pValue || !HasBytes(1)) return false;
-        *pValue = m_pData[m_lPos++];
+        *pValue = m_oCursor.ReadU8();
         return true;
     }
 
     uint8_t CBinaryStreamReader::ReadAttributeType()
     {
         if (!HasBytes(1)) return 0xFB;
-        return m_pData[m_lPos++];
+        return m_oCursor.ReadU8();
     }
 
     uint32_t CBinaryStreamReader::ReadXlsbRecordType()
     {
-        const int32_t start = m_lPos;
+        const uint64_t start = m_oCursor.Position();
         const uint8_t b1 = ReadUInt8();
         if (!(b1 & 0x80)) return b1;
-        if (!HasBytes(1))
+        uint8_t b2 = 0;
+        if (!m_oCursor.Read(b2))
         {
-            m_lPos = start;
-            throw CBinaryReadError();
+            m_oCursor.Seek(start);
+            Raise();
         }
-        const uint8_t b2 = ReadUInt8();
         return (static_cast<uint32_t>(b2 & 0x7F) << 7) | (b1 & 0x7F);
     }
 
     uint32_t CBinaryStreamReader::ReadXlsbVarUInt()
     {
-        const int32_t start = m_lPos;
+        const uint64_t start = m_oCursor.Position();
         uint32_t value = 0;
         for (int i = 0; i < 4; ++i)
         {
-            if (!HasBytes(1))
+            uint8_t b = 0;
+            if (!m_oCursor.Read(b))
             {
-                m_lPos = start;
-                throw CBinaryReadError();
+                m_oCursor.Seek(start);
+                Raise();
             }
-            const uint8_t b = m_pData[m_lPos++];
             value |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
             if (!(b & 0x80)) break;
         }

@@ -1,9 +1,10 @@
 #pragma once
 // NSBinPptxRW::CBinaryStreamReader: reads the editor binary formats back from
-// a byte array the caller owns. Every primitive checks the bounds first and
-// raises CBinaryReadError when the data ends early (the position is then left
-// unchanged); only ReadAttributeType and TryReadUInt8 answer the end of the
-// data instead, so attribute loops stop by themselves.
+// a byte array the caller owns, through the bounded byte cursor. Every
+// primitive checks the bounds first and raises CBinaryReadError when the data
+// ends early (the position is then left unchanged and reading may go on after
+// a seek); only ReadAttributeType and TryReadUInt8 answer the end of the data
+// instead, so attribute loops stop by themselves.
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "editor_binary/RelationshipsBuilder.h"
+#include "platform/bedrock/ByteCursor.h"
 
 namespace NSBinPptxRW
 {
@@ -31,11 +33,13 @@ namespace NSBinPptxRW
         CBinaryStreamReader& operator=(const CBinaryStreamReader&) = delete;
 
         // Reads data[start, start + size). The data is not copied and must
-        // outlive the reading. Negative values are taken as 0.
+        // outlive the reading. Negative values are taken as 0; without data
+        // there is nothing to read.
         void AttachBuffer(const uint8_t* pData, int32_t start, int32_t size);
 
-        int32_t GetPosition() const noexcept { return m_lPos; }
-        int32_t GetSize() const noexcept { return m_lSize; }
+        int32_t GetPosition() const noexcept { return static_cast<int32_t>(m_oCursor.Position()); }
+        // The end: one past the last readable byte.
+        int32_t GetSize() const noexcept { return static_cast<int32_t>(m_oCursor.Size()); }
         void SetMainDocument(void* pMainDocument) noexcept { m_pMainDocument = pMainDocument; }
         void* GetMainDocument() const noexcept { return m_pMainDocument; }
 
@@ -111,11 +115,12 @@ namespace NSBinPptxRW
     private:
         // Raises unless n bytes remain (n >= 0).
         void Need(int64_t n) const;
-        uint32_t PeekUInt32() const noexcept;
+        // Raises for a read the cursor refused; the cursor forgets the
+        // failure, so reading may go on after the caller recovers.
+        [[noreturn]] void Raise();
 
-        const uint8_t* m_pData = nullptr;
-        int32_t m_lSize = 0;  // end: one past the last readable byte
-        int32_t m_lPos = 0;
+        // Over data[0, end); the error never outlives a call.
+        NSBinary::CByteCursor m_oCursor;
         void* m_pMainDocument = nullptr;
     };
 }

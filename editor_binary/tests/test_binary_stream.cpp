@@ -142,6 +142,7 @@ TEST(EditorBinaryStream, ReaderAtTheEndOfTheData)
     Reader in({1, 2, 3});
     EXPECT_THROW(in.r.ReadUInt32(), CBinaryReadError);
     EXPECT_EQ(in.r.GetPosition(), 0);
+    EXPECT_EQ(in.r.ReadUInt16(), 0x0201u);  // a caught error does not stop later reads
     in.r.SeekTo(3);
     EXPECT_EQ(in.r.ReadAttributeType(), 0xFB);
     EXPECT_EQ(in.r.ReadAttributeType(), 0xFB);
