@@ -9,88 +9,75 @@
 
 namespace DocFileFormat
 {
-    namespace
-    {
-        uint32_t LittleEndian(const uint8_t* p, uint32_t width) noexcept
-        {
-            uint32_t value = 0;
-            for (uint32_t i = width; i > 0; --i)
-                value = (value << 8) | p[i - 1];
-            return value;
-        }
-    }
-
     // ---------------------------------------------------------------------
     // VirtualStreamReader
     // ---------------------------------------------------------------------
 
     VirtualStreamReader::VirtualStreamReader(StorageStream* pStream, uint64_t startPosition, int32_t formatGeneration)
-        : m_nFormatGeneration(formatGeneration), m_nPosition(startPosition), m_pStream(pStream)
+        : m_nFormatGeneration(formatGeneration), m_pStream(pStream), m_nSize(pStream ? pStream->Size() : 0),
+          m_pBytes(ReadWholeStorageStream(pStream))
     {
+        m_oCursor = m_pBytes ? NSBinary::CByteCursor(m_pBytes->data(), m_pBytes->size(), NSBinary::ReadPolicy::ZeroFill)
+                             : NSBinary::CByteCursor(nullptr, 0, NSBinary::ReadPolicy::ZeroFill);
+        m_oCursor.Seek(startPosition);
         if (m_pStream) m_pStream->Seek(startPosition);
     }
 
-    bool VirtualStreamReader::ReadFixed(uint8_t* pOut, uint32_t width)
+    void VirtualStreamReader::SyncStream()
     {
-        const uint64_t position = m_nPosition;
-        m_nPosition += width;
-        if (!m_pStream) return false;
-        const uint64_t size = m_pStream->Size();
+        if (m_pStream) m_pStream->Seek(m_oCursor.Position());
+    }
+
+    uint32_t VirtualStreamReader::ReadFixed(uint32_t width)
+    {
+        const uint64_t position = m_oCursor.Position();
         // position + width <= size, without overflow for any position.
-        if (position > size || width > size - position) return false;
-        m_pStream->Seek(position);
-        return ReadStorageStream(m_pStream, pOut, width) == width;
+        if (position > m_nSize || width > m_nSize - position)
+        {
+            m_oCursor.Skip(width);
+            return 0;
+        }
+        const uint32_t value = static_cast<uint32_t>(m_oCursor.ReadUIntLE(width));
+        SyncStream();
+        return value;
     }
 
-    uint16_t VirtualStreamReader::ReadUInt16()
-    {
-        uint8_t bytes[2];
-        return ReadFixed(bytes, 2) ? static_cast<uint16_t>(LittleEndian(bytes, 2)) : 0;
-    }
+    uint16_t VirtualStreamReader::ReadUInt16() { return static_cast<uint16_t>(ReadFixed(2)); }
 
-    int16_t VirtualStreamReader::ReadInt16() { return static_cast<int16_t>(ReadUInt16()); }
+    int16_t VirtualStreamReader::ReadInt16() { return static_cast<int16_t>(ReadFixed(2)); }
 
-    uint32_t VirtualStreamReader::ReadUInt32()
-    {
-        uint8_t bytes[4];
-        return ReadFixed(bytes, 4) ? LittleEndian(bytes, 4) : 0;
-    }
+    uint32_t VirtualStreamReader::ReadUInt32() { return ReadFixed(4); }
 
-    int32_t VirtualStreamReader::ReadInt32() { return static_cast<int32_t>(ReadUInt32()); }
+    int32_t VirtualStreamReader::ReadInt32() { return static_cast<int32_t>(ReadFixed(4)); }
 
-    uint8_t VirtualStreamReader::ReadByte()
-    {
-        uint8_t byte = 0;
-        return ReadFixed(&byte, 1) ? byte : 0;
-    }
+    uint8_t VirtualStreamReader::ReadByte() { return static_cast<uint8_t>(ReadFixed(1)); }
 
     uint8_t* VirtualStreamReader::ReadBytes(uint32_t count, bool keep)
     {
         if (count == 0 || !keep)
         {
-            m_nPosition += count;
+            m_oCursor.Skip(count);
             return nullptr;
         }
-        const uint64_t size = GetSize();
-        const uint64_t remaining = m_nPosition < size ? size - m_nPosition : 0;
+        const uint64_t position = m_oCursor.Position();
+        const uint64_t remaining = position < m_nSize ? m_nSize - position : 0;
         const uint32_t cut = static_cast<uint32_t>(remaining < count ? remaining : count);
         if (cut == 0) return nullptr;
-        uint8_t* pBytes = new uint8_t[cut]();
-        m_pStream->Seek(m_nPosition);
-        (void)ReadStorageStream(m_pStream, pBytes, cut);  // a short read leaves zeros
-        m_nPosition += cut;
+        uint8_t* pBytes = new uint8_t[cut];
+        m_oCursor.ReadBytes(pBytes, cut);  // bytes the file does not hold read as zeros
+        SyncStream();
         return pBytes;
     }
 
-    uint32_t VirtualStreamReader::GetPosition() const { return static_cast<uint32_t>(m_nPosition); }
+    uint32_t VirtualStreamReader::GetPosition() const { return static_cast<uint32_t>(m_oCursor.Position()); }
 
-    uint64_t VirtualStreamReader::GetSize() const { return m_pStream ? m_pStream->Size() : 0; }
+    uint64_t VirtualStreamReader::GetSize() const { return m_nSize; }
 
     int32_t VirtualStreamReader::Seek(int32_t position, int)
     {
         if (!m_pStream) return 0;
-        m_nPosition = static_cast<uint64_t>(static_cast<int64_t>(position));
-        m_pStream->Seek(m_nPosition);
+        m_oCursor.Seek(static_cast<uint64_t>(static_cast<int64_t>(position)));
+        SyncStream();
         return position;
     }
 
@@ -102,8 +89,8 @@ namespace DocFileFormat
         auto readPadded = [this](uint32_t n)
         {
             std::unique_ptr<uint8_t[]> padded(new uint8_t[n ? n : 1]());
-            const uint64_t size = GetSize();
-            const uint64_t available = m_nPosition < size ? size - m_nPosition : 0;
+            const uint64_t position = m_oCursor.Position();
+            const uint64_t available = position < m_nSize ? m_nSize - position : 0;
             std::unique_ptr<uint8_t[]> got(ReadBytes(n, true));
             if (got) std::memcpy(padded.get(), got.get(), available < n ? static_cast<size_t>(available) : n);
             return padded;
@@ -113,7 +100,7 @@ namespace DocFileFormat
         if (m_nFormatGeneration == 0)
         {
             const auto countBytes = readPadded(2);
-            const int16_t count = static_cast<int16_t>(LittleEndian(countBytes.get(), 2));
+            const int16_t count = static_cast<int16_t>(NSBinary::LoadU16(countBytes.get()));
             if (count <= 0) return text;
             const uint32_t byteCount = 2u * static_cast<uint32_t>(count);
             const auto units = readPadded(byteCount);
@@ -140,10 +127,12 @@ namespace DocFileFormat
     uint32_t MemoryStream::ReadFixed(uint32_t width)
     {
         if (!m_pData) return 0;
-        const uint32_t position = m_nPosition;
-        m_nPosition += width;
-        if (position > m_nSize || width > m_nSize - position) return 0;
-        return LittleEndian(m_pData + position, width);
+        if (!m_oCursor.Has(width))
+        {
+            m_oCursor.Skip(width);
+            return 0;
+        }
+        return static_cast<uint32_t>(m_oCursor.ReadUIntLE(width));
     }
 
     uint16_t MemoryStream::ReadUInt16() { return static_cast<uint16_t>(ReadFixed(2)); }
@@ -159,21 +148,19 @@ namespace DocFileFormat
     uint8_t* MemoryStream::ReadBytes(uint32_t count, bool keep)
     {
         if (!m_pData) return nullptr;
-        const uint32_t remaining = m_nPosition < m_nSize ? m_nSize - m_nPosition : 0;
-        const uint32_t cut = count < remaining ? count : remaining;
+        const uint64_t cut = count < m_oCursor.Remaining() ? count : m_oCursor.Remaining();
         if (cut == 0) return nullptr;
-        const uint32_t position = m_nPosition;
-        m_nPosition += cut;
+        const std::span<const uint8_t> bytes = m_oCursor.TakeBytes(cut);
         if (!keep) return nullptr;
-        uint8_t* pBytes = new uint8_t[cut];
-        std::memcpy(pBytes, m_pData + position, cut);
+        uint8_t* pBytes = new uint8_t[bytes.size()];
+        std::memcpy(pBytes, bytes.data(), bytes.size());
         return pBytes;
     }
 
     int32_t MemoryStream::Seek(int32_t position, int)
     {
-        if (!m_pData || position < 0 || static_cast<uint32_t>(position) >= m_nSize) return 0;
-        m_nPosition = static_cast<uint32_t>(position);
+        if (!m_pData || position < 0 || static_cast<uint32_t>(position) >= m_oCursor.Size()) return 0;
+        m_oCursor.Seek(static_cast<uint64_t>(position));
         return position;
     }
 

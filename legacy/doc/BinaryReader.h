@@ -1,12 +1,17 @@
 #pragma once
 // The reader interface through which every structure of a legacy Word file is
 // read, with its two kinds: VirtualStreamReader over a compound-file stream
-// and MemoryStream over a byte buffer. The readers never throw and never
-// report failure: a value beyond the end reads as zero and the position
-// advances as if it had been read. Also the small byte helpers the structure
-// readers share.
+// and MemoryStream over a byte buffer, both byte cursors with the ZeroFill
+// policy. The readers never throw and never report failure: a value that does
+// not lie wholly inside the data reads as zero and the position advances as
+// if it had been read. Also the small byte helpers the structure readers
+// share.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/bedrock/ByteCursor.h"
 
 class StorageStream;
 
@@ -60,13 +65,21 @@ namespace DocFileFormat
         int32_t FormatGeneration() const noexcept { return m_nFormatGeneration; }
 
     private:
-        // Reads width bytes at the position when they lie wholly inside the
-        // stream (false otherwise); the position advances by width always.
-        [[nodiscard]] bool ReadFixed(uint8_t* pOut, uint32_t width);
+        // The little-endian value of width bytes at the position when they
+        // lie wholly inside the stream, else 0; the position advances by
+        // width always.
+        [[nodiscard]] uint32_t ReadFixed(uint32_t width);
+        // Keeps the stream's own position with the reader's after a read.
+        void SyncStream();
 
         int32_t m_nFormatGeneration;
-        uint64_t m_nPosition;
         StorageStream* m_pStream;
+        uint64_t m_nSize = 0;  // the stream's size when the reader was made
+        // The stream's bytes, read once per stream object and shared by
+        // copies of the reader; for a damaged stream possibly shorter than
+        // m_nSize (the missing rest reads as zeros).
+        std::shared_ptr<const std::vector<uint8_t>> m_pBytes;
+        NSBinary::CByteCursor m_oCursor;  // ZeroFill over m_pBytes; its position is the reader's
     };
 
     class MemoryStream : public IBinaryReader
@@ -75,7 +88,7 @@ namespace DocFileFormat
         // A reader over size bytes; with owns, the buffer (allocated with
         // new[]) is freed with the reader.
         MemoryStream(uint8_t* pData, uint32_t size, bool owns = false) noexcept
-            : m_pData(pData), m_nSize(pData ? size : 0), m_bOwns(owns)
+            : m_pData(pData), m_bOwns(owns), m_oCursor(pData, size, NSBinary::ReadPolicy::ZeroFill)
         {
         }
         ~MemoryStream() override;
@@ -91,8 +104,8 @@ namespace DocFileFormat
         // moving; otherwise the position advances by it and, with keep, the
         // bytes come back in a new array.
         uint8_t* ReadBytes(uint32_t count, bool keep) override;
-        uint32_t GetPosition() const override { return m_nPosition; }
-        uint64_t GetSize() const override { return m_nSize; }
+        uint32_t GetPosition() const override { return static_cast<uint32_t>(m_oCursor.Position()); }
+        uint64_t GetSize() const override { return m_oCursor.Size(); }
         // A negative position or one at or beyond the size: 0, the position
         // is kept. Otherwise the position is set and returned.
         int32_t Seek(int32_t position, int origin = 0) override;
@@ -103,9 +116,8 @@ namespace DocFileFormat
         uint32_t ReadFixed(uint32_t width);
 
         uint8_t* m_pData;
-        uint32_t m_nSize;
-        uint32_t m_nPosition = 0;
         bool m_bOwns;
+        NSBinary::CByteCursor m_oCursor;  // ZeroFill over the buffer
     };
 
     // The Windows-1252 character of the byte for the positions 0x80-0x9F

@@ -933,6 +933,28 @@ struct CompoundStorage::Impl
         return copied;
     }
 
+    // The whole stream into one block: a unit (sector or mini sector) the
+    // file does not hold reads as zeros and reading goes on after it. The
+    // block is cut at the file size: a stream cannot hold more bytes than
+    // the file, and a damaged chain must not make a block larger than it.
+    std::vector<uint8_t> ReadWhole(StorageStream& s) const
+    {
+        const uint64_t size = std::min<uint64_t>(s.Size(), fileSize);
+        if (!open || size == 0) return {};
+        std::vector<uint8_t> bytes(static_cast<size_t>(size), 0);
+        const uint64_t unit = dir[s.m_entry].size < cutoff ? MiniSize() : SectorSize();
+        const uint64_t saved = s.m_position;
+        uint64_t p = 0;
+        while (p < size)
+        {
+            s.m_position = p;
+            p += Read(s, bytes.data() + p, size - p);
+            if (p < size) p = (p / unit + 1) * unit;  // past the missing unit
+        }
+        s.m_position = saved;
+        return bytes;
+    }
+
     void ChangeSize(StorageStream& s, uint64_t newSize)
     {
         DirEntry& e = dir[s.m_entry];
@@ -1156,8 +1178,18 @@ uint64_t ReadStorageStream(StorageStream* stream, void* buffer, uint64_t count)
     return got;
 }
 
+std::shared_ptr<const std::vector<uint8_t>> ReadWholeStorageStream(StorageStream* stream)
+{
+    if (!stream || !stream->m_storage) return nullptr;
+    if (!stream->m_contents)
+        stream->m_contents =
+            std::make_shared<const std::vector<uint8_t>>(stream->m_storage->m_impl->ReadWhole(*stream));
+    return stream->m_contents;
+}
+
 uint64_t WriteStorageStream(StorageStream* stream, const void* data, uint64_t count)
 {
     if (!stream || !stream->m_storage) return 0;
+    stream->m_contents.reset();
     return stream->m_storage->m_impl->Write(*stream, static_cast<const uint8_t*>(data), count);
 }

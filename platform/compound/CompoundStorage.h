@@ -80,6 +80,7 @@ private:
     friend class StorageStream;
     friend std::unique_ptr<StorageStream> OpenStorageStream(CompoundStorage*, const std::wstring&, bool, uint64_t);
     friend uint64_t ReadStorageStream(StorageStream*, void*, uint64_t);
+    friend std::shared_ptr<const std::vector<uint8_t>> ReadWholeStorageStream(StorageStream*);
     friend uint64_t WriteStorageStream(StorageStream*, const void*, uint64_t);
     std::unique_ptr<Impl> m_impl;
 };
@@ -107,6 +108,7 @@ public:
 private:
     friend std::unique_ptr<StorageStream> OpenStorageStream(CompoundStorage*, const std::wstring&, bool, uint64_t);
     friend uint64_t ReadStorageStream(StorageStream*, void*, uint64_t);
+    friend std::shared_ptr<const std::vector<uint8_t>> ReadWholeStorageStream(StorageStream*);
     friend uint64_t WriteStorageStream(StorageStream*, const void*, uint64_t);
     friend struct CompoundStorage::Impl;
     StorageStream() = default;
@@ -119,6 +121,8 @@ private:
     // Bytes the chain of a stream read from a file can hold: a damaged entry
     // may state a size far beyond its data, and callers size buffers by Size().
     uint64_t m_limit = UINT64_MAX;
+    // The whole stream once read by ReadWholeStorageStream; a write drops it.
+    std::shared_ptr<const std::vector<uint8_t>> m_contents;
 };
 
 // A new storage bound to the path; nothing is opened yet.
@@ -134,6 +138,13 @@ private:
 // Reads up to count bytes at the stream's position and advances it; returns
 // the bytes read (0 for an empty stream object, a null buffer or count 0).
 [[nodiscard]] uint64_t ReadStorageStream(StorageStream* stream, void* buffer, uint64_t count);
+
+// The whole stream as one block, read once and kept with the stream object
+// (later calls give the same block; a write through the stream drops it). A
+// sector the file does not hold reads as zeros; the block is at most the
+// file's size long, so for a damaged stream it may be shorter than Size().
+// The stream's position is not changed. Null for an empty stream object.
+[[nodiscard]] std::shared_ptr<const std::vector<uint8_t>> ReadWholeStorageStream(StorageStream* stream);
 
 // Writes count bytes at the stream's position, growing the stream; returns the
 // bytes handed to the file (0 when the storage is not writable). Streams are

@@ -135,6 +135,22 @@ TEST(LegacyDocStreams, VirtualStreamReaderReadsAndSeeks)
     EXPECT_EQ(r.GetPosition(), 12u);
 }
 
+TEST(LegacyDocStreams, ReadersOverOneStreamKeepTheirOwnPositions)
+{
+    CompoundStream file({1, 2, 3, 4, 5, 6, 7, 8});
+    VirtualStreamReader a(file.get(), 0, 0);
+    EXPECT_EQ(a.ReadUInt16(), 0x0201);
+    VirtualStreamReader b = a;  // a copy goes on from where the original is
+    EXPECT_EQ(b.ReadUInt16(), 0x0403);
+    EXPECT_EQ(b.ReadUInt16(), 0x0605);
+    EXPECT_EQ(a.ReadUInt16(), 0x0403);
+    EXPECT_EQ(file.get()->Tell(), 4u);  // the stream's own position follows the last read
+    VirtualStreamReader c(file.get(), 6, 0);
+    EXPECT_EQ(c.ReadUInt16(), 0x0807);
+    EXPECT_EQ(c.ReadUInt16(), 0);
+    EXPECT_EQ(a.ReadUInt32(), 0x08070605u);
+}
+
 TEST(LegacyDocStreams, VirtualStreamReaderWithoutAStream)
 {
     VirtualStreamReader r(nullptr, 5, 0);

@@ -498,6 +498,71 @@ TEST(CompoundDamaged, BrokenStructuresEndWithAnErrorOrAShortRead)
     }
 }
 
+// The whole stream at once (the legacy readers' view of a stream): a sector
+// the file does not hold reads as zeros and the sectors after it still read,
+// where reading the stream in order stops at the missing sector.
+TEST(CompoundDamaged, WholeStreamReadsMissingSectorsAsZeros)
+{
+    TempDir dir;
+    const std::string big = Pattern(6000, 3);
+    RawImage img = BuildRaw({{u"Big", big}, {u"Small", "small"}});
+    const uint32_t bigStart = img.streamStart[0];
+    const uint32_t fileSectors = static_cast<uint32_t>(img.bytes.size() / 512 - 1);
+    // The second sector of "Big" becomes one past the end of the file, whose
+    // FAT entry leads back to the third.
+    Put32(img.bytes, img.FatOffset(bigStart), fileSectors + 5);
+    Put32(img.bytes, img.FatOffset(fileSectors + 5), bigStart + 2);
+    auto storage = OpenBytes(dir, img.bytes);
+    ASSERT_TRUE(storage->IsOpen());
+    auto stream = OpenStorageStream(storage.get(), L"Big");
+    EXPECT_EQ(ReadAll(storage.get(), L"Big"), big.substr(0, 512));
+    stream->Seek(7);
+    const auto whole = ReadWholeStorageStream(stream.get());
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->size(), big.size());
+    std::string expected = big;
+    std::fill(expected.begin() + 512, expected.begin() + 1024, '\0');
+    EXPECT_EQ(std::string(whole->begin(), whole->end()), expected);
+    EXPECT_EQ(stream->Tell(), 7u);
+    EXPECT_EQ(ReadWholeStorageStream(stream.get()), whole);  // read once, kept
+    EXPECT_EQ(ReadWholeStorageStream(OpenStorageStream(storage.get(), L"Missing").get()), nullptr);
+
+    // A stream that claims far more than its chain reaches through sectors
+    // the file does not hold gets a block no larger than the file.
+    RawImage far = BuildRaw({{u"Big", big}});
+    const uint32_t farStart = far.streamStart[0];
+    const uint32_t farSectors = static_cast<uint32_t>(far.bytes.size() / 512 - 1);
+    Put32(far.bytes, far.FatOffset(farStart + 11), farSectors);
+    for (uint32_t k = farSectors; k < 127; ++k)
+        Put32(far.bytes, far.FatOffset(k), k + 1);
+    Put32(far.bytes, far.EntryOffset(1) + 120, 0xFFFFFFF0);
+    auto farStorage = OpenBytes(dir, far.bytes, "far.cfb");
+    ASSERT_TRUE(farStorage->IsOpen());
+    auto farStream = OpenStorageStream(farStorage.get(), L"Big");
+    EXPECT_GT(farStream->Size(), far.bytes.size());
+    const auto farWhole = ReadWholeStorageStream(farStream.get());
+    ASSERT_TRUE(farWhole);
+    EXPECT_EQ(farWhole->size(), far.bytes.size());
+    EXPECT_EQ(std::string(farWhole->begin(), farWhole->begin() + 6000), big);
+}
+
+// The kept block follows writes through the stream.
+TEST(CompoundReader, WholeStreamIsReadAgainAfterAWrite)
+{
+    TempDir dir;
+    auto storage = OpenCompoundStorage(W(dir.File("w.cfb")));
+    ASSERT_TRUE(storage->Open(true, true));
+    auto stream = OpenStorageStream(storage.get(), L"S", true, 0);
+    ASSERT_EQ(WriteStorageStream(stream.get(), "abc", 3), 3u);
+    const auto first = ReadWholeStorageStream(stream.get());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(std::string(first->begin(), first->end()), "abc");
+    ASSERT_EQ(WriteStorageStream(stream.get(), "de", 2), 2u);
+    const auto second = ReadWholeStorageStream(stream.get());
+    EXPECT_EQ(std::string(second->begin(), second->end()), "abcde");
+    EXPECT_EQ(std::string(first->begin(), first->end()), "abc");  // an earlier block stays as it was
+}
+
 TEST(CompoundDamaged, DifatChainLoopIsAnError)
 {
     TempFolder dir;
