@@ -2,6 +2,7 @@
 // and .ppt files are found and recognised, the passwords verify against them,
 // and the decrypted record data matches the plain files. RC4 and XOR
 // known answers come from the published algorithm descriptions.
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/compound/CompoundStorage.h"
 #include "crypto/BiffCrypt.h"
 #include "crypto/ECMADecryptor.h"
@@ -21,14 +22,14 @@ namespace
     const std::wstring kPassword = L"Password1234_";
     const std::wstring kXorPassword = L"123456789012345";
 
+    // The little-endian value at p; 0 when the bytes are not all there.
     uint16_t Le16(const std::vector<unsigned char>& b, size_t p)
     {
-        return p + 2 <= b.size() ? static_cast<uint16_t>(b[p] | (b[p + 1] << 8)) : 0;
+        return NSBinary::CByteCursor(b.data(), b.size()).SubAt(p, 2).ReadU16();
     }
     uint32_t Le32(const std::vector<unsigned char>& b, size_t p)
     {
-        return p + 4 <= b.size() ? static_cast<uint32_t>(Le16(b, p) | (static_cast<uint32_t>(Le16(b, p + 2)) << 16))
-                                 : 0;
+        return NSBinary::CByteCursor(b.data(), b.size()).SubAt(p, 4).ReadU32();
     }
 
     std::vector<unsigned char> ReadStream(const std::string& file, const std::wstring& name)

@@ -14,6 +14,7 @@
 #include "font_catalogue/GlyphrollMain.h"
 #include "graphics/fonts/FontList.h"
 #include "graphics/fonts/Fonts.h"
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/bedrock/File.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
@@ -369,10 +370,7 @@ TEST(GlyphrollGenerator, ThumbnailsHaveOneRowPerFamilyAtBothScales)
         ASSERT_GT(png.size(), 24u) << img.name;
         EXPECT_EQ("\x89PNG\r\n\x1a\n", png.substr(0, 8));
         auto be32 = [&png](size_t at)
-        {
-            return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
-                   (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
-        };
+        { return NSBinary::CByteCursor(png.data(), png.size()).SubAt(at, 4).ReadU32BE(); };
         EXPECT_EQ(img.width, be32(16)) << img.name;
         EXPECT_EQ(img.rowHeight * 3, be32(20)) << img.name;  // three families
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "graphics/images/BgraFrame.h"
+#include "platform/bedrock/ByteCursor.h"
 #include "graphics/images/ImageFileFormatChecker.h"
 #include "platform/bedrock/OfficeUtils.h"
 #include "platform/bedrock/Process.h"
@@ -36,8 +37,9 @@ namespace
         std::ifstream in(path, std::ios::binary);
         std::vector<unsigned char> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (d.size() < 22) return names;
-        auto le16 = [&](size_t p) { return uint32_t(d[p] | (d[p + 1] << 8)); };
-        auto le32 = [&](size_t p) { return le16(p) | (le16(p + 2) << 16); };
+        const NSBinary::CByteCursor bytes(d.data(), d.size());
+        auto le16 = [&](size_t p) { return uint32_t(bytes.SubAt(p, 2).ReadU16()); };
+        auto le32 = [&](size_t p) { return bytes.SubAt(p, 4).ReadU32(); };
         size_t eocd = std::string::npos;
         for (size_t p = d.size() - 22;; --p)
         {

@@ -1,5 +1,6 @@
 #include "platform/bedrock/StringExt.h"
 
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/bedrock/Unicode.h"
 
 #include <cerrno>
@@ -49,13 +50,8 @@ namespace NSStringExt
                 const size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
                 const size_t produced = sizeof(buffer) - outLeft;
                 for (size_t k = 0; k + 4 <= produced; k += 4)
-                {
-                    const uint32_t c = static_cast<uint32_t>(static_cast<unsigned char>(buffer[k])) |
-                                       (static_cast<uint32_t>(static_cast<unsigned char>(buffer[k + 1])) << 8) |
-                                       (static_cast<uint32_t>(static_cast<unsigned char>(buffer[k + 2])) << 16) |
-                                       (static_cast<uint32_t>(static_cast<unsigned char>(buffer[k + 3])) << 24);
-                    out.push_back(static_cast<wchar_t>(c));
-                }
+                    out.push_back(
+                        static_cast<wchar_t>(NSBinary::LoadU32(reinterpret_cast<const uint8_t*>(buffer + k))));
                 if (rc == static_cast<size_t>(-1))
                 {
                     if (errno == E2BIG) continue;

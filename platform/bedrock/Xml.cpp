@@ -3,6 +3,7 @@
 #include "platform/bedrock/XmlText.h"
 #include "platform/bedrock/XmlTreeAccess.h"
 #include "platform/bedrock/Unicode.h"
+#include "platform/bedrock/ByteCursor.h"
 
 #include <pugixml.hpp>
 
@@ -66,12 +67,9 @@ namespace XmlUtils
             else if (n >= 4 && u[0] == 0 && u[1] == '<' && u[2] == 0 && u[3] != 0)
                 be = true;
             if (!le && !be) return 0;
-            std::u16string units;
-            units.reserve((n - skip) / 2);
-            for (size_t i = skip; i + 1 < n; i += 2)
-                units.push_back(le ? static_cast<char16_t>(u[i] | (u[i + 1] << 8))
-                                   : static_cast<char16_t>((u[i] << 8) | u[i + 1]));
-            bytes = NSUnicode::WideToUtf8(NSUnicode::Utf16ToWide(units));
+            NSBinary::CByteCursor text(u + skip, n - skip);
+            const uint64_t units = (n - skip) / 2;  // an odd last byte is dropped
+            bytes = NSUnicode::WideToUtf8(le ? text.ReadUtf16(units) : text.ReadUtf16BE(units));
             return 0;
         }
 

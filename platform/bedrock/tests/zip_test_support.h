@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bedrock/ByteCursor.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
@@ -103,9 +104,14 @@ namespace ZipTest
         return names;
     }
 
+    // Little-endian values at a position of an archive's bytes; 0 when the
+    // bytes are not all there.
     inline uint16_t Le16(const std::string& b, size_t at)
     {
-        return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
+        return NSBinary::CByteCursor(b.data(), b.size()).SubAt(at, 2).ReadU16();
     }
-    inline uint32_t Le32(const std::string& b, size_t at) { return Le16(b, at) | (uint32_t(Le16(b, at + 2)) << 16); }
+    inline uint32_t Le32(const std::string& b, size_t at)
+    {
+        return NSBinary::CByteCursor(b.data(), b.size()).SubAt(at, 4).ReadU32();
+    }
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bedrock/ByteCursor.h"
 #include "tests/support/Corpus.h"
 #include "tests/support/Files.h"
 #include "tests/support/Programs.h"
@@ -30,10 +31,10 @@ namespace cfbtest
         for (int i = 0; i < 4; ++i)
             b[off + i] = static_cast<uint8_t>(v >> (8 * i));
     }
+    // The little-endian value at off; 0 when the bytes are not all there.
     inline uint32_t Get32(const std::vector<uint8_t>& b, size_t off)
     {
-        return static_cast<uint32_t>(b[off]) | (static_cast<uint32_t>(b[off + 1]) << 8) |
-               (static_cast<uint32_t>(b[off + 2]) << 16) | (static_cast<uint32_t>(b[off + 3]) << 24);
+        return NSBinary::CByteCursor(b.data(), b.size()).SubAt(off, 4).ReadU32();
     }
 
     constexpr uint32_t kFree = 0xFFFFFFFF;

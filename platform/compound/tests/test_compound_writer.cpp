@@ -2,6 +2,7 @@
 // moving across the mini stream cutoff, FAT and DIFAT growth, and round trips
 // checked by our reader and by an independent one (gsf, from libgsf-bin).
 #include "platform/compound/CompoundStorage.h"
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/compound/tests/compound_test_support.h"
 #include "platform/bedrock/Unicode.h"
 #include "tests/support/LimitedWrites.h"
@@ -83,7 +84,7 @@ namespace
         std::vector<uint8_t> b;
         explicit RawView(const std::string& path) : b(ReadBytes(path)) {}
         uint32_t H(size_t off) const { return Get32(b, off); }
-        uint16_t H16(size_t off) const { return static_cast<uint16_t>(b[off] | (b[off + 1] << 8)); }
+        uint16_t H16(size_t off) const { return NSBinary::CByteCursor(b.data(), b.size()).SubAt(off, 2).ReadU16(); }
         size_t Sector(uint32_t s) const { return (static_cast<size_t>(s) + 1) * 512; }
         uint32_t FatSector(size_t i) const
         {

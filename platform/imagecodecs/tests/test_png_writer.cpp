@@ -9,6 +9,7 @@
 
 #include <zlib.h>
 
+#include "platform/bedrock/ByteCursor.h"
 #include "platform/imagecodecs/ImageCodecs.h"
 
 using namespace NSImageCodecs;
@@ -17,10 +18,7 @@ namespace
 {
     using Bytes = std::vector<uint8_t>;
 
-    uint32_t ReadBE32(const uint8_t* p)
-    {
-        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-    }
+    uint32_t ReadBE32(const uint8_t* p) { return NSBinary::LoadU32BE(p); }
 
     // A page-like picture, top-down BGRA: white paper, flat boxes, text-like
     // speckle, a band of photo-like noise and a horizontal gradient.
