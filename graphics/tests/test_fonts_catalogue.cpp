@@ -10,6 +10,7 @@
 #include "graphics/fonts/FontList.h"
 #include "graphics/fonts/Fonts.h"
 #include "fonts_test_support.h"
+#include "platform/bedrock/ByteCursor.h"
 #include "tests/support/Files.h"
 
 using namespace fonts_test;
@@ -208,8 +209,7 @@ TEST(GraphicsFontsCatalogue, WriterReducesPaths)
         std::vector<uint8_t> bytes = Serialize(&list, c.prefix, c.namesOnly, 1);
         // count, name (4 + 1), alt count, path length at offset 13.
         ASSERT_GE(bytes.size(), 17u + c.stored.size());
-        int32_t len = 0;
-        std::memcpy(&len, &bytes[13], 4);
+        const int32_t len = static_cast<int32_t>(NSBinary::LoadU32(&bytes[13]));
         EXPECT_EQ(std::string(reinterpret_cast<char*>(&bytes[17]), static_cast<size_t>(len)), c.stored);
         EXPECT_EQ(bytes.size(), 4u + 5 + 4 + 4 + c.stored.size() + 74);
     }
@@ -260,7 +260,7 @@ TEST(GraphicsFontsCatalogue, DamagedSelectionFilesAreRejectedWhole)
     auto patched = [&](size_t offset, int32_t value)
     {
         std::vector<uint8_t> b = good;
-        std::memcpy(&b[offset], &value, 4);
+        NSBinary::StoreU32(&b[offset], static_cast<uint32_t>(value));
         return b;
     };
     struct Case
