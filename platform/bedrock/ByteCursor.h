@@ -202,6 +202,25 @@ namespace NSBinary
         std::span<const uint8_t> TakeBytes(uint64_t n) noexcept;
         // The next n bytes as a string of bytes (empty when they do not fit).
         std::string ReadByteString(uint64_t n);
+        // count little-endian values into out (tables of sector numbers,
+        // offsets, code units): ReadBytes of count * sizeof(T) bytes, the
+        // values then in host order; a Strict failure leaves out unchanged.
+        template<class T>
+        bool ReadArrayLE(T* out, size_t count) noexcept
+        {
+            static_assert(std::is_arithmetic_v<T>);
+            if (count > UINT64_MAX / sizeof(T))
+            {
+                FailAt(m_nPos);
+                return false;
+            }
+            const bool bWhole = ReadBytes(out, count * sizeof(T));
+            if constexpr (std::endian::native == std::endian::big && sizeof(T) > 1)
+                if (bWhole || m_ePolicy == ReadPolicy::ZeroFill)
+                    for (size_t i = 0; i < count; ++i)
+                        Reverse(reinterpret_cast<uint8_t*>(out + i), sizeof(T));
+            return bWhole;
+        }
 
         // ---- text ----------------------------------------------------------
         // n UTF-16LE code units; pairs joined, lone surrogates as U+FFFD.

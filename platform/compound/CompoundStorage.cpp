@@ -254,9 +254,7 @@ struct CompoundStorage::Impl
                 ++run;
             buf.assign(static_cast<size_t>(run) * ss, 0xFF);
             if (sectors[i] < DIFSECT) ReadAt(SectorOffset(sectors[i]), buf.data(), buf.size());
-            NSBinary::CByteCursor words(buf.data(), buf.size());
-            for (size_t k = 0; k < run * per; ++k)
-                table.entries[i * per + k] = words.ReadU32();
+            NSBinary::CByteCursor(buf.data(), buf.size()).ReadArrayLE(table.entries.data() + i * per, run * per);
             i += run;
         }
         for (uint32_t v : table.entries)
@@ -305,8 +303,7 @@ struct CompoundStorage::Impl
         numMiniFat = header.ReadU32();
         firstDifat = header.ReadU32();
         numDifat = header.ReadU32();
-        for (size_t i = 0; i < kHeaderDifatCount; ++i)
-            headerDifat[i] = header.ReadU32();
+        header.ReadArrayLE(headerDifat, kHeaderDifatCount);
 
         if (cutoff != kMiniCutoff || numFat == 0 || (numFat < kHeaderDifatCount && numDifat != 0) ||
             miniShift > sectorShift || sectorShift < 7 || sectorShift > 30)
@@ -414,8 +411,7 @@ struct CompoundStorage::Impl
             const size_t units = nameLength / 2 - 1;
             e.name.resize(units);
             in.Seek(0);
-            for (size_t i = 0; i < units; ++i)
-                e.name[i] = static_cast<char16_t>(in.ReadU16());
+            in.ReadArrayLE(e.name.data(), units);
         }
         if (!e.name.empty() && e.name[0] < 32)
         {

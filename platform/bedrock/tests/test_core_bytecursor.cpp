@@ -203,3 +203,25 @@ TEST(ByteCursor, Utf16ByteCountPassesOverAnOddLastByte)
     EXPECT_TRUE(c.ReadUtf16Bytes(2).empty());
     EXPECT_TRUE(c.Failed());
 }
+
+TEST(ByteCursor, ArraysOfLittleEndianValues)
+{
+    CByteCursor c(kBytes.data(), kBytes.size());
+    uint16_t pair[2] = {};
+    EXPECT_TRUE(c.ReadArrayLE(pair, 2));
+    EXPECT_EQ(pair[0], 0x0201);
+    EXPECT_EQ(pair[1], 0x0403);
+    uint32_t words[2] = {7, 7};
+    EXPECT_FALSE(c.ReadArrayLE(words, 2));  // 8 bytes wanted, 5 there
+    EXPECT_EQ(words[0], 7u);                // nothing copied
+    EXPECT_EQ(c.Position(), 4u);
+    CByteCursor huge(kBytes.data(), kBytes.size());
+    EXPECT_FALSE(huge.ReadArrayLE(words, SIZE_MAX / 2));
+    EXPECT_TRUE(huge.Failed());
+
+    CByteCursor z(kBytes.data(), kBytes.size(), ReadPolicy::ZeroFill);
+    z.Skip(5);
+    EXPECT_FALSE(z.ReadArrayLE(words, 2));
+    EXPECT_EQ(words[0], 0x09080706u);
+    EXPECT_EQ(words[1], 0u);
+}
