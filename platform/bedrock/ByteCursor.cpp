@@ -42,14 +42,8 @@ namespace NSBinary
         return v;
     }
 
-    bool CByteCursor::ReadBytes(void* pOut, uint64_t n) noexcept
+    bool CByteCursor::ReadBytesSlow(void* pOut, uint64_t n) noexcept
     {
-        if (CanRead(n))
-        {
-            if (n) std::memcpy(pOut, m_pData + m_nPos, static_cast<size_t>(n));
-            m_nPos += n;
-            return true;
-        }
         if (m_ePolicy == ReadPolicy::ZeroFill && pOut)
         {
             const uint64_t nHave = Remaining() < n ? Remaining() : n;
@@ -61,18 +55,6 @@ namespace NSBinary
         }
         FailAt(m_nPos);
         return false;
-    }
-
-    std::span<const uint8_t> CByteCursor::TakeBytes(uint64_t n) noexcept
-    {
-        if (CanRead(n))
-        {
-            std::span<const uint8_t> oView(m_pData + m_nPos, static_cast<size_t>(n));
-            m_nPos += n;
-            return oView;
-        }
-        FailAt(m_nPos);
-        return {};
     }
 
     std::string CByteCursor::ReadByteString(uint64_t n)

@@ -196,10 +196,29 @@ namespace NSBinary
         // ---- bytes ---------------------------------------------------------
         // Copies n bytes. Strict: false and nothing copied when they do not
         // fit. ZeroFill: what remains is copied, the rest zeroed, false.
-        bool ReadBytes(void* pOut, uint64_t n) noexcept;
+        bool ReadBytes(void* pOut, uint64_t n) noexcept
+        {
+            if (CanRead(n))
+            {
+                if (n) std::memcpy(pOut, m_pData + m_nPos, static_cast<size_t>(n));
+                m_nPos += n;
+                return true;
+            }
+            return ReadBytesSlow(pOut, n);
+        }
         // A view of the next n bytes, advancing over them; empty (and failed)
         // when they do not fit, under either policy.
-        std::span<const uint8_t> TakeBytes(uint64_t n) noexcept;
+        std::span<const uint8_t> TakeBytes(uint64_t n) noexcept
+        {
+            if (CanRead(n))
+            {
+                const std::span<const uint8_t> oView(m_pData + m_nPos, static_cast<size_t>(n));
+                m_nPos += n;
+                return oView;
+            }
+            FailAt(m_nPos);
+            return {};
+        }
         // The next n bytes as a string of bytes (empty when they do not fit).
         std::string ReadByteString(uint64_t n);
         // count little-endian values into out (tables of sector numbers,
@@ -274,6 +293,7 @@ namespace NSBinary
             FetchSlow(pOut, width);
         }
         void FetchSlow(uint8_t* pOut, size_t width) noexcept;
+        bool ReadBytesSlow(void* pOut, uint64_t n) noexcept;
         template<class T>
         T PeekLE(uint64_t nAhead) const noexcept
         {
