@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/bedrock/Unicode.h"
+
 namespace NSBinPptxRW
 {
     CBinaryStreamReader::CBinaryStreamReader() : m_pRels(std::make_unique<CRelationshipsBuilder>()) {}
@@ -120,8 +122,9 @@ namespace NSBinPptxRW
             if (n < 0) throw CBinaryReadError();
             return std::wstring();
         }
-        Need(2 * static_cast<int64_t>(n));
-        return m_oCursor.ReadUtf16(static_cast<uint64_t>(n));
+        const std::span<const uint8_t> units = m_oCursor.TakeBytes(2 * static_cast<uint64_t>(n));
+        if (m_oCursor.Failed()) Raise();
+        return NSUnicode::Utf16LeToWide(units.data(), units.size());
     }
 
     std::wstring CBinaryStreamReader::ReadUtf16Bytes(int32_t m)

@@ -192,7 +192,7 @@ namespace
     constexpr size_t kMinRecordSize = 4 + 4 + 4 + kFixedSize;
 
     // A catalogue string: an int32 byte count, then that many UTF-8 bytes.
-    bool ReadString(NSBinary::CByteCursor& rd, std::wstring& s)
+    inline bool ReadString(NSBinary::CByteCursor& rd, std::wstring& s)
     {
         int32_t length = 0;
         if (!rd.Read(length) || length < 0) return false;

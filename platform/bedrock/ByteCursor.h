@@ -159,17 +159,25 @@ namespace NSBinary
         bool Read(T& value) noexcept
         {
             static_assert(std::is_arithmetic_v<T>);
-            const bool bWhole = CanRead(sizeof(T));
-            value = ReadLE<T>();
-            return bWhole;
+            if (CanRead(sizeof(T)))
+            {
+                value = ReadLE<T>();
+                return true;
+            }
+            value = ReadLE<T>();  // what the policy gives: 0 or the zero-filled value
+            return false;
         }
         template<class T>
         bool ReadBE(T& value) noexcept
         {
             static_assert(std::is_arithmetic_v<T>);
-            const bool bWhole = CanRead(sizeof(T));
+            if (CanRead(sizeof(T)))
+            {
+                value = ReadBE<T>();
+                return true;
+            }
             value = ReadBE<T>();
-            return bWhole;
+            return false;
         }
 
         template<class T>
@@ -298,9 +306,11 @@ namespace NSBinary
         T PeekLE(uint64_t nAhead) const noexcept
         {
             if (!CanRead(0) || nAhead > Remaining() || sizeof(T) > Remaining() - nAhead) return T{};
-            T value = 0;
-            for (size_t i = 0; i < sizeof(T); ++i)
-                value |= static_cast<T>(static_cast<T>(m_pData[m_nPos + nAhead + i]) << (8 * i));
+            uint8_t aBytes[sizeof(T)];
+            std::memcpy(aBytes, m_pData + m_nPos + nAhead, sizeof(T));
+            if constexpr (std::endian::native == std::endian::big) Reverse(aBytes, sizeof(T));
+            T value;
+            std::memcpy(&value, aBytes, sizeof(T));
             return value;
         }
         static void Reverse(uint8_t* p, size_t n) noexcept

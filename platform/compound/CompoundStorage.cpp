@@ -400,35 +400,32 @@ struct CompoundStorage::Impl
         return !dir.empty();
     }
 
+    // p holds a whole entry (the caller checked its 128 bytes are there): its
+    // fields are read by their fixed offsets.
     static DirEntry ParseEntry(const uint8_t* p, bool isRoot)
     {
         DirEntry e;
-        NSBinary::CByteCursor in(p, kEntrySize);
-        in.Seek(64);
-        const uint16_t nameLength = std::min<uint16_t>(in.ReadU16(), 64);
+        const uint16_t nameLength = std::min<uint16_t>(NSBinary::LoadU16(p + 64), 64);
         if (nameLength >= 2)
         {
             const size_t units = nameLength / 2 - 1;
             e.name.resize(units);
-            in.Seek(0);
-            in.ReadArrayLE(e.name.data(), units);
+            for (size_t i = 0; i < units; ++i)
+                e.name[i] = static_cast<char16_t>(NSBinary::LoadU16(p + i * 2));
         }
         if (!e.name.empty() && e.name[0] < 32)
         {
             e.prefix = e.name[0];
             e.name.erase(0, 1);
         }
-        in.Seek(66);
-        const uint8_t type = in.ReadU8();
+        const uint8_t type = p[66];
         e.inUse = type == 1 || type == 2 || type == 5;
         e.storage = type != 2;
-        in.Seek(68);
-        e.left = in.ReadU32();
-        e.right = in.ReadU32();
-        e.child = in.ReadU32();
-        in.Seek(116);
-        e.start = in.ReadU32();
-        e.size = in.ReadU32();
+        e.left = NSBinary::LoadU32(p + 68);
+        e.right = NSBinary::LoadU32(p + 72);
+        e.child = NSBinary::LoadU32(p + 76);
+        e.start = NSBinary::LoadU32(p + 116);
+        e.size = NSBinary::LoadU32(p + 120);
         if (nameLength == 0 && !isRoot) e.inUse = false;
         return e;
     }
