@@ -215,29 +215,34 @@ namespace
             r.m_arNamesAdditional.push_back(std::move(a));
         }
         if (!ReadString(rd, r.m_wsPath)) return false;
-        // The fixed part: the cursor fails at the first field that is cut off.
-        r.m_lIndex = rd.ReadI32();
-        r.m_bItalic = rd.ReadI32();
-        r.m_bBold = rd.ReadI32();
-        r.m_bIsFixed = rd.ReadI32();
-        if (rd.ReadI32() != 10 || !rd.ReadBytes(r.m_aPanose.data(), 10)) return false;
-        r.m_ulUnicodeRange1 = rd.ReadU32();
-        r.m_ulUnicodeRange2 = rd.ReadU32();
-        r.m_ulUnicodeRange3 = rd.ReadU32();
-        r.m_ulUnicodeRange4 = rd.ReadU32();
-        r.m_ulCodePageRange1 = rd.ReadU32();
-        r.m_ulCodePageRange2 = rd.ReadU32();
-        r.m_usWeigth = rd.ReadU16();
-        r.m_usWidth = rd.ReadU16();
-        r.m_sFamilyClass = rd.ReadI16();
-        r.m_eFontFormat = rd.ReadI16();
-        r.m_shAvgCharWidth = rd.ReadI16();
-        r.m_shAscent = rd.ReadI16();
-        r.m_shDescent = rd.ReadI16();
-        r.m_shLineGap = rd.ReadI16();
-        r.m_shXHeight = rd.ReadI16();
-        r.m_shCapHeight = rd.ReadI16();
-        return rd.Ok();
+        // The fixed part (as WriteFixed lays it out), taken whole from the
+        // cursor and read by its offsets.
+        const std::span<const uint8_t> fixed = rd.TakeBytes(kFixedSize);
+        if (fixed.size() != kFixedSize) return false;
+        const uint8_t* p = fixed.data();
+        if (NSBinary::LoadU32(p + 16) != 10) return false;  // the panose length
+        r.m_lIndex = static_cast<int32_t>(NSBinary::LoadU32(p));
+        r.m_bItalic = static_cast<int32_t>(NSBinary::LoadU32(p + 4));
+        r.m_bBold = static_cast<int32_t>(NSBinary::LoadU32(p + 8));
+        r.m_bIsFixed = static_cast<int32_t>(NSBinary::LoadU32(p + 12));
+        std::memcpy(r.m_aPanose.data(), p + 20, 10);
+        r.m_ulUnicodeRange1 = NSBinary::LoadU32(p + 30);
+        r.m_ulUnicodeRange2 = NSBinary::LoadU32(p + 34);
+        r.m_ulUnicodeRange3 = NSBinary::LoadU32(p + 38);
+        r.m_ulUnicodeRange4 = NSBinary::LoadU32(p + 42);
+        r.m_ulCodePageRange1 = NSBinary::LoadU32(p + 46);
+        r.m_ulCodePageRange2 = NSBinary::LoadU32(p + 50);
+        r.m_usWeigth = NSBinary::LoadU16(p + 54);
+        r.m_usWidth = NSBinary::LoadU16(p + 56);
+        r.m_sFamilyClass = static_cast<int16_t>(NSBinary::LoadU16(p + 58));
+        r.m_eFontFormat = static_cast<int16_t>(NSBinary::LoadU16(p + 60));
+        r.m_shAvgCharWidth = static_cast<int16_t>(NSBinary::LoadU16(p + 62));
+        r.m_shAscent = static_cast<int16_t>(NSBinary::LoadU16(p + 64));
+        r.m_shDescent = static_cast<int16_t>(NSBinary::LoadU16(p + 66));
+        r.m_shLineGap = static_cast<int16_t>(NSBinary::LoadU16(p + 68));
+        r.m_shXHeight = static_cast<int16_t>(NSBinary::LoadU16(p + 70));
+        r.m_shCapHeight = static_cast<int16_t>(NSBinary::LoadU16(p + 72));
+        return true;
     }
 }  // namespace
 
