@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/bedrock/ByteCursor.h"
+#include "platform/bedrock/Unicode.h"
 
 namespace NSWebdeskBinToPdf
 {
@@ -40,8 +41,10 @@ namespace NSWebdeskBinToPdf
         bool String(std::wstring& s)
         {
             uint16_t n = 0;
-            if (!m_oCursor.Read(n) || !m_oCursor.Has(2 * uint64_t(n))) return Stop();
-            s = m_oCursor.ReadUtf16(n);
+            if (!m_oCursor.Read(n)) return Stop();
+            const std::span<const uint8_t> units = m_oCursor.TakeBytes(2 * uint64_t(n));
+            if (m_oCursor.Failed()) return Stop();
+            s = NSUnicode::Utf16LeToWide(units.data(), units.size());
             return true;
         }
         bool SkipString()
@@ -54,8 +57,10 @@ namespace NSWebdeskBinToPdf
         {
             int32_t n;
             if (!Int(n)) return false;
-            if (n < 0 || !m_oCursor.Has(static_cast<uint64_t>(n))) return Stop();
-            s = m_oCursor.ReadUtf16Bytes(static_cast<uint64_t>(n));
+            if (n < 0) return Stop();
+            const std::span<const uint8_t> bytes = m_oCursor.TakeBytes(static_cast<uint64_t>(n));
+            if (m_oCursor.Failed()) return Stop();
+            s = NSUnicode::Utf16LeToWide(bytes.data(), bytes.size());  // an odd last byte is passed over
             return true;
         }
 
