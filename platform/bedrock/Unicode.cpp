@@ -1,5 +1,7 @@
 #include "platform/bedrock/Unicode.h"
 
+#include "platform/bedrock/ByteCursor.h"
+
 namespace NSUnicode
 {
     namespace
@@ -76,7 +78,7 @@ namespace NSUnicode
     {
         std::u16string units(byteLength / 2, u'\0');
         for (size_t i = 0; i < units.size(); ++i)
-            units[i] = static_cast<char16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+            units[i] = static_cast<char16_t>(NSBinary::LoadU16(data + 2 * i));
         return Utf16ToWide(units);
     }
 
