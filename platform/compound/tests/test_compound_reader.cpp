@@ -503,7 +503,7 @@ TEST(CompoundDamaged, BrokenStructuresEndWithAnErrorOrAShortRead)
 // where reading the stream in order stops at the missing sector.
 TEST(CompoundDamaged, WholeStreamReadsMissingSectorsAsZeros)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string big = Pattern(6000, 3);
     RawImage img = BuildRaw({{u"Big", big}, {u"Small", "small"}});
     const uint32_t bigStart = img.streamStart[0];
@@ -549,8 +549,8 @@ TEST(CompoundDamaged, WholeStreamReadsMissingSectorsAsZeros)
 // The kept block follows writes through the stream.
 TEST(CompoundReader, WholeStreamIsReadAgainAfterAWrite)
 {
-    TempDir dir;
-    auto storage = OpenCompoundStorage(W(dir.File("w.cfb")));
+    TempFolder dir;
+    auto storage = OpenCompoundStorage(W(dir.Native("w.cfb")));
     ASSERT_TRUE(storage->Open(true, true));
     auto stream = OpenStorageStream(storage.get(), L"S", true, 0);
     ASSERT_EQ(WriteStorageStream(stream.get(), "abc", 3), 3u);
