@@ -11,6 +11,7 @@
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Unicode.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -29,11 +30,21 @@ namespace CRYPT
             out.clear();
             auto stream = OpenStorageStream(storage, name);
             if (!stream || stream->Fail()) return false;
-            const uint64_t size = stream->Size();  // bounded by the sectors the file holds
+            // The stated size is bounded only by the stream's sector chain,
+            // which a damaged file can lead through sectors it does not hold:
+            // the buffer grows with what is read, up to the first short read.
+            const uint64_t size = stream->Size();
             if (size > kMaxStreamBytes) return false;
-            out.resize(static_cast<size_t>(size));
-            const uint64_t got = ReadStorageStream(stream.get(), out.data(), size);
-            out.resize(static_cast<size_t>(got));
+            constexpr uint64_t kChunk = 1u << 20;
+            while (out.size() < size)
+            {
+                const size_t at = out.size();
+                const size_t want = static_cast<size_t>(std::min<uint64_t>(kChunk, size - at));
+                out.resize(at + want);
+                const uint64_t got = ReadStorageStream(stream.get(), out.data() + at, want);
+                out.resize(at + static_cast<size_t>(got));
+                if (got < want) break;
+            }
             return true;
         }
 

@@ -6,11 +6,14 @@
 #include "crypto/ECMAEncryptor.h"
 #include "crypto/OfficeFileCrypt.h"
 #include "crypto_test_support.h"
+#include "platform/bedrock/ByteCursor.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace CRYPT;
@@ -173,4 +176,70 @@ TEST(CryptoCrafted, DescriptorVersionsAndTruncatedInfo)
         ASSERT_TRUE(WriteContainer(container, info.substr(0, cut), content));
         EXPECT_NE(DecryptOfficeFile(Wide(container), Wide(out), L"pw"), EOfficeCryptResult::Ok) << cut;
     }
+}
+
+// An "EncryptionInfo" stream whose sector chain runs on through every FAT
+// entry, past the end of the file: its size then reaches some 450 MB for a
+// file of 450 KB. Reading it must not allocate what the chain states.
+TEST(CryptoCrafted, InfoStreamChainingPastTheFileAllocatesLittle)
+{
+    constexpr uint32_t ss = 4096, per = ss / 4, fatSectors = 109, dirSector = 109, infoSector = 110;
+    constexpr uint32_t kEnd = 0xFFFFFFFE, kNone = 0xFFFFFFFF;
+    std::vector<uint8_t> b(static_cast<size_t>(infoSector + 2) * ss, 0);
+    auto at = [](uint32_t sector) { return static_cast<size_t>(sector + 1) * ss; };
+    auto put16 = [&](size_t o, uint16_t v) { NSBinary::StoreU16(b.data() + o, v); };
+    auto put32 = [&](size_t o, uint32_t v) { NSBinary::StoreU32(b.data() + o, v); };
+    const uint8_t sig[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    std::memcpy(b.data(), sig, 8);
+    put16(24, 0x3E);
+    put16(26, 4);
+    put16(28, 0xFFFE);
+    put16(30, 12);
+    put16(32, 6);
+    put32(40, 1);
+    put32(44, fatSectors);
+    put32(48, dirSector);
+    put32(56, 4096);
+    put32(60, kEnd);
+    put32(68, kEnd);
+    for (uint32_t i = 0; i < 109; ++i)
+        put32(76 + i * 4, i);
+    const uint32_t entries = fatSectors * per;
+    for (uint32_t i = 0; i < entries; ++i)
+        put32(at(i / per) + (i % per) * 4,
+              i < fatSectors ? 0xFFFFFFFD : (i == dirSector || i + 1 == entries ? kEnd : i + 1));
+    auto entry =
+        [&](uint32_t index, const std::u16string& name, uint8_t type, uint32_t child, uint32_t start, uint32_t size)
+    {
+        const size_t o = at(dirSector) + index * 128;
+        for (size_t k = 0; k < name.size(); ++k)
+            put16(o + k * 2, name[k]);
+        put16(o + 64, static_cast<uint16_t>((name.size() + 1) * 2));
+        b[o + 66] = type;
+        put32(o + 68, kNone);
+        put32(o + 72, kNone);
+        put32(o + 76, child);
+        put32(o + 116, start);
+        put32(o + 120, size);
+    };
+    entry(0, u"Root Entry", 5, 1, kEnd, 0);
+    entry(1, u"EncryptionInfo", 2, kNone, infoSector, 0xFFFFFFF0);
+    for (uint32_t i = 2; i < ss / 128; ++i)
+        entry(i, u"", 0, kNone, 0, 0);
+    TempFolder dir;
+    const std::string path = dir.Native("chain.docx");
+    ASSERT_TRUE(txtest::WriteFile(path, b));
+
+    struct rusage before
+    {
+    };
+    getrusage(RUSAGE_SELF, &before);
+    EncryptionParameters p;
+    EXPECT_NE(ReadContainerEncryption(Wide(path), p), EOfficeCryptResult::Ok);
+    struct rusage after
+    {
+    };
+    getrusage(RUSAGE_SELF, &after);
+    // Peak resident size in KB; reading the stated size took 450 MB.
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100L * 1024);
 }
