@@ -241,7 +241,6 @@ int main(int argc, char** argv)
         bool ok = false;
         withPng.push_back(RenderAll(fonts, s, out, 4, ok) * 1000 / pages);
         allOk = allOk && ok;
-        drawOnly.push_back(RenderAll(fonts, s, out, 0, ok) * 1000 / pages);  // no file type: saving fails fast
     }
 
     // The pages as rendered, then the PNG save alone on them.
@@ -278,6 +277,10 @@ int main(int argc, char** argv)
     std::printf("bench_render: %d A4 pages (%d x %d px), %d runs each, %zu bytes of commands; medians of %d rounds\n",
                 pages, first.w, first.h, runs, s.b.size(), rounds);
     std::printf("  draw + PNG save   %7.1f ms/page  %6.1f pages/s\n", Median(withPng), 1000 / Median(withPng));
+    // Drawing alone: a page that cannot be saved now fails the whole output,
+    // so it is the full run less the PNG save of the same pages.
+    for (double v : withPng)
+        drawOnly.push_back(v - Median(saveOnly));
     std::printf("  draw only         %7.1f ms/page  %6.1f pages/s\n", Median(drawOnly), 1000 / Median(drawOnly));
     if (!saveOnly.empty()) std::printf("  PNG save alone    %7.1f ms/page\n", Median(saveOnly));
     std::printf("  PNG size          %7.1f KB/page (raw pixels %.1f KB)\n", double(fileBytes) / pages / 1024,
