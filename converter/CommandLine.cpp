@@ -4,9 +4,14 @@
 #include "converter/ResultCodes.h"
 #include "converter/TaskParams.h"
 #include "converter/TaskRunner.h"
+#include "platform/bedrock/File.h"
+#include "platform/bedrock/Log.h"
+#include "platform/bedrock/Unicode.h"
 #include "platform/bedrock/Xml.h"
 
+#include <charconv>
 #include <cstdio>
+#include <string_view>
 
 namespace NSConverter
 {
@@ -36,14 +41,58 @@ namespace NSConverter
         return text;
     }
 
+    namespace
+    {
+        // The parameters file's bytes (only a regular file is read; parameters
+        // are a few kilobytes).
+        bool ReadParamsFile(const std::wstring& path, std::string& bytes)
+        {
+            return NSFile::CFileBinary::ReadAllBytes(path, bytes, 64u << 20);
+        }
+
+        bool IsXmlChar(uint32_t c)
+        {
+            return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+                   (c >= 0x10000 && c <= 0x10FFFF);
+        }
+
+        // Parameters XML is malformed when it holds a NUL byte or a character
+        // reference to a character XML does not allow ("&#0;", a surrogate):
+        // the parser would cut or mangle the text (a path among it) where the
+        // reference stands.
+        bool HasOnlyXmlCharacters(std::string_view xml)
+        {
+            if (xml.find('\0') != std::string_view::npos) return false;
+            for (size_t at = xml.find("&#"); at != std::string_view::npos; at = xml.find("&#", at + 2))
+            {
+                const bool hex = at + 2 < xml.size() && xml[at + 2] == 'x';
+                const size_t begin = at + (hex ? 3 : 2);
+                const size_t end = xml.find(';', begin);
+                if (end == std::string_view::npos) return false;
+                uint32_t code = 0;
+                const auto [stop, ec] = std::from_chars(xml.data() + begin, xml.data() + end, code, hex ? 16 : 10);
+                if (ec != std::errc() || stop != xml.data() + end || !IsXmlChar(code)) return false;
+            }
+            return true;
+        }
+
+        bool LoadParamsXml(std::string bytes, XmlUtils::CXmlNode& root)
+        {
+            return HasOnlyXmlCharacters(bytes) && root.FromXmlStringA(bytes);
+        }
+    }
+
     bool LoadTaskParams(const std::wstring& paramsFile, const std::wstring* overrideXml, CTaskParams& params)
     {
+        std::string bytes;
         XmlUtils::CXmlNode root;
-        if (!root.FromXmlFile(paramsFile, false) || !params.FromXmlNode(root)) return false;
+        if (!ReadParamsFile(paramsFile, bytes) || !LoadParamsXml(std::move(bytes), root) || !params.FromXmlNode(root))
+            return false;
         if (overrideXml && !overrideXml->empty())
         {
             XmlUtils::CXmlNode overrideRoot;
-            if (!overrideRoot.FromXmlString(*overrideXml) || !params.FromXmlNode(overrideRoot)) return false;
+            if (!LoadParamsXml(NSUnicode::WideToUtf8(*overrideXml), overrideRoot) || !params.FromXmlNode(overrideRoot))
+                return false;
         }
         return true;
     }
@@ -59,6 +108,13 @@ namespace NSConverter
     {
         const std::wstring path = params.m_sFileFrom.value_or(std::wstring());
         if (path.empty()) return RESULT_OK;
+        // A FIFO or device is never opened (it could block for ever); like
+        // any file that cannot be read it carries no macros we can see.
+        if (IsSpecialFile(path))
+        {
+            NSLog::Print(L"Couldn't open " + path + L": it is not a regular file");
+            return RESULT_OK;
+        }
         const DetectedFormat detected = DetectFileFormat(path);
         return (detected.recognised && detected.macroEnabled) ? RESULT_MACROS_FOUND : RESULT_OK;
     }

@@ -9,6 +9,7 @@
 #include "platform/bedrock/Log.h"
 #include "platform/bedrock/StringExt.h"
 #include "platform/bedrock/SystemPath.h"
+#include "platform/bedrock/Unicode.h"
 
 #include <array>
 
@@ -67,6 +68,17 @@ namespace NSConverter
             return pos;
         }
 
+        // The container result for a source the checker found to be text
+        // (format) although it starts like a container; 0 when it is not such
+        // a source.
+        int ContainerCheck(const std::wstring& source, int format)
+        {
+            if (format != FORMAT_DOCUMENT_TXT && format != FORMAT_SPREADSHEET_CSV) return 0;
+            const EContainerSignature signature = ContainerSignatureOf(source);
+            if (signature == EContainerSignature::None) return 0;
+            return ContainerOpens(source, signature) ? DIRECTION_UNKNOWN_CONTAINER : DIRECTION_DAMAGED_CONTAINER;
+        }
+
         bool IsFolderPath(const std::wstring& path)
         {
             const size_t dot = path.rfind(L'.');
@@ -122,6 +134,7 @@ namespace NSConverter
         const std::wstring extension = NSStringExt::ToLowerAscii(std::wstring_view(target).substr(targetDot));
         const DetectedFormat detected = DetectFileFormat(source);
         if (!detected.recognised) return DIRECTION_NONE;
+        if (const int container = ContainerCheck(source, detected.format)) return container;
         return DirectionFromFormatAndExtension(detected.format, extension);
     }
 
@@ -224,7 +237,9 @@ namespace NSConverter
             {
                 const std::wstring settingsPath =
                     NSSystemPath::Combine(NSSystemPath::GetDirectoryName(target), L"settings.json");
-                if (!NSFile::CFileBinary::SaveToFile(settingsPath, BuildTextSettingsJson(codePage, delimiter), false))
+                // Replaces a file or link of that name, never writes through it.
+                const std::string json = NSUnicode::WideToUtf8(BuildTextSettingsJson(codePage, delimiter));
+                if (!NSFile::CFileBinary::SaveReplacing(settingsPath, json.data(), json.size()))
                 {
                     NSLog::Print(L"Couldn't write " + settingsPath);
                     return -1;
@@ -260,6 +275,10 @@ namespace NSConverter
             }
         }
 
+        // Never the text options step (and its copy of the source) for a
+        // package or compound file the checker could not read.
+        if (params.m_sFileFrom)
+            if (const int container = ContainerCheck(*params.m_sFileFrom, from)) return container;
         const int textCheck = CheckTextSourceOptions(params);
         if (textCheck < 0) return DIRECTION_WRITE_FAILED;
         if (textCheck == 0) return DIRECTION_NONE;

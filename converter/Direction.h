@@ -17,6 +17,13 @@ namespace NSConverter
     constexpr int DIRECTION_WRITE_FAILED = -1;
     constexpr int DIRECTION_NONE = 0;
     constexpr int DIRECTION_FROM_PATHS = 1;
+    // A source that the checker can only call plain text or CSV although its
+    // first bytes announce a ZIP package or a compound file is never
+    // converted as text: damaged when it does not open as that container
+    // (the task ends as a failed step), of no kind we convert when it does
+    // (the task has no direction).
+    constexpr int DIRECTION_DAMAGED_CONTAINER = -2;
+    constexpr int DIRECTION_UNKNOWN_CONTAINER = -3;
     // DIRECTION_<NAME> for every row of the direction table.
     enum EDirection : int
     {
@@ -25,14 +32,16 @@ namespace NSConverter
 #undef TX_DIRECTION
     };
 
-    // Direction of a task; may change m_nFormatFrom, m_nFormatTo, m_sFileTo,
-    // m_nCsvTxtEncoding and m_nCsvDelimiterChar.
+    // Direction of a task (or one of the container results above); may change
+    // m_nFormatFrom, m_nFormatTo, m_sFileTo, m_nCsvTxtEncoding and
+    // m_nCsvDelimiterChar.
     [[nodiscard]] int GetConversionDirection(CTaskParams& params);
     // True when the direction's source is an encrypted container, so that the
     // task decrypts it before the direction's chain runs.
     bool DirectionDecryptsSource(int direction);
 
-    // Direction from a source and a target path (0 or 2..111).
+    // Direction from a source and a target path (0, 2..111 or one of the
+    // container results above).
     [[nodiscard]] int GetDirectionFromPaths(const std::wstring& source, const std::wstring& target);
     // Lookup of the detected source format and the lower-case target extension
     // (with its dot) in the direction table; 0 for a pair it does not list.

@@ -15,6 +15,10 @@ namespace NSConverter
         switch (result)
         {
             case CRYPT::EOfficeCryptResult::Ok: return RESULT_OK;
+            // The password's verifier matched before the package was read: a
+            // package that then does not decrypt is damaged data, not a
+            // password problem.
+            case CRYPT::EOfficeCryptResult::DamagedPackage:
             case CRYPT::EOfficeCryptResult::WriteFailed: return RESULT_STEP_FAILED;
             default: return passwordGiven ? RESULT_PASSWORD_WRONG : RESULT_PASSWORD_MISSING;
         }

@@ -23,8 +23,10 @@ namespace NSConverter
     [[nodiscard]] int32_t StepResult(bool done);
     // RESULT_OK for NSZip::ZIP_OK, RESULT_STEP_FAILED for any failure.
     [[nodiscard]] int32_t ZipStepResult(NSZip::ZipResult result);
-    // Decryption: RESULT_OK; a target that could not be written gives
-    // RESULT_STEP_FAILED; every other failure is a password failure,
+    // Decryption: RESULT_OK; a target that could not be written, or a
+    // package that does not decrypt once the password's verifier matched (a
+    // damaged package), gives RESULT_STEP_FAILED; every other failure is a
+    // password failure,
     // RESULT_PASSWORD_WRONG when the task gave a password and
     // RESULT_PASSWORD_MISSING when it did not.
     [[nodiscard]] int32_t DecryptStepResult(CRYPT::EOfficeCryptResult result, bool passwordGiven);

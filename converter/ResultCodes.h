@@ -22,6 +22,13 @@ namespace NSConverter
     constexpr int32_t RESULT_INPUT_LIMIT = static_cast<int32_t>(0x8004135d);
     constexpr int32_t RESULT_MACROS_FOUND = static_cast<int32_t>(0x80040307);
 
+    // The code a chain reports for a failed step: the step's own when it is
+    // an input limit (the task's limits were exceeded), else RESULT_STEP_FAILED.
+    constexpr int32_t StepFailure(int32_t result)
+    {
+        return result == RESULT_INPUT_LIMIT ? RESULT_INPUT_LIMIT : RESULT_STEP_FAILED;
+    }
+
     // Codes of the format readers that the chains translate.
     constexpr int32_t READER_PASSWORD_WRONG = static_cast<int32_t>(0x80040305);
     constexpr int32_t READER_PASSWORD_MISSING = static_cast<int32_t>(0x80040306);

@@ -3,6 +3,7 @@
 #include "converter/FileFormats.h"
 #include "ooxml/common/Nullable.h"
 #include "platform/bedrock/Numbers.h"
+#include "platform/bedrock/Unicode.h"
 #include "platform/bedrock/Xml.h"
 
 #include <charconv>
@@ -17,6 +18,7 @@ namespace NSConverter
         {
             const wchar_t* name;
             std::optional<std::wstring> CTaskParams::*member;
+            bool path = false;  // names a file or folder
         };
         struct IntKey
         {
@@ -31,17 +33,17 @@ namespace NSConverter
 
         const TextKey kTextKeys[] = {
             {L"m_sKey", &CTaskParams::m_sKey},
-            {L"m_sFileFrom", &CTaskParams::m_sFileFrom},
-            {L"m_sFileTo", &CTaskParams::m_sFileTo},
+            {L"m_sFileFrom", &CTaskParams::m_sFileFrom, true},
+            {L"m_sFileTo", &CTaskParams::m_sFileTo, true},
             {L"m_nCsvDelimiterChar", &CTaskParams::m_nCsvDelimiterChar},
-            {L"m_sAllFontsPath", &CTaskParams::m_sAllFontsPath},
-            {L"m_sFontDir", &CTaskParams::m_sFontDir},
-            {L"m_sThemeDir", &CTaskParams::m_sThemeDir},
+            {L"m_sAllFontsPath", &CTaskParams::m_sAllFontsPath, true},
+            {L"m_sFontDir", &CTaskParams::m_sFontDir, true},
+            {L"m_sThemeDir", &CTaskParams::m_sThemeDir, true},
             {L"m_sJsonParams", &CTaskParams::m_sJsonParams},
             {L"m_sPassword", &CTaskParams::m_sPassword},
             {L"m_sSavePassword", &CTaskParams::m_sSavePassword},
             {L"m_sDocumentID", &CTaskParams::m_sDocumentID},
-            {L"m_sTempDir", &CTaskParams::m_sTempDir},
+            {L"m_sTempDir", &CTaskParams::m_sTempDir, true},
         };
         const IntKey kIntKeys[] = {
             {L"m_nFormatFrom", &CTaskParams::m_nFormatFrom},
@@ -137,6 +139,11 @@ namespace NSConverter
                              if (name == L"first") record.first = ParseParamBool(text);
                          });
             return record;
+        }
+
+        bool IsWellFormedPathText(const std::string& utf8)
+        {
+            return utf8.find('\0') == std::string::npos && NSUnicode::IsValidUtf8(utf8);
         }
 
         uint64_t ReadLimitValue(XmlUtils::CXmlNode& node, const wchar_t* name)
@@ -237,9 +244,19 @@ namespace NSConverter
                          for (const TextKey& key : kTextKeys)
                              if (name == key.name)
                              {
+                                 // A path the file system would read differently from
+                                 // the text (cut at a NUL, or bytes that are no UTF-8)
+                                 // makes the parameters malformed.
+                                 if (key.path && !IsWellFormedPathText(child.GetTextA())) m_bMalformedPath = true;
                                  this->*key.member = text;
                                  return;
                              }
+                         if (name == L"m_nPartSizeLimit")
+                         {
+                             // A value that is not a decimal number keeps the default.
+                             if (const std::optional<uint64_t> value = ParseParamUInt64(text)) m_nPartSizeLimit = value;
+                             return;
+                         }
                          for (const IntKey& key : kIntKeys)
                              if (name == key.name)
                              {
@@ -253,6 +270,18 @@ namespace NSConverter
                                  return;
                              }
                      });
-        return true;
+        return !m_bMalformedPath;
+    }
+
+    bool CTaskParams::HasMalformedPath() const
+    {
+        if (m_bMalformedPath) return true;
+        for (const TextKey& key : kTextKeys)
+        {
+            if (!key.path || !(this->*key.member)) continue;
+            for (const wchar_t c : *(this->*key.member))
+                if (c == 0 || (c >= 0xD800 && c <= 0xDFFF)) return true;
+        }
+        return false;
     }
 }

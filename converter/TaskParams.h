@@ -79,13 +79,25 @@ namespace NSConverter
         std::optional<bool> m_bIsNoBase64;
         std::map<int, std::vector<CInputLimit>> m_oInputLimits;
         std::optional<bool> m_bIsPDFA;
+        // Largest part (in bytes) a step reads whole into memory; 0 no cap;
+        // absent: the default of the task state.
+        std::optional<uint64_t> m_nPartSizeLimit;
         bool m_bChangesFailed = false;  // not an XML key
+        // Not an XML key: a path read from the XML held a NUL character or was
+        // not valid UTF-8 (the parameters are malformed).
+        bool m_bMalformedPath = false;
 
         CTaskParams();
 
         // Reads every child of the root element into the members; applied again
-        // to the same object it overrides key by key. Always true.
+        // to the same object it overrides key by key. False when a path it
+        // read holds a NUL character or is not valid UTF-8 (the parameters are
+        // malformed); true otherwise.
         [[nodiscard]] bool FromXmlNode(XmlUtils::CXmlNode& root);
+        // True when a path member holds a NUL character or a code point no
+        // valid UTF-8 text carries (a surrogate), or m_bMalformedPath is set:
+        // the system would write or read another file than the one named.
+        [[nodiscard]] bool HasMalformedPath() const;
         // Reads the "m_oInputLimit" entries of an "m_oInputLimits" element.
         void ReadInputLimits(XmlUtils::CXmlNode& node);
 

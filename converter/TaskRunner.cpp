@@ -2,6 +2,7 @@
 
 #include "converter/Direction.h"
 #include "converter/FileFormats.h"
+#include "converter/FormatDetection.h"
 #include "converter/ResultCodes.h"
 #include "converter/TaskParams.h"
 #include "converter/chains/ChainContext.h"
@@ -14,6 +15,7 @@
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
 #include "platform/bedrock/OfficeUtils.h"
+#include "platform/bedrock/Unicode.h"
 
 using namespace NSFileFormats;
 
@@ -47,25 +49,24 @@ namespace NSConverter
         };
 
         // Bounds the unpacking of the task's archives by its uncompressed
-        // limits (the directory of an archive can lie about its sizes).
+        // limits: the bytes actually inflated count (the directory of an
+        // archive can lie about its sizes), in all for a limit without a
+        // template and for the matching entries for one with a template.
         void ApplyArchiveLimits(const CTaskParams& params)
         {
             const auto it = params.m_oInputLimits.find(params.GetFormatFrom());
             if (it == params.m_oInputLimits.end()) return;
             NSZip::CLimits limits = NSZip::GetDefaultLimits();
             for (const CInputLimit& limit : it->second)
-                if (limit.uncompressed != 0 && limit.templ.empty() &&
-                    (limits.nMaxUncompressedSize == 0 || limit.uncompressed < limits.nMaxUncompressedSize))
+            {
+                if (limit.uncompressed == 0) continue;
+                if (!limit.templ.empty())
+                    limits.entryLimits.push_back(
+                        NSZip::CEntryLimit{NSUnicode::WideToUtf8(limit.templ), limit.uncompressed});
+                else if (limits.nMaxUncompressedSize == 0 || limit.uncompressed < limits.nMaxUncompressedSize)
                     limits.nMaxUncompressedSize = limit.uncompressed;
+            }
             NSZip::SetDefaultLimits(limits);
-        }
-
-        // The working folder holds nothing the caller asked for: one that
-        // cannot be removed is reported and does not change the task's result.
-        void RemoveWorkFolder(const std::wstring& folder)
-        {
-            if (!NSDirectory::DeleteDirectory(folder, true))
-                NSLog::Print(L"Couldn't remove the working folder " + folder);
         }
 
         // A target a failed task made must not pass for a result.
@@ -74,6 +75,33 @@ namespace NSConverter
             if (NSFile::CFileBinary::Exists(target) && !NSFile::CFileBinary::Remove(target))
                 NSLog::Print(L"Couldn't remove the unfinished target " + target);
         }
+
+        // The task's own working folder: a new folder (mkdtemp) inside the
+        // folder the task names, or inside the target's folder, removed with
+        // everything in it however the task ends. Tasks that share a given
+        // folder never see each other's files. It holds nothing the caller
+        // asked for: one that cannot be removed is reported and does not
+        // change the task's result.
+        class CTaskFolder
+        {
+        public:
+            explicit CTaskFolder(const std::wstring& parent)
+            {
+                if (!parent.empty()) m_path = NSDirectory::CreateDirectoryWithUniqueName(parent);
+            }
+            ~CTaskFolder()
+            {
+                if (!m_path.empty() && !NSDirectory::DeleteDirectory(m_path, true))
+                    NSLog::Print(L"Couldn't remove the working folder " + m_path);
+            }
+            CTaskFolder(const CTaskFolder&) = delete;
+            CTaskFolder& operator=(const CTaskFolder&) = delete;
+
+            const std::wstring& Path() const { return m_path; }
+
+        private:
+            std::wstring m_path;
+        };
     }
 
     bool CheckInputLimits(const CTaskParams& params, const std::wstring& source)
@@ -117,6 +145,21 @@ namespace NSConverter
         // pixel caps...) starts from its defaults and is put back on every
         // way out of the task.
         const NSCommon::CTaskScope scope;
+        if (params.m_nPartSizeLimit) NSCommon::TaskState().MaxWholePartSize = *params.m_nPartSizeLimit;
+
+        // A path the file system would take for another file (cut at a NUL)
+        // is never used.
+        if (params.HasMalformedPath())
+        {
+            NSLog::Print("Malformed parameters: a path holds a NUL character or is not valid UTF-8");
+            return RESULT_NO_DIRECTION;
+        }
+        // A FIFO or a device as source would block the first open for ever.
+        if (params.m_sFileFrom && IsSpecialFile(*params.m_sFileFrom))
+        {
+            NSLog::Print(L"Couldn't open the source " + *params.m_sFileFrom + L": it is not a regular file");
+            return RESULT_STEP_FAILED;
+        }
 
         int d = GetConversionDirection(params);
         const std::wstring S = params.m_sFileFrom.value_or(std::wstring());
@@ -144,18 +187,23 @@ namespace NSConverter
                 return RESULT_NO_DIRECTION;
             }
         }
+        if (d == DIRECTION_DAMAGED_CONTAINER)
+        {
+            NSLog::Print(L"The source " + S + L" is damaged: it starts like a package but cannot be read as one");
+            return RESULT_STEP_FAILED;
+        }
+        if (d == DIRECTION_UNKNOWN_CONTAINER)
+        {
+            NSLog::Print(L"The source " + S + L" is a package of a kind that cannot be converted");
+            return RESULT_NO_DIRECTION;
+        }
 
-        std::wstring W;
-        bool ownFolder = false;
-        if (params.m_sTempDir)
-        {
-            W = *params.m_sTempDir;
-        }
-        else
-        {
-            W = NSDirectory::CreateDirectoryWithUniqueName(NSDirectory::GetFolderPath(T));
-            ownFolder = true;
-        }
+        // The working folder of this task alone, inside the folder the task
+        // names (which is kept) or beside the target.
+        std::wstring parent = params.m_sTempDir ? *params.m_sTempDir : NSDirectory::GetFolderPath(T);
+        if (!params.m_sTempDir && parent.empty()) parent = L".";  // a target named without its folder
+        const CTaskFolder folder(parent);
+        const std::wstring& W = folder.Path();
         if (W.empty() || !NSDirectory::Exists(W))
         {
             NSLog::Print("Couldn't create temp folder");
@@ -165,7 +213,6 @@ namespace NSConverter
         if (!CheckInputLimits(params, S))
         {
             NSLog::Print(L"The source exceeds the input limits: " + S);
-            if (ownFolder) RemoveWorkFolder(W);
             return RESULT_INPUT_LIMIT;
         }
 
@@ -187,7 +234,6 @@ namespace NSConverter
         const bool adoptedTargetExisted = adoptedTarget && NSFile::CFileBinary::Exists(context.target);
         if (result == RESULT_OK) result = DispatchDirection(d, context);
 
-        if (ownFolder) RemoveWorkFolder(W);
         if (result != RESULT_OK)
         {
             if (adoptedTarget && !adoptedTargetExisted) RemoveUnfinishedTarget(context.target);

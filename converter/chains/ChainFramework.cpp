@@ -12,6 +12,8 @@
 #include "platform/bedrock/Log.h"
 #include "platform/bedrock/SystemPath.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -55,6 +57,73 @@ namespace NSConverter
         return UnpackPackage(package, folder);
     }
 
+    namespace
+    {
+        // True when path is a folder itself, not a link to one.
+        bool IsRealFolder(const std::wstring& path)
+        {
+            const std::string native = NSFile::PathToNative(path);
+            struct stat st;
+            return !native.empty() && ::lstat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        }
+
+        // Copies the files of the folder from into the folder to (created when
+        // missing, refused when a link stands in its place). A file or link
+        // of the same name in to is replaced in one step, never written
+        // through; nothing else in to changes.
+        bool CopyFilesInto(const std::wstring& from, const std::wstring& to, int depth)
+        {
+            if (depth > 16) return false;
+            if (!IsRealFolder(to) && (!NSDirectory::CreateDirectory(to) || !IsRealFolder(to))) return false;
+            bool ok = true;
+            for (const std::wstring& file : NSDirectory::GetFiles(from, false))
+                ok = NSFile::CFileBinary::CopyReplacing(file, NSSystemPath::Combine(to, NSFile::GetFileName(file))) &&
+                     ok;
+            for (const std::wstring& sub : NSDirectory::GetDirectories(from))
+                ok = CopyFilesInto(sub, NSSystemPath::Combine(to, NSFile::GetFileName(sub)), depth + 1) && ok;
+            return ok;
+        }
+    }
+
+    int32_t WriteEditorBinaryTarget(const std::wstring& package, const std::wstring& target,
+                                    const std::wstring& workFolder)
+    {
+        // Unpacked into a fresh working subfolder: whatever else the package
+        // holds, and however its unpacking ends, nothing beside the target is
+        // written or overwritten by it.
+        const std::wstring folder = NSDirectory::CreateDirectoryWithUniqueName(workFolder);
+        if (folder.empty())
+        {
+            NSLog::Print("Couldn't create temp folder");
+            return RESULT_TEMP_FOLDER;
+        }
+        const int32_t unpacked = UnpackEditorPackage(package, folder);
+        if (unpacked != RESULT_OK) return StepFailure(unpacked);
+        const std::wstring binary = NSSystemPath::Combine(folder, L"Editor.bin");
+        if (!NSFile::CFileBinary::Exists(binary))
+        {
+            NSLog::Print(L"The packed editor document " + package + L" holds no Editor.bin");
+            return RESULT_STEP_FAILED;
+        }
+        // The images the binary refers to go into "media" beside it.
+        const std::wstring media = NSSystemPath::Combine(folder, L"media");
+        if (IsRealFolder(media))
+        {
+            const std::wstring targetFolder = NSDirectory::GetFolderPath(target);
+            if (!CopyFilesInto(media, NSSystemPath::Combine(targetFolder.empty() ? L"." : targetFolder, L"media"), 0))
+            {
+                NSLog::Print(L"Couldn't write the images of " + target);
+                return RESULT_STEP_FAILED;
+            }
+        }
+        if (!NSFile::CFileBinary::CopyReplacing(binary, target))
+        {
+            NSLog::Print(L"Couldn't write " + target);
+            return RESULT_STEP_FAILED;
+        }
+        return RESULT_OK;
+    }
+
     int32_t WritePackageTarget(const std::wstring& folder, const std::wstring& target, const std::wstring& workFolder,
                                const std::wstring& tomscryptName, const CTaskParams& params)
     {
@@ -75,7 +144,8 @@ namespace NSConverter
     int32_t RunPackageChain(const CChainContext& context, const std::wstring& subfolder, PackageBlock block)
     {
         const std::wstring folder = MakeWorkSubfolder(context.workFolder, subfolder);
-        if (block(context.source, folder) != RESULT_OK) return RESULT_STEP_FAILED;
+        const int32_t built = block(context.source, folder);
+        if (built != RESULT_OK) return StepFailure(built);
 
         // A target that must be protected is never written in the clear: with
         // a save password the package goes through the encrypted save.
@@ -146,8 +216,7 @@ namespace NSConverter
 
     int32_t ChainEditorPackageToBinary(const CChainContext& context)
     {
-        const std::wstring folder = NSDirectory::GetFolderPath(context.target);
-        return UnpackEditorPackage(context.source, folder.empty() ? std::wstring(L".") : folder);
+        return WriteEditorBinaryTarget(context.source, context.target, context.workFolder);
     }
 
     int32_t ChainBinaryToEditorPackage(const CChainContext& context)

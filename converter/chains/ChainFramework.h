@@ -31,6 +31,14 @@ namespace NSConverter
     // Unpacks a packed editor document into folder: RESULT_OK or
     // RESULT_STEP_FAILED.
     [[nodiscard]] int32_t UnpackEditorPackage(const std::wstring& package, const std::wstring& folder);
+    // The editor binary of a packed editor document as the target: the
+    // package is unpacked into a new folder inside the working folder, its
+    // "Editor.bin" written as the target and its "media" images into "media"
+    // beside the target (files of the same name replaced, links replaced and
+    // never followed). No other file beside the target is written, whatever
+    // the package holds and however its unpacking ends.
+    [[nodiscard]] int32_t WriteEditorBinaryTarget(const std::wstring& package, const std::wstring& target,
+                                                  const std::wstring& workFolder);
 
     // Writes a package folder as the task's target. With a save password
     // present the folder is packed into working folder + "/" + tomscryptName
@@ -57,8 +65,7 @@ namespace NSConverter
     // Chains of folders, archives and editor documents.
     [[nodiscard]] int32_t ChainFolderToZip(const CChainContext& context);  // the source folder into the target ZIP
     [[nodiscard]] int32_t ChainZipToFolder(const CChainContext& context);  // the source ZIP into the target folder
-    [[nodiscard]] int32_t ChainEditorPackageToBinary(
-        const CChainContext& context);  // unpacked into the target's folder
+    [[nodiscard]] int32_t ChainEditorPackageToBinary(const CChainContext& context);  // WriteEditorBinaryTarget
     [[nodiscard]] int32_t ChainBinaryToEditorPackage(const CChainContext& context);  // PackBinaryFolder
     // Page-command streams, formats given: to PDF or images (not available);
     // any other target has no direction.

@@ -39,7 +39,9 @@ namespace NSConverter
         // Without a target there is no folder to write beside: an empty path
         // would put the copy in the process's current folder.
         if (targetPath.empty()) return false;
-        return NSFile::CFileBinary::Copy(sourcePath, OriginCopyPath(sourcePath, targetPath));
+        // A file or symbolic link of that name is replaced, never written
+        // through.
+        return NSFile::CFileBinary::CopyReplacing(sourcePath, OriginCopyPath(sourcePath, targetPath));
     }
 
     int32_t PackFolder(const std::wstring& folder, const std::wstring& zipPath, bool flag1, int method, int level,

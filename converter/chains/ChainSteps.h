@@ -16,7 +16,8 @@ namespace NSConverter
     class CTaskParams;
 
     // Copies the source beside the target as "origin" + the source's
-    // extension, replacing a file of that name. True when written.
+    // extension, replacing a file or symbolic link of that name in one step
+    // (never writing through a link). True when written.
     [[nodiscard]] bool CopySourceAsOrigin(const std::wstring& sourcePath, const std::wstring& targetPath);
     // The path CopySourceAsOrigin writes to.
     std::wstring OriginCopyPath(const std::wstring& sourcePath, const std::wstring& targetPath);

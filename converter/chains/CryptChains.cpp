@@ -48,6 +48,8 @@ namespace NSConverter
                 NSLog::Print("The source is encrypted: a password is needed to open it");
             else if (result == RESULT_PASSWORD_WRONG)
                 NSLog::Print("The password given does not open the encrypted source");
+            else
+                NSLog::Print("The encrypted source is damaged: its package does not decrypt");
         }
     }
 

@@ -32,10 +32,7 @@ namespace NSConverter
             return RESULT_NO_DIRECTION;
         }
 
-        int32_t Unpack(const std::wstring& source, const std::wstring& folder)
-        {
-            return UnpackPackage(source, folder) == RESULT_OK ? RESULT_OK : RESULT_STEP_FAILED;
-        }
+        int32_t Unpack(const std::wstring& source, const std::wstring& folder) { return UnpackPackage(source, folder); }
 
         // The common part of MakeTargetFrom*Folder: package targets of the
         // family.
@@ -74,41 +71,32 @@ namespace NSConverter
     {
         const int* begin = nullptr;
         const int* end = nullptr;
-        EVbaKind kind = EVbaKind::Word;
         if (IsVariantOf(targetFormat, std::begin(kDocumentVariants), std::end(kDocumentVariants)))
         {
             begin = std::begin(kDocumentVariants);
             end = std::end(kDocumentVariants);
-            kind = EVbaKind::Word;
         }
         else if (IsVariantOf(targetFormat, std::begin(kPresentationVariants), std::end(kPresentationVariants)))
         {
             begin = std::begin(kPresentationVariants);
             end = std::end(kPresentationVariants);
-            kind = EVbaKind::Presentation;
         }
         else if (IsVariantOf(targetFormat, std::begin(kSpreadsheetVariants), std::end(kSpreadsheetVariants)))
         {
             begin = std::begin(kSpreadsheetVariants);
             end = std::end(kSpreadsheetVariants);
-            kind = EVbaKind::Spreadsheet;
         }
         else
         {
             return RESULT_OK;
         }
 
-        const std::wstring newType = MainContentTypeOf(targetFormat);
-        const std::wstring path = ContentTypesPath(folder);
-        std::wstring text;
-        if (NSFile::CFileBinary::Exists(path) && NSFile::CFileBinary::ReadAllTextUtf8(path, text))
-        {
-            const std::wstring before = text;
-            for (const int* p = begin; p != end; ++p)
-                if (*p != targetFormat) text = ReplaceAllText(text, MainContentTypeOf(*p), newType);
-            if (text != before && !NSFile::CFileBinary::SaveToFile(path, text, true)) return RESULT_STEP_FAILED;
-        }
-        if (!IsMacroEnabledFormat(targetFormat)) return RemoveVbaProject(folder, kind);
+        std::vector<std::wstring> otherTypes;
+        for (const int* p = begin; p != end; ++p)
+            if (*p != targetFormat) otherTypes.push_back(MainContentTypeOf(*p));
+        const int32_t result = ReplaceMainContentTypes(folder, otherTypes, MainContentTypeOf(targetFormat));
+        if (result != RESULT_OK) return result;
+        if (!IsMacroEnabledFormat(targetFormat)) return RemoveMacroContent(folder);
         return RESULT_OK;
     }
 
@@ -117,10 +105,11 @@ namespace NSConverter
     int32_t ChainFromEditorPackage(const CChainContext& context)
     {
         if (IsEditorBinary(context.targetFormat))
-            return UnpackEditorPackage(context.source, NSDirectory::GetFolderPath(context.target));
+            return WriteEditorBinaryTarget(context.source, context.target, context.workFolder);
 
         const std::wstring folder = MakeWorkSubfolder(context.workFolder, L"textry_unpacked");
-        if (UnpackEditorPackage(context.source, folder) != RESULT_OK) return RESULT_STEP_FAILED;
+        const int32_t unpacked = UnpackEditorPackage(context.source, folder);
+        if (unpacked != RESULT_OK) return StepFailure(unpacked);
         CChainContext binary = context;
         binary.source = NSSystemPath::Combine(folder, L"Editor.bin");
         switch (context.sourceFormat)
@@ -363,7 +352,8 @@ namespace NSConverter
                                     : IsPresentation(family) ? L"pptx_unpacked"
                                                              : L"xlsx_unpacked";
         const std::wstring folder = MakeWorkSubfolder(context.workFolder, folderName);
-        if (UnpackEditorPackage(context.source, folder) != RESULT_OK) return RESULT_STEP_FAILED;
+        const int32_t unpacked = UnpackEditorPackage(context.source, folder);
+        if (unpacked != RESULT_OK) return StepFailure(unpacked);
         CChainContext binary = context;
         if (IsDocument(family))
         {

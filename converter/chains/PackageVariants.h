@@ -1,13 +1,19 @@
 #pragma once
 // Variants of one Office Open XML kind (document, template, slide show,
 // macro-enabled) differ in the main content type registered in
-// "[Content_Types].xml", and macro-enabled ones also carry a VBA project.
-// These blocks convert between variants without loading any object model:
-// unpack, rewrite the content types by plain text replacement and, where the
-// target may not carry macros, remove the VBA project with its registrations
-// and its relationship.
+// "[Content_Types].xml", and macro-enabled ones also carry macros. These
+// blocks convert between variants without loading any object model: unpack,
+// rewrite the main content type and, where the target may not carry macros,
+// remove the macro content.
+//
+// Parts these steps read whole ("[Content_Types].xml", relationship parts, a
+// workbook part they edit) are read under the task's cap on parts read whole
+// (NSCommon::CTaskState::MaxWholePartSize): a larger part ends the step with
+// RESULT_INPUT_LIMIT. Parts are handled as UTF-8 bytes; what a step rewrites
+// is saved after a UTF-8 byte-order mark.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace NSConverter
 {
@@ -38,36 +44,33 @@ namespace NSConverter
 
     std::wstring MainContentTypeOf(int format);
 
-    // Which main part a macro-removing block cleans.
-    enum class EVbaKind
-    {
-        Word,          // word/vbaProject.bin, word/vbaData.xml
-        Presentation,  // ppt/vbaProject.bin
-        Spreadsheet    // xl/vbaProject.bin
-    };
-
     // Every occurrence of oldText (not empty) replaced by newText.
     std::wstring ReplaceAllText(const std::wstring& text, const std::wstring& oldText, const std::wstring& newText);
 
     // Rewrites the main content type in folder's "[Content_Types].xml": 0, or
-    // RESULT_STEP_FAILED when the rewritten file cannot be saved. A missing or
+    // RESULT_STEP_FAILED when the rewritten file cannot be saved
+    // (RESULT_INPUT_LIMIT when it is larger than the part cap). A missing or
     // unreadable file is nothing to do (0).
     [[nodiscard]] int32_t ReplaceMainContentType(const std::wstring& folder, const std::wstring& oldType,
                                                  const std::wstring& newType);
+    // Every one of oldTypes replaced by newType; the file is saved only when
+    // that changed it. A missing or unreadable file is nothing to do.
+    [[nodiscard]] int32_t ReplaceMainContentTypes(const std::wstring& folder, const std::vector<std::wstring>& oldTypes,
+                                                  const std::wstring& newType);
 
-    // Unpacks a package into folder: 0, or RESULT_STEP_FAILED (with a message) when it
-    // is missing, damaged or not an archive.
+    // Unpacks a package into folder: 0, or RESULT_STEP_FAILED (with a message)
+    // when it is missing, damaged, refused or not an archive;
+    // RESULT_INPUT_LIMIT when it inflates past the task's limits.
     [[nodiscard]] int32_t UnpackPackage(const std::wstring& package, const std::wstring& folder);
 
     // Rename block: unpack, replace the main content type; a missing or
     // unreadable content-types file is a failure.
     [[nodiscard]] int32_t MakeRenamedPackageFolder(const std::wstring& package, const std::wstring& folder,
                                                    const std::wstring& oldType, const std::wstring& newType);
-    // Macro-removing block: unpack, replace the main content type, drop the
-    // VBA registrations, the relationship of the VBA project and its parts.
+    // Macro-removing block: unpack, replace the main content type, remove the
+    // macro content (RemoveMacroContent).
     [[nodiscard]] int32_t MakeMacroFreePackageFolder(const std::wstring& package, const std::wstring& folder,
-                                                     const std::wstring& oldType, const std::wstring& newType,
-                                                     EVbaKind kind);
+                                                     const std::wstring& oldType, const std::wstring& newType);
     // Macro-enabled block from any variant of a kind: the rename of the
     // macro-enabled template, then the main content type of a plain document
     // or template set to the macro-enabled one too, so the target never claims
@@ -77,9 +80,19 @@ namespace NSConverter
                                                         const std::wstring& plainType,
                                                         const std::wstring& plainTemplateType,
                                                         const std::wstring& macroType);
-    // The VBA removal on an already unpacked folder (content types keep their
-    // main type).
-    [[nodiscard]] int32_t RemoveVbaProject(const std::wstring& folder, EVbaKind kind);
+
+    // Removes the macro content of an unpacked package, whatever its parts are
+    // called and wherever they sit: the parts whose content type is a macro
+    // type (VBA projects, their signatures and data, Excel 4 macro sheets), the
+    // parts that relationships of a macro type point at, those relationships,
+    // the registrations of those parts in the content types, and what points
+    // at removed macro sheets in a workbook (its sheet entries, the names
+    // local to or referring to them, the calculation chain). Parts are read as
+    // parsed XML; every byte that is not removed stays as it was, and a part
+    // nothing is removed from is not rewritten. 0, RESULT_STEP_FAILED when the
+    // content types are not well-formed XML or a part cannot be written,
+    // RESULT_INPUT_LIMIT when a part is larger than the cap.
+    [[nodiscard]] int32_t RemoveMacroContent(const std::wstring& folder);
 
     // Blocks: each unpacks a package into folder and makes it the variant its
     // name says (the signature of PackageBlock).

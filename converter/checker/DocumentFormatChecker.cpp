@@ -6,6 +6,7 @@
 #include "platform/bedrock/StringExt.h"
 #include "platform/bedrock/Unicode.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -79,6 +80,18 @@ namespace
         {"application/vnd.oasis.opendocument.presentation", FORMAT_PRESENTATION_ODP},
     };
 
+    // Content types of macro content a package may register besides a
+    // macro-enabled main part (VBA projects, their signatures and data, Excel
+    // 4 macro sheets), lower-case: any of them makes the package carry
+    // macros, whatever its main part says (a binary workbook with a VBA
+    // project, a package renamed to a macro-free variant).
+    constexpr const char* kMacroContentTypes[] = {
+        "application/vnd.ms-office.vbaproject",
+        "application/vnd.ms-word.vbadata+xml",
+        "application/vnd.ms-excel.macrosheet",
+        "application/vnd.ms-excel.intlmacrosheet",
+    };
+
     // Relationship type from an XPS package to its fixed document sequence.
     constexpr const char* kXpsFixedRepresentation = "http://schemas.microsoft.com/xps/2005/06/fixedrepresentation";
 
@@ -133,7 +146,9 @@ namespace
         explicit ZipProbe(const std::wstring& path)
         {
             const std::string native = NSFile::PathToNative(path);
-            if (native.empty()) return;
+            // Only a regular file is opened: a FIFO or device could block.
+            struct stat st;
+            if (native.empty() || ::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
             int error = 0;
             m_zip = zip_open(native.c_str(), ZIP_RDONLY, &error);
         }
@@ -360,8 +375,24 @@ bool CDocumentFormatChecker::CheckArchive(const std::wstring& path)
         for (const auto& row : kContentTypes)
             patterns.emplace_back(row.type);
         MultiSearch search(std::move(patterns));
-        if (ScanEntry(zip, "[Content_Types].xml", search))
+        std::vector<std::string_view> macroPatterns(std::begin(kMacroContentTypes), std::end(kMacroContentTypes));
+        MultiSearch macroSearch(std::move(macroPatterns));
+        std::string lower;
+        const bool scanned = zip.Scan("[Content_Types].xml", kMaxScannedEntryBytes,
+                                      [&](const char* p, size_t n)
+                                      {
+                                          // Content types compare without regard to letter case.
+                                          lower.assign(p, n);
+                                          for (char& c : lower)
+                                              if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+                                          const bool more = search.Feed(p, n);
+                                          const bool moreMacro = macroSearch.Feed(lower.data(), lower.size());
+                                          return more || moreMacro;
+                                      });
+        if (scanned)
         {
+            for (size_t i = 0; i < std::size(kMacroContentTypes); ++i)
+                if (macroSearch.Found(i)) bMacroEnabled = true;
             for (size_t i = 0; i < std::size(kContentTypes); ++i)
                 if (search.Found(i))
                 {

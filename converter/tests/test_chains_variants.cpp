@@ -9,6 +9,7 @@
 #include "converter/chains/CryptChains.h"
 #include "converter/chains/FamilyChains.h"
 #include "converter/chains/PackageVariants.h"
+#include "converter/chains/PackageXml.h"
 #include "converter/chains/SettingsTexts.h"
 #include "converter/tests/chain_test_support.h"
 #include "platform/bedrock/Directory.h"
@@ -27,9 +28,6 @@ using txtest::HasEntry;
 
 namespace
 {
-    const std::wstring kVbaDefault =
-        L"<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>";
-
     class ChainsFolder : public txtest::TempFolderTest
     {
     protected:
@@ -78,6 +76,33 @@ TEST(ChainsText, ReplaceAllTextContinuesAfterTheReplacement)
     EXPECT_EQ(ReplaceAllText(L"aaa", L"a", L"aa"), L"aaaaaa");  // no endless loop
     EXPECT_EQ(ReplaceAllText(L"abc", L"z", L"y"), L"abc");
     EXPECT_EQ(ReplaceAllText(L"abc", L"", L"y"), L"abc");
+}
+
+// Elements of a part with their byte ranges, as the parser sees them: markup
+// inside comments, CDATA, processing instructions and attribute values is no
+// element; entity references are decoded; edits keep every other byte.
+TEST(ChainsText, PartXmlSpansFollowTheParser)
+{
+    const std::string text = "<?xml version=\"1.0\"?><?pi <a/>?><!-- <Relationship Id=\"x\"/> -->"
+                             "<r xmlns:p=\"urn:p\"><a v='&lt;b/&gt; &amp; \"q\"' p:t=\"1\">"
+                             "<![CDATA[<b/>]]>text</a><p:b/></r>";
+    CXmlSpans xml;
+    ASSERT_TRUE(xml.Parse(text));
+    const std::vector<CXmlSpanElement>& e = xml.Elements();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[1].name, "a");
+    EXPECT_EQ(e[1].attributes[0].value, "<b/> & \"q\"");
+    EXPECT_EQ(xml.TextOf(1), "<b/>text");
+    ASSERT_NE(xml.AttributeNS(1, "urn:p", "t"), nullptr);
+    EXPECT_EQ(xml.NamespaceOf(2, "p"), "urn:p");
+    CXmlEdits edits;
+    edits.Remove(e[1].begin, e[1].end);
+    edits.Replace(e[1].attributes[1].valueBegin, e[1].attributes[1].valueEnd, "2");  // inside the removed one
+    EXPECT_EQ(edits.Apply(text), "<?xml version=\"1.0\"?><?pi <a/>?><!-- <Relationship Id=\"x\"/> -->"
+                                 "<r xmlns:p=\"urn:p\"><p:b/></r>");
+    // What the parser refuses is not edited; nor is a document type.
+    for (const char* bad : {"<r><a></r>", "<r a=\"1\" a=\"2\"/>", "<r/><r/>", "<!DOCTYPE r><r/>", "", "<r>\xFF</r>"})
+        EXPECT_FALSE(xml.Parse(bad)) << bad;
 }
 
 TEST(ChainsText, TextOptionsXml)
@@ -154,50 +179,166 @@ TEST(ChainsText, ScriptJsonParamsStayValidJson)
     }
 }
 
-TEST_F(ChainsFolder, MacroRemovalKeepsWhatIsNotExactlyTheVbaProject)
+namespace
 {
-    Save(L"pkg/[Content_Types].xml", L"<Types>" + kVbaDefault +
-                                         L"<Override PartName=\"/xl/workbook.xml\" ContentType=\"" +
-                                         std::wstring(NSContentTypes::kXlsm) +
-                                         L"\"/>"
-                                         L"<Override PartName=\"/xl/vbaProject.bin\" "
-                                         L"ContentType=\"application/vnd.ms-office.vbaProject\"/></Types>");
+    const std::wstring kRelsNs = L"http://schemas.openxmlformats.org/package/2006/relationships";
+    const std::wstring kVbaRel = L"http://schemas.microsoft.com/office/2006/relationships/vbaProject";
+    const std::wstring kSheetRel = L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+    const std::wstring kDocRel = L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+}
+
+// Macro removal goes by parsed XML, relationship type and content type: a VBA
+// project under another name, several relationships to it, comments and
+// attributes that mention it, a main part of another name; everything that is
+// not macro content stays byte for byte.
+TEST_F(ChainsFolder, MacroRemovalGoesByTypesNotByNames)
+{
+    const std::wstring types =
+        L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- <Override PartName=\"/word/vbaProject.bin\"/> -->"
+        L"<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        L"<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        L"<Default Extension=\"xml\" ContentType=\"application/xml\"/>\n"
+        L"<Override PartName=\"/word/main.xml\" ContentType=\"" +
+        std::wstring(NSContentTypes::kDocm) +
+        L"\"/>\n"
+        L"<Override   ContentType='application/vnd.ms-office.VBAPROJECT' PartName=\"/word/macros/code.dat\" />\n"
+        L"<Override PartName=\"/word/sig.p7s\" ContentType=\"application/vnd.ms-office.vbaProjectSignature\"/>"
+        L"<Override PartName=\"/word/vbaData.xml\" ContentType=\"application/vnd.ms-word.vbaData+xml\"/>"
+        L"</Types>";
+    Save(L"pkg/[Content_Types].xml", types);
+    Save(L"pkg/_rels/.rels", L"<Relationships xmlns=\"" + kRelsNs + L"\"><Relationship Id=\"rId1\" Type=\"" + kDocRel +
+                                 L"\" Target=\"word/main.xml\"/></Relationships>");
+    Save(L"pkg/word/main.xml", L"<w:document/>");
+    // The root mentions the project in an attribute, a comment names it
+    // first, two relationships point at it (one through "..").
+    Save(L"pkg/word/_rels/main.xml.rels",
+         L"<Relationships xmlns=\"" + kRelsNs +
+             L"\" note=\"vbaProject.bin\"><!-- vbaProject.bin -->\n"
+             L"<Relationship Id=\"rId1\" Type=\"" +
+             kSheetRel +
+             L"\" Target=\"styles.xml\"/>\n"
+             L"<Relationship Id=\"rId2\" Type=\"" +
+             kVbaRel +
+             L"\" Target=\"macros/code.dat\"/>\n"
+             L"<Relationship Id=\"rId3\" Type=\"http://example.com/other\" Target=\"../word/macros/code.dat\"/>\n"
+             L"</Relationships>");
+    Save(L"pkg/word/styles.xml", L"<w:styles/>");
+    Save(L"pkg/word/macros/code.dat", L"VBA");
+    Save(L"pkg/word/macros/_rels/code.dat.rels",
+         L"<Relationships xmlns=\"" + kRelsNs +
+             L"\"><Relationship Id=\"rId1\" "
+             L"Type=\"http://schemas.microsoft.com/office/2006/relationships/vbaProjectSignature\" "
+             L"Target=\"../sig.p7s\"/><Relationship Id=\"rId2\" "
+             L"Type=\"http://schemas.microsoft.com/office/2006/relationships/wordVbaData\" "
+             L"Target=\"../vbaData.xml\"/></Relationships>");
+    Save(L"pkg/word/sig.p7s", L"SIG");
+    Save(L"pkg/word/vbaData.xml", L"<wne:vbaSuppData/>");
+    const std::wstring package = Pack(L"in.docm");
+
+    ASSERT_EQ(MakeDocxFolderFromDocm(package, Path(L"out")), RESULT_OK);
+    EXPECT_EQ(Read(L"out/[Content_Types].xml"),
+              L"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- <Override PartName=\"/word/vbaProject.bin\"/> -->"
+              L"<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+              L"<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+              L"<Default Extension=\"xml\" ContentType=\"application/xml\"/>\n"
+              L"<Override PartName=\"/word/main.xml\" ContentType=\"" +
+                  std::wstring(NSContentTypes::kDocx) + L"\"/>\n\n</Types>");
+    EXPECT_EQ(Read(L"out/word/_rels/main.xml.rels"), L"<Relationships xmlns=\"" + kRelsNs +
+                                                         L"\" note=\"vbaProject.bin\"><!-- vbaProject.bin -->\n"
+                                                         L"<Relationship Id=\"rId1\" Type=\"" +
+                                                         kSheetRel +
+                                                         L"\" Target=\"styles.xml\"/>\n\n\n</Relationships>");
+    for (const wchar_t* gone : {L"out/word/macros/code.dat", L"out/word/macros/_rels/code.dat.rels",
+                                L"out/word/sig.p7s", L"out/word/vbaData.xml"})
+        EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(gone))) << gone;
+    // What is not macro content is as it was.
+    EXPECT_EQ(Read(L"out/_rels/.rels"), Read(L"pkg/_rels/.rels"));
+    EXPECT_EQ(Read(L"out/word/styles.xml"), L"<w:styles/>");
+}
+
+// Excel 4 macro sheets go with what points at them: the sheet entry, names
+// local to or referring to the sheet, the calculation chain; sheet indices
+// after it move down.
+TEST_F(ChainsFolder, MacroSheetsGoWithTheirEntries)
+{
+    Save(L"pkg/[Content_Types].xml",
+         L"<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         L"<Override PartName=\"/xl/workbook.xml\" ContentType=\"" +
+             std::wstring(NSContentTypes::kXlsm) +
+             L"\"/>"
+             L"<Override PartName=\"/xl/macrosheets/m1.xml\" ContentType=\"application/vnd.ms-excel.macrosheet+xml\"/>"
+             L"<Override PartName=\"/xl/calcChain.xml\" "
+             L"ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml\"/>"
+             L"</Types>");
     Save(L"pkg/xl/_rels/workbook.xml.rels",
-         L"<Relationships><Relationship Id=\"rId1\" Target=\"sheet1.xml\"/>"
-         L"<Relationship Id=\"rId9\" Target=\"vbaProject.bin\"/><Relationship Id=\"rId10\" Target=\"vbaProject.bin\"/>"
-         L"</Relationships>");
-    Save(L"pkg/xl/vbaProject.bin", L"VBA");
-    Save(L"pkg/other/vbaProject.bin", L"VBA elsewhere");
+         L"<Relationships xmlns=\"" + kRelsNs + L"\"><Relationship Id=\"rId1\" Type=\"" + kSheetRel +
+             L"\" Target=\"worksheets/s1.xml\"/><Relationship Id=\"rId2\" "
+             L"Type=\"http://schemas.microsoft.com/office/2006/relationships/xlMacrosheet\" "
+             L"Target=\"macrosheets/m1.xml\"/><Relationship Id=\"rId3\" Type=\"" +
+             kSheetRel +
+             L"\" Target=\"worksheets/s2.xml\"/><Relationship Id=\"rId4\" "
+             L"Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/calcChain\" "
+             L"Target=\"calcChain.xml\"/></Relationships>");
+    const std::wstring head = L"<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                              L"xmlns:rel=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+    Save(L"pkg/xl/workbook.xml",
+         head +
+             L"<bookViews><workbookView activeTab=\"2\" firstSheet=\"1\"/></bookViews><sheets>"
+             L"<sheet name=\"A\" sheetId=\"1\" rel:id=\"rId1\"/><sheet name=\"Macro 1\" sheetId=\"4\" rel:id=\"rId2\"/>"
+             L"<sheet name=\"B\" sheetId=\"3\" rel:id=\"rId3\"/></sheets><definedNames>"
+             L"<definedName name=\"_xlnm.Auto_Open\">'Macro 1'!$A$1</definedName>"
+             L"<definedName name=\"local\" localSheetId=\"1\">$A$1</definedName>"
+             L"<definedName name=\"later\" localSheetId=\"2\">B!$A$1</definedName>"
+             L"<definedName name=\"kept\">A!$B$2</definedName></definedNames></workbook>");
+    Save(L"pkg/xl/worksheets/s1.xml", L"<worksheet/>");
+    Save(L"pkg/xl/worksheets/s2.xml", L"<worksheet/>");
+    Save(L"pkg/xl/macrosheets/m1.xml", L"<xm:macrosheet/>");
+    Save(L"pkg/xl/calcChain.xml", L"<calcChain><c r=\"A1\" i=\"4\"/></calcChain>");
     const std::wstring package = Pack(L"in.xlsm");
 
     ASSERT_EQ(MakeXlsxFolderFromXlsm(package, Path(L"out")), RESULT_OK);
-    EXPECT_EQ(Read(L"out/[Content_Types].xml"), L"<Types><Override PartName=\"/xl/workbook.xml\" ContentType=\"" +
-                                                    std::wstring(NSContentTypes::kXlsx) + L"\"/></Types>");
-    // Only the first relationship naming the project goes.
+    EXPECT_EQ(Read(L"out/xl/workbook.xml"),
+              head + L"<bookViews><workbookView activeTab=\"1\" firstSheet=\"1\"/></bookViews><sheets>"
+                     L"<sheet name=\"A\" sheetId=\"1\" rel:id=\"rId1\"/>"
+                     L"<sheet name=\"B\" sheetId=\"3\" rel:id=\"rId3\"/></sheets><definedNames>"
+                     L"<definedName name=\"later\" localSheetId=\"1\">B!$A$1</definedName>"
+                     L"<definedName name=\"kept\">A!$B$2</definedName></definedNames></workbook>");
     EXPECT_EQ(Read(L"out/xl/_rels/workbook.xml.rels"),
-              L"<Relationships><Relationship Id=\"rId1\" Target=\"sheet1.xml\"/>"
-              L"<Relationship Id=\"rId10\" Target=\"vbaProject.bin\"/></Relationships>");
-    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out/xl/vbaProject.bin")));
-    EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"out/other/vbaProject.bin")));
+              L"<Relationships xmlns=\"" + kRelsNs + L"\"><Relationship Id=\"rId1\" Type=\"" + kSheetRel +
+                  L"\" Target=\"worksheets/s1.xml\"/><Relationship Id=\"rId3\" Type=\"" + kSheetRel +
+                  L"\" Target=\"worksheets/s2.xml\"/></Relationships>");
+    EXPECT_EQ(Read(L"out/[Content_Types].xml"),
+              L"<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+              L"<Override PartName=\"/xl/workbook.xml\" ContentType=\"" +
+                  std::wstring(NSContentTypes::kXlsx) + L"\"/></Types>");
+    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out/xl/macrosheets/m1.xml")));
+    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out/xl/calcChain.xml")));
+    EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"out/xl/worksheets/s2.xml")));
 }
 
+// Without content types nothing is typed; relationships still go by type,
+// and a rename still needs the content types.
 TEST_F(ChainsFolder, RenameNeedsContentTypesButMacroRemovalDoesNot)
 {
     Save(L"pkg/word/document.xml", L"<w:document/>");
     Save(L"pkg/word/vbaProject.bin", L"VBA");
-    Save(L"pkg/word/vbaData.xml", L"<d/>");
-    Save(L"pkg/word/_rels/vbaProject.bin.rels", L"<r/>");
-    Save(L"pkg/word/_rels/document.xml.rels",
-         L"<Relationships><Relationship Target=\"vbaProject.bin\"/></Relationships>");
+    Save(L"pkg/word/_rels/document.xml.rels", L"<Relationships><Relationship Id=\"rId1\" Type=\"" + kVbaRel +
+                                                  L"\" Target=\"vbaProject.bin\"/></Relationships>");
     const std::wstring package = Pack(L"in.docm");
 
     EXPECT_EQ(MakeDocxFolderFromDotx(package, Path(L"a")), RESULT_STEP_FAILED);
     ASSERT_EQ(MakeDocxFolderFromDocm(package, Path(L"b")), RESULT_OK);
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"b/word/vbaProject.bin")));
-    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"b/word/vbaData.xml")));
-    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"b/word/_rels/vbaProject.bin.rels")));
     EXPECT_EQ(Read(L"b/word/_rels/document.xml.rels"), L"<Relationships></Relationships>");
     EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"b/[Content_Types].xml")));
+}
+
+// Content types the macro-free target cannot vouch for end the step.
+TEST_F(ChainsFolder, MalformedContentTypesStopTheMacroRemoval)
+{
+    Save(L"pkg/[Content_Types].xml", L"<Types><Override PartName=\"/word/vbaProject.bin\"</Types>");
+    Save(L"pkg/word/vbaProject.bin", L"VBA");
+    EXPECT_EQ(MakeDocxFolderFromDocm(Pack(L"in.docm"), Path(L"out")), RESULT_STEP_FAILED);
 }
 
 TEST_F(ChainsFolder, BrokenPackagesFailCleanly)
@@ -347,10 +488,11 @@ TEST_F(ChainsFolder, ParametersFileNamingBothFormats)
     EXPECT_FALSE(HasEntry(Path(L"out2.docx"), L"word/vbaProject.bin"));
 }
 
-TEST_F(ChainsFolder, EditorPackageUnpacksBesideABinaryTarget)
+TEST_F(ChainsFolder, EditorPackageGivesItsBinaryAsTheTarget)
 {
     Save(L"pkg/Editor.bin", L"XLSY;v5;0;");
     Save(L"pkg/media/image1.png", L"png");
+    Save(L"pkg/notes.txt", L"from the package");
     COfficeUtils zip;
     ASSERT_EQ(zip.CompressFileOrDirectory(Path(L"pkg"), Path(L"a.gridry"), false, 8, -1, false), 0);
     ASSERT_TRUE(NSDirectory::CreateDirectory(Path(L"out")));
@@ -362,11 +504,18 @@ TEST_F(ChainsFolder, EditorPackageUnpacksBesideABinaryTarget)
     EXPECT_EQ(DispatchDirection(DIRECTION_FROM_EDITOR_PACKAGE,
                                 chaintest::Context(p, Path(L"a.gridry"), Path(L"out/whatever.bin"), m_root)),
               RESULT_OK);
-    EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"out/Editor.bin")));
-    EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"out/media/image1.png")));
-    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out/whatever.bin")));
+    // The binary is the target, its images go beside it; nothing else of the
+    // package leaves the working folder.
+    EXPECT_EQ(Read(L"out/whatever.bin"), L"XLSY;v5;0;");
+    EXPECT_EQ(Read(L"out/media/image1.png"), L"png");
+    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out/Editor.bin")));
+    EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(L"out/notes.txt")));
 
     // And back: the folder of a binary packed into a packed editor document.
+    EXPECT_EQ(DispatchDirection(DIRECTION_FROM_EDITOR_PACKAGE,
+                                chaintest::Context(p, Path(L"a.gridry"), Path(L"out/Editor.bin"), m_root)),
+              RESULT_OK);
+    ASSERT_TRUE(NSFile::CFileBinary::Remove(Path(L"out/whatever.bin")));
     EXPECT_EQ(DispatchDirection(DIRECTION_BINARY_TO_EDITOR_PACKAGE,
                                 chaintest::Context(p, Path(L"out/Editor.bin"), Path(L"b.gridry"), m_root)),
               RESULT_OK);

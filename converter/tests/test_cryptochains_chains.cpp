@@ -223,7 +223,10 @@ TEST_F(CryptoChains, FamilySourcesThatAreContainersAreDecryptedFirst)
     p.m_sTempDir = work;
     EXPECT_EQ(RunTask(p), RESULT_OK);
     txtest::ExpectSameEntries(Path(L"d.docx"), CorpusPath("crypto/outputs/example.docx"), m_folder);
-    EXPECT_TRUE(NSFile::CFileBinary::Exists(work + L"/uncrypt_file.oox"));
+    // The decrypted intermediate does not stay in the given working folder.
+    EXPECT_TRUE(NSDirectory::Exists(work));
+    EXPECT_TRUE(NSDirectory::GetFiles(work, true).empty());
+    EXPECT_TRUE(NSDirectory::GetDirectories(work).empty());
     EXPECT_EQ(p.GetPassword(), kPassword);
 
     const std::wstring deck = MakeContainer("pandoc/pptx/reference.pptx", L"deck.pptx", L"deckpw");
@@ -342,8 +345,9 @@ TEST_F(CryptoChains, WeakMethodWritesStandardEncryption)
     EXPECT_EQ(txtest::ReadBytes(Path(L"back.docx")), txtest::ReadBytes(package));
 }
 
-// Package targets of the family chains with a save password: the packed
-// package in the working folder, encrypted into the target.
+// Package targets of the family chains with a save password: the package the
+// same task writes without one, encrypted into the target; nothing of it
+// stays in the working folder.
 TEST_F(CryptoChains, FamilyPackageTargetsAreEncrypted)
 {
     TX_SKIP_WITHOUT_CORPUS();
@@ -353,12 +357,11 @@ TEST_F(CryptoChains, FamilyPackageTargetsAreEncrypted)
         int from;
         int to;
         const wchar_t* target;
-        const wchar_t* packed;
     };
     const Case cases[] = {
-        {"poi/dotx/60316.dotx", 76, 65, L"a.docx", L"tomscrypt.docx"},
-        {"crypto/outputs/example.xlsx", 257, 262, L"b.xltx", L"tomscrypt.xlsx"},
-        {"pandoc/pptx/reference.pptx", 129, 132, L"c.ppsx", L"tomscrypt.pptx"},
+        {"poi/dotx/60316.dotx", 76, 65, L"a.docx"},
+        {"crypto/outputs/example.xlsx", 257, 262, L"b.xltx"},
+        {"pandoc/pptx/reference.pptx", 129, 132, L"c.ppsx"},
     };
     for (const Case& c : cases)
     {
@@ -367,8 +370,12 @@ TEST_F(CryptoChains, FamilyPackageTargetsAreEncrypted)
         p.m_sSavePassword = L"save";
         p.m_sTempDir = work;
         ASSERT_EQ(RunTask(p), RESULT_OK) << c.source;
+        EXPECT_TRUE(NSDirectory::GetFiles(work, true).empty()) << c.source;
         ASSERT_EQ(CRYPT::DecryptOfficeFile(Path(c.target), Path(L"back.zip"), L"save"), CRYPT::EOfficeCryptResult::Ok);
-        EXPECT_EQ(txtest::ReadBytes(Path(L"back.zip")), txtest::ReadBytes(work + L"/" + c.packed)) << c.source;
+        CTaskParams plain = Task(CorpusPath(c.source), Path(L"plain.zip"), c.from, c.to);
+        ASSERT_EQ(RunTask(plain), RESULT_OK) << c.source;
+        EXPECT_EQ(txtest::ReadBytes(Path(L"back.zip")), txtest::ReadBytes(Path(L"plain.zip"))) << c.source;
         (void)NSFile::CFileBinary::Remove(Path(L"back.zip"));
+        (void)NSFile::CFileBinary::Remove(Path(L"plain.zip"));
     }
 }

@@ -156,8 +156,11 @@ TEST_F(DispatchRun, GivenWorkingFolderIsKept)
     p.m_sFileTo = Path(L"out.docx");
     p.m_sTempDir = work;
     EXPECT_EQ(RunTask(p), RESULT_OK);
-    EXPECT_TRUE(NSDirectory::Exists(work + L"/docx_unpacked"));
     EXPECT_TRUE(NSFile::CFileBinary::Exists(Path(L"out.docx")));
+    // The task worked in a folder of its own inside it, removed at the end.
+    EXPECT_TRUE(NSDirectory::Exists(work));
+    EXPECT_TRUE(NSDirectory::GetDirectories(work).empty());
+    EXPECT_TRUE(NSDirectory::GetFiles(work).empty());
 }
 
 TEST_F(DispatchRun, InputLimitsOfAZipSource)

@@ -274,6 +274,59 @@ TEST(FrontParams, MalformedFileOrOverrideRunsNothing)
     EXPECT_TRUE(NSFile::CFileBinary::Exists(target));
 }
 
+// Paths the file system would read as another file (cut at a NUL, bytes that
+// are no UTF-8, a surrogate) make the parameters malformed; other keys and
+// the override are held to the same characters.
+TEST(FrontParams, PathsWithNulOrInvalidUtf8AreMalformed)
+{
+    txtest::TempFolder tmp;
+    const std::string folder = NSFile::PathToNative(tmp.Path());
+    struct Case
+    {
+        const char* label;
+        std::string xml;
+        const wchar_t* override;
+    };
+    const Case cases[] = {
+        {"NUL reference in the target", "<r><m_sFileTo>" + folder + "/keys&#0;.docm</m_sFileTo></r>", nullptr},
+        {"hex NUL reference", "<r><m_sFileFrom>" + folder + "/a&#x0;</m_sFileFrom></r>", nullptr},
+        {"bytes that are no UTF-8", "<r><m_sFileTo>" + folder + "/b\xFF\xFE.docx</m_sFileTo></r>", nullptr},
+        {"surrogate reference", "<r><m_sTempDir>" + folder + "/&#xDC80;</m_sTempDir></r>", nullptr},
+        {"control character in another key", "<r><m_sPassword>&#1;</m_sPassword></r>", nullptr},
+        {"NUL in the override", "<r/>", L"<r><m_sFileTo>x&#0;y</m_sFileTo></r>"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        const std::wstring file = tmp.Path(L"params.xml");
+        NSFile::CFileBinary out;
+        ASSERT_TRUE(out.CreateFileW(file));
+        ASSERT_TRUE(out.WriteFile(c.xml.data(), c.xml.size()));
+        ASSERT_TRUE(out.CloseFile());
+        const std::wstring override = c.override ? c.override : L"";
+        CTaskParams params;
+        EXPECT_FALSE(LoadTaskParams(file, c.override ? &override : nullptr, params));
+        EXPECT_EQ(RunParamsFile(file, c.override ? &override : nullptr), RESULT_NO_DIRECTION);
+    }
+    EXPECT_EQ(NSDirectory::GetFiles(tmp.Path()).size(), 1u);  // the parameters file alone
+
+    // Set directly, such a path is refused by the task.
+    CTaskParams direct;
+    direct.m_sFileFrom = tmp.Path(L"a.docx");
+    direct.m_sFileTo = tmp.Path(std::wstring(L"b\0.docx", 7) + L".docx");
+    EXPECT_TRUE(direct.HasMalformedPath());
+    direct.m_sFileTo = tmp.Path(L"b.docx");
+    EXPECT_FALSE(direct.HasMalformedPath());
+}
+
+TEST(FrontParams, PartSizeLimitIsATaskSetting)
+{
+    EXPECT_FALSE(ParseParams(L"<r/>").m_nPartSizeLimit.has_value());
+    EXPECT_EQ(ParseParams(L"<r><m_nPartSizeLimit>1048576</m_nPartSizeLimit></r>").m_nPartSizeLimit, 1048576u);
+    EXPECT_EQ(ParseParams(L"<r><m_nPartSizeLimit>0</m_nPartSizeLimit></r>").m_nPartSizeLimit, 0u);
+    EXPECT_FALSE(ParseParams(L"<r><m_nPartSizeLimit>lots</m_nPartSizeLimit></r>").m_nPartSizeLimit.has_value());
+}
+
 TEST(FrontUsage, TextIsExact)
 {
     const std::string expected = "\n\n"

@@ -27,11 +27,13 @@ namespace
     void DisturbTaskState()
     {
         NSCommon::TaskState().R1C1BaseRow = 42;
+        NSCommon::TaskState().MaxWholePartSize = 3;
         OOX::SetGlobalNumbering({{L"chart", 7}});
         OOX::SetPackageFileSizeLimit(4);
         NSZip::CLimits limits;
         limits.nMaxUncompressedSize = 10;
         limits.nMaxEntries = 1;
+        limits.entryLimits.push_back({"*", 1});
         NSZip::SetDefaultLimits(limits);
         NSGraphics::SetImagePixelCap(16);
     }
@@ -39,11 +41,13 @@ namespace
     void ExpectDefaults()
     {
         EXPECT_EQ(NSCommon::TaskState().R1C1BaseRow, 1);
+        EXPECT_EQ(NSCommon::TaskState().MaxWholePartSize, NSCommon::CTaskState::kDefaultMaxWholePartSize);
         EXPECT_TRUE(OOX::GetGlobalNumbering().empty());
         EXPECT_EQ(OOX::PackageFileSizeLimit(), 1ull << 30);
         const NSZip::CLimits defaults;
         EXPECT_EQ(NSZip::GetDefaultLimits().nMaxUncompressedSize, defaults.nMaxUncompressedSize);
         EXPECT_EQ(NSZip::GetDefaultLimits().nMaxEntries, defaults.nMaxEntries);
+        EXPECT_TRUE(NSZip::GetDefaultLimits().entryLimits.empty());
         EXPECT_EQ(NSGraphics::GetImagePixelCap(), uint64_t(1) << 26);
     }
 

@@ -20,6 +20,12 @@ namespace NSCommon
         // caller sets both before each conversion.
         int64_t R1C1BaseRow = 1;
         int64_t R1C1BaseColumn = 1;
+
+        // Largest part a conversion step reads whole into memory (the content
+        // types, relationship parts, a workbook part it edits); 0: no cap. The
+        // default lies far above any real part of those kinds.
+        static constexpr uint64_t kDefaultMaxWholePartSize = 64ull << 20;
+        uint64_t MaxWholePartSize = kDefaultMaxWholePartSize;
     };
 
     // The one instance.

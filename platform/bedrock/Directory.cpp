@@ -15,7 +15,7 @@ namespace NSDirectory
 {
     namespace
     {
-        // Deeper trees than this are not walked (each level holds one descriptor).
+        // Deeper trees than this are not listed (each level holds one descriptor).
         constexpr int kMaxDepth = 512;
 
         bool IsDots(const char* name) { return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)); }
@@ -40,36 +40,82 @@ namespace NSDirectory
             return true;
         }
 
-        // Removes everything inside the open folder; links are removed, not followed.
-        bool RemoveContents(int dirFd, int depth)
+        // Removes everything inside the open folder; links are removed, not
+        // followed. It goes down one folder at a time holding one descriptor,
+        // and comes back up through "..", checking that it arrives in the
+        // folder it came from, so no depth of nesting (nor the descriptor
+        // limit, nor the length of a path) keeps a tree from being removed.
+        bool RemoveContents(int dirFd)
         {
-            if (depth > kMaxDepth) return false;
-            std::vector<std::string> names;
-            if (!ListNames(dirFd, names)) return false;
-            bool ok = true;
-            for (const std::string& name : names)
+            struct Level
             {
-                struct stat st;
-                if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                std::vector<std::string> names;  // what the folder held when it was entered
+                size_t next = 0;
+                std::string nameInParent;
+                dev_t dev = 0;
+                ino_t ino = 0;
+            };
+            int current = ::dup(dirFd);
+            if (current < 0) return false;
+            struct stat st;
+            std::vector<Level> levels(1);
+            if (::fstat(current, &st) != 0 || !ListNames(current, levels[0].names))
+            {
+                ::close(current);
+                return false;
+            }
+            levels[0].dev = st.st_dev;
+            levels[0].ino = st.st_ino;
+            bool ok = true;
+            while (!levels.empty())
+            {
+                Level& level = levels.back();
+                if (level.next < level.names.size())
                 {
-                    ok = false;
-                    continue;
-                }
-                if (S_ISDIR(st.st_mode))
-                {
-                    const int child = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-                    if (child < 0)
+                    const std::string name = level.names[level.next++];
+                    if (::fstatat(current, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
                     {
                         ok = false;
                         continue;
                     }
-                    if (!RemoveContents(child, depth + 1)) ok = false;
-                    ::close(child);
-                    if (::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0) ok = false;
+                    if (!S_ISDIR(st.st_mode))
+                    {
+                        if (::unlinkat(current, name.c_str(), 0) != 0) ok = false;
+                        continue;
+                    }
+                    const int child = ::openat(current, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                    Level inner;
+                    if (child < 0 || ::fstat(child, &st) != 0 || !ListNames(child, inner.names))
+                    {
+                        if (child >= 0) ::close(child);
+                        ok = false;
+                        continue;
+                    }
+                    inner.nameInParent = name;
+                    inner.dev = st.st_dev;
+                    inner.ino = st.st_ino;
+                    ::close(current);
+                    current = child;
+                    levels.push_back(std::move(inner));
+                    continue;
                 }
-                else if (::unlinkat(dirFd, name.c_str(), 0) != 0)
-                    ok = false;
+                if (levels.size() == 1) break;
+                const std::string name = std::move(level.nameInParent);
+                levels.pop_back();
+                const int parent = ::openat(current, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                ::close(current);
+                current = parent;
+                if (parent < 0 || ::fstat(parent, &st) != 0 || st.st_dev != levels.back().dev ||
+                    st.st_ino != levels.back().ino)
+                {
+                    // The tree was moved while it was removed: stop rather
+                    // than remove anything elsewhere.
+                    if (parent >= 0) ::close(parent);
+                    return false;
+                }
+                if (::unlinkat(current, name.c_str(), AT_REMOVEDIR) != 0) ok = false;
             }
+            ::close(current);
             return ok;
         }
 
@@ -183,7 +229,7 @@ namespace NSDirectory
         if (!S_ISDIR(st.st_mode)) return false;
         const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) return false;
-        bool ok = RemoveContents(fd, 0);
+        bool ok = RemoveContents(fd);
         ::close(fd);
         if (deleteRoot && ::rmdir(native.c_str()) != 0) ok = false;
         return ok;

@@ -32,12 +32,6 @@ namespace NSFile
             buffer[text.size()] = 0;
             outLength = static_cast<long>(text.size());
         }
-
-        bool IsDirectoryPath(const std::string& native)
-        {
-            struct stat st;
-            return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-        }
     }
 
     // ---------------------------------------------------------------- CUtf8Converter
@@ -203,9 +197,25 @@ namespace NSFile
     {
         (void)CloseFile();  // as the destructor
         const std::string native = PathToNative(path);
-        if (native.empty() || IsDirectoryPath(native)) return false;
-        m_file = std::fopen(native.c_str(), rewrite ? "r+be" : "rbe");
-        if (!m_file) return false;
+        if (native.empty()) return false;
+        // Opened without blocking and kept only when it is a regular file: a
+        // FIFO or a device named as a file never stalls the caller.
+        const int fd = ::open(native.c_str(), (rewrite ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct stat st;
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        {
+            ::close(fd);
+            return false;
+        }
+        m_file = ::fdopen(fd, rewrite ? "r+b" : "rb");
+        if (!m_file)
+        {
+            ::close(fd);
+            return false;
+        }
         m_path = path;
         return true;
     }
@@ -561,6 +571,86 @@ namespace NSFile
             return false;
         }
         return true;
+    }
+
+    namespace
+    {
+        // Creates path's new content through fill(fd) in a temporary file of
+        // the same folder and renames it over path.
+        template<class Fill>
+        bool ReplaceFile(const std::wstring& path, Fill&& fill)
+        {
+            const std::string native = PathToNative(path);
+            if (native.empty() || native.back() == '/') return false;
+            const size_t slash = native.rfind('/');
+            const std::string folder = slash == std::string::npos ? std::string(".") : native.substr(0, slash + 1);
+            const std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
+            std::string temp = folder + (folder.back() == '/' ? "" : "/") + "." + name.substr(0, 200) + ".XXXXXX";
+            const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+            if (fd < 0) return false;
+            // The mode a newly created file gets (mkostemp makes it private).
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            bool ok = fill(fd) && ::fchmod(fd, 0666 & ~mask) == 0;
+            if (::close(fd) != 0) ok = false;
+            if (ok && ::rename(temp.c_str(), native.c_str()) == 0) return true;
+            ::unlink(temp.c_str());
+            return false;
+        }
+
+        bool WriteAllTo(int fd, const unsigned char* data, size_t size)
+        {
+            while (size > 0)
+            {
+                const ssize_t n = ::write(fd, data, size);
+                if (n < 0)
+                {
+                    if (errno == EINTR) continue;
+                    return false;
+                }
+                data += n;
+                size -= static_cast<size_t>(n);
+            }
+            return true;
+        }
+    }
+
+    bool CFileBinary::SaveReplacing(const std::wstring& path, const void* data, size_t size)
+    {
+        if (!data && size) return false;
+        return ReplaceFile(path, [&](int fd) { return WriteAllTo(fd, static_cast<const unsigned char*>(data), size); });
+    }
+
+    bool CFileBinary::CopyReplacing(const std::wstring& from, const std::wstring& to)
+    {
+        const std::string src = PathToNative(from);
+        if (src.empty()) return false;
+        const int in = ::open(src.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (in < 0) return false;
+        struct stat st;
+        if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode))
+        {
+            ::close(in);
+            return false;
+        }
+        const bool ok = ReplaceFile(to,
+                                    [in](int out)
+                                    {
+                                        unsigned char buffer[1 << 16];
+                                        for (;;)
+                                        {
+                                            const ssize_t n = ::read(in, buffer, sizeof(buffer));
+                                            if (n == 0) return true;
+                                            if (n < 0)
+                                            {
+                                                if (errno == EINTR || errno == EAGAIN) continue;
+                                                return false;
+                                            }
+                                            if (!WriteAllTo(out, buffer, static_cast<size_t>(n))) return false;
+                                        }
+                                    });
+        ::close(in);
+        return ok;
     }
 
     FILE* CFileBinary::OpenFileNative(const std::wstring& path, const std::wstring& mode)

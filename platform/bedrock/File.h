@@ -140,6 +140,14 @@ namespace NSFile
         // Writes the text as UTF-8, after a byte-order mark when addBom. False
         // when not every byte reached the file (the file is then removed).
         [[nodiscard]] static bool SaveToFile(const std::wstring& path, const std::wstring& text, bool addBom = false);
+        // Writes a file anew: the bytes go to a new file beside it that is then
+        // renamed over path. An existing file of that name is replaced in one
+        // step, and an existing symbolic link of that name is itself replaced,
+        // never written through. On failure nothing new is left and what was
+        // there stays. True when written.
+        [[nodiscard]] static bool SaveReplacing(const std::wstring& path, const void* data, size_t size);
+        // The same with the content of the regular file from.
+        [[nodiscard]] static bool CopyReplacing(const std::wstring& from, const std::wstring& to);
         // fopen with a wide path and mode (e.g. L"rb"); null on failure.
         [[nodiscard]] static FILE* OpenFileNative(const std::wstring& path, const std::wstring& mode);
 

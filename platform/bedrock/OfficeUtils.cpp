@@ -1,8 +1,9 @@
 #include "platform/bedrock/OfficeUtils.h"
 
+#include "platform/bedrock/File.h"
 #include "platform/bedrock/Unicode.h"
-#include "platform/bedrock/ZipEntryName.h"
 #include "platform/bedrock/ZlibStream.h"
+#include "platform/bedrock/ZipEntryName.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,15 +11,16 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -30,22 +32,25 @@ namespace NSZip
 {
     namespace
     {
-        std::atomic<uint64_t> g_maxUncompressedSize{CLimits().nMaxUncompressedSize};
-        std::atomic<uint64_t> g_maxEntries{CLimits().nMaxEntries};
+        // The process-wide limits new objects start with.
+        std::mutex g_limitsMutex;
+        CLimits& DefaultLimits()
+        {
+            static CLimits limits;
+            return limits;
+        }
     }
 
     void SetDefaultLimits(const CLimits& limits)
     {
-        g_maxUncompressedSize = limits.nMaxUncompressedSize;
-        g_maxEntries = limits.nMaxEntries;
+        const std::lock_guard<std::mutex> lock(g_limitsMutex);
+        DefaultLimits() = limits;
     }
 
     CLimits GetDefaultLimits()
     {
-        CLimits limits;
-        limits.nMaxUncompressedSize = g_maxUncompressedSize;
-        limits.nMaxEntries = g_maxEntries;
-        return limits;
+        const std::lock_guard<std::mutex> lock(g_limitsMutex);
+        return DefaultLimits();
     }
 
     void ResetDefaultLimits() { SetDefaultLimits(CLimits()); }
@@ -132,17 +137,18 @@ namespace
     }
 
     // Opens an existing archive for reading. Only regular files are opened, so a
-    // FIFO or device named as an archive cannot block or be read.
-    ZipResult OpenArchive(const std::wstring& path, ZipPtr& archive)
+    // FIFO or device named as an archive cannot block or be read. identity
+    // (optional) receives the file's device and inode.
+    ZipResult OpenArchive(const std::wstring& path, ZipPtr& archive, struct stat* identity = nullptr)
     {
-        if (path.empty()) return ZIP_NOT_FOUND;
-        const std::string utf8 = NSUnicode::WideToUtf8(path);
+        const std::string native = NSFile::PathToNative(path);  // empty for a path holding NUL
+        if (native.empty()) return ZIP_NOT_FOUND;
         struct stat st;
-        if (::stat(utf8.c_str(), &st) != 0) return ZIP_NOT_FOUND;
+        if (::stat(native.c_str(), &st) != 0) return ZIP_NOT_FOUND;
         if (!S_ISREG(st.st_mode) || st.st_size < 22)  // 22: the end-of-directory record alone
             return ZIP_NOT_ARCHIVE;
         int error = 0;
-        zip_t* opened = zip_open(utf8.c_str(), ZIP_RDONLY, &error);
+        zip_t* opened = zip_open(native.c_str(), ZIP_RDONLY, &error);
         if (!opened)
         {
             switch (error)
@@ -154,14 +160,59 @@ namespace
             }
         }
         archive.reset(opened);
+        if (identity) *identity = st;
         return ZIP_OK;
     }
 
+    // What inflating may still produce in one call: the call's total and the
+    // bound of every entry template. Taking more than is left fails.
+    class CInflateBudget
+    {
+    public:
+        explicit CInflateBudget(const CLimits& limits) : m_total(EffectiveLimit(limits.nMaxUncompressedSize))
+        {
+            for (const CEntryLimit& limit : limits.entryLimits)
+            {
+                if (limit.nMaxUncompressed == 0) continue;
+                m_patterns.push_back(NormalizeEntryName(limit.pattern));
+                m_left.push_back(limit.nMaxUncompressed);
+            }
+        }
+
+        // The templates an entry name matches.
+        std::vector<size_t> Matching(const char* name) const
+        {
+            std::vector<size_t> matching;
+            if (m_patterns.empty()) return matching;
+            const std::string normal = NormalizeEntryName(name);
+            for (size_t i = 0; i < m_patterns.size(); ++i)
+                if (MatchTemplate(m_patterns[i], normal)) matching.push_back(i);
+            return matching;
+        }
+
+        bool Take(uint64_t bytes, const std::vector<size_t>& templates)
+        {
+            if (bytes > m_total) return false;
+            for (size_t t : templates)
+                if (bytes > m_left[t]) return false;
+            m_total -= bytes;
+            for (size_t t : templates)
+                m_left[t] -= bytes;
+            return true;
+        }
+
+    private:
+        uint64_t m_total;
+        std::vector<std::string> m_patterns;
+        std::vector<uint64_t> m_left;
+    };
+
     // Streams one entry through sink(bytes, count). Every inflated byte is taken
-    // from budget (the header's sizes are never trusted); running out is ZIP_LIMIT.
+    // from budget, counted against the entry's templates too (the header's
+    // sizes are never trusted); running out is ZIP_LIMIT.
     template<class Sink>
-    ZipResult ReadEntry(zip_t* archive, zip_uint64_t index, uint64_t& budget, unsigned char* buffer, size_t bufferSize,
-                        Sink&& sink)
+    ZipResult ReadEntry(zip_t* archive, zip_uint64_t index, CInflateBudget& budget,
+                        const std::vector<size_t>& templates, unsigned char* buffer, size_t bufferSize, Sink&& sink)
     {
         // An entry encrypted with a method the library cannot decrypt (strong
         // encryption, unknown method numbers) is refused here: opening it while a
@@ -179,11 +230,41 @@ namespace
             const zip_int64_t n = zip_fread(file.get(), buffer, bufferSize);
             if (n < 0) return MapZipError(zip_error_code_zip(zip_file_get_error(file.get())));
             if (n == 0) return ZIP_OK;
-            if (static_cast<uint64_t>(n) > budget) return ZIP_LIMIT;
-            budget -= static_cast<uint64_t>(n);
+            if (!budget.Take(static_cast<uint64_t>(n), templates)) return ZIP_LIMIT;
             const ZipResult result = sink(buffer, static_cast<size_t>(n));
             if (result != ZIP_OK) return result;
         }
+    }
+
+    // The file an entry name stands for, in one form for every spelling of it
+    // ("\" or "/", "./", doubled separators); empty for names that are not
+    // files inside the destination.
+    std::string FileKey(const char* name)
+    {
+        std::vector<std::string> parts;
+        bool isFolder = false;
+        if (!name || !SplitEntryName(name, parts, isFolder) || isFolder || parts.empty()) return std::string();
+        std::string key;
+        for (const std::string& part : parts)
+        {
+            if (!key.empty()) key += '/';
+            key += part;
+        }
+        return key;
+    }
+
+    // ZIP_DUPLICATE when two entries name the same file: readers disagree on
+    // which of them counts, so one archive would be two documents.
+    ZipResult CheckDuplicateNames(zip_t* archive)
+    {
+        const zip_int64_t count = zip_get_num_entries(archive, 0);
+        std::unordered_set<std::string> seen;
+        for (zip_int64_t i = 0; i < count; ++i)
+        {
+            const std::string key = FileKey(zip_get_name(archive, static_cast<zip_uint64_t>(i), 0));
+            if (!key.empty() && !seen.insert(key).second) return ZIP_DUPLICATE;
+        }
+        return ZIP_OK;
     }
 
     // Finds an entry by name: exact, then in normal form ("\" as "/", no leading
@@ -235,16 +316,20 @@ namespace
 
     // Writes entries below one destination folder through directory descriptors:
     // every component is opened with O_NOFOLLOW, so neither a link that already
-    // sits in the destination nor any name can lead the output elsewhere. What it
-    // creates is recorded and removed again by Rollback.
+    // sits in the destination nor any name can lead the output elsewhere, and
+    // the archive being read is never opened for writing. What it creates is
+    // recorded and removed again by Rollback, also through descriptors.
     class CDestination
     {
     public:
+        explicit CDestination(const struct stat& archive) : m_archive(archive) {}
         ~CDestination()
         {
             CloseCached();
             if (m_root >= 0) ::close(m_root);
         }
+        CDestination(const CDestination&) = delete;
+        CDestination& operator=(const CDestination&) = delete;
 
         ZipResult Open(const std::string& folder)
         {
@@ -277,19 +362,16 @@ namespace
             }
             CloseCached();
             int current = m_root;
-            std::string relative;
             for (size_t i = 0; i < count; ++i)
             {
-                relative += parts[i];
                 if (::mkdirat(current, parts[i].c_str(), 0755) == 0)
-                    m_createdFolders.push_back(relative);
+                    m_createdFolders.emplace_back(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(i + 1));
                 else if (errno != EEXIST)
                     return CloseAndFail(current, ZIP_IO);
                 const int next = ::openat(current, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
                 if (next < 0) return CloseAndFail(current, IsLink(current, parts[i]) ? ZIP_UNSAFE_ENTRY : ZIP_IO);
                 if (current != m_root) ::close(current);
                 current = next;
-                relative += '/';
             }
             m_cachedFd = current;
             m_cachedKey = std::move(key);
@@ -297,17 +379,25 @@ namespace
             return ZIP_OK;
         }
 
-        // Creates (or empties) the regular file name in folder fd.
-        ZipResult CreateFile(int folder, const std::string& name, const std::string& relative, int& fd)
+        // Creates (or empties) the regular file of the entry (its last
+        // component) in folder fd.
+        ZipResult CreateFile(int folder, const std::vector<std::string>& parts, int& fd)
         {
+            const std::string& name = parts.back();
             fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
             if (fd >= 0)
             {
-                m_createdFiles.push_back(relative);
+                m_createdFiles.push_back(parts);
                 return ZIP_OK;
             }
-            if (errno == EEXIST)  // an earlier entry of the same name, or a file that was there
-                fd = ::openat(folder, name.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+            if (errno != EEXIST) return ZIP_IO;
+            // An earlier entry of the same name, or a file that was there: never
+            // the archive itself (unpacking an archive into its own folder).
+            struct stat st;
+            if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return ZIP_IO;
+            if (S_ISLNK(st.st_mode)) return ZIP_UNSAFE_ENTRY;
+            if (st.st_dev == m_archive.st_dev && st.st_ino == m_archive.st_ino) return ZIP_OVERWRITES_ARCHIVE;
+            fd = ::openat(folder, name.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
             if (fd >= 0) return ZIP_OK;
             return IsLink(folder, name) ? ZIP_UNSAFE_ENTRY : ZIP_IO;
         }
@@ -316,10 +406,10 @@ namespace
         {
             CloseCached();
             if (m_root < 0) return;
-            for (const std::string& file : m_createdFiles)
-                ::unlinkat(m_root, file.c_str(), 0);
+            for (const std::vector<std::string>& file : m_createdFiles)
+                RemoveBelowRoot(file, 0);
             for (auto it = m_createdFolders.rbegin(); it != m_createdFolders.rend(); ++it)
-                ::unlinkat(m_root, it->c_str(), AT_REMOVEDIR);
+                RemoveBelowRoot(*it, AT_REMOVEDIR);
             m_createdFiles.clear();
             m_createdFolders.clear();
             if (m_rootCreated) ::rmdir(m_rootPath.c_str());  // only when it is empty again
@@ -330,6 +420,24 @@ namespace
         {
             struct stat st;
             return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+        }
+
+        // Removes what parts names below the root, opening each folder level
+        // relative to the one above: no path is ever built, so the depth of
+        // the tree does not matter.
+        void RemoveBelowRoot(const std::vector<std::string>& parts, int flags)
+        {
+            if (parts.empty()) return;
+            int current = m_root;
+            for (size_t i = 0; i + 1 < parts.size(); ++i)
+            {
+                const int next = ::openat(current, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (current != m_root) ::close(current);
+                if (next < 0) return;
+                current = next;
+            }
+            ::unlinkat(current, parts.back().c_str(), flags);
+            if (current != m_root) ::close(current);
         }
 
         ZipResult CloseAndFail(int current, ZipResult code)
@@ -345,13 +453,14 @@ namespace
             m_cachedKey.clear();
         }
 
+        struct stat m_archive;
         int m_root = -1;
         bool m_rootCreated = false;
         std::string m_rootPath;
         int m_cachedFd = -1;
         std::string m_cachedKey;
-        std::vector<std::string> m_createdFiles;
-        std::vector<std::string> m_createdFolders;
+        std::vector<std::vector<std::string>> m_createdFiles;
+        std::vector<std::vector<std::string>> m_createdFolders;
     };
 
     struct PlannedEntry
@@ -359,6 +468,7 @@ namespace
         zip_uint64_t index;
         std::vector<std::string> parts;
         bool isFolder;
+        std::vector<size_t> templates;  // the entry templates its name matches
     };
 
     // A growing byte block handed to the caller as new[] memory.
@@ -407,22 +517,6 @@ namespace
         size_t m_capacity = 0;
     };
 
-    std::string LastComponent(const std::vector<std::string>& parts)
-    {
-        return parts.empty() ? std::string() : parts.back();
-    }
-
-    std::string Join(const std::vector<std::string>& parts)
-    {
-        std::string out;
-        for (const std::string& part : parts)
-        {
-            if (!out.empty()) out += '/';
-            out += part;
-        }
-        return out;
-    }
-
     // The smallest valid archive: an end-of-central-directory record alone.
     bool WriteEmptyArchive(const std::string& path)
     {
@@ -460,28 +554,35 @@ ZipResult COfficeUtils::ExtractToDirectory(const std::wstring& zipFile, const st
 {
     if (unzipDir.empty()) return ZIP_ERROR;
     ZipPtr archive;
-    ZipResult result = OpenArchive(zipFile, archive);
+    struct stat identity;
+    ZipResult result = OpenArchive(zipFile, archive, &identity);
     if (result != ZIP_OK) return result;
     if (password && *password) zip_set_default_password(archive.get(), NSUnicode::WideToUtf8(password).c_str());
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0) return ZIP_CORRUPT;
     if (static_cast<uint64_t>(count) > EffectiveLimit(m_limits.nMaxEntries)) return ZIP_LIMIT;
-    uint64_t budget = EffectiveLimit(m_limits.nMaxUncompressedSize);
+    CInflateBudget budget(m_limits);
+    const uint64_t maxNameBytes = EffectiveLimit(m_limits.nMaxEntryNameBytes);
+    const uint64_t maxDepth = EffectiveLimit(m_limits.nMaxEntryDepth);
 
     // Check every name before anything is written: one entry that would leave
-    // the destination refuses the whole archive.
+    // the destination, nest too deep or name a file another entry names too
+    // refuses the whole archive.
     std::vector<PlannedEntry> plan;
     plan.reserve(static_cast<size_t>(count));
-    uint64_t declared = 0;
+    std::unordered_set<std::string> files;
+    CInflateBudget declared = budget;
     for (zip_int64_t i = 0; i < count; ++i)
     {
         const zip_uint64_t index = static_cast<zip_uint64_t>(i);
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(archive.get(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) return ZIP_CORRUPT;
-        PlannedEntry entry{index, {}, false};
+        if (std::strlen(st.name) > maxNameBytes) return ZIP_DEEP_ENTRY;
+        PlannedEntry entry{index, {}, false, {}};
         if (!SplitEntryName(st.name, entry.parts, entry.isFolder)) return ZIP_UNSAFE_ENTRY;
+        if (entry.parts.size() > maxDepth) return ZIP_DEEP_ENTRY;
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(archive.get(), index, 0, &system, &attributes) == 0 &&
@@ -492,19 +593,21 @@ ZipResult COfficeUtils::ExtractToDirectory(const std::wstring& zipFile, const st
             if (type == S_IFDIR) entry.isFolder = true;
         }
         if (entry.parts.empty()) continue;
+        if (!entry.isFolder && !files.insert(FileKey(st.name)).second) return ZIP_DUPLICATE;
         if (extractWithoutPath)
         {
             if (entry.isFolder) continue;
             entry.parts.erase(entry.parts.begin(), entry.parts.end() - 1);
         }
-        if (st.valid & ZIP_STAT_SIZE) declared = SaturatingAdd(declared, st.size);
+        entry.templates = budget.Matching(st.name);
+        // The directory already admitting too much ends here; the bytes
+        // actually inflated are counted below too.
+        if ((st.valid & ZIP_STAT_SIZE) && !declared.Take(st.size, entry.templates)) return ZIP_LIMIT;
         plan.push_back(std::move(entry));
     }
-    if (declared > budget)
-        return ZIP_LIMIT;  // the directory already admits too much; actual bytes are counted below too
 
-    CDestination destination;
-    result = destination.Open(NSUnicode::WideToUtf8(unzipDir));
+    CDestination destination(identity);
+    result = destination.Open(NSFile::PathToNative(unzipDir));
     if (result != ZIP_OK) return result;
 
     std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[kReadChunk]);
@@ -520,10 +623,10 @@ ZipResult COfficeUtils::ExtractToDirectory(const std::wstring& zipFile, const st
             continue;
         }
         int fd = -1;
-        result = destination.CreateFile(folder, LastComponent(entry.parts), Join(entry.parts), fd);
+        result = destination.CreateFile(folder, entry.parts, fd);
         if (result != ZIP_OK) break;
         result =
-            ReadEntry(archive.get(), entry.index, budget, buffer.get(), kReadChunk,
+            ReadEntry(archive.get(), entry.index, budget, entry.templates, buffer.get(), kReadChunk,
                       [fd](const unsigned char* bytes, size_t n) { return WriteAll(fd, bytes, n) ? ZIP_OK : ZIP_IO; });
         if (::close(fd) != 0 && result == ZIP_OK) result = ZIP_IO;
         if (result != ZIP_OK) break;
@@ -536,8 +639,9 @@ ZipResult COfficeUtils::CompressFileOrDirectory(const std::wstring& name, const 
                                                 bool /*sorted*/, int method, short level, bool dateTime)
 {
     if (name.empty() || outputFile.empty() || (method != 0 && method != 8) || level < -1 || level > 9) return ZIP_ERROR;
-    const std::string source = NSUnicode::WideToUtf8(name);
-    const std::string output = NSUnicode::WideToUtf8(outputFile);
+    const std::string source = NSFile::PathToNative(name);
+    const std::string output = NSFile::PathToNative(outputFile);
+    if (source.empty() || output.empty()) return ZIP_ERROR;
 
     std::error_code ec;
     const fs::path sourcePath(source);
@@ -646,7 +750,8 @@ ZipResult COfficeUtils::IsArchive(const std::wstring& fileName)
 ZipResult COfficeUtils::IsFileExistInArchive(const std::wstring& zipFile, const std::wstring& filePath)
 {
     ZipPtr archive;
-    const ZipResult result = OpenArchive(zipFile, archive);
+    ZipResult result = OpenArchive(zipFile, archive);
+    if (result == ZIP_OK) result = CheckDuplicateNames(archive.get());
     if (result != ZIP_OK) return result;
     zip_uint64_t index = 0;
     return FindEntry(archive.get(), filePath, index);
@@ -660,24 +765,28 @@ ZipResult COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const s
     size = 0;
     ZipPtr archive;
     ZipResult result = OpenArchive(zipFile, archive);
+    if (result == ZIP_OK) result = CheckDuplicateNames(archive.get());
     if (result != ZIP_OK) return result;
     zip_uint64_t index = 0;
     result = FindEntry(archive.get(), filePath, index);
     if (result != ZIP_OK) return result;
 
-    uint64_t budget = EffectiveLimit(m_limits.nMaxUncompressedSize);
+    CInflateBudget budget(m_limits);
     CByteBlock block;
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(archive.get(), index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+    if (zip_stat_index(archive.get(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) return ZIP_CORRUPT;
+    const std::vector<size_t> templates = budget.Matching(st.name);
+    if (st.valid & ZIP_STAT_SIZE)
     {
         // The recorded size is only a hint for the first allocation, capped.
-        const uint64_t hint = std::min<uint64_t>({st.size + 1, budget, uint64_t(64) << 20});
+        const uint64_t hint =
+            std::min<uint64_t>({st.size + 1, EffectiveLimit(m_limits.nMaxUncompressedSize), uint64_t(64) << 20});
         if (!block.Reserve(static_cast<size_t>(hint))) return ZIP_ERROR;
     }
     std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[kReadChunk]);
     if (!buffer) return ZIP_ERROR;
-    result = ReadEntry(archive.get(), index, budget, buffer.get(), kReadChunk,
+    result = ReadEntry(archive.get(), index, budget, templates, buffer.get(), kReadChunk,
                        [&block](const unsigned char* bytes, size_t n)
                        { return block.Append(bytes, n) ? ZIP_OK : ZIP_ERROR; });
     if (result != ZIP_OK) return result;

@@ -10,16 +10,22 @@
 // Archives are untrusted input. Unpacking never writes outside the destination
 // folder: an entry whose name is absolute, contains a ".." component (with "/"
 // or "\" as separator) or is a symbolic link makes the whole unpacking fail
-// before anything is written. The number of entries and the number of bytes
-// actually inflated are bounded by NSZip::CLimits (per object, defaulting to
-// the process-wide limits); exceeding them stops with NSZip::ZIP_LIMIT and the
-// files already written by that call are removed again.
+// before anything is written, and so does a name nested deeper or longer than
+// the limits allow, and two entries that name the same file (readers disagree
+// on which one counts). An entry that would overwrite the archive being read
+// is refused. The number of entries and the number of bytes actually inflated
+// (in all, and of the entries matching each entry template) are bounded by
+// NSZip::CLimits (per object, defaulting to the process-wide limits);
+// exceeding them stops with NSZip::ZIP_LIMIT. A failed unpacking removes the
+// files and folders that call created again, through folder descriptors, so
+// that no depth of nesting can keep them.
 //
 // Paths are wide text and reach the file system as UTF-8. Entry names in
 // archives are UTF-8; libzip decodes legacy CP437 names.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace NSZip
 {
@@ -28,14 +34,25 @@ namespace NSZip
     enum ZipResult : int
     {
         ZIP_OK = 0,
-        ZIP_ERROR = 1,         // bad arguments or an unexpected library failure
-        ZIP_NOT_ARCHIVE = 2,   // the file is missing or not a readable ZIP archive
-        ZIP_CORRUPT = 3,       // damaged entry data (CRC mismatch, truncated or bad deflate data)
-        ZIP_ENCRYPTED = 4,     // an entry needs a password that was not given or is wrong
-        ZIP_LIMIT = 5,         // entry count or inflated size above the limits
-        ZIP_UNSAFE_ENTRY = 6,  // an entry would leave the destination folder, or is a link
-        ZIP_IO = 7,            // a file or folder on disk could not be read or written
-        ZIP_NOT_FOUND = 8,     // the entry (or the folder/file to pack) does not exist
+        ZIP_ERROR = 1,                // bad arguments or an unexpected library failure
+        ZIP_NOT_ARCHIVE = 2,          // the file is missing or not a readable ZIP archive
+        ZIP_CORRUPT = 3,              // damaged entry data (CRC mismatch, truncated or bad deflate data)
+        ZIP_ENCRYPTED = 4,            // an entry needs a password that was not given or is wrong
+        ZIP_LIMIT = 5,                // entry count or inflated size above the limits
+        ZIP_UNSAFE_ENTRY = 6,         // an entry would leave the destination folder, or is a link
+        ZIP_IO = 7,                   // a file or folder on disk could not be read or written
+        ZIP_NOT_FOUND = 8,            // the entry (or the folder/file to pack) does not exist
+        ZIP_DUPLICATE = 9,            // two entries name the same file
+        ZIP_DEEP_ENTRY = 10,          // an entry name nested deeper or longer than the limits allow
+        ZIP_OVERWRITES_ARCHIVE = 11,  // an entry would overwrite the archive being read
+    };
+
+    // A bound on the inflated bytes of the entries whose names match a
+    // template (the template rules of COfficeUtils::GetFilesSize).
+    struct CEntryLimit
+    {
+        std::string pattern;  // UTF-8
+        uint64_t nMaxUncompressed = 0;
     };
 
     // Bounds for reading archives. Zero means "no limit" for that value.
@@ -43,6 +60,9 @@ namespace NSZip
     {
         uint64_t nMaxUncompressedSize = 4ull << 30;  // total inflated bytes of one call
         uint64_t nMaxEntries = 100000;               // entries in one archive
+        uint64_t nMaxEntryDepth = 256;               // folder levels of one entry name
+        uint64_t nMaxEntryNameBytes = 1024;          // bytes of one entry name
+        std::vector<CEntryLimit> entryLimits;        // inflated bytes per entry template
     };
 
     // Process-wide limits that new COfficeUtils objects start with (the task

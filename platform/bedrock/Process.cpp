@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -132,9 +133,12 @@ namespace NSProcess
 
             int status = 0;
             bool timedOut = false;
+            struct rusage usage;
+            std::memset(&usage, 0, sizeof(usage));
+            const auto started = std::chrono::steady_clock::now();
             if (options.timeoutMs < 0)
             {
-                while (waitpid(pid, &status, 0) < 0)
+                while (wait4(pid, &status, 0, &usage) < 0)
                 {
                     if (errno != EINTR)
                     {
@@ -149,7 +153,7 @@ namespace NSProcess
                 auto pause = std::chrono::microseconds(200);
                 for (;;)
                 {
-                    const pid_t w = waitpid(pid, &status, WNOHANG);
+                    const pid_t w = wait4(pid, &status, WNOHANG, &usage);
                     if (w == pid) break;
                     if (w < 0 && errno != EINTR)
                     {
@@ -160,7 +164,7 @@ namespace NSProcess
                     {
                         timedOut = true;
                         kill(options.newProcessGroup ? -pid : pid, SIGKILL);
-                        while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
+                        while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR)
                         {
                         }
                         break;
@@ -170,6 +174,10 @@ namespace NSProcess
                 }
             }
 
+            result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            result.peakMemoryKb = usage.ru_maxrss;
+            result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
             if (timedOut)
             {
                 result.status = ERunStatus::TimedOut;

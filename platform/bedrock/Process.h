@@ -41,6 +41,12 @@ namespace NSProcess
         int exitCode = -1;
         int signal = 0;
         int error = 0;
+        // What the program used, from its own resource usage: the peak
+        // resident memory, processor time (user and system) and the time it
+        // ran.
+        long peakMemoryKb = 0;
+        double cpuSeconds = 0;
+        double wallSeconds = 0;
         // True only when the program ended normally with code 0.
         bool Succeeded() const { return status == ERunStatus::Exited && exitCode == 0; }
     };

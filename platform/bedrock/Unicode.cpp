@@ -28,6 +28,18 @@ namespace NSUnicode
 
     std::wstring Utf8ToWide(std::string_view text) { return Utf8ToWide(text.data(), text.size()); }
 
+    bool IsValidUtf8(std::string_view text)
+    {
+        const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+        for (size_t i = 0; i < text.size();)
+        {
+            const Utf8Step step = DecodeUtf8Step(s, text.size(), i);
+            if (!step.valid) return false;
+            i += step.size;
+        }
+        return true;
+    }
+
     void AppendUtf8(std::string& out, uint32_t c)
     {
         if (c > 0x10FFFF || IsSurrogate(c)) c = kReplacement;

@@ -91,6 +91,9 @@ namespace NSUnicode
         out[0] = static_cast<unsigned char>(kLead[n] | c);
         return n;
     }
+    // True when the bytes are well-formed UTF-8 (no malformed or truncated
+    // sequence, overlong form, surrogate code point or value above U+10FFFF).
+    bool IsValidUtf8(std::string_view text);
 
     // UTF-8 bytes -> wide text. Malformed sequences, overlong forms, surrogate
     // code points and values above U+10FFFF each become U+FFFD.

@@ -271,10 +271,14 @@ struct CompoundStorage::Impl
     {
         result = kResultCannotOpen;
         const std::string narrow = NSFile::PathToNative(path);
-        fd = ::open(narrow.c_str(), (wantWritable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        // Opened without blocking and kept only when it is a regular file: a
+        // FIFO or a device never stalls the caller.
+        fd = ::open(narrow.c_str(), (wantWritable ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) return false;
         struct stat st;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         {
             CloseFd();
             return false;

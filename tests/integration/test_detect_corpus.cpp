@@ -1,8 +1,9 @@
 // "trandox -detectmacro FILE" over every corpus file: exit code 7 where the
 // file carries macros, 0 otherwise, never a crash or a hang. Whether a file
 // carries macros is found here independently of the converter: from the
-// package's content types (read with the base library's ZIP access) and, for
-// compound files, from the listing of gsf (libgsf-bin).
+// package's content types (a macro-enabled main part, or macro content
+// registered beside any main part; read with the base library's ZIP access)
+// and, for compound files, from the listing of gsf (libgsf-bin).
 #include "platform/bedrock/OfficeUtils.h"
 #include "platform/bedrock/Unicode.h"
 #include "tests/support/Corpus.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -113,6 +115,14 @@ namespace
             if (zip.LoadFileFromArchive(wpath, L"[Content_Types].xml", &data, size) != 0 || !data) return 0;
             const std::string types(reinterpret_cast<char*>(data), size);
             delete[] data;
+            // A package registering macro content (a VBA project, its data, an
+            // Excel 4 macro sheet) carries macros whatever its main part is.
+            std::string lower = types;
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (const char* macro : {"application/vnd.ms-office.vbaproject", "application/vnd.ms-word.vbadata+xml",
+                                      "application/vnd.ms-excel.macrosheet", "application/vnd.ms-excel.intlmacrosheet"})
+                if (lower.find(macro) != std::string::npos) return 1;
             // The first main type of the checker's order decides: document,
             // macro document, template, macro template, then the same for
             // spreadsheets and presentations (where the macro slide show comes

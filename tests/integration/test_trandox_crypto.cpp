@@ -174,11 +174,10 @@ TEST_F(TrandoxCrypto, SavePasswordTargetOpensWithAnIndependentDecryptor)
         const char* source;
         int format;
         const wchar_t* target;
-        const wchar_t* packed;
     };
     const Case cases[] = {
-        {"pandoc/docx/lists.docx", 65, L"a.docx", L"tomscrypt.docx"},
-        {"crypto/outputs/example.xlsx", 257, L"b.xlsx", L"tomscrypt.xlsx"},
+        {"pandoc/docx/lists.docx", 65, L"a.docx"},
+        {"crypto/outputs/example.xlsx", 257, L"b.xlsx"},
     };
     for (const Case& c : cases)
     {
@@ -196,8 +195,15 @@ TEST_F(TrandoxCrypto, SavePasswordTargetOpensWithAnIndependentDecryptor)
         const int tool = NSProcess::RunAndWait(NSFile::PathFromNative(kIndependentTool),
                                                {L"-p", t.savePassword, t.to, plain}, 60000);
         ASSERT_EQ(tool, 0);
-        // The container holds exactly the package that was packed for it.
-        EXPECT_EQ(ReadBytes(plain), ReadBytes(work + L"/" + c.packed)) << c.source;
+        // The container holds exactly the package the same task writes
+        // without a save password (packing is reproducible), and the packed
+        // intermediate did not stay in the given working folder.
+        EXPECT_TRUE(NSDirectory::GetFiles(work, true).empty() && NSDirectory::GetDirectories(work).empty());
+        Task open = t;
+        open.savePassword = nullptr;
+        open.to = Path(std::wstring(L"open_") + c.target);
+        ASSERT_EQ(Run(open), 0) << m_stderr;
+        EXPECT_EQ(ReadBytes(plain), ReadBytes(open.to)) << c.source;
         txtest::ExpectSameEntries(plain, t.from, m_folder);
         EXPECT_TRUE(NSFile::CFileBinary::Remove(plain));
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/bedrock/Directory.h"
@@ -66,6 +67,29 @@ namespace
         std::wstring text;
         ASSERT_TRUE(NSFile::CFileBinary::ReadAllTextUtf8(outside.Path(L"keep.txt"), text));
         EXPECT_EQ(text, L"precious");
+    }
+
+    // A tree far deeper than any path can name (and than descriptors could
+    // be held open level by level) is removed whole.
+    TEST(CoreDirectory, DeleteRemovesTreesOfAnyDepth)
+    {
+        txtest::TempFolder dir;
+        ASSERT_TRUE(NSDirectory::CreateDirectory(dir.Path(L"deep")));
+        int current = ::open(dir.Native("deep").c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(current, 0);
+        for (int i = 0; i < 5000; ++i)
+        {
+            const std::string name = i % 100 == 0 ? std::string(200, 'n') : "d";
+            ASSERT_EQ(::mkdirat(current, name.c_str(), 0700), 0);
+            if (i % 1000 == 0) ::close(::openat(current, "file", O_WRONLY | O_CREAT, 0600));
+            const int next = ::openat(current, name.c_str(), O_RDONLY | O_DIRECTORY);
+            ::close(current);
+            current = next;
+            ASSERT_GE(current, 0);
+        }
+        ::close(current);
+        EXPECT_TRUE(NSDirectory::DeleteDirectory(dir.Path(L"deep")));
+        EXPECT_FALSE(NSDirectory::Exists(dir.Path(L"deep")));
     }
 
     TEST(CoreDirectory, DeleteContentsOnlyKeepsRoot)

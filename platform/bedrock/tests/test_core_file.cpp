@@ -71,6 +71,54 @@ namespace
         EXPECT_EQ(file.GetFileSize(), 0);
     }
 
+    // A FIFO (or any file that is not regular) is never opened: opening one
+    // for reading would block until a writer comes.
+    TEST(CoreFile, OpenRefusesFifosWithoutBlocking)
+    {
+        txtest::TempFolder dir;
+        ASSERT_EQ(::mkfifo(dir.Native("pipe").c_str(), 0600), 0);
+        NSFile::CFileBinary file;
+        EXPECT_FALSE(file.OpenFile(dir.Path(L"pipe")));
+        EXPECT_FALSE(file.OpenFile(dir.Path(L"pipe"), true));
+        ASSERT_TRUE(WriteFile(dir.Native("plain"), "abc"));
+        ASSERT_TRUE(file.OpenFile(dir.Path(L"plain")));
+        unsigned char bytes[3] = {};
+        EXPECT_TRUE(file.ReadFile(bytes, 3));
+        EXPECT_EQ(bytes[2], 'c');
+    }
+
+    // Files written anew replace what has their name in one step: a link of
+    // that name is replaced, never written through.
+    TEST(CoreFile, ReplacingWritesNeverFollowLinks)
+    {
+        txtest::TempFolder outside;
+        txtest::TempFolder dir;
+        ASSERT_TRUE(WriteFile(outside.Native("victim"), "precious"));
+        ASSERT_EQ(::symlink(outside.Native("victim").c_str(), dir.Native("a.json").c_str()), 0);
+        ASSERT_EQ(::symlink(outside.Native("victim").c_str(), dir.Native("b.txt").c_str()), 0);
+        ASSERT_TRUE(NSFile::CFileBinary::SaveReplacing(dir.Path(L"a.json"), "{}", 2));
+        ASSERT_TRUE(WriteFile(dir.Native("source"), "copied"));
+        ASSERT_TRUE(NSFile::CFileBinary::CopyReplacing(dir.Path(L"source"), dir.Path(L"b.txt")));
+        EXPECT_EQ(ReadFile(outside.Native("victim")), "precious");
+        struct stat st;
+        for (const char* name : {"a.json", "b.txt"})
+        {
+            ASSERT_EQ(::lstat(dir.Native(name).c_str(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode)) << name;
+        }
+        EXPECT_EQ(ReadFile(dir.Native("a.json")), "{}");
+        EXPECT_EQ(ReadFile(dir.Native("b.txt")), "copied");
+        // An existing file is replaced; a copy onto itself keeps it.
+        ASSERT_TRUE(NSFile::CFileBinary::SaveReplacing(dir.Path(L"a.json"), "[1]", 3));
+        EXPECT_EQ(ReadFile(dir.Native("a.json")), "[1]");
+        ASSERT_TRUE(NSFile::CFileBinary::CopyReplacing(dir.Path(L"b.txt"), dir.Path(L"b.txt")));
+        EXPECT_EQ(ReadFile(dir.Native("b.txt")), "copied");
+        // Failures leave nothing new behind.
+        EXPECT_FALSE(NSFile::CFileBinary::CopyReplacing(dir.Path(L"missing"), dir.Path(L"c.txt")));
+        EXPECT_FALSE(NSFile::CFileBinary::SaveReplacing(dir.Path(L"no/such/folder.txt"), "x", 1));
+        EXPECT_EQ(NSDirectory::GetFiles(dir.Path()).size(), 3u);
+    }
+
     TEST(CoreFile, WriteStringUtf8WithAndWithoutMark)
     {
         txtest::TempFolder dir;

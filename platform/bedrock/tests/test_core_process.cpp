@@ -51,6 +51,17 @@ namespace
         EXPECT_EQ(NSProcess::RunAndWait(L"/bin/sh", {L"-c", L"exit 3"}), 3);
     }
 
+    // The program's own resource usage comes back with its result.
+    TEST(CoreProcess, ResourceUsageOfTheProgram)
+    {
+        const NSProcess::CRunResult r =
+            NSProcess::Run(L"/bin/sh", {L"-c", L"head -c 50000000 /dev/zero | tr '\\0' x > /dev/null; sleep 0.2"});
+        ASSERT_TRUE(r.Succeeded());
+        EXPECT_GT(r.peakMemoryKb, 0);
+        EXPECT_GE(r.wallSeconds, 0.2);
+        EXPECT_GT(r.cpuSeconds, 0.0);
+    }
+
     TEST(CoreProcess, StartFailures)
     {
         txtest::TempFolder dir;

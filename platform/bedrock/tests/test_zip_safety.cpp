@@ -324,3 +324,102 @@ TEST(ZipSafety, EncryptedOfficeContainerIsNotAnArchive)
     EXPECT_EQ(NSZip::ZIP_NOT_ARCHIVE, utils.ExtractToDirectory(Wide(path), scratch.Path(L"dest"), nullptr, 0));
     EXPECT_FALSE(fs::exists(scratch.Native("dest")));
 }
+
+TEST(ZipSafety, NamesNestedTooDeepOrTooLongAreRefusedUpFront)
+{
+    std::string deep, limit;
+    for (int i = 0; i < 300; ++i)
+        deep += "d/";
+    for (int i = 0; i < 255; ++i)
+        limit += "d/";
+    const std::vector<SlipCase> refused = {
+        {"300 levels", {{"ok.txt", "fine"}, {deep + "x.txt", "x"}}},
+        {"2000 bytes", {{std::string(2000, 'n') + ".txt", "x"}}},
+    };
+    for (const SlipCase& c : refused)
+    {
+        SCOPED_TRACE(c.label);
+        txtest::TempFolder scratch;
+        ASSERT_TRUE(MakeArchive(scratch.Native("archive.zip"), c.entries));
+        COfficeUtils utils;
+        EXPECT_EQ(NSZip::ZIP_DEEP_ENTRY,
+                  utils.ExtractToDirectory(scratch.Path(L"archive.zip"), scratch.Path(L"root/dest"), nullptr, 0));
+        EXPECT_TRUE(Tree(scratch.Native("root/dest")).empty());
+    }
+    // The bound itself is allowed: 256 levels.
+    txtest::TempFolder scratch;
+    ASSERT_TRUE(MakeArchive(scratch.Native("archive.zip"), {{limit + "x.txt", "x"}}));
+    COfficeUtils utils;
+    EXPECT_EQ(0, utils.ExtractToDirectory(scratch.Path(L"archive.zip"), scratch.Path(L"dest"), nullptr, 0));
+    EXPECT_EQ("x", ReadFile(scratch.Native("dest/" + limit + "x.txt")));
+}
+
+TEST(ZipSafety, EntriesNamingOneFileTwiceAreRefused)
+{
+    const std::vector<SlipCase> cases = {
+        {"dot segment", {{"a.txt", "first"}, {"./a.txt", "second"}}},
+        {"backslash", {{"w/a.txt", "first"}, {"w\\a.txt", "second"}}},
+        {"doubled separator", {{"w/a.txt", "first"}, {"w//a.txt", "second"}}},
+    };
+    for (const SlipCase& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        txtest::TempFolder scratch;
+        ASSERT_TRUE(MakeArchive(scratch.Native("archive.zip"), c.entries));
+        COfficeUtils utils;
+        EXPECT_EQ(NSZip::ZIP_DUPLICATE,
+                  utils.ExtractToDirectory(scratch.Path(L"archive.zip"), scratch.Path(L"dest"), nullptr, 0));
+        EXPECT_TRUE(Tree(scratch.Native("dest")).empty());
+        unsigned char* data = nullptr;
+        size_t size = 0;
+        EXPECT_EQ(NSZip::ZIP_DUPLICATE, utils.LoadFileFromArchive(scratch.Path(L"archive.zip"), L"a.txt", &data, size));
+        EXPECT_EQ(nullptr, data);
+    }
+    // Folder entries may repeat; files of other names are no duplicates.
+    txtest::TempFolder scratch;
+    ASSERT_TRUE(
+        MakeArchive(scratch.Native("archive.zip"), {{"w/", ""}, {"w/", ""}, {"w/a.txt", "a"}, {"w/A.txt", "A"}}));
+    COfficeUtils utils;
+    EXPECT_EQ(0, utils.ExtractToDirectory(scratch.Path(L"archive.zip"), scratch.Path(L"dest"), nullptr, 0));
+}
+
+TEST(ZipSafety, AnEntryNamingTheArchiveItselfIsRefused)
+{
+    txtest::TempFolder scratch;
+    fs::create_directories(scratch.Native("dest"));
+    ASSERT_TRUE(MakeArchive(scratch.Native("dest/self.zip"), {{"a.txt", "a"}, {"self.zip", "replaced"}}));
+    const std::string before = ReadFile(scratch.Native("dest/self.zip"));
+    COfficeUtils utils;
+    EXPECT_EQ(NSZip::ZIP_OVERWRITES_ARCHIVE,
+              utils.ExtractToDirectory(scratch.Path(L"dest/self.zip"), scratch.Path(L"dest"), nullptr, 0));
+    EXPECT_EQ(before, ReadFile(scratch.Native("dest/self.zip")));
+    EXPECT_FALSE(fs::exists(scratch.Native("dest/a.txt")));  // what it wrote went again
+    // The same file under another name (a hard link) is the archive too.
+    ASSERT_TRUE(MakeArchive(scratch.Native("dest/third.zip"), {{"alias.zip", "x"}}));
+    ASSERT_EQ(0, ::link(scratch.Native("dest/third.zip").c_str(), scratch.Native("dest/alias.zip").c_str()));
+    const std::string third = ReadFile(scratch.Native("dest/third.zip"));
+    EXPECT_EQ(NSZip::ZIP_OVERWRITES_ARCHIVE,
+              utils.ExtractToDirectory(scratch.Path(L"dest/third.zip"), scratch.Path(L"dest"), nullptr, 0));
+    EXPECT_EQ(third, ReadFile(scratch.Native("dest/third.zip")));
+}
+
+TEST(ZipSafety, EntryTemplateLimitsCountTheMatchingEntries)
+{
+    txtest::TempFolder scratch;
+    ASSERT_TRUE(MakeArchive(scratch.Native("a.zip"), {{"word/document.xml", std::string(8192, 'd')},
+                                                      {"word/media/image1.png", std::string(3000, 'p')},
+                                                      {"word/media/image2.png", std::string(3000, 'p')}}));
+    COfficeUtils utils;
+    NSZip::CLimits limits;
+    limits.entryLimits.push_back({"*/MEDIA/*", 5000});  // letter case ignored
+    utils.SetLimits(limits);
+    EXPECT_EQ(NSZip::ZIP_LIMIT, utils.ExtractToDirectory(scratch.Path(L"a.zip"), scratch.Path(L"d1"), nullptr, 0));
+    EXPECT_TRUE(Tree(scratch.Native("d1")).empty());
+    unsigned char* data = nullptr;
+    size_t size = 0;
+    ASSERT_EQ(0, utils.LoadFileFromArchive(scratch.Path(L"a.zip"), L"word/document.xml", &data, size));
+    delete[] data;
+    limits.entryLimits[0].nMaxUncompressed = 6000;
+    utils.SetLimits(limits);
+    EXPECT_EQ(0, utils.ExtractToDirectory(scratch.Path(L"a.zip"), scratch.Path(L"d2"), nullptr, 0));
+}
