@@ -126,14 +126,9 @@ namespace NSConverter
             if (!S_ISREG(st.st_mode)) return EPart::Unreadable;
             const uint64_t cap = NSCommon::TaskState().MaxWholePartSize;
             if (cap != 0 && static_cast<uint64_t>(st.st_size) > cap) return EPart::TooLarge;
-            NSFile::CFileBinary file;
-            if (!file.OpenFile(path)) return EPart::Unreadable;
-            const long long size = file.GetFileSize();
-            if (size < 0 || (cap != 0 && static_cast<uint64_t>(size) > cap)) return EPart::TooLarge;
-            bytes.resize(static_cast<size_t>(size));
-            size_t read = 0;
-            if (size > 0 && !file.ReadFile(bytes.data(), bytes.size(), read)) return EPart::Unreadable;
-            bytes.resize(read);
+            // The size is known before anything is read; a file that grows
+            // past the cap meanwhile fails the read.
+            if (!NSFile::CFileBinary::ReadAllBytes(path, bytes, cap)) return EPart::Unreadable;
             if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
             {
                 bytes.erase(0, 3);
