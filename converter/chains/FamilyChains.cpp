@@ -5,6 +5,7 @@
 #include "converter/TaskParams.h"
 #include "converter/chains/ChainFramework.h"
 #include "converter/chains/ChainSteps.h"
+#include "converter/chains/MacroRemoval.h"
 #include "converter/chains/PackageVariants.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"

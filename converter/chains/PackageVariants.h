@@ -6,11 +6,9 @@
 // rewrite the main content type and, where the target may not carry macros,
 // remove the macro content.
 //
-// Parts these steps read whole ("[Content_Types].xml", relationship parts, a
-// workbook part they edit) are read under the task's cap on parts read whole
-// (NSCommon::CTaskState::MaxWholePartSize): a larger part ends the step with
-// RESULT_INPUT_LIMIT. Parts are handled as UTF-8 bytes; what a step rewrites
-// is saved after a UTF-8 byte-order mark.
+// Parts these steps read whole are read under the task's cap on parts read
+// whole (PackageParts.h): a larger part ends the step with RESULT_INPUT_LIMIT.
+// The macro removal itself is MacroRemoval.h.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,7 +66,7 @@ namespace NSConverter
     [[nodiscard]] int32_t MakeRenamedPackageFolder(const std::wstring& package, const std::wstring& folder,
                                                    const std::wstring& oldType, const std::wstring& newType);
     // Macro-removing block: unpack, replace the main content type, remove the
-    // macro content (RemoveMacroContent).
+    // macro content (RemoveMacroContent, MacroRemoval.h).
     [[nodiscard]] int32_t MakeMacroFreePackageFolder(const std::wstring& package, const std::wstring& folder,
                                                      const std::wstring& oldType, const std::wstring& newType);
     // Macro-enabled block from any variant of a kind: the rename of the
@@ -80,19 +78,6 @@ namespace NSConverter
                                                         const std::wstring& plainType,
                                                         const std::wstring& plainTemplateType,
                                                         const std::wstring& macroType);
-
-    // Removes the macro content of an unpacked package, whatever its parts are
-    // called and wherever they sit: the parts whose content type is a macro
-    // type (VBA projects, their signatures and data, Excel 4 macro sheets), the
-    // parts that relationships of a macro type point at, those relationships,
-    // the registrations of those parts in the content types, and what points
-    // at removed macro sheets in a workbook (its sheet entries, the names
-    // local to or referring to them, the calculation chain). Parts are read as
-    // parsed XML; every byte that is not removed stays as it was, and a part
-    // nothing is removed from is not rewritten. 0, RESULT_STEP_FAILED when the
-    // content types are not well-formed XML or a part cannot be written,
-    // RESULT_INPUT_LIMIT when a part is larger than the cap.
-    [[nodiscard]] int32_t RemoveMacroContent(const std::wstring& folder);
 
     // Blocks: each unpacks a package into folder and makes it the variant its
     // name says (the signature of PackageBlock).
