@@ -1,0 +1,235 @@
+#include "graphics/metafile/MetaFileFacade.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "graphics/fonts/Fonts.h"
+#include "graphics/images/BgraFrame.h"
+#include "graphics/metafile/MetaFileRenderer.h"
+#include "graphics/renderer/GraphicsRenderer.h"
+#include "platform/bedrock/File.h"
+#include "platform/imagecodecs/ImageCodecs.h"
+
+namespace MetaFile
+{
+
+    IMetaFile::IMetaFile(NSFonts::IApplicationFonts*) {}
+    IMetaFile::~IMetaFile() = default;
+
+    IMetaFile* Create(NSFonts::IApplicationFonts* fonts) { return new CMetaFile(fonts); }
+
+    CMetaFile::CMetaFile(NSFonts::IApplicationFonts* fonts) : IMetaFile(fonts), m_pAppFonts(fonts)
+    {
+        m_pFontManager = CreateFontManager();
+        SetPlayersFontManager();
+    }
+
+    CMetaFile::~CMetaFile()
+    {
+        Close();
+        if (m_pFontManager) m_pFontManager->Release();
+        m_pFontManager = nullptr;
+    }
+
+    NSFonts::IFontManager* CMetaFile::CreateFontManager() const
+    {
+        if (!m_pAppFonts) return nullptr;
+        NSFonts::IFontManager* manager = m_pAppFonts->CreateFontManager();
+        if (!manager) return nullptr;
+        NSFonts::IFontsCache* cache = NSFonts::NSFontCache::Create();
+        cache->AttachStreams(m_pAppFonts->GetFontStreams());
+        manager->SetOwnerCache(cache);
+        return manager;
+    }
+
+    void CMetaFile::SetPlayersFontManager()
+    {
+        m_oWmfFile.SetFontManager(m_pFontManager);
+        m_oEmfFile.SetFontManager(m_pFontManager);
+        m_oSvmFile.SetFontManager(m_pFontManager);
+    }
+
+    IMetaFileBase* CMetaFile::Player()
+    {
+        switch (m_lType)
+        {
+            case c_lMetaWmf: return &m_oWmfFile;
+            case c_lMetaEmf: return &m_oEmfFile;
+            case c_lMetaSvm: return &m_oSvmFile;
+            default: return nullptr;
+        }
+    }
+
+    bool CMetaFile::LoadFromFile(const wchar_t* path)
+    {
+        if (m_pFontManager) m_pFontManager->Release();
+        m_pFontManager = CreateFontManager();
+        SetPlayersFontManager();
+        m_oSvgFile.SetFontManager(m_pFontManager);
+        // The previous picture goes first, whatever its kind.
+        Close();
+        if (!path) return false;
+
+        IMetaFileBase* players[3] = {&m_oWmfFile, &m_oEmfFile, &m_oSvmFile};
+        const int kinds[3] = {c_lMetaWmf, c_lMetaEmf, c_lMetaSvm};
+        for (int i = 0; i < 3; ++i)
+        {
+            IMetaFileBase* p = players[i];
+            if (!p->OpenFromFile(path)) continue;
+            IOutputDevice* device = p->GetOutputDevice();
+            p->SetOutputDevice(nullptr);
+            p->PlayMetaFile();
+            p->SetOutputDevice(device);
+            p->ClearFile();
+            if (!p->CheckError())
+            {
+                m_lType = kinds[i];
+                return true;
+            }
+            p->CloseFile();
+        }
+        if (m_oSvgFile.OpenFromFile(path))
+        {
+            m_lType = c_lMetaSvg;
+            return true;
+        }
+        m_oSvgFile.Close();
+        m_lType = c_lMetaNone;
+        return false;
+    }
+
+    bool CMetaFile::DrawOnRenderer(IRenderer* renderer, double x, double y, double width, double height)
+    {
+        if (!renderer) return false;
+        renderer->BeginCommand(c_nImageType);
+        if (IMetaFileBase* player = Player())
+        {
+            // Every draw starts from the state a fresh play has.
+            player->Rewind();
+            CMetaFileRenderer device(player, renderer, x, y, width, height);
+            player->SetOutputDevice(&device);
+            player->PlayMetaFile();
+            player->SetOutputDevice(nullptr);
+        }
+        else if (m_lType == c_lMetaSvg)
+        {
+            m_oSvgFile.Draw(renderer, x, y, width, height);
+        }
+        renderer->EndCommand(c_nImageType);
+        return true;
+    }
+
+    void CMetaFile::Close()
+    {
+        m_oWmfFile.CloseFile();
+        m_oEmfFile.CloseFile();
+        m_oSvmFile.CloseFile();
+        m_oSvgFile.Close();
+        m_lType = c_lMetaNone;
+    }
+
+    void CMetaFile::GetBounds(double* px, double* py, double* pw, double* ph)
+    {
+        double x = 0, y = 0, w = 0, h = 0;
+        switch (m_lType)
+        {
+            case c_lMetaWmf:
+            {
+                const TRectD r = m_oWmfFile.GetPictureBoundsScaled();
+                x = r.Left;
+                y = r.Top;
+                w = r.Right - r.Left;
+                h = r.Bottom - r.Top;
+                break;
+            }
+            case c_lMetaEmf:
+            {
+                const TRectL& r = m_oEmfFile.GetPictureBounds();
+                x = r.Left;
+                y = r.Top;
+                w = static_cast<double>(r.Right) - r.Left;
+                h = static_cast<double>(r.Bottom) - r.Top;
+                break;
+            }
+            case c_lMetaSvm:
+            {
+                const TRectL& r = m_oSvmFile.GetPictureBounds();
+                x = r.Left;
+                y = r.Top;
+                w = static_cast<double>(r.Right) - r.Left;
+                h = static_cast<double>(r.Bottom) - r.Top;
+                if (w > 10000 || h > 10000)
+                {
+                    w /= 10;
+                    h /= 10;
+                }
+                break;
+            }
+            case c_lMetaSvg:
+                w = m_oSvgFile.get_Width();
+                h = m_oSvgFile.get_Height();
+                break;
+            default: break;
+        }
+        if (px) *px = x;
+        if (py) *py = y;
+        if (pw) *pw = std::fabs(w);
+        if (ph) *ph = std::fabs(h);
+    }
+
+    bool CMetaFile::ConvertToRaster(const wchar_t* path, unsigned int type, int width, int height)
+    {
+        if (!path || !*path) return false;
+        if (height == -1)
+        {
+            double bx, by, bw, bh;
+            GetBounds(&bx, &by, &bw, &bh);
+            if (!(bw > 0) || !(bh > 0)) return false;
+            if (width < 0)
+            {
+                const double w = bw * 96.0 / 25.4;
+                if (!(w < 2147483647.0)) return false;
+                width = static_cast<int>(w);
+            }
+            const double h = static_cast<double>(width) * bh / bw;
+            if (!(h < 2147483647.0)) return false;
+            height = static_cast<int>(h);
+        }
+        // A size below one pixel, or beyond the codecs' pixel cap, writes nothing.
+        if (width < 1 || height < 1) return false;
+        const uint64_t pixels = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+        if (pixels > NSImageCodecs::GetMaxPixels()) return false;
+
+        unsigned char* buffer = new (std::nothrow) unsigned char[pixels * 4];
+        if (!buffer) return false;
+        for (uint64_t i = 0; i < pixels; ++i)
+        {
+            buffer[4 * i] = 255;
+            buffer[4 * i + 1] = 255;
+            buffer[4 * i + 2] = 255;
+            buffer[4 * i + 3] = 0;
+        }
+        CBgraFrame frame;
+        frame.put_Data(buffer);
+        frame.put_Width(width);
+        frame.put_Height(height);
+        frame.put_Stride(-4 * width);
+
+        NSFonts::IFontManager* manager = CreateFontManager();
+        CGraphicsRenderer* renderer = new CGraphicsRenderer();
+        if (manager) renderer->AttachFontManager(manager);
+        renderer->BindToFrame(&frame);
+        renderer->put_SwapRedBlue(false);
+        const double widthMm = width * 25.4 / 96.0, heightMm = height * 25.4 / 96.0;
+        renderer->put_Width(widthMm);
+        renderer->put_Height(heightMm);
+        DrawOnRenderer(renderer, 0, 0, widthMm, heightMm);
+        renderer->Release();
+        if (manager) manager->Release();
+        const bool saved = frame.SaveFile(path, type);
+        if (!saved) NSFile::CFileBinary::Remove(path);
+        return saved;
+    }
+
+}  // namespace MetaFile

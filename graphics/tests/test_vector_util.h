@@ -1,0 +1,633 @@
+#pragma once
+// Helpers of the vector picture tests: a renderer that records the calls it
+// gets as text, and a little-endian record builder.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "graphics/renderer/IRenderer.h"
+
+namespace vector_test
+{
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+    // Records every call (getters answer fixed values) as "Name(a, b, ...)".
+    class CRecordingRenderer : public IRenderer
+    {
+    public:
+        std::vector<std::string> calls;
+        int m_nType = 16;
+        double m_dDpi = 96;
+        double m_dWidth = 100;
+        double m_dHeight = 100;
+        double m_t[6] = {1, 0, 0, 1, 0, 0};
+
+        static std::string V(double v)
+        {
+            char b[64];
+            if (std::fabs(v - std::round(v)) < 1e-9)
+                std::snprintf(b, sizeof b, "%.0f", v);
+            else
+                std::snprintf(b, sizeof b, "%.4g", v);
+            return b;
+        }
+        static std::string W(const std::wstring& s) { return std::string(s.begin(), s.end()); }
+        void Add(const char* name, const std::string& args) { calls.push_back(std::string(name) + "(" + args + ")"); }
+        // The calls from the first one named `from` on, joined by "; ".
+        std::string Joined(size_t first = 0) const
+        {
+            std::string s;
+            for (size_t i = first; i < calls.size(); ++i)
+                s += (i > first ? "; " : "") + calls[i];
+            return s;
+        }
+        size_t Count(const std::string& prefix) const
+        {
+            size_t n = 0;
+            for (const auto& c : calls)
+                n += c.compare(0, prefix.size(), prefix) == 0;
+            return n;
+        }
+        bool Has(const std::string& call) const
+        {
+            for (const auto& c : calls)
+                if (c == call) return true;
+            return false;
+        }
+
+        int get_Type(int* type) override
+        {
+            *type = m_nType;
+            return 0;
+        }
+
+        int NewPage() override
+        {
+            Add("NewPage", "");
+            return 0;
+        }
+
+        int get_Height(double* value) override
+        {
+            *value = m_dHeight;
+            return 0;
+        }
+
+        int put_Height(const double& value) override
+        {
+            Add("put_Height", V(value));
+            return 0;
+        }
+
+        int get_Width(double* value) override
+        {
+            *value = m_dWidth;
+            return 0;
+        }
+
+        int put_Width(const double& value) override
+        {
+            Add("put_Width", V(value));
+            return 0;
+        }
+
+        int get_DpiX(double* value) override
+        {
+            *value = m_dDpi;
+            return 0;
+        }
+
+        int get_DpiY(double* value) override
+        {
+            *value = m_dDpi;
+            return 0;
+        }
+
+        int get_PenColor(int* color) override { return 0; }
+
+        int put_PenColor(const int& color) override
+        {
+            Add("put_PenColor", V(color));
+            return 0;
+        }
+
+        int get_PenAlpha(int* alpha) override { return 0; }
+
+        int put_PenAlpha(const int& alpha) override
+        {
+            Add("put_PenAlpha", V(alpha));
+            return 0;
+        }
+
+        int get_PenSize(double* size) override { return 0; }
+
+        int put_PenSize(const double& size) override
+        {
+            Add("put_PenSize", V(size));
+            return 0;
+        }
+
+        int get_PenDashStyle(unsigned char* style) override { return 0; }
+
+        int put_PenDashStyle(const unsigned char& style) override
+        {
+            Add("put_PenDashStyle", V(style));
+            return 0;
+        }
+
+        int get_PenLineStartCap(unsigned char* cap) override { return 0; }
+
+        int put_PenLineStartCap(const unsigned char& cap) override
+        {
+            Add("put_PenLineStartCap", V(cap));
+            return 0;
+        }
+
+        int get_PenLineEndCap(unsigned char* cap) override { return 0; }
+
+        int put_PenLineEndCap(const unsigned char& cap) override
+        {
+            Add("put_PenLineEndCap", V(cap));
+            return 0;
+        }
+
+        int get_PenLineJoin(unsigned char* join) override { return 0; }
+
+        int put_PenLineJoin(const unsigned char& join) override
+        {
+            Add("put_PenLineJoin", V(join));
+            return 0;
+        }
+
+        int get_PenDashOffset(double* offset) override { return 0; }
+
+        int put_PenDashOffset(const double& offset) override
+        {
+            Add("put_PenDashOffset", V(offset));
+            return 0;
+        }
+
+        int get_PenAlign(int* align) override { return 0; }
+
+        int put_PenAlign(const int& align) override
+        {
+            Add("put_PenAlign", V(align));
+            return 0;
+        }
+
+        int get_PenMiterLimit(double* limit) override { return 0; }
+
+        int put_PenMiterLimit(const double& limit) override
+        {
+            Add("put_PenMiterLimit", V(limit));
+            return 0;
+        }
+
+        int PenDashPattern(double* pattern, int count) override
+        {
+            Add("PenDashPattern", V(count));
+            return 0;
+        }
+
+        int get_BrushType(int* type) override { return 0; }
+
+        int put_BrushType(const int& type) override
+        {
+            Add("put_BrushType", V(type));
+            return 0;
+        }
+
+        int get_BrushColor1(int* color) override { return 0; }
+
+        int put_BrushColor1(const int& color) override
+        {
+            Add("put_BrushColor1", V(color));
+            return 0;
+        }
+
+        int get_BrushAlpha1(int* alpha) override { return 0; }
+
+        int put_BrushAlpha1(const int& alpha) override
+        {
+            Add("put_BrushAlpha1", V(alpha));
+            return 0;
+        }
+
+        int get_BrushColor2(int* color) override { return 0; }
+
+        int put_BrushColor2(const int& color) override
+        {
+            Add("put_BrushColor2", V(color));
+            return 0;
+        }
+
+        int get_BrushAlpha2(int* alpha) override { return 0; }
+
+        int put_BrushAlpha2(const int& alpha) override
+        {
+            Add("put_BrushAlpha2", V(alpha));
+            return 0;
+        }
+
+        int get_BrushTexturePath(std::wstring* path) override { return 0; }
+
+        int put_BrushTexturePath(const std::wstring& path) override
+        {
+            Add("put_BrushTexturePath", W(path));
+            return 0;
+        }
+
+        int get_BrushTextureMode(int* mode) override { return 0; }
+
+        int put_BrushTextureMode(const int& mode) override
+        {
+            Add("put_BrushTextureMode", V(mode));
+            return 0;
+        }
+
+        int get_BrushTextureAlpha(int* alpha) override { return 0; }
+
+        int put_BrushTextureAlpha(const int& alpha) override
+        {
+            Add("put_BrushTextureAlpha", V(alpha));
+            return 0;
+        }
+
+        int get_BrushLinearAngle(double* angle) override { return 0; }
+
+        int put_BrushLinearAngle(const double& angle) override
+        {
+            Add("put_BrushLinearAngle", V(angle));
+            return 0;
+        }
+
+        int BrushRect(const int& enabled, const double& x, const double& y, const double& width,
+                      const double& height) override
+        {
+            Add("BrushRect", V(enabled) + ", " + V(x) + ", " + V(y) + ", " + V(width) + ", " + V(height));
+            return 0;
+        }
+
+        int BrushBounds(const double& left, const double& top, const double& width, const double& height) override
+        {
+            Add("BrushBounds", V(left) + ", " + V(top) + ", " + V(width) + ", " + V(height));
+            return 0;
+        }
+
+        int put_BrushGradientColors(int* colors, double* positions, int count) override
+        {
+            Add("put_BrushGradientColors", V(count));
+            return 0;
+        }
+
+        int get_FontName(std::wstring* name) override { return 0; }
+
+        int put_FontName(const std::wstring& name) override
+        {
+            Add("put_FontName", W(name));
+            return 0;
+        }
+
+        int get_FontPath(std::wstring* path) override { return 0; }
+
+        int put_FontPath(const std::wstring& path) override
+        {
+            Add("put_FontPath", W(path));
+            return 0;
+        }
+
+        int get_FontSize(double* size) override { return 0; }
+
+        int put_FontSize(const double& size) override
+        {
+            Add("put_FontSize", V(size));
+            return 0;
+        }
+
+        int get_FontStyle(int* style) override { return 0; }
+
+        int put_FontStyle(const int& style) override
+        {
+            Add("put_FontStyle", V(style));
+            return 0;
+        }
+
+        int get_FontStringGID(int* gid) override { return 0; }
+
+        int put_FontStringGID(const int& gid) override
+        {
+            Add("put_FontStringGID", V(gid));
+            return 0;
+        }
+
+        int get_FontCharSpace(double* space) override { return 0; }
+
+        int put_FontCharSpace(const double& space) override
+        {
+            Add("put_FontCharSpace", V(space));
+            return 0;
+        }
+
+        int get_FontFaceIndex(int* index) override { return 0; }
+
+        int put_FontFaceIndex(const int& index) override
+        {
+            Add("put_FontFaceIndex", V(index));
+            return 0;
+        }
+
+        int CommandDrawTextCHAR(const int& code, const double& x, const double& y, const double& w,
+                                const double& h) override
+        {
+            Add("CommandDrawTextCHAR", V(code) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            return 0;
+        }
+
+        int CommandDrawText(const std::wstring& text, const double& x, const double& y, const double& w,
+                            const double& h) override
+        {
+            Add("CommandDrawText", W(text) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            return 0;
+        }
+
+        int CommandDrawTextExCHAR(const int& code, const int& gid, const double& x, const double& y, const double& w,
+                                  const double& h) override
+        {
+            Add("CommandDrawTextExCHAR",
+                V(code) + ", " + V(gid) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            return 0;
+        }
+
+        int CommandDrawTextEx(const std::wstring& text, const unsigned int* gids, const unsigned int count,
+                              const double& x, const double& y, const double& w, const double& h) override
+        {
+            Add("CommandDrawTextEx",
+                W(text) + ", " + "*" + ", " + "*" + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            return 0;
+        }
+
+        int BeginCommand(const unsigned int& type) override
+        {
+            Add("BeginCommand", V(type));
+            return 0;
+        }
+
+        int EndCommand(const unsigned int& type) override
+        {
+            Add("EndCommand", V(type));
+            return 0;
+        }
+
+        int PathCommandMoveTo(const double& x, const double& y) override
+        {
+            Add("PathCommandMoveTo", V(x) + ", " + V(y));
+            return 0;
+        }
+
+        int PathCommandLineTo(const double& x, const double& y) override
+        {
+            Add("PathCommandLineTo", V(x) + ", " + V(y));
+            return 0;
+        }
+
+        int PathCommandLinesTo(double* points, const int& count) override
+        {
+            Add("PathCommandLinesTo", std::string("*") + ", " + V(count));
+            return 0;
+        }
+
+        int PathCommandCurveTo(const double& x1, const double& y1, const double& x2, const double& y2, const double& x3,
+                               const double& y3) override
+        {
+            Add("PathCommandCurveTo", V(x1) + ", " + V(y1) + ", " + V(x2) + ", " + V(y2) + ", " + V(x3) + ", " + V(y3));
+            return 0;
+        }
+
+        int PathCommandCurvesTo(double* points, const int& count) override
+        {
+            Add("PathCommandCurvesTo", std::string("*") + ", " + V(count));
+            return 0;
+        }
+
+        int PathCommandArcTo(const double& x, const double& y, const double& w, const double& h,
+                             const double& startAngle, const double& sweepAngle) override
+        {
+            Add("PathCommandArcTo",
+                V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h) + ", " + V(startAngle) + ", " + V(sweepAngle));
+            return 0;
+        }
+
+        int PathCommandClose() override
+        {
+            Add("PathCommandClose", "");
+            return 0;
+        }
+
+        int PathCommandEnd() override
+        {
+            Add("PathCommandEnd", "");
+            return 0;
+        }
+
+        int DrawPath(const int& type) override
+        {
+            Add("DrawPath", V(type));
+            return 0;
+        }
+
+        int PathCommandStart() override
+        {
+            Add("PathCommandStart", "");
+            return 0;
+        }
+
+        int PathCommandGetCurrentPoint(double* x, double* y) override
+        {
+            Add("PathCommandGetCurrentPoint", std::string("*") + ", " + "*");
+            return 0;
+        }
+
+        int PathCommandTextCHAR(const int& code, const double& x, const double& y, const double& w,
+                                const double& h) override
+        {
+            Add("PathCommandTextCHAR", V(code) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            return 0;
+        }
+
+        int PathCommandText(const std::wstring& text, const double& x, const double& y, const double& w,
+                            const double& h) override
+        {
+            Add("PathCommandText", W(text) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            return 0;
+        }
+
+        int PathCommandTextExCHAR(const int& code, const int& gid, const double& x, const double& y, const double& w,
+                                  const double& h) override
+        {
+            Add("PathCommandTextExCHAR",
+                V(code) + ", " + V(gid) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            return 0;
+        }
+
+        int PathCommandTextEx(const std::wstring& text, const unsigned int* gids, const unsigned int count,
+                              const double& x, const double& y, const double& w, const double& h) override
+        {
+            Add("PathCommandTextEx",
+                W(text) + ", " + "*" + ", " + "*" + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            return 0;
+        }
+
+        int DrawImage(IGrObject* image, const double& x, const double& y, const double& w, const double& h) override
+        {
+            Add("DrawImage", std::string("*") + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            return 0;
+        }
+
+        int DrawImageFromFile(const std::wstring& path, const double& x, const double& y, const double& w,
+                              const double& h, const unsigned char& alpha) override
+        {
+            Add("DrawImageFromFile", W(path) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h) + ", " + V(alpha));
+            return 0;
+        }
+
+        int ReservedCommand() override
+        {
+            Add("ReservedCommand", "");
+            return 0;
+        }
+
+        int SetRectRotationTransform(const double& angle, const double& left, const double& top, const double& width,
+                                     const double& height, int flags) override
+        {
+            Add("SetRectRotationTransform",
+                V(angle) + ", " + V(left) + ", " + V(top) + ", " + V(width) + ", " + V(height) + ", " + "*");
+            return 0;
+        }
+
+        int SetTransform(const double& m11, const double& m12, const double& m21, const double& m22, const double& dx,
+                         const double& dy) override
+        {
+            m_t[0] = m11;
+            m_t[1] = m12;
+            m_t[2] = m21;
+            m_t[3] = m22;
+            m_t[4] = dx;
+            m_t[5] = dy;
+            Add("SetTransform", V(m11) + ", " + V(m12) + ", " + V(m21) + ", " + V(m22) + ", " + V(dx) + ", " + V(dy));
+            return 0;
+        }
+
+        int GetTransform(double* m11, double* m12, double* m21, double* m22, double* dx, double* dy) override
+        {
+            *m11 = m_t[0];
+            *m12 = m_t[1];
+            *m21 = m_t[2];
+            *m22 = m_t[3];
+            *dx = m_t[4];
+            *dy = m_t[5];
+            return 0;
+        }
+
+        int ResetTransform() override
+        {
+            m_t[0] = m_t[3] = 1;
+            m_t[1] = m_t[2] = m_t[4] = m_t[5] = 0;
+            Add("ResetTransform", "");
+            return 0;
+        }
+
+        int get_ClipMode(int* mode) override { return 0; }
+
+        int put_ClipMode(const int& mode) override
+        {
+            Add("put_ClipMode", V(mode));
+            return 0;
+        }
+
+        int CommandLong(const int& type, const int& value) override
+        {
+            Add("CommandLong", V(type) + ", " + V(value));
+            return 0;
+        }
+
+        int CommandDouble(const int& type, const double& value) override
+        {
+            Add("CommandDouble", V(type) + ", " + V(value));
+            return 0;
+        }
+
+        int CommandString(const int& type, const std::wstring& value) override
+        {
+            Add("CommandString", V(type) + ", " + W(value));
+            return 0;
+        }
+
+        int StartConvertCoordsToIdentity() override
+        {
+            Add("StartConvertCoordsToIdentity", "");
+            return 0;
+        }
+
+        int EndConvertCoordsToIdentity() override
+        {
+            Add("EndConvertCoordsToIdentity", "");
+            return 0;
+        }
+
+        int AddHyperlink(const double& x, const double& y, const double& w, const double& h, const std::wstring& url,
+                         const std::wstring& tooltip) override
+        {
+            Add("AddHyperlink", V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h) + ", " + W(url) + ", " + W(tooltip));
+            return 0;
+        }
+
+        int AddLink(const double& x, const double& y, const double& w, const double& h, const double& destX,
+                    const double& destY, const int& page) override
+        {
+            Add("AddLink",
+                V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h) + ", " + V(destX) + ", " + V(destY) + ", " + V(page));
+            return 0;
+        }
+    };
+#pragma GCC diagnostic pop
+
+    // Little-endian record bytes.
+    struct CBytes
+    {
+        std::vector<uint8_t> b;
+        CBytes& U8(uint32_t v)
+        {
+            b.push_back(static_cast<uint8_t>(v));
+            return *this;
+        }
+        CBytes& U16(uint32_t v) { return U8(v).U8(v >> 8); }
+        CBytes& I16(int32_t v) { return U16(static_cast<uint32_t>(v)); }
+        CBytes& U32(uint32_t v) { return U16(v).U16(v >> 16); }
+        CBytes& I32(int32_t v) { return U32(static_cast<uint32_t>(v)); }
+        CBytes& F32(float f)
+        {
+            uint32_t u;
+            std::memcpy(&u, &f, 4);
+            return U32(u);
+        }
+        CBytes& Raw(const std::vector<uint8_t>& v)
+        {
+            b.insert(b.end(), v.begin(), v.end());
+            return *this;
+        }
+        CBytes& Str(const char* s)
+        {
+            while (*s)
+                U8(static_cast<uint8_t>(*s++));
+            return *this;
+        }
+        size_t Size() const { return b.size(); }
+    };
+
+}  // namespace vector_test
