@@ -63,12 +63,12 @@ namespace MetaFile
 
     bool CMetaFile::LoadFromFile(const wchar_t* path)
     {
+        // The previous picture goes first, whatever its kind.
+        Close();
         if (m_pFontManager) m_pFontManager->Release();
         m_pFontManager = CreateFontManager();
         SetPlayersFontManager();
         m_oSvgFile.SetFontManager(m_pFontManager);
-        // The previous picture goes first, whatever its kind.
-        Close();
         if (!path) return false;
 
         IMetaFileBase* players[3] = {&m_oWmfFile, &m_oEmfFile, &m_oSvmFile};
@@ -94,7 +94,6 @@ namespace MetaFile
             m_lType = c_lMetaSvg;
             return true;
         }
-        m_oSvgFile.Close();
         m_lType = c_lMetaNone;
         return false;
     }

@@ -1,7 +1,12 @@
 #include "graphics/renderer/ImageFilesCache.h"
 
+#include <memory>
+
 #include "graphics/fonts/Fonts.h"
+#include "graphics/images/ImageFileFormatChecker.h"
+#include "graphics/metafile/MetaFile.h"
 #include "graphics/renderer/Image.h"
+#include "platform/bedrock/File.h"
 
 namespace NSImages
 {
@@ -14,9 +19,46 @@ namespace NSImages
 
 CCacheImage::CCacheImage() : m_pImage(new Aggplus::CImage()) {}
 
-// Vector pictures (metafiles, SVG) are not rasterised: every path is
-// loaded as a raster image; a picture that is not one leaves the entry empty.
-CCacheImage::CCacheImage(NSFonts::IApplicationFonts*, const std::wstring& path) : m_pImage(new Aggplus::CImage(path)) {}
+namespace
+{
+    // Files the format checker names as raster pictures skip the vector readers.
+    bool MayBeVector(const std::wstring& path)
+    {
+        CImageFileFormatChecker checker;
+        if (!checker.isImageFile(path)) return true;
+        switch (checker.eFileType)
+        {
+            case IMAGE_FORMAT_WMF:
+            case IMAGE_FORMAT_EMF:
+            case IMAGE_FORMAT_SVM:
+            case IMAGE_FORMAT_SVG: return true;
+            default: return false;
+        }
+    }
+}  // namespace
+
+// With a font catalogue, a vector picture (EMF, WMF, StarView, SVG) is
+// rasterised 1000 pixels wide into a temporary PNG file, which is loaded and
+// removed again; a picture that loads but cannot be rasterised leaves the
+// entry empty. Anything else is loaded as a raster image.
+CCacheImage::CCacheImage(NSFonts::IApplicationFonts* fonts, const std::wstring& path) : m_pImage(nullptr)
+{
+    if (fonts && !path.empty() && MayBeVector(path))
+    {
+        std::unique_ptr<MetaFile::IMetaFile> metafile(MetaFile::Create(fonts));
+        if (metafile->LoadFromFile(path.c_str()))
+        {
+            m_pImage = new Aggplus::CImage();
+            const std::wstring temp =
+                NSFile::CFileBinary::CreateTempFileWithUniqueName(NSFile::CFileBinary::GetTempPath(), L"VyrMetafile_");
+            if (temp.empty()) return;
+            if (metafile->ConvertToRaster(temp.c_str(), 4, 1000, -1)) m_pImage->Create(temp);
+            NSFile::CFileBinary::Remove(temp);
+            return;
+        }
+    }
+    m_pImage = new Aggplus::CImage(path);
+}
 
 CCacheImage::~CCacheImage() { delete m_pImage; }
 

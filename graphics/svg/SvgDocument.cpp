@@ -1,0 +1,366 @@
+#include "graphics/svg/SvgDocument.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "platform/bedrock/Xml.h"
+
+namespace SVG
+{
+
+    namespace
+    {
+        // Entity expansion may grow the text to ten times its size, never
+        // beyond 64 Mi characters; more distinct references than this fail.
+        constexpr size_t kMaxExpandedChars = size_t(64) << 20;
+        constexpr size_t kMaxEntityNames = 4096;
+
+        std::vector<XmlUtils::CXmlNode> Children(const XmlUtils::CXmlNode& node)
+        {
+            std::vector<XmlUtils::CXmlNode> out;
+            XmlUtils::CXmlNodes list;
+            if (!node.GetNodes(L"*", list)) return out;
+            for (int i = 0; i < list.GetCount(); ++i)
+            {
+                XmlUtils::CXmlNode child;
+                if (list.GetAt(i, child)) out.push_back(child);
+            }
+            return out;
+        }
+    }  // namespace
+
+    // ---- text preparation -----------------------------------------------------------
+
+    void Document::ReadEntities(const std::wstring& text)
+    {
+        static const std::wstring kOpen = L"<!ENTITY";
+        size_t pos = text.find(kOpen);
+        while (pos != std::wstring::npos)
+        {
+            const size_t start = pos + kOpen.size();
+            const size_t end = text.find(L'>', start);
+            if (end == std::wstring::npos) break;
+            const std::wstring body = text.substr(start, end - start);
+            const size_t q1 = body.find(L'"');
+            const size_t q2 = q1 == std::wstring::npos ? std::wstring::npos : body.find(L'"', q1 + 1);
+            if (q1 != std::wstring::npos && q2 != std::wstring::npos)
+            {
+                std::wstring name = q1 > 0 ? body.substr(0, q1 - 1) : std::wstring();
+                std::wstring value = body.substr(q1 + 1, q2 - q1 - 1);
+                entities.emplace_back(RemoveSpaces(name), RemoveSpaces(value));
+            }
+            pos = text.find(kOpen, end);
+        }
+    }
+
+    bool Document::ExpandEntities(std::wstring& text, size_t limit)
+    {
+        // The references in document order, each name taken once at its last
+        // place; they are replaced from the last to the first.
+        std::vector<std::wstring> order;
+        {
+            std::vector<std::wstring> refs;
+            size_t pos = 0;
+            while ((pos = text.find(L'&', pos)) != std::wstring::npos)
+            {
+                const size_t semi = text.find(L';', pos + 1);
+                if (semi == std::wstring::npos) break;
+                refs.push_back(text.substr(pos + 1, semi - pos - 1));
+                pos = semi + 1;
+            }
+            std::set<std::wstring> seen;
+            for (auto it = refs.rbegin(); it != refs.rend(); ++it)
+                if (seen.insert(*it).second) order.push_back(*it);
+            if (order.size() > kMaxEntityNames) return false;
+        }
+        for (const std::wstring& name : order)
+        {
+            const std::wstring ref = L"&" + name + L";";
+            std::wstring value;
+            for (const auto& e : entities)
+                if (e.first == name)
+                {
+                    value = e.second;
+                    break;
+                }
+            std::wstring out;
+            size_t from = 0, at;
+            bool any = false;
+            while ((at = text.find(ref, from)) != std::wstring::npos)
+            {
+                any = true;
+                out.append(text, from, at - from);
+                out += value;
+                from = at + ref.size();
+                if (out.size() > limit) return false;
+            }
+            if (!any) continue;
+            out.append(text, from, std::wstring::npos);
+            if (out.size() > limit) return false;
+            text.swap(out);
+        }
+        return true;
+    }
+
+    void Document::RemoveSections(std::wstring& text, const std::wstring& open, const std::wstring& close)
+    {
+        std::wstring out;
+        size_t from = 0;
+        bool any = false;
+        for (;;)
+        {
+            const size_t start = text.find(open, from);
+            if (start == std::wstring::npos) break;
+            const size_t end = text.find(close, start + open.size());
+            if (end == std::wstring::npos) break;
+            any = true;
+            out.append(text, from, start - from);
+            from = end + close.size();
+        }
+        if (!any) return;
+        out.append(text, from, std::wstring::npos);
+        text.swap(out);
+    }
+
+    // ---- the load ---------------------------------------------------------------------
+
+    bool Document::Parse(const std::wstring& input, Storage* target)
+    {
+        if (!target) return false;
+        storage = target;
+        std::wstring text = input;
+        entities.clear();
+        ReadEntities(text);
+        if (!entities.empty())
+        {
+            const size_t limit = std::min(kMaxExpandedChars, std::max<size_t>(text.size(), 1) * 10);
+            const bool ok = ExpandEntities(text, limit);
+            entities.clear();
+            if (!ok) return false;
+        }
+        if (!text.empty())
+        {
+            RemoveSections(text, L"<!ENTITY", L">");
+            RemoveSections(text, L"<!DOCTYPE", L">");
+            RemoveSections(text, L"<!--", L"-->");
+        }
+        XmlUtils::CXmlNode root;
+        if (!root.FromXmlString(text)) return false;
+        const std::wstring name = root.GetName();
+        if (name != L"svg" && name != L"g" && name != L"xml") return false;
+        inDefs = false;
+        defsDepth = 0;
+        const bool ok = ReadNode(root, 0);
+        inDefs = false;
+        defsDepth = 0;
+        if (!ok) return false;
+        ResolveAll();
+        return true;
+    }
+
+    void Document::ResolveAll()
+    {
+        std::vector<IRef*> ids;
+        for (const auto& e : storage->Ids())
+            ids.push_back(e.second);
+        for (IRef* e : ids)
+            e->ResolveLinks(storage);
+        for (int i = 0; i < storage->GetCount(); ++i)
+        {
+            IRef* e = storage->GetAt(i);
+            if (!e || e->clipPathId.empty() || e->clipPath) continue;
+            IRef* found = nullptr;
+            if (storage->Find(e->clipPathId, found)) e->clipPath = found;
+        }
+    }
+
+    bool Document::ReadNode(const XmlUtils::CXmlNode& node, int depth)
+    {
+        if (depth > kMaxDepth) return false;
+        const std::wstring name = node.GetName();
+        bool counted = false;
+        if (inDefs)
+        {
+            ++defsDepth;
+            counted = true;
+        }
+        else if (name == L"defs")
+        {
+            inDefs = true;
+            defsDepth = 1;
+            counted = true;
+        }
+        const bool result = ReadNodeBody(node, name, depth);
+        if (counted && --defsDepth <= 0)
+        {
+            defsDepth = 0;
+            inDefs = false;
+        }
+        return result;
+    }
+
+    bool Document::WalkChildren(const XmlUtils::CXmlNode& node, int depth)
+    {
+        for (const XmlUtils::CXmlNode& child : Children(node))
+            if (!ReadNode(child, depth + 1)) return false;
+        return true;
+    }
+
+    bool Document::ReadNodeBody(const XmlUtils::CXmlNode& node, const std::wstring& name, int depth)
+    {
+        if (name == L"svg")
+        {
+            if (!ReadRootSize(node)) return false;
+            return WalkChildren(node, depth);
+        }
+        if (name == L"g")
+        {
+            auto group = std::make_unique<GraphicsContainer>(false);
+            const Matrix parent = inDefs ? Matrix() : transforms.Product();
+            const bool ok = group->ReadGroup(node, storage, viewBox, units, parent, depth + 1);
+            if (inDefs)
+            {
+                // Kept only when it can be referenced: registered under its id.
+                IRef* found = nullptr;
+                if (ok && !group->id.empty() && storage->Find(group->id, found) && found == group.get())
+                {
+                    storage->Own(group.release());
+                }
+                else
+                {
+                    storage->Forget(group.get());
+                }
+            }
+            else
+            {
+                storage->Append(group.release());
+            }
+            return ok;
+        }
+        if (name == L"xml" || name == L"defs") return WalkChildren(node, depth);
+        if (name == L"style")
+        {
+            if (node.GetAttribute(L"type") == L"text/css") styleSheet.Read(node, units, storage);
+            return WalkChildren(node, depth);
+        }
+        CreateElement(node);
+        if (name == L"clipPath" && !inDefs) return true;
+        if (name == L"symbol" || name == L"pattern") return true;
+        return WalkChildren(node, depth);
+    }
+
+    bool Document::ReadRootSize(const XmlUtils::CXmlNode& node)
+    {
+        ReadViewBox(node, viewBox);
+        const std::wstring widthText = node.GetAttribute(L"width");
+        metrics = ParseUnit(widthText);
+        if (metrics == UnitPercent && viewBox.set)
+        {
+            if (viewBox.width == 0 && viewBox.height == 0) return false;
+            width = viewBox.width;
+            height = viewBox.height;
+            if (width == 0) width = std::max(viewBox.width, viewBox.height);
+            if (height == 0) height = std::max(viewBox.width, viewBox.height);
+        }
+        else
+        {
+            double f = 1;
+            switch (metrics)
+            {
+                case UnitPt: f = 1.25; break;
+                case UnitMm: f = 3.543307; break;
+                case UnitCm: f = 35.43307; break;
+                case UnitIn: f = 90.0; break;
+                default: break;
+            }
+            width = ClampToInt(ParseLengthNumber(widthText) * f);
+            height = ClampToInt(ParseLengthNumber(node.GetAttribute(L"height")) * f);
+        }
+        units.Setup(width, height, viewBox);
+        if (width == 0 || height == 0) FinishSize();
+        return true;
+    }
+
+    void Document::FinishSize()
+    {
+        if (viewBox.width == 0 || viewBox.height == 0)
+        {
+            viewBox.width = defaultWidth;
+            viewBox.height = defaultHeight;
+        }
+        width = viewBox.width;
+        height = viewBox.height;
+        metrics = UnitPx;
+        units.Setup(width, height, viewBox);
+    }
+
+    bool Document::CreateElement(const XmlUtils::CXmlNode& node)
+    {
+        const std::wstring name = node.GetName();
+        if (name.empty() || name[0] == L'#' || !storage) return false;
+        if (RefElement* ref = CreateRefElement(name))
+        {
+            ref->ReadXml(node, storage, units);
+            if (!storage->Register(ref, true))
+            {
+                delete ref;
+                return true;
+            }
+            if (ref->kind == KindSymbol)
+                for (const XmlUtils::CXmlNode& child : Children(node))
+                    if (SVG::DrawElement* e = ReadDrawElement(child, false))
+                        static_cast<Symbol*>(ref)->children.emplace_back(e);
+            return true;
+        }
+        if (inDefs)
+        {
+            if (SVG::DrawElement* e = ReadDrawElement(node, false))
+                if (!storage->Register(e, true)) delete e;
+            return true;
+        }
+        ReadDrawElement(node, true);
+        return false;
+    }
+
+    SVG::DrawElement* Document::ReadDrawElement(const XmlUtils::CXmlNode& node, bool append)
+    {
+        SVG::DrawElement* e = CreateDrawElement(node.GetName());
+        if (!e) return nullptr;
+        Style style = currentStyle;
+        style.opacity = 1.0;
+        FontRecord f = font;
+        const std::wstring styleText = node.GetAttribute(L"style");
+        if (!styleText.empty())
+        {
+            ReadStyleAttributes(style, node, units, storage);
+            ReadStyleDeclarations(style, styleText, false, units, storage);
+            f.ReadStyleText(styleText, false);
+        }
+        else
+        {
+            ReadStyleAttributes(style, node, units, storage);
+            f.ReadAttributes(node);
+        }
+        units.fontSize = f.size;
+        e->style = style;
+        if (e->kind == KindText) static_cast<Text*>(e)->font = f;
+        const std::wstring t = node.GetAttribute(L"transform");
+        if (!t.empty())
+        {
+            Matrix m;
+            ParseTransformList(t, units, m);
+            transforms.Push(m, true);
+            e->transform = transforms.Top();
+            transforms.Pop();
+        }
+        else
+        {
+            e->transform = transforms.Top();
+        }
+        e->ReadXml(node, units);
+        if (append) storage->Append(e);
+        return e;
+    }
+
+}  // namespace SVG
