@@ -383,7 +383,7 @@ namespace SVG
         }
         if (text.find(L'%') != std::wstring::npos)
             for (int i = 0; i < 3; ++i)
-                slots[i] *= 2.55;
+                slots[i] = slots[i] * 255 / 100;
         if (slots[3] == 0) return kColorNone;
         uint32_t parts[3];
         for (int i = 0; i < 3; ++i)
