@@ -35,8 +35,8 @@ namespace
 
     std::string Svg(const std::string& body, const std::string& attrs = "width=\"100\" height=\"100\"")
     {
-        return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" " + attrs +
-               ">" + body + "</svg>";
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" " + attrs + ">" +
+               body + "</svg>";
     }
 }  // namespace
 
@@ -221,8 +221,7 @@ TEST(SvgLoad, GradientsPatternsAndClips)
                          "<rect fill=\"url(#../../p)\" width=\"10\" height=\"10\"/>"
                          "<rect fill=\"url(#../../p)\" width=\"10\" height=\"10\"/>"));
             for (const auto& c : d.r->calls)
-                if (c.rfind("put_BrushTexturePath(", 0) == 0)
-                    path = W(c.substr(21, c.size() - 22));
+                if (c.rfind("put_BrushTexturePath(", 0) == 0) path = W(c.substr(21, c.size() - 22));
             ASSERT_FALSE(path.empty());
             EXPECT_EQ(path.find(L".."), std::wstring::npos);
             EXPECT_TRUE(NSFile::CFileBinary::Exists(path));
@@ -232,9 +231,10 @@ TEST(SvgLoad, GradientsPatternsAndClips)
     for (const char* size : {"0", "-5", "1e999", "100000"})
     {
         SCOPED_TRACE(size);
-        CDrawn d(Svg(std::string("<pattern id=\"p\" width=\"") + size + "\" height=\"" + size +
-                     "\" viewBox=\"0 0 " + size + " " + size + "\"><rect width=\"2\" height=\"2\"/></pattern>"
-                                                               "<rect fill=\"url(#p)\" width=\"10\" height=\"10\"/>"));
+        CDrawn d(Svg(std::string("<pattern id=\"p\" width=\"") + size + "\" height=\"" + size + "\" viewBox=\"0 0 " +
+                     size + " " + size +
+                     "\"><rect width=\"2\" height=\"2\"/></pattern>"
+                     "<rect fill=\"url(#p)\" width=\"10\" height=\"10\"/>"));
         for (const auto& c : d.r->calls)
         {
             if (c.rfind("put_BrushTexturePath(", 0) == 0)
@@ -281,7 +281,8 @@ TEST(SvgLoad, PathsAndArcs)
     EXPECT_EQ(rotated.find("nan"), std::string::npos) << rotated;
     EXPECT_EQ(rotated.find("inf"), std::string::npos) << rotated;
 
-    CDrawn scaled(Svg("<path stroke=\"black\" d=\"M 1 1 l 1 0\"/>", "width=\"200\" height=\"200\" viewBox=\"0 0 100 100\""));
+    CDrawn scaled(
+        Svg("<path stroke=\"black\" d=\"M 1 1 l 1 0\"/>", "width=\"200\" height=\"200\" viewBox=\"0 0 100 100\""));
     EXPECT_TRUE(scaled.r->Has("PathCommandMoveTo(2, 2)"));
     EXPECT_TRUE(scaled.r->Has("PathCommandLineTo(4, 2)"));
 }
@@ -339,8 +340,8 @@ TEST(SvgLoad, HostileDocuments)
         inner += "<rect width=\"1\" height=\"1\"/>";
         for (int i = 0; i < 100000; ++i)
             inner += "</a>";
-        CDrawn d(Svg("<clipPath id=\"c\">" + inner + "</clipPath><pattern id=\"p\" width=\"2\" height=\"2\">" +
-                     inner + "</pattern><rect clip-path=\"url(#c)\" fill=\"url(#p)\" width=\"1\" height=\"1\"/>"));
+        CDrawn d(Svg("<clipPath id=\"c\">" + inner + "</clipPath><pattern id=\"p\" width=\"2\" height=\"2\">" + inner +
+                     "</pattern><rect clip-path=\"url(#c)\" fill=\"url(#p)\" width=\"1\" height=\"1\"/>"));
         SUCCEED();
     }
     {

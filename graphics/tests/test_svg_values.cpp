@@ -17,11 +17,21 @@ TEST(SvgValues, Colors)
         int value;
     };
     const Case cases[] = {
-        {L"#f00", 0x0000FF},         {L"#FF0000", 0x0000FF},       {L"#00ff00 ", 0x00FF00},
-        {L"#zzz", 0},                {L"red", 0x0000FF},           {L"blue", 0xFF0000},
-        {L"salmon", 0x7280FA},       {L"Red", -1},                 {L"none", -2},
-        {L"none ", -1},              {L"rgb(255,0,0)", 0x0000FF},  {L"rgb(100%,0%,0%)", 0x0000FF},
-        {L"rgba(0,0,0,0)", -2},      {L"grey", 0x808080},          {L"#123456789abcdef0123", 0x2301EF},
+        {L"#f00", 0x0000FF},
+        {L"#FF0000", 0x0000FF},
+        {L"#00ff00 ", 0x00FF00},
+        {L"#zzz", 0},
+        {L"red", 0x0000FF},
+        {L"blue", 0xFF0000},
+        {L"salmon", 0x7280FA},
+        {L"Red", -1},
+        {L"none", -2},
+        {L"none ", -1},
+        {L"rgb(255,0,0)", 0x0000FF},
+        {L"rgb(100%,0%,0%)", 0x0000FF},
+        {L"rgba(0,0,0,0)", -2},
+        {L"grey", 0x808080},
+        {L"#123456789abcdef0123", 0x2301EF},
         {L"rgb(1,2,3,4,5,6,7)", 0x030201},
     };
     for (const Case& c : cases)
