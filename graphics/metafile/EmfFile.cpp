@@ -1211,7 +1211,7 @@ namespace MetaFile
 
     void CEmfFile::DrawBitmapRecord(const TRectL& dest, uint32_t offBmi, uint32_t cbBmi, uint32_t offBits,
                                     uint32_t cbBits, uint32_t fixedSize, uint32_t rop, bool applyRop, bool keepAlpha,
-                                    int alphaFormat, int constantAlpha)
+                                    int alphaFormat, int constantAlpha, const TRectL& source)
     {
         if (!m_pOutput) return;
         CByteReader header, bits;
@@ -1219,6 +1219,9 @@ namespace MetaFile
         CDibPixels pixels;
         ReadImage(header.GetBuffer(), header.Size(), bits.GetBuffer(), bits.Size(), pixels, keepAlpha);
         if (pixels.Empty()) return;
+        // The source rectangle (left, top, width, height) counts rows from the
+        // top whatever the bitmap's row order.
+        CropPixels(pixels, source.Left, source.Top, source.Right, source.Bottom);
         const uint64_t n = static_cast<uint64_t>(pixels.Width) * pixels.Height;
         uint8_t* p = pixels.Data.get();
         if (alphaFormat == 0)
@@ -1249,7 +1252,8 @@ namespace MetaFile
         m_oRecord >> b;
         if (!m_pOutput) return;
         const TRectL dest{b.xDest, b.yDest, b.cxDest, b.cyDest};
-        DrawBitmapRecord(dest, b.offBmiSrc, b.cbBmiSrc, b.offBitsSrc, b.cbBitsSrc, 100, 0, false, false, -1, 255);
+        DrawBitmapRecord(dest, b.offBmiSrc, b.cbBmiSrc, b.offBitsSrc, b.cbBitsSrc, 100, 0, false, false, -1, 255,
+                         TRectL{b.xSrc, b.ySrc, b.cxDest, b.cyDest});
         switch (b.BitBltRasterOperation)
         {
             case 0x00000042: DrawPixel(b.xDest, b.yDest, b.cxDest, b.cyDest, 0, 0, 0, 255); break;
@@ -1275,7 +1279,8 @@ namespace MetaFile
         TEmfStretchBlt b;
         m_oRecord >> b;
         DrawBitmapRecord(TRectL{b.xDest, b.yDest, b.cxDest, b.cyDest}, b.offBmiSrc, b.cbBmiSrc, b.offBitsSrc,
-                         b.cbBitsSrc, 108, b.BitBltRasterOperation, true, false, -1, 255);
+                         b.cbBitsSrc, 108, b.BitBltRasterOperation, true, false, -1, 255,
+                         TRectL{b.xSrc, b.ySrc, b.cxSrc, b.cySrc});
     }
 
     void CEmfFile::Read_StretchDiBits()
@@ -1283,7 +1288,8 @@ namespace MetaFile
         TEmfStretchDiBits b;
         m_oRecord >> b;
         DrawBitmapRecord(TRectL{b.xDest, b.yDest, b.cxDest, b.cyDest}, b.offBmiSrc, b.cbBmiSrc, b.offBitsSrc,
-                         b.cbBitsSrc, 80, b.BitBltRasterOperation, true, false, -1, 255);
+                         b.cbBitsSrc, 80, b.BitBltRasterOperation, true, false, -1, 255,
+                         TRectL{b.xSrc, b.ySrc, b.cxSrc, b.cySrc});
     }
 
     void CEmfFile::Read_SetDiBitsToDevice()
@@ -1301,8 +1307,8 @@ namespace MetaFile
         TEmfAlphaBlend b;
         m_oRecord >> b;
         DrawBitmapRecord(TRectL{b.xDest, b.yDest, b.cxDest, b.cyDest}, b.offBmiSrc, b.cbBmiSrc, b.offBitsSrc,
-                         b.cbBitsSrc, 108, 0, false, b.AlphaFormat != 0, b.AlphaFormat == 0 ? 0 : 1,
-                         b.SrcConstantAlpha);
+                         b.cbBitsSrc, 108, 0, false, b.AlphaFormat != 0, b.AlphaFormat == 0 ? 0 : 1, b.SrcConstantAlpha,
+                         TRectL{b.xSrc, b.ySrc, b.cxSrc, b.cySrc});
     }
 
 }  // namespace MetaFile

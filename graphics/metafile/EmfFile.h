@@ -179,7 +179,7 @@ namespace MetaFile
         void DrawPathRecord(bool stroke, bool fill, bool needDevice);
         void DrawBitmapRecord(const TRectL& dest, uint32_t offBmi, uint32_t cbBmi, uint32_t offBits, uint32_t cbBits,
                               uint32_t fixedSize, uint32_t rop, bool applyRop, bool keepAlpha, int alphaFormat,
-                              int constantAlpha);
+                              int constantAlpha, const TRectL& source = TRectL{});
         bool LocateBitmap(uint32_t offBmi, uint32_t cbBmi, uint32_t offBits, uint32_t cbBits, uint32_t fixedSize,
                           CByteReader& header, CByteReader& bits);
         void DrawPixel(int32_t x, int32_t y, double w, double h, uint8_t b, uint8_t g, uint8_t r, uint8_t a);

@@ -316,6 +316,22 @@ namespace MetaFile
         DecodeDibBits(buffer + 4, areaSize, headerSize, buffer + bitsOffset, size - bitsOffset, out);
     }
 
+    void CropPixels(CDibPixels& pixels, int64_t x, int64_t y, int64_t width, int64_t height)
+    {
+        if (pixels.Empty() || x < 0 || y < 0 || width <= 0 || height <= 0) return;
+        if (x + width > pixels.Width || y + height > pixels.Height) return;
+        if (width == pixels.Width && height == pixels.Height) return;
+        const uint64_t w = static_cast<uint64_t>(width), h = static_cast<uint64_t>(height);
+        std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[4 * w * h]);
+        if (!data) return;
+        for (uint64_t row = 0; row < h; ++row)
+            std::memcpy(data.get() + 4 * w * row,
+                        pixels.Data.get() + 4 * ((static_cast<uint64_t>(y) + row) * pixels.Width + x), 4 * w);
+        pixels.Data = std::move(data);
+        pixels.Width = static_cast<uint32_t>(w);
+        pixels.Height = static_cast<uint32_t>(h);
+    }
+
     void ApplyRasterOperation(uint32_t rop, uint8_t* pixels, uint32_t width, uint32_t height)
     {
         if (!pixels) return;
@@ -325,8 +341,11 @@ namespace MetaFile
             for (uint64_t i = 0; i < n; ++i)
                 if (pixels[4 * i] == 255 && pixels[4 * i + 1] == 255 && pixels[4 * i + 2] == 255) pixels[4 * i + 3] = 0;
         }
-        else if (rop == 0x00EE0086)
+        else if (rop == 0x00EE0086 || rop == 0x00660046)
         {
+            // SRCPAINT (or) and SRCINVERT (exclusive or) leave the destination
+            // unchanged under black source pixels: the second half of the
+            // and-mask-then-invert way of drawing icons.
             for (uint64_t i = 0; i < n; ++i)
                 if (pixels[4 * i] == 0 && pixels[4 * i + 1] == 0 && pixels[4 * i + 2] == 0) pixels[4 * i + 3] = 0;
         }

@@ -27,7 +27,12 @@ namespace MetaFile
                    bool keepAlpha = false);
     // Header, colour table and bits one after the other (WMF, StarView).
     void ReadPackedImage(const uint8_t* buffer, uint64_t size, uint16_t colorUsage, CDibPixels& out);
-    // SRCAND: white pixels transparent; SRCPAINT: black pixels transparent.
+    // Keeps the source rectangle (x, y from the top left, width, height) of a
+    // record when it lies inside the bitmap and leaves part of it out; the
+    // whole bitmap otherwise.
+    void CropPixels(CDibPixels& pixels, int64_t x, int64_t y, int64_t width, int64_t height);
+    // SRCAND: white pixels transparent; SRCPAINT and SRCINVERT: black pixels
+    // transparent.
     void ApplyRasterOperation(uint32_t rop, uint8_t* pixels, uint32_t width, uint32_t height);
 
 }  // namespace MetaFile

@@ -378,7 +378,10 @@ namespace MetaFile
         }
         else
         {
-            r = m_oScanned;
+            // A plain file that sets its window frames the picture with it (so
+            // a caption drawn around a small icon keeps its place); without
+            // one the box of the drawn points frames it.
+            r = m_bScanWindow ? m_oScanWindow : m_oScanned;
         }
         if (std::abs(static_cast<int64_t>(r.Right) - r.Left) <= 1) r.Right = r.Left + 1024;
         if (std::abs(static_cast<int64_t>(r.Bottom) - r.Top) <= 1) r.Bottom = r.Top + 1024;
@@ -462,6 +465,7 @@ namespace MetaFile
         else
         {
             m_bFirstPoint = true;
+            m_bScanWindow = false;
         }
     }
 
@@ -652,6 +656,13 @@ namespace MetaFile
     {
         const int16_t y = m_oRecord.ReadI16(), x = m_oRecord.ReadI16();
         if (m_pDC) m_pDC->SetWindowExtents(x, y);
+        if (!m_pOutput && !m_bScanWindow && !IsPlaceable() && m_pDC && std::abs(x) > 1 && std::abs(y) > 1)
+        {
+            const int32_t ox = m_pDC->m_oWindowOrigin.X, oy = m_pDC->m_oWindowOrigin.Y;
+            m_oScanWindow =
+                TRectL{std::min(ox, ox + x), std::min(oy, oy + y), std::max(ox, ox + x), std::max(oy, oy + y)};
+            m_bScanWindow = true;
+        }
         StateChanged();
     }
 
@@ -1191,7 +1202,8 @@ namespace MetaFile
 
     // ---- bitmaps ----------------------------------------------------------------------------------
 
-    void CWmfFile::DrawBitmap(int16_t x, int16_t y, int16_t w, int16_t h, uint16_t colorUsage, uint32_t rop)
+    void CWmfFile::DrawBitmap(int16_t x, int16_t y, int16_t w, int16_t h, uint16_t colorUsage, uint32_t rop, int16_t sx,
+                              int16_t sy, int16_t sw, int16_t sh)
     {
         if (!m_pOutput)
         {
@@ -1203,6 +1215,7 @@ namespace MetaFile
         CDibPixels pixels;
         ReadPackedImage(m_oRecord.Cursor().Current(), m_oRecord.CanRead(), colorUsage, pixels);
         if (pixels.Empty()) return;
+        CropPixels(pixels, sx, sy, sw, sh);
         ApplyRasterOperation(rop, pixels.Data.get(), pixels.Width, pixels.Height);
         const double dw = std::abs(Sum16(x, w) - x), dh = std::abs(Sum16(y, h) - y);
         m_pOutput->DrawImageBuffer(x, y, dw, dh, pixels.Data.get(), pixels.Width, pixels.Height);
@@ -1262,7 +1275,7 @@ namespace MetaFile
             m_oRecord.Skip(2);
             return;
         }
-        DrawBitmap(b.XDest, b.YDest, b.Width, b.Height, 0, b.RasterOperation);
+        DrawBitmap(b.XDest, b.YDest, b.Width, b.Height, 0, b.RasterOperation, b.XSrc, b.YSrc, b.Width, b.Height);
     }
 
     void CWmfFile::Read_DibStretchBlt()
@@ -1270,7 +1283,8 @@ namespace MetaFile
         TWmfStretchBlt b;
         m_oRecord >> b;
         if (m_ulRecordSize == 28) return;
-        DrawBitmap(b.XDest, b.YDest, b.DestWidth, b.DestHeight, 0, b.RasterOperation);
+        DrawBitmap(b.XDest, b.YDest, b.DestWidth, b.DestHeight, 0, b.RasterOperation, b.XSrc, b.YSrc, b.SrcWidth,
+                   b.SrcHeight);
     }
 
     void CWmfFile::Read_SetDibToDev()
@@ -1284,7 +1298,8 @@ namespace MetaFile
     {
         TWmfStretchDib b;
         m_oRecord >> b;
-        DrawBitmap(b.xDst, b.yDst, b.DestWidth, b.DestHeight, b.ColorUsage, b.RasterOperation);
+        DrawBitmap(b.xDst, b.yDst, b.DestWidth, b.DestHeight, b.ColorUsage, b.RasterOperation, b.XSrc, b.YSrc,
+                   b.SrcWidth, b.SrcHeight);
     }
 
 }  // namespace MetaFile

@@ -163,7 +163,9 @@ namespace MetaFile
         void LineTo(int16_t x, int16_t y);
         void AddBoundsPoint(int32_t x, int32_t y);
         void OutputText(const std::vector<uint8_t>& bytes, int16_t x, int16_t y, const std::vector<int16_t>* spacing);
-        void DrawBitmap(int16_t x, int16_t y, int16_t w, int16_t h, uint16_t colorUsage, uint32_t rop);
+        // The source rectangle (sx, sy, sw, sh) picks part of the bitmap.
+        void DrawBitmap(int16_t x, int16_t y, int16_t w, int16_t h, uint16_t colorUsage, uint32_t rop, int16_t sx = 0,
+                        int16_t sy = 0, int16_t sw = 0, int16_t sh = 0);
 
     private:
         // Record handlers, named in WmfRecords.def.
@@ -245,6 +247,10 @@ namespace MetaFile
         CWmfDC* m_pDC = nullptr;
         TRectL m_oScanned{0, 0, 1024, 1024};
         bool m_bFirstPoint = false;
+        // The window a file without placeable header sets during the silent
+        // pass: its first extent and the origin at that moment.
+        TRectL m_oScanWindow{};
+        bool m_bScanWindow = false;
         TXForm m_oTransformResult;
     };
 

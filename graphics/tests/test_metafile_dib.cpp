@@ -127,3 +127,29 @@ TEST(MetafileDib, PackedAndRasterOperations)
     MetaFile::ReadPackedImage(bad.b.data(), bad.Size(), 0, none);
     EXPECT_TRUE(none.Empty());
 }
+
+TEST(MetafileDib, InvertMaskAndSourceRectangle)
+{
+    // Two rows, bottom-up: the bottom row black, the top row red.
+    CBytes bits;
+    bits.U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0);
+    bits.U8(0).U8(0).U8(255).U8(0).U8(0).U8(255).U8(0).U8(0);
+    CDibPixels p = Decode(Header(2, 2, 24), bits);
+    ASSERT_EQ(p.Height, 2u);
+    MetaFile::ApplyRasterOperation(0x00660046, p.Data.get(), p.Width, p.Height);  // SRCINVERT
+    EXPECT_EQ(Px(p, 0, 0)[3], 255);
+    EXPECT_EQ(Px(p, 0, 1)[3], 0);
+    // The source rectangle counts rows from the top.
+    MetaFile::CropPixels(p, 1, 0, 1, 1);
+    ASSERT_EQ(p.Width, 1u);
+    ASSERT_EQ(p.Height, 1u);
+    EXPECT_EQ(Px(p, 0, 0)[2], 255);
+    // Outside the bitmap, empty or the whole of it: the bitmap stays whole.
+    CDibPixels q = Decode(Header(2, 2, 24), bits);
+    MetaFile::CropPixels(q, 1, 1, 2, 2);
+    MetaFile::CropPixels(q, -1, 0, 1, 1);
+    MetaFile::CropPixels(q, 0, 0, 0, 1);
+    MetaFile::CropPixels(q, 0, 0, 2, 2);
+    EXPECT_EQ(q.Width, 2u);
+    EXPECT_EQ(q.Height, 2u);
+}

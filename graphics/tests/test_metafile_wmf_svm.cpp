@@ -168,6 +168,23 @@ TEST(MetafileWmf, BoundsPassCollectsThePoints)
         EXPECT_EQ(r.Bottom, 400);
     }
     {
+        SCOPED_TRACE("a plain file that sets its window is framed by it");
+        CWmf w;
+        w.Rec(0x020B, {-10, 5}).Rec(0x020C, {104, 120});  // SETWINDOWORG, SETWINDOWEXT (y, x)
+        w.Rec(0x041B, {40, 80, 0, 40}).Eof();
+        CWmfPlay p(w.b, false);
+        const MetaFile::TRectL r = p.wmf.GetPictureBounds();
+        EXPECT_EQ(r.Left, 5);
+        EXPECT_EQ(r.Top, -10);
+        EXPECT_EQ(r.Right, 125);
+        EXPECT_EQ(r.Bottom, 94);
+        // A placeable file keeps its box.
+        CWmf q(true, 2000, 1000);
+        q.Rec(0x020C, {104, 120}).Eof();
+        CWmfPlay pq(q.b, false);
+        EXPECT_EQ(pq.wmf.GetPictureBounds().Right, 2000);
+    }
+    {
         SCOPED_TRACE("units per inch 0 reads as 1440");
         CWmf w(true, 1440, 720, 0);
         w.Eof();
