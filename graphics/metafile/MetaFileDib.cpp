@@ -1,5 +1,6 @@
 #include "graphics/metafile/MetaFileDib.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -279,7 +280,8 @@ namespace MetaFile
         DecodeDibBits(header + 4, headerSize - 4, size, bits, bitsSize, out, keepAlpha);
     }
 
-    void ReadPackedImage(const uint8_t* buffer, uint64_t size, uint16_t colorUsage, CDibPixels& out)
+    void ReadPackedImage(const uint8_t* buffer, uint64_t size, uint16_t colorUsage, CDibPixels& out,
+                         const uint8_t* table, uint32_t tableEntries)
     {
         out = CDibPixels();
         if (!buffer || size < 4) return;
@@ -290,7 +292,7 @@ namespace MetaFile
         const int64_t width = static_cast<int32_t>(area.U32(4));
         const int64_t height = static_cast<int32_t>(area.U32(8));
         const uint64_t planes = area.U16(12), bitCount = area.U16(14);
-        const uint32_t compression = area.U32(16), colorsUsed = area.U32(36);
+        const uint32_t compression = area.U32(16), colorsUsed = area.U32(32);
         uint64_t entries = colorsUsed;
         if (compression == 0)
         {
@@ -311,6 +313,18 @@ namespace MetaFile
             }
         }
         if (4 * entries > size - headerSize) return;
+        if (entries == 0 && bitCount >= 1 && bitCount <= 8 && table && tableEntries > 0 && headerSize >= 40)
+        {
+            // No colour table of its own: the selected palette's colours, and
+            // the header counts them.
+            const uint32_t n = std::min<uint32_t>(tableEntries, 1u << bitCount);
+            std::vector<uint8_t> fields(headerSize - 4 + 4ull * n);
+            std::memcpy(fields.data(), buffer + 4, headerSize - 4);
+            std::memcpy(fields.data() + 28, &n, 4);
+            std::memcpy(fields.data() + headerSize - 4, table, 4ull * n);
+            DecodeDibBits(fields.data(), fields.size(), headerSize, buffer + headerSize, size - headerSize, out);
+            return;
+        }
         const uint64_t areaSize = headerSize - 4 + 4 * entries;
         const uint64_t bitsOffset = headerSize + 4 * entries;
         DecodeDibBits(buffer + 4, areaSize, headerSize, buffer + bitsOffset, size - bitsOffset, out);

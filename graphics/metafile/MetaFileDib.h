@@ -25,8 +25,11 @@ namespace MetaFile
     // A header starting with its size field, and the bits given apart (EMF).
     void ReadImage(const uint8_t* header, uint64_t headerSize, const uint8_t* bits, uint64_t bitsSize, CDibPixels& out,
                    bool keepAlpha = false);
-    // Header, colour table and bits one after the other (WMF, StarView).
-    void ReadPackedImage(const uint8_t* buffer, uint64_t size, uint16_t colorUsage, CDibPixels& out);
+    // Header, colour table and bits one after the other (WMF, StarView). A
+    // bitmap of 8 bits or fewer without colour table takes its colours from
+    // table (blue, green, red, 0 an entry), the selected palette, if given.
+    void ReadPackedImage(const uint8_t* buffer, uint64_t size, uint16_t colorUsage, CDibPixels& out,
+                         const uint8_t* table = nullptr, uint32_t tableEntries = 0);
     // Keeps the source rectangle (x, y from the top left, width, height) of a
     // record when it lies inside the bitmap and leaves part of it out; the
     // whole bitmap otherwise.

@@ -1213,7 +1213,12 @@ namespace MetaFile
         }
         if (m_oRecord.CanRead() == 0) return;
         CDibPixels pixels;
-        ReadPackedImage(m_oRecord.Cursor().Current(), m_oRecord.CanRead(), colorUsage, pixels);
+        std::vector<uint8_t> table;
+        if (m_pDC && m_pDC->m_pPalette)
+            for (const TColor& c : m_pDC->m_pPalette->Entries)
+                table.insert(table.end(), {c.B, c.G, c.R, 0});
+        ReadPackedImage(m_oRecord.Cursor().Current(), m_oRecord.CanRead(), colorUsage, pixels,
+                        table.empty() ? nullptr : table.data(), static_cast<uint32_t>(table.size() / 4));
         if (pixels.Empty()) return;
         CropPixels(pixels, sx, sy, sw, sh);
         ApplyRasterOperation(rop, pixels.Data.get(), pixels.Width, pixels.Height);

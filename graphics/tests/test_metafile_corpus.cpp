@@ -58,9 +58,6 @@ namespace
             {"part12_image5",
              {30, "the caption's font (Microsoft YaHei UI) is absent; LibreOffice's substitute "
                   "is a quarter wider than ours"}},
-            {"part13_thumbnail",
-             {-1, "the picture is an EMF carried in WMF escape records, which the WMF player "
-                  "passes over"}},
             {"part16_thumbnail", {-1, kBlackBox}},
             {"part19_thumbnail", {-1, kBlackBox}},
         };

@@ -153,3 +153,23 @@ TEST(MetafileDib, InvertMaskAndSourceRectangle)
     EXPECT_EQ(q.Width, 2u);
     EXPECT_EQ(q.Height, 2u);
 }
+
+TEST(MetafileDib, PackedColoursUsedAndSelectedPalette)
+{
+    // Colours used (2) is read from its own field, not the one after it.
+    CBytes two = Header(1, 1, 8, 0, 2);
+    two.b[36] = 0xFF;  // colours important: not a count
+    two.U8(0).U8(0).U8(0).U8(0).U8(10).U8(20).U8(30).U8(0);
+    two.U8(1).U8(0).U8(0).U8(0);
+    CDibPixels p;
+    MetaFile::ReadPackedImage(two.b.data(), two.Size(), 0, p);
+    ASSERT_FALSE(p.Empty());
+    EXPECT_EQ(Px(p, 0, 0), (std::vector<int>{10, 20, 30, 255}));
+    // An 8-bit bitmap without colour table takes the selected palette's.
+    CBytes bare = Header(1, 1, 8);
+    bare.U8(1).U8(0).U8(0).U8(0);
+    const uint8_t table[] = {0, 0, 0, 0, 40, 50, 60, 0};
+    MetaFile::ReadPackedImage(bare.b.data(), bare.Size(), 0, p, table, 2);
+    ASSERT_FALSE(p.Empty());
+    EXPECT_EQ(Px(p, 0, 0), (std::vector<int>{40, 50, 60, 255}));
+}
