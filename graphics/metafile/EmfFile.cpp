@@ -165,7 +165,7 @@ namespace MetaFile
             m_ulRecordType = type;
             if (type == 0 || type > 122)
             {
-                if (m_oHeader.ulSignature == kEmfSignature && m_oHeader.ulVersion == 0x10000) break;
+                if (counter > 0 && m_oHeader.ulSignature == kEmfSignature && m_oHeader.ulVersion == 0x10000) break;
                 SetError();
                 return;
             }

@@ -37,6 +37,12 @@ namespace MetaFile
         ~CEmfFile() override;
 
         void PlayMetaFile() override;
+        void ForgetPicture() override
+        {
+            m_oHeader = TEmfHeader();
+            m_oBounds = TRectL{0, 0, 1024, 1024};
+            m_oPicture = TRectL{0, 0, 0, 0};
+        }
         void ClearFile() override;
         TRectL* GetBounds() override { return &m_oBounds; }
         double GetPixelHeight() override { return m_pDC ? m_pDC->m_dPixelHeight : 1.0; }

@@ -16,6 +16,7 @@ namespace MetaFile
         m_pOutput = nullptr;
         m_bError = false;
         ClearFile();
+        ForgetPicture();
     }
 
     bool IMetaFileBase::OpenFromFile(const wchar_t* path)

@@ -33,6 +33,9 @@ namespace MetaFile
 
         virtual void PlayMetaFile() = 0;
         virtual void ClearFile() {}
+        // Forgets what the last file's plays learnt (header, bounds); the
+        // file is being closed.
+        virtual void ForgetPicture() {}
         virtual TRectL* GetBounds() = 0;
         virtual double GetPixelHeight() = 0;
         virtual double GetPixelWidth() = 0;

@@ -86,6 +86,13 @@ namespace MetaFile
         ~CSvmFile() override;
 
         void PlayMetaFile() override;
+        void ForgetPicture() override
+        {
+            m_oHeader = TSvmHeader();
+            m_oPicture = TRectL{0, 0, 1024, 1024};
+            m_oBoundsResult = TRectL{0, 0, 1024, 1024};
+            m_oHeaderRect = TRectL{0, 0, 1024, 1024};
+        }
         void ClearFile() override;
         TRectL* GetBounds() override;
         double GetPixelHeight() override { return m_pDC ? m_pDC->m_dPixelHeight : 1.0; }

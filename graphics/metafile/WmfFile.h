@@ -128,6 +128,14 @@ namespace MetaFile
         ~CWmfFile() override;
 
         void PlayMetaFile() override;
+        void ForgetPicture() override
+        {
+            m_oPlaceable = TWmfPlaceable();
+            m_oHeader = TWmfHeader();
+            m_oDeviceRect = m_oBounds = m_oScanned = TRectL{0, 0, 1024, 1024};
+            m_oScanWindow = TRectL{};
+            m_bScanWindow = false;
+        }
         void ClearFile() override;
         TRectL* GetBounds() override;
         double GetPixelHeight() override { return m_pDC ? m_pDC->m_dPixelHeight : 1.0; }
