@@ -4,9 +4,6 @@
 // LibreOffice's SVG exports. Also: damaged copies of every metafile.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -17,8 +14,11 @@
 #include "graphics/fonts/Fonts.h"
 #include "graphics/images/BgraFrame.h"
 #include "graphics/metafile/MetaFileFacade.h"
-#include "graphics/tests/test_vector_fixtures.h"
+#include "graphics/tests/vector_fixtures_test_support.h"
+#include "tests/support/Corpus.h"
+#include "tests/support/TempFolder.h"
 #include "platform/bedrock/OfficeUtils.h"
+#include "tests/support/Files.h"
 
 using namespace vector_test;
 
@@ -190,27 +190,13 @@ namespace
         const double w = std::stod(m[1]), h = std::stod(m[2]);
         return h > 0 ? w / h : 0;
     }
-
-    struct CTempDir
-    {
-        fs::path dir;
-        CTempDir()
-        {
-            std::string t = (fs::temp_directory_path() / "gvector_XXXXXX").string();
-            if (mkdtemp(t.data())) dir = t;
-        }
-        ~CTempDir()
-        {
-            std::error_code ec;
-            fs::remove_all(dir, ec);
-        }
-    };
 }  // namespace
 
 TEST(MetafileCorpus, EveryMetafileLoadsWithItsKind)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     const CVectorFixtures& f = Fixtures();
-    if (!f.ok) GTEST_SKIP() << "corpus absent";
+    ASSERT_TRUE(f.ok);
     EXPECT_GE(f.metafiles.size(), 20u);
     for (const fs::path& p : f.metafiles)
     {
@@ -224,10 +210,11 @@ TEST(MetafileCorpus, EveryMetafileLoadsWithItsKind)
 
 TEST(MetafileCorpus, ProportionsAndPixelsMatchLibreOffice)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     const CVectorFixtures& f = Fixtures();
-    if (!f.ok) GTEST_SKIP() << "corpus absent";
-    if (!f.office) GTEST_SKIP() << "LibreOffice absent";
-    CTempDir t;
+    ASSERT_TRUE(f.office) << kNoOffice;
+    txtest::TempFolder folder("gvector");
+    const fs::path tdir = folder.Native();
     for (const fs::path& p : f.metafiles)
     {
         const std::string stem = p.stem().string();
@@ -242,7 +229,7 @@ TEST(MetafileCorpus, ProportionsAndPixelsMatchLibreOffice)
             ASSERT_GT(aspect, 0);
             EXPECT_NEAR(w / h / aspect, 1.0, 0.02);
         }
-        const fs::path png = t.dir / (stem + ".png");
+        const fs::path png = tdir / (stem + ".png");
         ASSERT_TRUE(mf.ConvertToRaster(png.wstring().c_str(), 4, 1000, -1));
         CImage ours, lo;
         ASSERT_TRUE(ours.Load(png));
@@ -274,17 +261,19 @@ TEST(MetafileCorpus, ProportionsAndPixelsMatchLibreOffice)
 
 TEST(MetafileCorpus, StarViewChartsMatchLibreOffice)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     const CVectorFixtures& f = Fixtures();
-    if (!f.office) GTEST_SKIP() << "LibreOffice absent";
+    ASSERT_TRUE(f.office) << kNoOffice;
     ASSERT_EQ(f.svms.size(), 2u);
-    CTempDir t;
+    txtest::TempFolder folder("gvector");
+    const fs::path tdir = folder.Native();
     for (const fs::path& p : f.svms)
     {
         SCOPED_TRACE(p.filename().string());
         MetaFile::CMetaFile mf(Fonts());
         ASSERT_TRUE(mf.LoadFromFile(p.wstring().c_str()));
         EXPECT_EQ(mf.GetType(), MetaFile::c_lMetaSvm);
-        const fs::path png = t.dir / (p.stem().string() + ".png");
+        const fs::path png = tdir / (p.stem().string() + ".png");
         ASSERT_TRUE(mf.ConvertToRaster(png.wstring().c_str(), 4, 1000, -1));
         CImage ours, lo;
         ASSERT_TRUE(ours.Load(png));
@@ -298,9 +287,11 @@ TEST(MetafileCorpus, StarViewChartsMatchLibreOffice)
 
 TEST(MetafileCorpus, LibreOfficeSvgExports)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     const CVectorFixtures& f = Fixtures();
-    if (!f.office) GTEST_SKIP() << "LibreOffice absent";
-    CTempDir t;
+    ASSERT_TRUE(f.office) << kNoOffice;
+    txtest::TempFolder folder("gvector");
+    const fs::path tdir = folder.Native();
     for (const fs::path& p : f.metafiles)
     {
         const fs::path svg = f.Lo(p, "svg");
@@ -319,7 +310,7 @@ TEST(MetafileCorpus, LibreOfficeSvgExports)
         const fs::path svg = f.dir / "lo" / (std::string(stem) + ".svg");
         MetaFile::CMetaFile mf(Fonts());
         ASSERT_TRUE(mf.LoadFromFile(svg.wstring().c_str()));
-        const fs::path png = t.dir / (std::string(stem) + ".png");
+        const fs::path png = tdir / (std::string(stem) + ".png");
         ASSERT_TRUE(mf.ConvertToRaster(png.wstring().c_str(), 4, 1000, -1));
         CImage ours, lo;
         ASSERT_TRUE(ours.Load(png));
@@ -338,14 +329,16 @@ TEST(MetafileCorpus, LibreOfficeSvgExports)
 
 TEST(MetafileCorpus, SamePixelsEveryDraw)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     const CVectorFixtures& f = Fixtures();
-    if (!f.ok) GTEST_SKIP() << "corpus absent";
-    CTempDir t;
+    ASSERT_TRUE(f.ok);
+    txtest::TempFolder folder("gvector");
+    const fs::path tdir = folder.Native();
     for (const char* name : {"wrench.emf", "testException2.doc-2.wmf"})
     {
         MetaFile::CMetaFile mf(Fonts());
         ASSERT_TRUE(mf.LoadFromFile((f.dir / "metafiles" / name).wstring().c_str()));
-        const fs::path a = t.dir / "a.png", b = t.dir / "b.png";
+        const fs::path a = tdir / "a.png", b = tdir / "b.png";
         ASSERT_TRUE(mf.ConvertToRaster(a.wstring().c_str(), 4, 300, -1));
         ASSERT_TRUE(mf.ConvertToRaster(b.wstring().c_str(), 4, 300, -1));
         EXPECT_EQ(Slurp(a), Slurp(b)) << name;
@@ -354,9 +347,11 @@ TEST(MetafileCorpus, SamePixelsEveryDraw)
 
 TEST(MetafileCorpus, DamagedCopiesStayQuiet)
 {
+    TX_SKIP_WITHOUT_CORPUS();
     const CVectorFixtures& f = Fixtures();
-    if (!f.ok) GTEST_SKIP() << "corpus absent";
-    CTempDir t;
+    ASSERT_TRUE(f.ok);
+    txtest::TempFolder folder("gvector");
+    const fs::path tdir = folder.Native();
     std::mt19937 random(12345);
     std::vector<fs::path> files = f.metafiles;
     files.insert(files.end(), f.svms.begin(), f.svms.end());
@@ -376,13 +371,13 @@ TEST(MetafileCorpus, DamagedCopiesStayQuiet)
         for (size_t i = 0; i < damaged.size(); ++i)
         {
             SCOPED_TRACE(p.filename().string() + " #" + std::to_string(i));
-            const fs::path copy = t.dir / ("d" + p.extension().string());
-            std::ofstream(copy, std::ios::binary) << damaged[i];
+            const fs::path copy = tdir / ("d" + p.extension().string());
+            txtest::WriteFile(copy.string(), damaged[i]);
             const auto t0 = std::chrono::steady_clock::now();
             MetaFile::CMetaFile mf(Fonts());
             if (mf.LoadFromFile(copy.wstring().c_str()))
             {
-                const fs::path png = t.dir / "d.png";
+                const fs::path png = tdir / "d.png";
                 if (mf.ConvertToRaster(png.wstring().c_str(), 4, 200, -1)) fs::remove(png);
             }
             EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));

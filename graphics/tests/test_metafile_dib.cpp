@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "graphics/metafile/MetaFileDib.h"
-#include "graphics/tests/test_vector_util.h"
+#include "graphics/tests/vector_test_support.h"
 
 using namespace vector_test;
 using MetaFile::CDibPixels;

@@ -11,7 +11,7 @@
 #include "graphics/metafile/MetaFileObjects.h"
 #include "graphics/metafile/MetaFileRenderer.h"
 #include "platform/bedrock/File.h"
-#include "graphics/tests/test_vector_util.h"
+#include "graphics/tests/vector_test_support.h"
 
 using namespace vector_test;
 

@@ -1,11 +1,10 @@
 // The metafile object: kinds, bounds, drawing and raster conversion.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,8 @@
 #include "graphics/metafile/MetaFile.h"
 #include "graphics/metafile/MetaFileFacade.h"
 #include "graphics/metafile/MetaFileTypes.h"
-#include "graphics/tests/test_vector_util.h"
+#include "graphics/tests/vector_test_support.h"
+#include "tests/support/TempFolder.h"
 
 using namespace vector_test;
 namespace fs = std::filesystem;
@@ -38,30 +38,18 @@ TEST(MetafileFacade, DISABLED_Dump)
 
 namespace
 {
+    // A private folder with the pictures of a test.
     struct CDir
     {
-        fs::path dir;
-        CDir()
-        {
-            std::string t = (fs::temp_directory_path() / "gfacade_XXXXXX").string();
-            if (mkdtemp(t.data())) dir = t;
-        }
-        ~CDir()
-        {
-            std::error_code ec;
-            fs::remove_all(dir, ec);
-        }
+        txtest::TempFolder folder{"gfacade"};
+        fs::path dir{folder.Native()};
         std::wstring Write(const char* name, const std::vector<uint8_t>& bytes) const
         {
-            std::ofstream(dir / name, std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            return (dir / name).wstring();
+            return folder.Write(W(name), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         }
-        std::wstring Write(const char* name, const std::string& text) const
-        {
-            return Write(name, std::vector<uint8_t>(text.begin(), text.end()));
-        }
-        std::wstring Path(const char* name) const { return (dir / name).wstring(); }
+        std::wstring Write(const char* name, const std::string& text) const { return folder.Write(W(name), text); }
+        std::wstring Path(const char* name) const { return folder.Path(W(name)); }
+        static std::wstring W(const char* s) { return std::wstring(s, s + std::strlen(s)); }
     };
 
     // An EMF of 200 x 100 device pixels (the bounds) with a red rectangle.

@@ -9,7 +9,7 @@
 #include "graphics/metafile/MetaFileRenderer.h"
 #include "graphics/metafile/SvmFile.h"
 #include "graphics/metafile/WmfFile.h"
-#include "graphics/tests/test_vector_util.h"
+#include "graphics/tests/vector_test_support.h"
 
 using namespace vector_test;
 

@@ -10,7 +10,7 @@
 #include "graphics/fonts/Fonts.h"
 #include "graphics/svg/SvgDocument.h"
 #include "graphics/svg/SvgTransformer.h"
-#include "graphics/tests/test_vector_util.h"
+#include "graphics/tests/vector_test_support.h"
 #include "platform/bedrock/File.h"
 
 using namespace vector_test;

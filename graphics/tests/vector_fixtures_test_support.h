@@ -21,7 +21,9 @@
 #include <vector>
 
 #include "platform/bedrock/OfficeUtils.h"
-#include "platform/bedrock/Process.h"
+#include "tests/support/Corpus.h"
+#include "tests/support/Files.h"
+#include "tests/support/Programs.h"
 
 namespace vector_test
 {
@@ -42,13 +44,8 @@ namespace vector_test
         }
     };
 
-    inline fs::path CorpusDir()
-    {
-        const char* env = std::getenv("TX_CORPUS_DIR");
-        return fs::path(env && *env ? env : TX_CORPUS_DIR);
-    }
-
-    // The entries of the packages that hold EMF or WMF pictures.
+    // The corpus packages that hold EMF or WMF parts (every one found by
+    // listing the archives of the corpus).
     inline const std::vector<std::string>& VectorPackages()
     {
         static const std::vector<std::string> p = {
@@ -85,35 +82,42 @@ namespace vector_test
         return e == ".emf" || e == ".wmf";
     }
 
+    // LibreOffice with a private profile (parallel runs do not share one).
     inline bool RunOffice(const fs::path& profile, const std::vector<std::string>& args)
     {
-        std::vector<std::string> all = {"-env:UserInstallation=file://" + profile.string(), "--headless",
+        std::vector<std::string> all = {"soffice", "-env:UserInstallation=file://" + profile.string(), "--headless",
                                         "--norestore"};
         all.insert(all.end(), args.begin(), args.end());
-        NSProcess::CRunOptions o;
-        o.searchPath = true;
-        o.timeoutMs = 600000;
-        o.stdoutPath = L"/dev/null";
-        o.stderrPath = L"/dev/null";
-        return NSProcess::Run(std::string("soffice"), all, o).Succeeded();
+        int code = -1;
+        txtest::RunProgram(all, &code);
+        return code == 0;
     }
 
+    // soffice on PATH (looked up, not started: starting it takes seconds).
     inline bool HaveOffice()
     {
-        for (const char* d : {"/usr/bin/soffice", "/usr/local/bin/soffice"})
-            if (fs::exists(d)) return true;
+        const char* path = std::getenv("PATH");
+        std::string dirs = path ? path : "";
+        size_t start = 0;
+        while (start <= dirs.size())
+        {
+            const size_t end = std::min(dirs.find(':', start), dirs.size());
+            const fs::path candidate = fs::path(dirs.substr(start, end - start)) / "soffice";
+            if (end > start && access(candidate.c_str(), X_OK) == 0) return true;
+            start = end + 1;
+        }
         return false;
     }
 
-    inline std::string Slurp(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
+    // The setup installs LibreOffice: a test that compares with it fails
+    // without it.
+    inline const char* const kNoOffice = "soffice is not installed: setup.sh installs libreoffice-draw-nogui";
+
+    inline std::string Slurp(const fs::path& p) { return txtest::ReadFile(p.string()); }
 
     inline void Build(CVectorFixtures& f)
     {
-        const fs::path corpus = CorpusDir();
+        const fs::path corpus = txtest::CorpusDir();
         const fs::path metafiles = f.dir / "metafiles";
         fs::create_directories(metafiles);
         std::set<size_t> seen;
@@ -121,7 +125,7 @@ namespace vector_test
         {
             const std::string data = Slurp(src);
             if (data.empty() || !seen.insert(std::hash<std::string>()(data)).second) return;
-            std::ofstream(metafiles / name, std::ios::binary) << data;
+            txtest::WriteFile((metafiles / name).string(), data);
         };
         for (const char* d : {"poi/emf", "poi/wmf"})
         {
@@ -188,8 +192,7 @@ namespace vector_test
             if (zip.LoadFileFromArchive(odp.wstring(), L"ObjectReplacements/Object 1", &data, size) == 0 && data)
             {
                 const fs::path out = svm / (std::string(stem) + ".svm");
-                std::ofstream(out, std::ios::binary)
-                    .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+                txtest::WriteFile(out.string(), std::string_view(reinterpret_cast<const char*>(data), size));
                 svmNames.push_back(out.string());
             }
             delete[] data;
@@ -212,7 +215,7 @@ namespace vector_test
             const int lock = open((r.dir / "lock").c_str(), O_CREAT | O_RDWR, 0644);
             if (lock >= 0) flock(lock, LOCK_EX);
             const bool stale = !fs::exists(r.dir / "stamp") || (!fs::exists(r.dir / "office.stamp") && HaveOffice());
-            if (stale && fs::exists(CorpusDir()))
+            if (stale && txtest::HaveCorpus())
             {
                 std::error_code ec;
                 for (const char* sub : {"metafiles", "lo", "svm", "svgpng", "odp"})
