@@ -19,10 +19,14 @@ namespace MetaFile
 
     IMetaFile* Create(NSFonts::IApplicationFonts* fonts) { return new CMetaFile(fonts); }
 
+    // One font manager measures text for the players and the SVG painter, and
+    // another draws it in raster conversions; both live as long as the object,
+    // so the fonts and glyphs loaded for one picture serve the next.
     CMetaFile::CMetaFile(NSFonts::IApplicationFonts* fonts) : IMetaFile(fonts), m_pAppFonts(fonts)
     {
         m_pFontManager = CreateFontManager();
         SetPlayersFontManager();
+        m_oSvgFile.SetFontManager(m_pFontManager);
     }
 
     CMetaFile::~CMetaFile()
@@ -30,6 +34,8 @@ namespace MetaFile
         Close();
         if (m_pFontManager) m_pFontManager->Release();
         m_pFontManager = nullptr;
+        if (m_pRasterFontManager) m_pRasterFontManager->Release();
+        m_pRasterFontManager = nullptr;
     }
 
     NSFonts::IFontManager* CMetaFile::CreateFontManager() const
@@ -65,8 +71,6 @@ namespace MetaFile
     {
         // The previous picture goes first, whatever its kind.
         Close();
-        if (m_pFontManager) m_pFontManager->Release();
-        m_pFontManager = CreateFontManager();
         SetPlayersFontManager();
         m_oSvgFile.SetFontManager(m_pFontManager);
         if (!path) return false;
@@ -202,22 +206,19 @@ namespace MetaFile
 
         unsigned char* buffer = new (std::nothrow) unsigned char[pixels * 4];
         if (!buffer) return false;
+        // Transparent white a pixel.
+        static const unsigned char kTransparentWhite[4] = {255, 255, 255, 0};
         for (uint64_t i = 0; i < pixels; ++i)
-        {
-            buffer[4 * i] = 255;
-            buffer[4 * i + 1] = 255;
-            buffer[4 * i + 2] = 255;
-            buffer[4 * i + 3] = 0;
-        }
+            std::memcpy(buffer + 4 * i, kTransparentWhite, 4);
         CBgraFrame frame;
         frame.put_Data(buffer);
         frame.put_Width(width);
         frame.put_Height(height);
         frame.put_Stride(-4 * width);
 
-        NSFonts::IFontManager* manager = CreateFontManager();
+        if (!m_pRasterFontManager) m_pRasterFontManager = CreateFontManager();
         CGraphicsRenderer* renderer = new CGraphicsRenderer();
-        if (manager) renderer->AttachFontManager(manager);
+        if (m_pRasterFontManager) renderer->AttachFontManager(m_pRasterFontManager);
         renderer->BindToFrame(&frame);
         renderer->put_SwapRedBlue(false);
         const double widthMm = width * 25.4 / 96.0, heightMm = height * 25.4 / 96.0;
@@ -225,7 +226,6 @@ namespace MetaFile
         renderer->put_Height(heightMm);
         DrawOnRenderer(renderer, 0, 0, widthMm, heightMm);
         renderer->Release();
-        if (manager) manager->Release();
         const bool saved = frame.SaveFile(path, type);
         if (!saved) NSFile::CFileBinary::Remove(path);
         return saved;

@@ -36,6 +36,7 @@ namespace MetaFile
 
         NSFonts::IApplicationFonts* m_pAppFonts;
         NSFonts::IFontManager* m_pFontManager = nullptr;
+        NSFonts::IFontManager* m_pRasterFontManager = nullptr;
         CWmfFile m_oWmfFile;
         CEmfFile m_oEmfFile;
         CSvmFile m_oSvmFile;

@@ -343,6 +343,20 @@ TEST(MetafileCorpus, SamePixelsEveryDraw)
         ASSERT_TRUE(mf.ConvertToRaster(b.wstring().c_str(), 4, 300, -1));
         EXPECT_EQ(Slurp(a), Slurp(b)) << name;
     }
+    // One object for many pictures (its fonts stay loaded) draws each as a
+    // fresh object does.
+    MetaFile::CMetaFile shared(Fonts());
+    for (const char* name : {"63327.emf", "testException2.doc-2.wmf", "part12_image5.wmf", "63327.emf"})
+    {
+        const std::wstring path = (f.dir / "metafiles" / name).wstring();
+        MetaFile::CMetaFile fresh(Fonts());
+        ASSERT_TRUE(fresh.LoadFromFile(path.c_str()));
+        ASSERT_TRUE(shared.LoadFromFile(path.c_str()));
+        const fs::path a = tdir / "fresh.png", b = tdir / "shared.png";
+        ASSERT_TRUE(fresh.ConvertToRaster(a.wstring().c_str(), 4, 400, -1));
+        ASSERT_TRUE(shared.ConvertToRaster(b.wstring().c_str(), 4, 400, -1));
+        EXPECT_EQ(Slurp(a), Slurp(b)) << name;
+    }
 }
 
 TEST(MetafileCorpus, DamagedCopiesStayQuiet)
