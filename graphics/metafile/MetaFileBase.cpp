@@ -30,7 +30,7 @@ namespace MetaFile
         std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[static_cast<size_t>(size)]);
         if (!buffer) return false;
         if (!file.ReadFile(buffer.get(), static_cast<size_t>(size))) return false;
-        file.CloseFile();
+        (void)file.CloseFile();  // read only: nothing to flush
         m_pBuffer = std::move(buffer);
         m_nBufferSize = static_cast<size_t>(size);
         m_oStream = CByteReader(m_pBuffer.get(), m_nBufferSize);

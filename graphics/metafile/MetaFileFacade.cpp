@@ -227,7 +227,7 @@ namespace MetaFile
         DrawOnRenderer(renderer, 0, 0, widthMm, heightMm);
         renderer->Release();
         const bool saved = frame.SaveFile(path, type);
-        if (!saved) NSFile::CFileBinary::Remove(path);
+        if (!saved) (void)NSFile::CFileBinary::Remove(path);  // best effort
         return saved;
     }
 

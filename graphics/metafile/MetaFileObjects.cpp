@@ -37,7 +37,7 @@ namespace MetaFile
 
     CPatternImage::~CPatternImage()
     {
-        if (!Path.empty()) NSFile::CFileBinary::Remove(Path);
+        if (!Path.empty()) (void)NSFile::CFileBinary::Remove(Path);  // best effort
     }
 
     bool CPatternImage::Set(uint8_t* pixels, int32_t width, int32_t height)
@@ -53,7 +53,7 @@ namespace MetaFile
         uint8_t* copy = new (std::nothrow) uint8_t[bytes];
         if (!copy)
         {
-            NSFile::CFileBinary::Remove(path);
+            (void)NSFile::CFileBinary::Remove(path);  // best effort
             return false;
         }
         std::memcpy(copy, pixels, bytes);
@@ -65,10 +65,10 @@ namespace MetaFile
         // brush keeps its style.
         if (!frame.SaveFile(path, 4))
         {
-            NSFile::CFileBinary::Remove(path);
+            (void)NSFile::CFileBinary::Remove(path);  // best effort
             return false;
         }
-        if (!Path.empty()) NSFile::CFileBinary::Remove(Path);
+        if (!Path.empty()) (void)NSFile::CFileBinary::Remove(Path);  // best effort
         Path = path;
         return true;
     }

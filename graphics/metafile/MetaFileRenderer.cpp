@@ -484,15 +484,17 @@ namespace MetaFile
         if (fm)
         {
             const int measureStyle = style & 3;
-            if (face != m_wsMeasureFont || size != m_dMeasureSize || measureStyle != m_nMeasureStyle)
+            if (!m_bMeasureFont || face != m_wsMeasureFont || size != m_dMeasureSize || measureStyle != m_nMeasureStyle)
             {
-                fm->SelectFontByName(face, size, measureStyle, 72, 72);
+                m_bMeasureFont = fm->SelectFontByName(face, size, measureStyle, 72, 72);
                 m_wsMeasureFont = face;
                 m_dMeasureSize = size;
                 m_nMeasureStyle = measureStyle;
             }
             fm->SetLetterSpacing(space * 72.0 / 25.4);
-            if (NSFonts::IFontFile* file = fm->GetCurrentFont())
+            // Without a font (none selected) the text has no measures.
+            NSFonts::IFontFile* file = m_bMeasureFont ? fm->GetCurrentFont() : nullptr;
+            if (file)
             {
                 double upem = file->GetEmSize();
                 if (upem == 0) upem = 2048;
@@ -504,7 +506,11 @@ namespace MetaFile
                 L = size;
                 D = size;
             }
-            if (advances && drawn > 1)
+            if (!m_bMeasureFont)
+            {
+                // Nothing to measure with: width 0.
+            }
+            else if (advances && drawn > 1)
             {
                 double sum = 0;
                 for (size_t i = 0; i + 1 < drawn; ++i)

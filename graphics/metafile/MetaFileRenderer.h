@@ -70,6 +70,7 @@ namespace MetaFile
         std::wstring m_wsMeasureFont;
         double m_dMeasureSize = -1;
         int m_nMeasureStyle = -1;
+        bool m_bMeasureFont = false;  // the measuring font was selected
     };
 
 }  // namespace MetaFile

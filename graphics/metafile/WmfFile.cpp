@@ -14,6 +14,15 @@ namespace MetaFile
 
     namespace
     {
+        // The size (points, 18 for height 0) and style bits (1 bold, 2
+        // italic) a WMF font is measured with.
+        double TextHeight(IFont* font)
+        {
+            const int height = font->GetHeight();
+            return height == 0 ? 18.0 : std::fabs(static_cast<double>(height));
+        }
+        int TextStyle(IFont* font) { return (font->GetWeight() > 550 ? 1 : 0) | (font->IsItalic() ? 2 : 0); }
+
         struct CWmfName
         {
             uint16_t number;
@@ -1091,14 +1100,10 @@ namespace MetaFile
                 m_pOutput->DrawText(text, static_cast<uint32_t>(text.size()), x, y,
                                     advances.empty() ? nullptr : advances.data(), 1);
         }
-        else if (font && m_pFontManager && !text.empty())
+        else if (font && m_pFontManager && !text.empty() &&
+                 m_pFontManager->SelectFontByName(font->GetFaceName(), TextHeight(font), TextStyle(font), 72, 72))
         {
-            const int height = font->GetHeight();
-            const double size = height == 0 ? 18.0 : std::fabs(static_cast<double>(height));
-            int style = 0;
-            if (font->GetWeight() > 550) style |= 1;
-            if (font->IsItalic()) style |= 2;
-            m_pFontManager->SelectFontByName(font->GetFaceName(), size, style, 72, 72);
+            const double size = TextHeight(font);
             m_pFontManager->SetLetterSpacing(GetCharSpace());
             double L = 0, D = 0;
             if (NSFonts::IFontFile* file = m_pFontManager->GetCurrentFont())

@@ -53,7 +53,7 @@ CCacheImage::CCacheImage(NSFonts::IApplicationFonts* fonts, const std::wstring& 
                 NSFile::CFileBinary::CreateTempFileWithUniqueName(NSFile::CFileBinary::GetTempPath(), L"VyrMetafile_");
             if (temp.empty()) return;
             if (metafile->ConvertToRaster(temp.c_str(), 4, 1000, -1)) m_pImage->Create(temp);
-            NSFile::CFileBinary::Remove(temp);
+            (void)NSFile::CFileBinary::Remove(temp);  // best effort
             return;
         }
     }

@@ -166,13 +166,26 @@ namespace SVG
             ids.push_back(e.second);
         for (IRef* e : ids)
             e->ResolveLinks(storage);
+        // Clip paths are named by id and may come after their users: every
+        // element, also those inside groups, finds its own now.
         for (int i = 0; i < storage->GetCount(); ++i)
+            ResolveClipPaths(storage->GetAt(i), 0);
+        for (IRef* e : ids)
+            ResolveClipPaths(e, 0);
+    }
+
+    void Document::ResolveClipPaths(IRef* e, int depth)
+    {
+        // Groups nest at most kMaxDepth deep (a deeper document does not load).
+        if (!e || depth > kMaxDepth + 1) return;
+        if (!e->clipPathId.empty() && !e->clipPath)
         {
-            IRef* e = storage->GetAt(i);
-            if (!e || e->clipPathId.empty() || e->clipPath) continue;
             IRef* found = nullptr;
             if (storage->Find(e->clipPathId, found)) e->clipPath = found;
         }
+        if (e->kind == KindGroup)
+            for (const auto& child : static_cast<GraphicsContainer*>(e)->children)
+                ResolveClipPaths(child.get(), depth + 1);
     }
 
     bool Document::ReadNode(const XmlUtils::CXmlNode& node, int depth)

@@ -61,6 +61,7 @@ namespace SVG
         bool CreateElement(const XmlUtils::CXmlNode& node);
         SVG::DrawElement* ReadDrawElement(const XmlUtils::CXmlNode& node, bool append);
         void ResolveAll();
+        void ResolveClipPaths(IRef* element, int depth);
     };
 
 }  // namespace SVG

@@ -720,6 +720,8 @@ namespace SVG
 
     bool ClipPath::ReadXml(const XmlUtils::CXmlNode& node, IRefStorage* s, const UnitContext& u)
     {
+        // The shapes are in the user space of the document, as drawn shapes.
+        units = u;
         ReadCommon(node, s, u);
         WalkSubtree(node,
                     [&](const XmlUtils::CXmlNode& n)
@@ -743,6 +745,8 @@ namespace SVG
 
     bool Pattern::ReadXml(const XmlUtils::CXmlNode& node, IRefStorage* s, const UnitContext& u)
     {
+        // The tile's shapes are measured as its size is.
+        units = u;
         x = ReadCoordinate(node, L"x", u, 1);
         y = ReadCoordinate(node, L"y", u, -1);
         width = ReadCoordinate(node, L"width", u, 1);
@@ -856,22 +860,39 @@ namespace SVG
     bool GraphicsContainer::ReadChildren(const XmlUtils::CXmlNode& node, int depth)
     {
         if (depth > kMaxDepth) return false;
-        CreateElement(node);
+        if (CreateElement(node)) return true;
+        const bool defs = node.GetName() == L"defs";
+        if (defs) ++m_nDefsDepth;
+        bool ok = true;
         for (const XmlUtils::CXmlNode& child : Children(node))
         {
             if (child.GetName() == L"g")
             {
                 auto group = std::make_unique<GraphicsContainer>(false);
-                const bool ok = group->ReadGroup(child, storage, viewBox, units, transforms.Product(), depth + 1);
-                children.push_back(std::move(group));
-                if (!ok) return false;
+                ok = group->ReadGroup(child, storage, viewBox, units, m_nDefsDepth ? Matrix() : transforms.Product(),
+                                      depth + 1);
+                if (m_nDefsDepth == 0)
+                {
+                    children.push_back(std::move(group));
+                }
+                else
+                {
+                    // A group in defs is kept only when it can be referenced.
+                    IRef* found = nullptr;
+                    if (ok && storage && !group->id.empty() && storage->Find(group->id, found) && found == group.get())
+                        storage->Own(group.release());
+                    else if (storage)
+                        storage->Forget(group.get());
+                }
             }
-            else if (!ReadChildren(child, depth + 1))
+            else
             {
-                return false;
+                ok = ReadChildren(child, depth + 1);
             }
+            if (!ok) break;
         }
-        return true;
+        if (defs) --m_nDefsDepth;
+        return ok;
     }
 
     bool GraphicsContainer::CreateElement(const XmlUtils::CXmlNode& node)
@@ -883,7 +904,7 @@ namespace SVG
             if (!storage || !storage->Register(ref, true))
             {
                 delete ref;
-                return false;
+                return true;
             }
             if (ref->kind == KindSymbol)
                 for (const XmlUtils::CXmlNode& child : Children(node))
@@ -891,7 +912,15 @@ namespace SVG
                         static_cast<Symbol*>(ref)->children.emplace_back(e);
             return true;
         }
-        return ReadDrawElement(node, true) != nullptr;
+        if (m_nDefsDepth > 0)
+        {
+            // Drawn only where something refers to it by id.
+            if (DrawElement* e = ReadDrawElement(node, false))
+                if (!storage || !storage->Register(e, true)) delete e;
+            return false;
+        }
+        ReadDrawElement(node, true);
+        return false;
     }
 
     DrawElement* GraphicsContainer::ReadDrawElement(const XmlUtils::CXmlNode& node, bool append)

@@ -361,8 +361,15 @@ namespace SVG
 
     private:
         bool ReadChildren(const XmlUtils::CXmlNode& node, int depth);
+        // Creates the element of the node; true when it is a referenced-only
+        // element (clip path, pattern, symbol, gradient) whose children are
+        // its own, not the group's.
         bool CreateElement(const XmlUtils::CXmlNode& node);
         DrawElement* ReadDrawElement(const XmlUtils::CXmlNode& node, bool append);
+
+        // Reading a defs element: what it holds is kept for reference (by
+        // id) and not drawn.
+        int m_nDefsDepth = 0;
     };
 
     class Storage : public IRefStorage

@@ -615,7 +615,7 @@ namespace SVG
 
     PatternTexture::~PatternTexture()
     {
-        if (!path.empty()) NSFile::CFileBinary::Remove(path);
+        if (!path.empty()) (void)NSFile::CFileBinary::Remove(path);  // best effort
     }
 
     bool PatternTexture::Render()
@@ -668,7 +668,7 @@ namespace SVG
         if (file.empty()) return false;
         if (!frame.SaveFile(file, 4))
         {
-            NSFile::CFileBinary::Remove(file);
+            (void)NSFile::CFileBinary::Remove(file);  // best effort
             return false;
         }
         path = file;
@@ -697,11 +697,15 @@ namespace SVG
         m_pRenderer->put_FontName(t->font.family);
         m_pRenderer->put_FontStyle(styleBits);
         double w = 0, h = s * 25.4 / 72.0;
-        m_pFontManager->SelectFontByName(t->font.family, s, 0, 72, 72);
-        m_pFontManager->LayoutTextMetrics(t->content, 0, 0);
-        const NSFonts::CRunBox box = m_pFontManager->MeasureGlyphBoxes();
-        if (box.fRight >= box.fLeft) w = (box.fRight - box.fLeft) * 25.4 / 72.0;
-        if (NSFonts::IFontFile* file = m_pFontManager->GetCurrentFont())
+        // Without a font the text keeps width 0 and the nominal height.
+        const bool selected = m_pFontManager->SelectFontByName(t->font.family, s, 0, 72, 72);
+        if (selected)
+        {
+            m_pFontManager->LayoutTextMetrics(t->content, 0, 0);
+            const NSFonts::CRunBox box = m_pFontManager->MeasureGlyphBoxes();
+            if (box.fRight >= box.fLeft) w = (box.fRight - box.fLeft) * 25.4 / 72.0;
+        }
+        if (NSFonts::IFontFile* file = selected ? m_pFontManager->GetCurrentFont() : nullptr)
         {
             const double upem = file->GetEmSize();
             if (upem > 0)

@@ -304,7 +304,7 @@ TEST(MetafileCorpus, LibreOfficeSvgExports)
         EXPECT_EQ(mf.Svg().get_Height(), 1052);
         EXPECT_EQ(mf.Svg().get_Metrics(), 6);
     }
-    for (const char* stem : {"wrench", "empty-polygon-close", "61338"})
+    for (const char* stem : TextFreeSvgs())
     {
         SCOPED_TRACE(stem);
         const fs::path svg = f.dir / "lo" / (std::string(stem) + ".svg");
@@ -385,8 +385,10 @@ TEST(MetafileCorpus, DamagedCopiesStayQuiet)
         for (size_t i = 0; i < damaged.size(); ++i)
         {
             SCOPED_TRACE(p.filename().string() + " #" + std::to_string(i));
-            const fs::path copy = tdir / ("d" + p.extension().string());
-            txtest::WriteFile(copy.string(), damaged[i]);
+            std::string name = "d";
+            name += p.extension().string();
+            const fs::path copy = tdir / name;
+            ASSERT_TRUE(txtest::WriteFile(copy.string(), damaged[i]));
             const auto t0 = std::chrono::steady_clock::now();
             MetaFile::CMetaFile mf(Fonts());
             if (mf.LoadFromFile(copy.wstring().c_str()))

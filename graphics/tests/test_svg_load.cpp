@@ -173,6 +173,21 @@ TEST(SvgLoad, DefinitionsUseAndSymbol)
         EXPECT_EQ(d.r->Count("DrawPath"), 1u);
         EXPECT_TRUE(d.r->Has("SetTransform(1, 0, 0, 1, 10, 0)")) << d.r->Joined();
     }
+    {
+        SCOPED_TRACE("inside a group, defs and the children of clip paths, patterns and symbols are not drawn");
+        CDrawn d(Svg("<g><defs><clipPath id=\"c\"><rect width=\"90\" height=\"90\"/></clipPath>"
+                     "<rect id=\"r\" width=\"3\" height=\"3\"/></defs>"
+                     "<pattern id=\"p\" width=\"5\" height=\"5\"><rect width=\"5\" height=\"5\"/></pattern>"
+                     "<symbol id=\"s\"><rect width=\"7\" height=\"7\"/></symbol>"
+                     "<g clip-path=\"url(#c)\"><rect width=\"10\" height=\"10\"/></g>"
+                     "<use xlink:href=\"#r\"/></g>"));
+        // The clipped rectangle and the one used: two fills, and the clip
+        // path's rectangle once, as the clip of the inner group (a clip path
+        // named inside a group is found too).
+        EXPECT_EQ(d.r->Count("DrawPath(256)"), 2u) << d.r->Joined();
+        EXPECT_EQ(d.r->Count("BeginCommand(32)"), 1u) << d.r->Joined();
+        EXPECT_EQ(d.r->Count("PathCommandLineTo(90, 90)"), 1u) << d.r->Joined();
+    }
     for (const char* body :
          {"<use id=\"u\" xlink:href=\"#u\"/>", "<use id=\"a\" xlink:href=\"#b\"/><use id=\"b\" xlink:href=\"#a\"/>",
           "<defs><symbol id=\"s\"><use xlink:href=\"#s2\"/></symbol><symbol id=\"s2\"><use xlink:href=\"#s\"/>"

@@ -74,6 +74,19 @@ namespace vector_test
         return p;
     }
 
+    // The corpus metafiles whose SVG exports hold neither text nor bitmaps,
+    // which the SVG painter draws whole (LibreOffice's text spans and
+    // image references are not drawn).
+    inline const std::vector<const char*>& TextFreeSvgs()
+    {
+        static const std::vector<const char*> stems = {
+            "wrench", "empty-polygon-close", "61338", "part0_image1", "part0_image3", "part7_image5", "part9_image5"};
+        return stems;
+    }
+
+    // Written into the stamp: fixtures of another version are made again.
+    inline const char* const kFixturesVersion = "vector fixtures 2";
+
     inline bool IsMetafileName(const fs::path& p)
     {
         std::string e = p.extension().string();
@@ -168,7 +181,7 @@ namespace vector_test
         }
         // The SVG exports of the text-free pictures, rendered by LibreOffice.
         std::vector<std::string> svgs;
-        for (const char* stem : {"wrench", "empty-polygon-close", "61338"})
+        for (const char* stem : TextFreeSvgs())
             svgs.push_back((lo / (std::string(stem) + ".svg")).string());
         std::vector<std::string> args = {"--convert-to", "png", "--outdir", (f.dir / "svgpng").string()};
         args.insert(args.end(), svgs.begin(), svgs.end());
@@ -214,14 +227,16 @@ namespace vector_test
             fs::create_directories(r.dir);
             const int lock = open((r.dir / "lock").c_str(), O_CREAT | O_RDWR, 0644);
             if (lock >= 0) flock(lock, LOCK_EX);
-            const bool stale = !fs::exists(r.dir / "stamp") || (!fs::exists(r.dir / "office.stamp") && HaveOffice());
+            const bool stale =
+                Slurp(r.dir / "stamp") != kFixturesVersion || (!fs::exists(r.dir / "office.stamp") && HaveOffice());
             if (stale && txtest::HaveCorpus())
             {
                 std::error_code ec;
+                fs::remove(r.dir / "office.stamp", ec);
                 for (const char* sub : {"metafiles", "lo", "svm", "svgpng", "odp"})
                     fs::remove_all(r.dir / sub, ec);
                 Build(r);
-                std::ofstream(r.dir / "stamp") << "made";
+                std::ofstream(r.dir / "stamp") << kFixturesVersion;
             }
             if (lock >= 0)
             {
