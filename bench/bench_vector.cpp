@@ -5,7 +5,7 @@
 //   bench_vector [--out DIR] [--rounds N] [--libreoffice] [--clip N] [FILES...]
 //
 // Without files it takes the corpus metafiles (poi/emf, poi/wmf), the EMF and
-// WMF parts of the corpus packages, and the StarView and SVG pictures the
+// WMF parts of the corpus packages (found by listing every package), and the StarView and SVG pictures the
 // graphics tests made with LibreOffice (in the build folder, when present).
 // --out keeps the PNG files. --libreoffice also times LibreOffice's batch
 // conversion of the same files to PNG: one batch of all files less a batch of
@@ -22,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,26 +75,37 @@ namespace
         return e == ".emf" || e == ".wmf" || e == ".svm" || e == ".svg";
     }
 
-    // The EMF and WMF parts of the corpus packages, unpacked into dir.
+    // The EMF and WMF parts of the corpus packages (every ZIP package whose
+    // listing names one), unpacked into dir.
     void UnpackMedia(const fs::path& corpus, const fs::path& dir, std::vector<fs::path>& out)
     {
-        const char* packages[] = {"poi/docx/VariousPictures.docx",   "poi/docx/TestPackageCommon.docx",
-                                  "poi/docx/tika-3388.docx",         "poi/pptx/bug54570.pptx",
-                                  "poi/pptx/45541_Header.pptx",      "poi/pptx/KEY02.pptx",
-                                  "poi/pptx/alterman_security.pptx", "poi/pptx/sample_pptx_grouping_issues.pptx",
-                                  "poi/pptx/tika-2605.pptx",         "poi/xlsx/45540_form_Footer.xlsx",
-                                  "poi/xlsx/WithDrawing.xlsx",       "pandoc/docx/image_with_textbox_caption.docx"};
-        int n = 0;
-        for (const char* p : packages)
+        static const char* const kPackages[] = {".docx", ".docm", ".dotx", ".pptx", ".pptm", ".ppsx",
+                                                ".xlsx", ".xlsm", ".xltx", ".odt",  ".ods",  ".odp"};
+        std::vector<fs::path> packages;
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(corpus, ec))
         {
-            const fs::path pkg = corpus / p;
-            if (!fs::exists(pkg)) continue;
-            const fs::path target = dir / ("pkg" + std::to_string(n++));
+            if (!e.is_regular_file()) continue;
+            const std::string ext = e.path().extension().string();
+            for (const char* k : kPackages)
+                if (ext == k) packages.push_back(e.path());
+        }
+        std::sort(packages.begin(), packages.end());
+        int n = 0;
+        for (const fs::path& pkg : packages)
+        {
             COfficeUtils zip;
+            uint64_t packedEmf = 0, emf = 0, packedWmf = 0, wmf = 0;
+            if (zip.GetFilesSize(pkg.wstring(), L"*.emf", packedEmf, emf) != 0) emf = 0;
+            if (zip.GetFilesSize(pkg.wstring(), L"*.wmf", packedWmf, wmf) != 0) wmf = 0;
+            if (emf + wmf == 0) continue;
+            const fs::path target = dir / ("pkg" + std::to_string(n++));
             if (zip.ExtractToDirectory(pkg.wstring(), target.wstring()) != 0) continue;
-            std::error_code ec;
+            std::vector<fs::path> found;
             for (const auto& e : fs::recursive_directory_iterator(target, ec))
-                if (e.is_regular_file() && IsVector(e.path())) out.push_back(e.path());
+                if (e.is_regular_file() && IsVector(e.path())) found.push_back(e.path());
+            std::sort(found.begin(), found.end());
+            out.insert(out.end(), found.begin(), found.end());
         }
     }
 
@@ -172,7 +184,7 @@ namespace
         o.stderrPath = L"/dev/null";
         o.timeoutMs = 600000;
         auto t0 = Clock::now();
-        NSProcess::Run(std::string("soffice"), args, o);
+        if (!NSProcess::Run(std::string("soffice"), args, o).Succeeded()) return -1;
         return Ms(t0, Clock::now());
     }
 }  // namespace
@@ -222,6 +234,16 @@ int main(int argc, char** argv)
         }
         std::sort(made.begin(), made.end());
         files.insert(files.end(), made.begin(), made.end());
+        // A picture found twice (the same part in several packages) counts once.
+        std::set<std::string> seen;
+        std::vector<fs::path> unique;
+        for (const fs::path& f : files)
+        {
+            std::ifstream in(f, std::ios::binary);
+            if (seen.insert(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())).second)
+                unique.push_back(f);
+        }
+        files.swap(unique);
     }
     NSFonts::IApplicationFonts* fonts = Fonts();
     MetaFile::IMetaFile* mf = MetaFile::Create(fonts);
@@ -249,9 +271,17 @@ int main(int argc, char** argv)
         const double all = LibreOfficeBatch(files, workDir / "lo_all");
         const double one = LibreOfficeBatch({files.front()}, workDir / "lo_one");
         const double marginal = (all - one) / std::max<size_t>(1, files.size() - 1);
-        std::printf("LibreOffice: batch of %zu %.0f ms, batch of 1 %.0f ms, marginal %.2f ms a file\n", files.size(),
-                    all, one, marginal);
-        if (marginal > 0) std::printf("ratio (ours / LibreOffice marginal): %.3f\n", total / files.size() / marginal);
+        if (all < 0 || one < 0)
+        {
+            std::printf("LibreOffice (soffice) did not run\n");
+        }
+        else
+        {
+            std::printf("LibreOffice: batch of %zu %.0f ms, batch of 1 %.0f ms, marginal %.2f ms a file\n",
+                        files.size(), all, one, marginal);
+            if (marginal > 0)
+                std::printf("ratio (ours / LibreOffice marginal): %.3f\n", total / files.size() / marginal);
+        }
     }
 
     if (clip > 0)
