@@ -308,14 +308,23 @@ int main(int argc, char** argv)
         std::sort(pngs.begin(), pngs.end());
         if (!pngs.empty())
         {
-            auto t0 = Clock::now();
-            for (const auto& p : pngs)
-            {
-                NSImages::ICacheImage* image = NSImages::NSCacheImage::Create(fonts, p.wstring());
-                image->Release();
-            }
-            std::printf("image cache, %zu PNG files: %.2f ms a file\n", pngs.size(),
-                        Ms(t0, Clock::now()) / pngs.size());
+            // With a font catalogue the cache may take a picture as vector;
+            // without one it loads every file as raster (as before the
+            // vector branch). Alternating rounds, the median of each.
+            std::vector<double> withFonts, without;
+            for (int r = 0; r < std::max(rounds, 3); ++r)
+                for (NSFonts::IApplicationFonts* f : {fonts, static_cast<NSFonts::IApplicationFonts*>(nullptr)})
+                {
+                    auto t0 = Clock::now();
+                    for (const auto& p : pngs)
+                    {
+                        NSImages::ICacheImage* image = NSImages::NSCacheImage::Create(f, p.wstring());
+                        image->Release();
+                    }
+                    (f ? withFonts : without).push_back(Ms(t0, Clock::now()) / pngs.size());
+                }
+            std::printf("image cache, %zu PNG files: %.2f ms a file (raster only, no vector branch: %.2f ms)\n",
+                        pngs.size(), Median(withFonts), Median(without));
         }
     }
     delete mf;
