@@ -586,7 +586,6 @@ namespace MetaFile
         if (CanRead() < 2) return;
         const uint16_t count = ReadU16();
         const uint64_t n = std::min<uint64_t>(count, CanRead() / 8);
-        points.reserve(points.size() + n);
         for (uint64_t i = 0; i < n; ++i)
         {
             TPointL p;

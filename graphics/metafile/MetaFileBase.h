@@ -60,9 +60,9 @@ namespace MetaFile
         // Reads the whole file into the player's buffer (the previous content
         // is discarded first). False, with the player empty, when the file
         // cannot be read.
-        bool OpenFromFile(const wchar_t* path);
+        [[nodiscard]] bool OpenFromFile(const wchar_t* path);
         // The same from bytes in memory (copied).
-        bool OpenFromBuffer(const uint8_t* data, size_t size);
+        [[nodiscard]] bool OpenFromBuffer(const uint8_t* data, size_t size);
         // Frees the buffer, empties the reader, unlinks the device, clears the
         // error flag and the play state.
         void CloseFile();

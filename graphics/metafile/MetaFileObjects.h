@@ -64,7 +64,7 @@ namespace MetaFile
         // Takes the pixels; with a non-empty size writes them as PNG into a
         // new temporary file with the suffix ".emf0". True when the file was
         // made (the caller then sets style 5).
-        bool Set(uint8_t* pixels, int32_t width, int32_t height);
+        [[nodiscard]] bool Set(uint8_t* pixels, int32_t width, int32_t height);
     };
 
     // Creates a new file of a unique name in the temporary folder (exclusive

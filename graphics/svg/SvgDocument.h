@@ -22,7 +22,7 @@ namespace SVG
     public:
         // Loads the text into the storage; false for text that is not an SVG
         // picture (or that breaks the reader's limits).
-        bool Parse(const std::wstring& text, Storage* target);
+        [[nodiscard]] bool Parse(const std::wstring& text, Storage* target);
 
         // Entity declarations "<!ENTITY name "value">" of the text.
         void ReadEntities(const std::wstring& text);
