@@ -52,6 +52,16 @@ namespace CRYPT
         bool isAgile = true;
     };
 
+    // Gives a parameter set its defaults (AES-128 in CBC mode, SHA-1, 100000
+    // spins, 20-byte hashes, 16-byte blocks and salts, no salt or key
+    // material, agile) and returns it; every user then overwrites what its
+    // file or settings say.
+    inline EncryptionParameters& InitEncryptionParameters(EncryptionParameters& parameters)
+    {
+        parameters = EncryptionParameters();
+        return parameters;
+    }
+
     // Limits on values read from files: anything outside them is refused
     // before it is used to loop, allocate or index.
     constexpr int32_t kMaxSpinCount = 10000000;

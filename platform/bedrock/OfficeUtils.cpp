@@ -811,6 +811,49 @@ ZipResult COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const s
     return ZIP_OK;
 }
 
+ZipResult COfficeUtils::LoadFileFromArchiveBuffer(const unsigned char* archiveBytes, size_t archiveSize,
+                                            const std::wstring& filePath, std::vector<unsigned char>& data)
+{
+    data.clear();
+    if (!archiveBytes || archiveSize < 22) return ZIP_NOT_ARCHIVE;
+    zip_error_t error;
+    zip_error_init(&error);
+    // The source reads the caller's bytes in place (freep 0: not taken over).
+    zip_source_t* source = zip_source_buffer_create(archiveBytes, archiveSize, 0, &error);
+    if (!source)
+    {
+        zip_error_fini(&error);
+        return ZIP_ERROR;
+    }
+    zip_t* opened = zip_open_from_source(source, ZIP_RDONLY, &error);
+    zip_error_fini(&error);
+    if (!opened)
+    {
+        zip_source_free(source);
+        return ZIP_NOT_ARCHIVE;
+    }
+    ZipPtr archive(opened);
+    zip_uint64_t index = 0;
+    ZipResult result = CheckDuplicateNames(archive.get());
+    if (result == ZIP_OK) result = FindEntry(archive.get(), filePath, index);
+    if (result != ZIP_OK) return result;
+    CInflateBudget budget(m_limits);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(archive.get(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) return ZIP_CORRUPT;
+    const std::vector<size_t> templates = budget.Matching(st.name);
+    std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[kReadChunk]);
+    if (!buffer) return ZIP_ERROR;
+    result = ReadEntry(archive.get(), index, budget, templates, buffer.get(), kReadChunk,
+                       [&data](const unsigned char* bytes, size_t n)
+                       {
+                           data.insert(data.end(), bytes, bytes + n);
+                           return ZIP_OK;
+                       });
+    if (result != ZIP_OK) data.clear();
+    return result;
+}
+
 ZipResult COfficeUtils::GetFilesSize(const std::wstring& zipFile, const std::wstring& searchPattern,
                                      uint64_t& compressedSize, uint64_t& uncompressedSize)
 {

@@ -127,6 +127,11 @@ public:
                                                        unsigned char** data, size_t& size);
     [[nodiscard]] NSZip::ZipResult LoadFileFromArchive(const std::wstring& zipFile, const std::wstring& filePath,
                                                        unsigned char** data, uint32_t& size);
+    // The same for an archive held in memory (nothing is written to disk);
+    // the entry is bounded by the object's limits like any other read.
+    [[nodiscard]] NSZip::ZipResult LoadFileFromArchiveBuffer(const unsigned char* archive, size_t archiveSize,
+                                                             const std::wstring& filePath,
+                                                             std::vector<unsigned char>& data);
 
     // Sums the compressed and uncompressed sizes, as the archive's directory
     // records them, of the entries whose names match the template: "*" any

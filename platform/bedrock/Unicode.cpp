@@ -137,4 +137,28 @@ namespace NSUnicode
         }
         return n;
     }
+
+    void AppendUtf16Unit(std::wstring& out, uint16_t unit)
+    {
+        if (unit >= 0xDC00 && unit <= 0xDFFF && !out.empty())
+        {
+            const uint32_t last = static_cast<uint32_t>(out.back());
+            if (last >= 0xD800 && last <= 0xDBFF)
+            {
+                out.back() = static_cast<wchar_t>(0x10000 + ((last - 0xD800) << 10) + (unit - 0xDC00u));
+                return;
+            }
+        }
+        out.push_back(static_cast<wchar_t>(unit));
+    }
+
+    std::wstring Utf16LeToWideKeepLone(const uint8_t* data, size_t byteLength)
+    {
+        std::wstring out;
+        if (!data) return out;
+        out.reserve(byteLength / 2);
+        for (size_t i = 0; i + 1 < byteLength; i += 2)
+            AppendUtf16Unit(out, static_cast<uint16_t>(data[i] | (data[i + 1] << 8)));
+        return out;
+    }
 }

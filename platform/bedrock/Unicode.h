@@ -119,4 +119,11 @@ namespace NSUnicode
 
     // Number of UTF-16 code units the text takes (what binary formats count).
     size_t Utf16Length(std::wstring_view text);
+
+    // UTF-16 for the legacy binary formats, whose texts may hold unpaired
+    // surrogates: pairs are joined, and a lone surrogate is kept as its own
+    // value, so that the one XML escaping layer decides what it becomes.
+    // AppendUtf16Unit joins a low surrogate to a high one that ends out.
+    void AppendUtf16Unit(std::wstring& out, uint16_t unit);
+    std::wstring Utf16LeToWideKeepLone(const uint8_t* data, size_t byteLength);
 }
