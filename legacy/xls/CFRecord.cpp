@@ -1,5 +1,7 @@
 #include "legacy/xls/CFRecord.h"
 
+#include <cstring>
+
 #include "crypto/Decryptor.h"
 #include "legacy/xls/CFStream.h"
 #include "legacy/xls/GlobalWorkbookInfo.h"
@@ -49,9 +51,15 @@ namespace XLS
         const size_t blockSize = m_info->version == 0x0500 ? 16 : 1024;
         if (m_typeId == kBoundSheet8 && m_info->version != 0x0500)
         {
-            // The substream offset stays plain; the rest is encrypted.
-            if (m_data.size() > 4)
-                m_info->decryptor->DecryptStream(m_data.data() + 4, m_data.size() - 4, dataOffset + 4, blockSize);
+            // The substream offset stays plain; the rest is encrypted. The
+            // whole record is decrypted and its first 4 bytes put back: the
+            // XOR obfuscation's key position counts from the record's start
+            // and size, so decrypting only the tail would shift it by 4.
+            uint8_t plain[4];
+            const size_t keep = m_data.size() < 4 ? m_data.size() : 4;
+            std::memcpy(plain, m_data.data(), keep);
+            m_info->decryptor->DecryptStream(m_data.data(), m_data.size(), dataOffset, blockSize);
+            std::memcpy(m_data.data(), plain, keep);
             return;
         }
         m_info->decryptor->DecryptStream(m_data.data(), m_data.size(), dataOffset, blockSize);

@@ -50,8 +50,11 @@ namespace OSHARED
         // entries.
         for (uint32_t i = 0; i < cstr && !record.AtEnd(); ++i)
         {
+            const uint64_t before = record.ReadOffset();
             XLS::BiffString string;
             string.LoadWithFlaggedCount16(record);
+            // A string whose count cannot be read takes nothing: the end.
+            if (record.ReadOffset() == before) break;
             stringTable.push_back(string.text);
         }
     }
