@@ -82,8 +82,8 @@ namespace XLS
         // when forced.
         std::wstring QuoteWhenNeeded(const std::wstring& text, bool force)
         {
-            static const boost::wregex enclosed(L"^\\'.+?\\'$");
-            static const boost::wregex special(L"[\\s)(\\!\\'&:-]+");
+            static const boost::wregex enclosed(L"^'.+?'$");
+            static const boost::wregex special(L"[\\s)(!'&:-]+");
             if (boost::regex_search(text, enclosed)) return text;
             if (!force && !boost::regex_search(text, special)) return text;
             std::wstring quoted = L"'";
@@ -107,7 +107,7 @@ namespace XLS
         // A range of sheets: both names behind one pair of apostrophes when
         // either needs them ('[1]Sheet 1:Sheet3'), else plain Sheet1:Sheet3.
         const std::wstring lastText = SheetNameByIndex(last, names);
-        static const boost::wregex special(L"[\\s)(\\!\\'&-]+");
+        static const boost::wregex special(L"[\\s)(!'&-]+");
         const std::wstring joined = firstText + L":" + lastText;
         if (!bracket && !boost::regex_search(firstText, special) && !boost::regex_search(lastText, special))
             return joined;
