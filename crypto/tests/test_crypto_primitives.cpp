@@ -241,3 +241,26 @@ TEST(CryptoDescriptors, CryptoApiAlgIdGivesCipherAndKeySize)
         EXPECT_EQ(p.keySize, c.keySize) << std::hex << c.algId << " " << std::dec << c.keyBits;
     }
 }
+
+TEST(CryptoPrimitives, EncryptionParameterDefaults)
+{
+    CRYPT::EncryptionParameters parameters;
+    parameters.cipherKind = CRYPT::CipherRC4;
+    parameters.keySize = 5;
+    parameters.passwordSalt = "salt";
+    parameters.isAgile = false;
+    CRYPT::EncryptionParameters& same = CRYPT::InitEncryptionParameters(parameters);
+    EXPECT_EQ(&parameters, &same);
+    EXPECT_EQ(CRYPT::CipherAesCbc, parameters.cipherKind);
+    EXPECT_EQ(CRYPT::HashSHA1, parameters.hashKind);
+    EXPECT_EQ(100000, parameters.spinCount);
+    EXPECT_EQ(16, parameters.keySize);
+    EXPECT_EQ(20, parameters.hashSize);
+    EXPECT_EQ(16, parameters.blockSize);
+    EXPECT_EQ(16, parameters.saltSize);
+    EXPECT_TRUE(parameters.passwordSalt.empty() && parameters.keyDataSalt.empty() &&
+                parameters.encryptedKeyValue.empty() && parameters.encryptedVerifierHashInput.empty() &&
+                parameters.encryptedVerifierHashValue.empty() && parameters.encryptedHmacKey.empty() &&
+                parameters.encryptedHmacValue.empty());
+    EXPECT_TRUE(parameters.isAgile);
+}
