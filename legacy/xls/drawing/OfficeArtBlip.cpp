@@ -103,7 +103,9 @@ namespace ODRAW
         if (capacity > kMaxInflatedMetafile) capacity = kMaxInflatedMetafile;
         data.assign(static_cast<size_t>(capacity), 0);
         size_t produced = 0;
-        if (capacity) NSZip::Decompress(record.CurrentBytes(), header.cbSave, data.data(), data.size(), produced);
+        // A damaged stream keeps what was inflated before the damage.
+        if (capacity && !NSZip::Decompress(record.CurrentBytes(), header.cbSave, data.data(), data.size(), produced))
+            data.resize(produced);
         data.resize(produced);
         dataSize = produced;
         record.Skip(header.cbSave);

@@ -200,7 +200,7 @@ TEST(CorpusDrawings, WorkbookDrawingGroupsAndSheetDrawings)
         if (want == "application/octet-stream") continue;
         EXPECT_EQ(want, found->second) << key;
     }
-    NSDirectory::DeleteDirectory(folder, true);
+    EXPECT_TRUE(NSDirectory::DeleteDirectory(folder, true));
     EXPECT_GT(blocks, 50u);
     EXPECT_GT(checked, 50u);
     EXPECT_GT(metafiles, 0u);
@@ -255,7 +255,7 @@ namespace
         table.stream = OpenStorageStream(table.storage.get(), oneTable ? L"1Table" : L"0Table");
         if (table.stream->Fail()) return false;
         table.bytes.assign(static_cast<size_t>(table.stream->Size()), 0);
-        ReadStorageStream(table.stream.get(), table.bytes.data(), table.bytes.size());
+        table.bytes.resize(ReadStorageStream(table.stream.get(), table.bytes.data(), table.bytes.size()));
         return uint64_t(table.fcDggInfo) + 8 <= table.bytes.size();
     }
 
@@ -341,17 +341,25 @@ TEST(CorpusDrawings, WordDrawingGroupsReadAlikeThroughBothReaders)
                 EXPECT_EQ(e->op, s->op);
                 EXPECT_EQ(e->fComplex, s->fComplex);
                 if (auto text = std::dynamic_pointer_cast<ODRAW::AnyString>(s))
+                {
                     EXPECT_EQ(std::static_pointer_cast<ODRAW::AnyString>(e)->text, text->text) << file;
+                }
                 if (auto vertices = std::dynamic_pointer_cast<ODRAW::PVertices>(s))
+                {
                     EXPECT_EQ(std::static_pointer_cast<ODRAW::PVertices>(e)->array.elements.size(),
                               vertices->array.elements.size())
                         << file;
+                }
                 if (auto segments = std::dynamic_pointer_cast<ODRAW::PSegmentInfo>(s))
+                {
                     EXPECT_EQ(std::static_pointer_cast<ODRAW::PSegmentInfo>(e)->array.elements.size(),
                               segments->array.elements.size())
                         << file;
+                }
                 if (auto fixed = std::dynamic_pointer_cast<ODRAW::FixedPoint>(s))
+                {
                     EXPECT_EQ(std::static_pointer_cast<ODRAW::FixedPoint>(e)->value, fixed->value);
+                }
             }
         }
     }

@@ -116,8 +116,8 @@ namespace
     {
         uint16_t type;
         std::function<std::shared_ptr<XLS::BiffRecord>(bool inGlobals)> make;
-        size_t records = 0;
-        std::vector<std::string> unread;
+        size_t records{};
+        std::vector<std::string> unread{};
     };
 }
 
@@ -169,7 +169,10 @@ TEST(CorpusRecords, FieldReadersConsumeWholeRecords)
     for (const auto& c : cases)
     {
         const auto count = expectedCounts.find(c.type);
-        if (count != expectedCounts.end()) EXPECT_EQ(count->second, c.records) << XLS::GetBiffRecordTypeName(c.type);
+        if (count != expectedCounts.end())
+        {
+            EXPECT_EQ(count->second, c.records) << XLS::GetBiffRecordTypeName(c.type);
+        }
         const auto unread = expectedUnread.find(c.type);
         const size_t allowed = unread == expectedUnread.end() ? 0 : unread->second;
         std::ostringstream list;

@@ -70,7 +70,10 @@ TEST(ModelIdentity, EveryUnionAnswersItsNameAndKind)
         const bool group =
             object->ClassName().rfind("Parenthesis_", 0) == 0 && object->ClassName() != "Parenthesis_STYLES_1";
         EXPECT_EQ(group, dynamic_cast<XLS::ABNFParenthesis*>(object.get()) != nullptr) << object->ClassName();
-        if (group) EXPECT_EQ(1486, object->ObjectKind()) << object->ClassName();
+        if (group)
+        {
+            EXPECT_EQ(1486, object->ObjectKind()) << object->ClassName();
+        }
         EXPECT_EQ(&object->ClassName(), &object->Clone()->ClassName());
     }
     EXPECT_EQ(4, XLS::Parenthesis_STYLES_1().ObjectKind());

@@ -459,7 +459,7 @@ namespace
     {
         Bytes out(NSZip::CompressBound(data.size()));
         size_t n = 0;
-        NSZip::Compress(data.data(), data.size(), out.data(), out.size(), n);
+        EXPECT_TRUE(NSZip::Compress(data.data(), data.size(), out.data(), out.size(), n));
         out.resize(n);
         return out;
     }

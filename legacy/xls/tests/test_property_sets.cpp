@@ -72,11 +72,11 @@ namespace
         return b;
     }
 
-    Bytes Str(const std::string& s)
+    Bytes Str(const Bytes& s)
     {
         Bytes v;
         Put32(v, static_cast<uint32_t>(s.size()));
-        v.insert(v.end(), s.begin(), s.end());
+        PutBytes(v, s);
         return TypedValue(30, v);
     }
     Bytes I2(uint16_t v)
@@ -106,7 +106,7 @@ namespace
 
 TEST(PropertySets, StringsTakeTheCodePageInForce)
 {
-    const Bytes first = PropertySetBytes({{2, Str("\xC0\xC1")}, {1, I2(1251)}, {3, Str("\xC0\xC1\0\0")}});
+    const Bytes first = PropertySetBytes({{2, Str({0xC0, 0xC1})}, {1, I2(1251)}, {3, Str({0xC0, 0xC1, 0, 0})}});
     const Bytes second = PropertySetBytes({{1, I2(1252)}});
     const auto sets = Read(StreamBytes({first, second}));
     ASSERT_EQ(2u, sets.property_sets.size());
@@ -156,7 +156,7 @@ TEST(PropertySets, DamagedStreamsAndSets)
     ASSERT_EQ(1u, sets.property_sets.size());
     EXPECT_EQ(1251, sets.GetCodePage());
     // A set without a code page property has code page 0.
-    EXPECT_EQ(0, Read(StreamBytes({PropertySetBytes({{2, Str("a")}})})).GetCodePage());
+    EXPECT_EQ(0, Read(StreamBytes({PropertySetBytes({{2, Str({'a'})}})})).GetCodePage());
     // A string whose count runs past the stream reads what is there.
     Bytes longString;
     Put32(longString, 0xFFFFFF00);
@@ -177,21 +177,21 @@ namespace
             m_folder = NSDirectory::CreateDirectoryWithUniqueName(L"");
             m_path = m_folder + L"/file.xls";
             auto storage = OpenCompoundStorage(m_path);
-            storage->Open(true, true);
+            EXPECT_TRUE(storage->Open(true, true));
             for (const auto& [name, bytes] : streams)
             {
                 auto stream = OpenStorageStream(storage.get(), name, true, bytes.size());
-                WriteStorageStream(stream.get(), bytes.data(), bytes.size());
+                EXPECT_EQ(bytes.size(), WriteStorageStream(stream.get(), bytes.data(), bytes.size()));
                 stream->Flush();
             }
             storage->Close();
             m_storage = OpenCompoundStorage(m_path);
-            m_storage->Open(false, false);
+            EXPECT_TRUE(m_storage->Open(false, false));
         }
         ~CompoundFile()
         {
             m_storage.reset();
-            NSDirectory::DeleteDirectory(m_folder, true);
+            EXPECT_TRUE(NSDirectory::DeleteDirectory(m_folder, true));
         }
         CompoundStorage& storage() { return *m_storage; }
 
@@ -245,7 +245,7 @@ TEST(PropertySets, CorpusCodePagesEqualAnIndependentReader)
     std::ifstream in{std::filesystem::path(listing)};
     std::stringstream text;
     text << in.rdbuf();
-    NSDirectory::DeleteDirectory(folder, true);
+    EXPECT_TRUE(NSDirectory::DeleteDirectory(folder, true));
     if (!run.Succeeded() || text.str().empty()) GTEST_SKIP() << "python3-olefile is not installed";
 
     // 42726.xls states a property set size of 72 bytes and puts the code page
