@@ -41,6 +41,35 @@ namespace NSCommon
     // True when the code point may appear in an XML 1.0 document.
     constexpr bool IsXmlChar(char32_t c) noexcept { return XmlUtils::IsXmlChar(c); }
 
+    // ---- the names the writers of the legacy converters use ------------------
+    // All of them run through the one escaping layer: a character XML 1.0
+    // forbids becomes one space in every form, a lone surrogate alone (the
+    // character after it is examined like any other).
+
+    // Element text: the five entities; strict walks the whole text (a NUL
+    // becomes a space), otherwise the text ends at its first NUL.
+    std::wstring EscapeXmlChars(std::wstring_view text, bool strict);
+    // Names and attribute values of the presentation writers: the five
+    // entities; the value ends at its first NUL.
+    std::wstring EscapeXmlEntities(std::wstring_view text);
+    // As EscapeXmlChars, with tab, LF and CR written as "&#x9;", "&#xA;" and
+    // "&#xD;" in both forms.
+    std::wstring EscapeXmlCharsAndBreaks(std::wstring_view text, bool strict);
+    // Replaces the text by its strict escaping.
+    void EscapeXmlCharsInPlace(std::wstring& text);
+    // Element text of the spreadsheet writers (the strict form).
+    using XmlUtils::EncodeXmlText;
+    // Text of shared strings and names: the "_xHHHH_" form (apply after
+    // EncodeXmlText).
+    inline std::wstring EncodeXlsxCharacterCodes(std::wstring_view text) { return EncodeTextHHHH(text); }
+    // The items of an explicit list: a NUL becomes the separator, every other
+    // character XML cannot carry, and every control, is dropped.
+    std::wstring CleanListText(std::wstring_view text, std::wstring_view separator);
+    // Attribute values of the tag writer: the five entities, LF as "&#10;"
+    // (a raw one would read back as a space); tab and CR are kept; the value
+    // ends at its first NUL.
+    void AppendEscapedAttributeValue(std::wstring& out, std::wstring_view value);
+
     // Tokens the XML writers build tags and attributes from, and the extra
     // tokens of the spreadsheet text export.
     namespace XmlTokens

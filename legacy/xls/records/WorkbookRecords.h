@@ -4,6 +4,7 @@
 // feature headers, continuation data, palettes and a few records whose
 // construction defaults other parts rely on.
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,6 +160,18 @@ namespace XLS
         }
         int ObjectKind() const override { return RecordKind::ClrtClient; }
         uint16_t TypeId() const override { return RecordType::ClrtClient; }
+    };
+
+    // A font record. Its fields and its output belong to the formatting
+    // records; the rich string writer already hands it its runs.
+    class Font : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(Font)
+        void ParseFields(CFRecord&) override {}
+        // The run properties of the font as SpreadsheetML (the rich-run form
+        // inside "rPr"); nothing until the font fields are read.
+        void WriteFontProperties(std::wostream&, bool /*richRun*/) {}
     };
 
     class CrtLine : public BiffRecord

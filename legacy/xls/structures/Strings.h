@@ -188,6 +188,13 @@ namespace XLS
         // width and is not appended. False for an empty queue.
         bool AppendNextContinue(CFRecord& record, bool dropWidthByte);
         void LoadCharacters(CFRecord& record, uint64_t count, bool wide);
+        // The text as SpreadsheetML "r" elements, one per run, each piece
+        // escaped for XML and then in the "_xHHHH_" form; run positions count
+        // UTF-16 units.
+        int WriteXlsx(std::wostream& stream) override;
+        // "rPr" with the properties of the workbook font fontIndex (1-based);
+        // nothing for 0 or an index beyond the font list.
+        void WriteRunProperties(std::wostream& stream, uint16_t fontIndex);
 
         GlobalWorkbookInfoPtr global_info;
         std::wstring text;

@@ -1,6 +1,7 @@
 // Strings, attributes, references and their A1 text, hyperlinks, shared
 // features and the future-record headers with the workbook option records.
 #include <functional>
+#include <sstream>
 
 #include "legacy/doc/BinaryReader.h"
 #include "legacy/xls/records/CellRecords.h"
@@ -794,4 +795,39 @@ TEST(Features, WorkbookOptionRecords)
     nameCmt.ParseFields(*nr);
     EXPECT_TRUE(nr->AtEnd());
     EXPECT_EQ(L"", nameCmt.name.text);
+}
+
+TEST(Strings, RichStringsAreWrittenAsRuns)
+{
+    auto info = NewInfo();
+    for (int i = 0; i < 6; ++i)
+        info->fonts.push_back(std::make_shared<XLS::Font>());
+    XLS::XLUnicodeRichExtendedString s;
+    s.global_info = info;
+    s.text = L"abcdefghij";
+    s.rgRun.resize(2);
+    s.rgRun[0].ich = 0;
+    s.rgRun[0].ifnt.value = 5;
+    s.rgRun[1].ich = 5;
+    s.rgRun[1].ifnt.value = 6;
+    std::wostringstream out;
+    s.WriteXlsx(out);
+    EXPECT_EQ(L"<r><t xml:space=\"preserve\"></t></r>"
+              L"<r><rPr></rPr><t xml:space=\"preserve\">abcde</t></r>"
+              L"<r><rPr></rPr><t xml:space=\"preserve\">fghij</t></r>",
+              out.str());
+
+    // Fonts beyond the list write no properties; the text is escaped, then
+    // written in the "_xHHHH_" form; run positions count UTF-16 units.
+    XLS::XLUnicodeRichExtendedString t;
+    t.global_info = info;
+    t.text = std::wstring(L"<\x0001") + wchar_t(0x1F600) + L"_x0041_";
+    t.rgRun.resize(1);
+    t.rgRun[0].ich = 4;
+    t.rgRun[0].ifnt.value = 99;
+    std::wostringstream out2;
+    t.WriteXlsx(out2);
+    EXPECT_EQ(L"<r><t xml:space=\"preserve\">&lt; _xD83D__xDE00_</t></r>"
+              L"<r><t xml:space=\"preserve\">_x005F_x0041_</t></r>",
+              out2.str());
 }
