@@ -28,9 +28,11 @@ namespace XLS
         m_typeId = stream.ReadU16();
         const uint16_t size = stream.ReadU16();
         const uint64_t dataOffset = stream.Position();
-        // At most 0xFFFF bytes; the ones the stream lacks stay zero.
-        m_data.assign(size, 0);
-        if (size) stream.Read(m_data.data(), size);
+        // At most 0xFFFF bytes; the ones the stream lacks are zero.
+        const uint64_t have = stream.Remaining() < size ? stream.Remaining() : size;
+        m_data.resize(size);
+        if (have) std::memcpy(m_data.data(), stream.Current(), static_cast<size_t>(have));
+        stream.Skip(size);
         Rebind(0);
         if (size && m_info && m_info->decryptor) Decrypt(dataOffset);
     }

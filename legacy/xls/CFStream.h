@@ -46,6 +46,8 @@ namespace XLS
         uint32_t ReadU32() noexcept;
 
         const uint8_t* Data() const noexcept { return m_bytes.data(); }
+        // The bytes at the position (null at the end).
+        const uint8_t* Current() const noexcept { return m_cursor.Current(); }
 
     private:
         std::vector<uint8_t> m_bytes;

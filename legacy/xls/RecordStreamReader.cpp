@@ -25,6 +25,19 @@ namespace XLS
         : m_stream(std::move(stream)),
           m_info(std::move(info)), m_skipNames{"StartBlock", "EndBlock", "ChartFrtInfo", "FrtWrapper"}
     {
+        // The types of the skip names, found once in the type table.
+        static const std::vector<uint16_t> skipTypes = [this]
+        {
+            std::vector<uint16_t> types;
+            for (uint32_t type = 0; type <= 0xFFFF; ++type)
+            {
+                const std::string& name = GetBiffRecordTypeName(static_cast<uint16_t>(type));
+                if (!name.empty() && std::find(m_skipNames.begin(), m_skipNames.end(), name) != m_skipNames.end())
+                    types.push_back(static_cast<uint16_t>(type));
+            }
+            return types;
+        }();
+        m_skipTypes = skipTypes;
     }
 
     void RecordStreamReader::ReadOne() { m_cache.push_back(std::make_shared<CFRecord>(*m_stream, m_info)); }
@@ -92,7 +105,7 @@ namespace XLS
             if (type == kMsoDrawingGroup && frontType == kMsoDrawingGroup) GlueDrawingGroups();
             if (!name.empty())
             {
-                if (std::find(m_skipNames.begin(), m_skipNames.end(), name) == m_skipNames.end()) break;
+                if (std::find(m_skipTypes.begin(), m_skipTypes.end(), frontType) == m_skipTypes.end()) break;
                 PopFront();
                 continue;
             }

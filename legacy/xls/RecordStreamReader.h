@@ -55,7 +55,10 @@ namespace XLS
         CFStreamPtr m_stream;
         std::deque<CFRecordPtr> m_cache;
         GlobalWorkbookInfoPtr m_info;
+        // Types whose names are the skip names: "StartBlock", "EndBlock",
+        // "ChartFrtInfo", "FrtWrapper".
         std::vector<std::string> m_skipNames;
+        std::vector<uint16_t> m_skipTypes;
         uint64_t m_consumed = 0;
     };
 }

@@ -8,13 +8,15 @@
 //
 // Each writing function makes its own tag_writer over the shared output; a
 // parent calls ClosePendingStartTag before its children write themselves.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <deque>
+#include <vector>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace lattix::xml
 {
@@ -33,18 +35,62 @@ namespace lattix::xml
         // still open.
         void ClosePendingStartTag();
         // Writes already well-formed XML unchanged (no start tag is closed).
-        void WriteRaw(std::wstring_view xml);
+        void WriteRaw(std::wstring_view xml) { Put(xml); }
         unsigned depth() const noexcept { return m_depth; }
 
     private:
         friend class open_tag;
-        void Put(std::wstring_view text);
-        void Put(wchar_t c);
+        void Put(std::wstring_view text)
+        {
+            if (m_text)
+                m_text->append(text);
+            else
+                PutToStream(text);
+        }
+        void Put(wchar_t c)
+        {
+            if (m_text)
+                m_text->push_back(c);
+            else
+                PutToStream(std::wstring_view(&c, 1));
+        }
+        void PutToStream(std::wstring_view text);
+        // Several pieces in one write.
+        template<class... Pieces>
+        void PutAll(const Pieces&... pieces)
+        {
+            const std::wstring_view views[] = {std::wstring_view(pieces)...};
+            size_t n = 0;
+            for (std::wstring_view v : views)
+                n += v.size();
+            if (m_text && n <= kBatch)
+            {
+                wchar_t buffer[kBatch];
+                wchar_t* p = buffer;
+                // Pieces are a few characters: a plain loop beats a call
+                // to the library copy per piece.
+                for (std::wstring_view v : views)
+                    for (wchar_t c : v)
+                        *p++ = c;
+                m_text->append(buffer, n);
+                return;
+            }
+            for (std::wstring_view v : views)
+                Put(v);
+        }
+        // ">" when the innermost start tag is still open (and marks it closed).
+        std::wstring_view TakePendingClose();
+        static constexpr size_t kBatch = 96;
+        // True when the value needs no escaping in an attribute.
+        static bool IsPlainValue(std::wstring_view value) noexcept;
+        // The value escaped for an attribute (text that needs no escaping is
+        // copied as it is).
         void PutEscaped(std::wstring_view value);
+        void PutEscapedSlow(std::wstring_view value);
 
         std::wostream* m_stream = nullptr;
         std::wstring* m_text = nullptr;
-        std::deque<open_tag*> m_open;
+        std::vector<open_tag*> m_open;
         unsigned m_depth = 0;
         std::wstring m_scratch;
     };
@@ -53,12 +99,40 @@ namespace lattix::xml
     {
     public:
         open_tag(tag_writer& writer, std::wstring_view name);
+        template<size_t N>
+        open_tag(tag_writer& writer, const wchar_t (&name)[N]) : open_tag(writer, std::wstring_view(name, N - 1))
+        {
+        }
         ~open_tag();
         open_tag(const open_tag&) = delete;
         open_tag& operator=(const open_tag&) = delete;
 
         // A space, the name, "=", and the escaped value in double quotes.
-        open_tag& WriteAttribute(std::wstring_view name, std::wstring_view value);
+        open_tag& WriteAttribute(std::wstring_view name, std::wstring_view value)
+        {
+            tag_writer& writer = *m_writer;
+            if (tag_writer::IsPlainValue(value))
+            {
+                writer.PutAll(std::wstring_view(L" ", 1), name, std::wstring_view(L"=\"", 2), value,
+                              std::wstring_view(L"\"", 1));
+                return *this;
+            }
+            writer.PutAll(std::wstring_view(L" ", 1), name, std::wstring_view(L"=\"", 2));
+            writer.PutEscaped(value);
+            writer.Put(L'"');
+            return *this;
+        }
+        // Literal names and values: their lengths are known.
+        template<size_t N, class V>
+        open_tag& WriteAttribute(const wchar_t (&name)[N], V&& value)
+        {
+            return WriteAttribute(std::wstring_view(name, N - 1), std::forward<V>(value));
+        }
+        template<size_t M>
+        open_tag& WriteAttribute(std::wstring_view name, const wchar_t (&value)[M])
+        {
+            return WriteAttribute(name, std::wstring_view(value, M - 1));
+        }
         open_tag& WriteAttribute(std::wstring_view name, const wchar_t* value)
         {
             return WriteAttribute(name, std::wstring_view(value ? value : L""));
@@ -71,17 +145,15 @@ namespace lattix::xml
         // doubles with at most 6 significant digits as C's "%g".
         open_tag& WriteAttribute(std::wstring_view name, bool value)
         {
-            return WriteAttribute(name, std::wstring_view(value ? L"1" : L"0"));
+            return WriteAttribute(name, std::wstring_view(value ? L"1" : L"0", 1));
         }
         template<class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) open_tag& WriteAttribute(std::wstring_view name,
-                                                                                             T value)
+            requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+        open_tag& WriteAttribute(std::wstring_view name, T value)
         {
             char digits[24];
-            const auto end =
-                std::to_chars(digits, digits + sizeof(digits),
-                              static_cast<std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>>(value))
-                    .ptr;
+            using Wide = std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>;
+            const auto end = std::to_chars(digits, digits + sizeof(digits), static_cast<Wide>(value)).ptr;
             return WriteNumber(name, digits, end);
         }
         open_tag& WriteAttribute(std::wstring_view name, double value);
@@ -92,14 +164,18 @@ namespace lattix::xml
         // Well-formed XML content written unchanged (closes the start tag).
         open_tag& WriteRaw(std::wstring_view xml);
 
-        const std::wstring& name() const noexcept { return m_name; }
+        std::wstring_view name() const noexcept { return m_name; }
 
     private:
         friend class tag_writer;
+        // Digits need no escaping.
         open_tag& WriteNumber(std::wstring_view name, const char* begin, const char* end);
 
         tag_writer* m_writer;
-        std::wstring m_name;
+        // The name, in place when short (names are mostly literals).
+        wchar_t m_inline[24];
+        std::wstring m_long;
+        std::wstring_view m_name;
         bool m_startOpen = true;
     };
 }
