@@ -232,8 +232,8 @@ int main()
     const auto scan = Time(9, [&] { scanned = HeaderScan(streams); });
     std::printf("record walk: %zu streams, %.1f MB, %zu records (scan %zu)\n", streams.size(), bytes / 1e6, walked,
                 scanned);
-    std::printf("  record walk  median %.2f ms, best %.2f ms (%.1f ns/record)\n", walk.first * 1e3,
-                walk.second * 1e3, walk.first * 1e9 / double(walked));
+    std::printf("  record walk  median %.2f ms, best %.2f ms (%.1f ns/record)\n", walk.first * 1e3, walk.second * 1e3,
+                walk.first * 1e9 / double(walked));
     std::printf("  header scan  median %.2f ms, best %.2f ms\n", scan.first * 1e3, scan.second * 1e3);
     std::printf("  ratio walk/scan: %.2fx\n", walk.first / scan.first);
 

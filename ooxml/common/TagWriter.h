@@ -148,8 +148,8 @@ namespace lattix::xml
             return WriteAttribute(name, std::wstring_view(value ? L"1" : L"0", 1));
         }
         template<class T>
-            requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-        open_tag& WriteAttribute(std::wstring_view name, T value)
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) open_tag& WriteAttribute(std::wstring_view name,
+                                                                                             T value)
         {
             char digits[24];
             using Wide = std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>;

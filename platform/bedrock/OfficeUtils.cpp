@@ -812,7 +812,7 @@ ZipResult COfficeUtils::LoadFileFromArchive(const std::wstring& zipFile, const s
 }
 
 ZipResult COfficeUtils::LoadFileFromArchiveBuffer(const unsigned char* archiveBytes, size_t archiveSize,
-                                            const std::wstring& filePath, std::vector<unsigned char>& data)
+                                                  const std::wstring& filePath, std::vector<unsigned char>& data)
 {
     data.clear();
     if (!archiveBytes || archiveSize < 22) return ZIP_NOT_ARCHIVE;
