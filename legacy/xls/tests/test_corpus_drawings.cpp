@@ -209,12 +209,12 @@ TEST(CorpusDrawings, WorkbookDrawingGroupsAndSheetDrawings)
     for (const auto& m : stats.shapeCountMismatches)
         mismatches << "\n  " << m;
     const std::set<std::string> allowedOverReads = {
-#include "data/drawing_over_reads.inc"
+#include "data/drawing_over_reads.def"
     };
     for (const auto& name : stats.overReads)
         EXPECT_TRUE(allowedOverReads.count(name)) << "over-read in " << name;
     const size_t allowedMismatches =
-#include "data/drawing_shape_count_mismatches.inc"
+#include "data/drawing_shape_count_mismatches.def"
         ;
     EXPECT_EQ(allowedMismatches, stats.shapeCountMismatches.size()) << mismatches.str();
 }

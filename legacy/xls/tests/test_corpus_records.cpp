@@ -78,7 +78,7 @@ namespace
 
     // Damaged corpus files whose BOF and EOF records do not pair up.
     const std::set<std::string> kUnpairedSubstreams = {
-#include "data/unpaired_substreams.inc"
+#include "data/unpaired_substreams.def"
     };
 }
 
@@ -164,7 +164,7 @@ TEST(CorpusRecords, FieldReadersConsumeWholeRecords)
     }
     const std::map<uint16_t, size_t> expectedCounts = {{0x01B8, 150}, {0x00BD, 13394}, {0x0867, 292}};
     const std::map<uint16_t, size_t> expectedUnread = {
-#include "data/unread_field_records.inc"
+#include "data/unread_field_records.def"
     };
     for (const auto& c : cases)
     {
