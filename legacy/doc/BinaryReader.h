@@ -1,39 +1,23 @@
 #pragma once
-// The reader interface through which every structure of a legacy Word file is
-// read, with its two kinds: VirtualStreamReader over a compound-file stream
-// and MemoryStream over a byte buffer, both byte cursors with the ZeroFill
-// policy. The readers never throw and never report failure: a value that does
-// not lie wholly inside the data reads as zero and the position advances as
-// if it had been read. Also the small byte helpers the structure readers
-// share.
+// The two kinds of the reader interface (legacy/doc/IBinaryReader.h) through
+// which every structure of a legacy Word file is read: VirtualStreamReader
+// over a compound-file stream and MemoryStream over a byte buffer, both byte
+// cursors with the ZeroFill policy. The readers never throw and never report
+// failure: a value that does not lie wholly inside the data reads as zero and
+// the position advances as if it had been read. Also the small byte helpers
+// the structure readers share.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "legacy/doc/IBinaryReader.h"
 #include "platform/bedrock/ByteCursor.h"
 
 class StorageStream;
 
 namespace DocFileFormat
 {
-    class IBinaryReader
-    {
-    public:
-        virtual ~IBinaryReader() = default;
-        virtual uint16_t ReadUInt16() = 0;
-        virtual int16_t ReadInt16() = 0;
-        virtual uint32_t ReadUInt32() = 0;
-        virtual int32_t ReadInt32() = 0;
-        virtual uint8_t ReadByte() = 0;
-        // A new array (owned by the caller, freed with delete[]) or null.
-        virtual uint8_t* ReadBytes(uint32_t count, bool keep) = 0;
-        virtual uint32_t GetPosition() const = 0;
-        virtual uint64_t GetSize() const = 0;
-        // Positions are always counted from the start; origin is ignored.
-        virtual int32_t Seek(int32_t position, int origin = 0) = 0;
-    };
-
     class VirtualStreamReader : public IBinaryReader
     {
     public:

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "legacy/doc/BinaryReader.h"
+#include "legacy/doc/IBinaryReader.h"
 #include "platform/bedrock/Unicode.h"
 
 namespace XLS

@@ -1,6 +1,6 @@
 #include "legacy/xls/drawing/OfficeArtArrays.h"
 
-#include "legacy/doc/BinaryReader.h"
+#include "legacy/doc/IBinaryReader.h"
 #include "legacy/xls/StreamHelpers.h"
 
 namespace ODRAW

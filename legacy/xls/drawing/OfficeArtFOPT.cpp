@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "legacy/doc/BinaryReader.h"
+#include "legacy/doc/IBinaryReader.h"
 #include "legacy/xls/StreamHelpers.h"
 #include "ooxml/common/XmlEscape.h"
 #include "platform/bedrock/OfficeUtils.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "legacy/doc/BinaryReader.h"
+#include "legacy/doc/IBinaryReader.h"
 #include "legacy/xls/GlobalWorkbookInfo.h"
 #include "legacy/xls/ReaderLog.h"
 #include "legacy/xls/TextHelpers.h"

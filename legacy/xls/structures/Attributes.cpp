@@ -1,6 +1,6 @@
 #include "legacy/xls/structures/Attributes.h"
 
-#include "legacy/doc/BinaryReader.h"
+#include "legacy/doc/IBinaryReader.h"
 
 namespace OSHARED
 {

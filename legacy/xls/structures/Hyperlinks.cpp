@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "legacy/doc/BinaryReader.h"
+#include "legacy/doc/IBinaryReader.h"
 #include "legacy/xls/CFRecord.h"
 #include "legacy/xls/StreamHelpers.h"
 #include "legacy/xls/TextHelpers.h"

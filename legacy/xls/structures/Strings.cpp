@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "legacy/doc/BinaryReader.h"
+#include "legacy/doc/IBinaryReader.h"
 #include "legacy/xls/GlobalWorkbookInfo.h"
 #include "legacy/xls/TextHelpers.h"
 #include "platform/bedrock/Unicode.h"

@@ -1,16 +1,14 @@
 // OfficeArt drawings of the shared corpus: the drawing groups and sheet
-// drawings of every workbook, and the drawing groups of Word documents read
-// through the record buffer and through the Word reader's stream.
-#include <fstream>
+// drawings of every workbook. (The drawing groups of Word documents are read
+// through both reader forms by the Word reader's tests.)
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "legacy/doc/BinaryReader.h"
 #include "legacy/xls/drawing/OfficeArtFOPT.h"
 #include "legacy/xls/records/DrawingRecords.h"
-#include "platform/bedrock/Directory.h"
-#include "platform/bedrock/Process.h"
+#include "tests/support/Programs.h"
+#include "tests/support/TempFolder.h"
 #include "xls_test_support.h"
 
 using namespace xlstest;
@@ -118,30 +116,29 @@ namespace
         if (log.Contains("Wrong data parsed")) stats.overReads.push_back(file.filename().string());
     }
 
-    // What `file` says of each file of a folder, by file name.
-    std::map<std::string, std::string> FileTypes(const std::wstring& folder, const std::vector<std::wstring>& names)
+    // What `file` says of each file of a folder, by file name (the setup
+    // installs `file`: a test that needs it fails without it).
+    std::map<std::string, std::string> FileTypes(const txtest::TempFolder& folder,
+                                                 const std::vector<std::string>& names)
     {
         std::map<std::string, std::string> types;
         if (names.empty()) return types;
-        std::vector<std::wstring> args = {L"-b", L"--mime-type"};
+        std::vector<std::string> args = {"file", "-b", "--mime-type"};
         for (const auto& name : names)
-            args.push_back(folder + L"/" + name);
-        NSProcess::CRunOptions options;
-        options.searchPath = true;
-        options.stdoutPath = folder + L"/types.txt";
-        options.timeoutMs = 60000;
-        if (!NSProcess::Run(std::wstring(L"file"), args, options).Succeeded()) return types;
-        std::ifstream in(std::filesystem::path(folder) / "types.txt");
+            args.push_back(folder.Native(name));
+        int exitCode = -1;
+        std::istringstream in(txtest::RunProgram(args, &exitCode));
+        EXPECT_EQ(0, exitCode) << "file did not run";
         std::string line;
         for (size_t i = 0; i < names.size() && std::getline(in, line); ++i)
-            types[std::string(names[i].begin(), names[i].end())] = line;
+            types[names[i]] = line;
         return types;
     }
 }
 
 TEST(CorpusDrawings, WorkbookDrawingGroupsAndSheetDrawings)
 {
-    XLS_SKIP_WITHOUT_CORPUS();
+    TX_SKIP_WITHOUT_CORPUS();
     DrawingStats stats;
     for (const auto& file : CorpusFiles({"poi/xls", "sheetjs"}, ".xls"))
     {
@@ -151,9 +148,10 @@ TEST(CorpusDrawings, WorkbookDrawingGroupsAndSheetDrawings)
     EXPECT_GT(stats.groups.size(), 20u);
     EXPECT_GT(stats.sheetDrawings, 20u);
 
-    const std::wstring folder = NSDirectory::CreateDirectoryWithUniqueName(L"");
-    std::vector<std::wstring> names;
-    std::map<std::wstring, std::string> expected;
+    txtest::TempFolder folder("legacy_xls");
+    ASSERT_TRUE(folder.Valid());
+    std::vector<std::string> names;
+    std::map<std::string, std::string> expected;
     size_t blocks = 0, metafiles = 0;
     for (size_t g = 0; g < stats.groups.size(); ++g)
     {
@@ -179,10 +177,9 @@ TEST(CorpusDrawings, WorkbookDrawingGroupsAndSheetDrawings)
                 ++metafiles;
                 EXPECT_EQ(block->dataSize, block->data.size());
             }
-            const std::wstring name = std::to_wstring(g) + L"_" + std::to_wstring(b);
-            std::ofstream(std::filesystem::path(folder) / std::filesystem::path(name), std::ios::binary)
-                .write(reinterpret_cast<const char*>(block->data.data()),
-                       static_cast<std::streamsize>(block->data.size()));
+            const std::string name = std::to_string(g) + "_" + std::to_string(b);
+            folder.Write(std::wstring(name.begin(), name.end()),
+                         std::string_view(reinterpret_cast<const char*>(block->data.data()), block->data.size()));
             names.push_back(name);
             expected[name] = kind->second;
         }
@@ -191,7 +188,7 @@ TEST(CorpusDrawings, WorkbookDrawingGroupsAndSheetDrawings)
     size_t checked = 0;
     for (const auto& name : names)
     {
-        const std::string key(name.begin(), name.end());
+        const std::string& key = name;
         const auto found = types.find(key);
         if (found == types.end()) continue;
         ++checked;
@@ -200,7 +197,6 @@ TEST(CorpusDrawings, WorkbookDrawingGroupsAndSheetDrawings)
         if (want == "application/octet-stream") continue;
         EXPECT_EQ(want, found->second) << key;
     }
-    EXPECT_TRUE(NSDirectory::DeleteDirectory(folder, true));
     EXPECT_GT(blocks, 50u);
     EXPECT_GT(checked, 50u);
     EXPECT_GT(metafiles, 0u);
@@ -217,152 +213,4 @@ TEST(CorpusDrawings, WorkbookDrawingGroupsAndSheetDrawings)
 #include "data/drawing_shape_count_mismatches.def"
         ;
     EXPECT_EQ(allowedMismatches, stats.shapeCountMismatches.size()) << mismatches.str();
-}
-
-namespace
-{
-    struct TableStream
-    {
-        std::unique_ptr<CompoundStorage> storage;
-        std::unique_ptr<StorageStream> stream;
-        Bytes bytes;
-        uint32_t fcDggInfo = 0;
-        uint32_t lcbDggInfo = 0;
-    };
-
-    // The table stream of a Word document and the place of its drawings
-    // (fcDggInfo, lcbDggInfo of the file information block).
-    bool OpenDrawings(const std::filesystem::path& file, TableStream& table)
-    {
-        Bytes wordDocument;
-        if (!ReadCompoundStream(file, {L"WordDocument"}, wordDocument) || wordDocument.size() < 0x44) return false;
-        const uint16_t nFib = NSBinary::LoadU16(wordDocument.data() + 2);
-        if (nFib < 105) return false;
-        const bool oneTable = (NSBinary::LoadU16(wordDocument.data() + 0x0A) & 0x0200) != 0;
-        size_t at = 32;
-        const uint16_t csw = NSBinary::LoadU16(wordDocument.data() + at);
-        at += 2 + 2 * size_t(csw);
-        if (at + 2 > wordDocument.size()) return false;
-        const uint16_t cslw = NSBinary::LoadU16(wordDocument.data() + at);
-        at += 2 + 4 * size_t(cslw) + 2;
-        at += 50 * 8;  // fcDggInfo is the 51st pair of the blob
-        if (at + 8 > wordDocument.size()) return false;
-        table.fcDggInfo = NSBinary::LoadU32(wordDocument.data() + at);
-        table.lcbDggInfo = NSBinary::LoadU32(wordDocument.data() + at + 4);
-        if (!table.lcbDggInfo) return false;
-        table.storage = OpenCompoundStorage(file.wstring());
-        if (!table.storage->Open(false, false)) return false;
-        table.stream = OpenStorageStream(table.storage.get(), oneTable ? L"1Table" : L"0Table");
-        if (table.stream->Fail()) return false;
-        table.bytes.assign(static_cast<size_t>(table.stream->Size()), 0);
-        table.bytes.resize(ReadStorageStream(table.stream.get(), table.bytes.data(), table.bytes.size()));
-        return uint64_t(table.fcDggInfo) + 8 <= table.bytes.size();
-    }
-
-    // Offsets of every property table record inside [from, to), by a plain
-    // walk over the record headers.
-    void FindPropertyTables(const Bytes& b, uint64_t from, uint64_t to, std::vector<uint64_t>& out, int depth = 0)
-    {
-        uint64_t pos = from;
-        while (pos + 8 <= to && depth < 32)
-        {
-            const uint16_t verInst = NSBinary::LoadU16(b.data() + pos);
-            const uint16_t type = NSBinary::LoadU16(b.data() + pos + 2);
-            const uint64_t end = pos + 8 + NSBinary::LoadU32(b.data() + pos + 4);
-            // Each drawing after the group is preceded by one byte.
-            if (type < 0xF000 && depth == 0 && pos + 9 <= to && NSBinary::LoadU16(b.data() + pos + 3) == 0xF002)
-            {
-                ++pos;
-                continue;
-            }
-            if (type < 0xF000 || end > to) return;
-            if (type == 0xF00B || type == 0xF122) out.push_back(pos);
-            if ((verInst & 0xF) == 0xF) FindPropertyTables(b, pos + 8, end, out, depth + 1);
-            pos = end;
-        }
-    }
-}
-
-TEST(CorpusDrawings, WordDrawingGroupsReadAlikeThroughBothReaders)
-{
-    XLS_SKIP_WITHOUT_CORPUS();
-    size_t groups = 0, tables = 0;
-    for (const auto& file : CorpusFiles({"poi/doc"}, ".doc"))
-    {
-        TableStream table;
-        if (!OpenDrawings(file, table)) continue;
-        LogCapture log;
-        const uint64_t end = std::min<uint64_t>(uint64_t(table.fcDggInfo) + table.lcbDggInfo, table.bytes.size());
-        const Bytes content(table.bytes.begin() + table.fcDggInfo,
-                            table.bytes.begin() + static_cast<std::ptrdiff_t>(end));
-        auto record = RecordOf(content);
-        ODRAW::OfficeArtDggContainer group;
-        group.Load(*record);
-        if (group.rh.recType != 0xF000) continue;
-        ++groups;
-        EXPECT_FALSE(log.Contains("Wrong data parsed")) << file;
-
-        std::vector<uint64_t> offsets;
-        FindPropertyTables(table.bytes, table.fcDggInfo, end, offsets);
-        for (uint64_t offset : offsets)
-        {
-            ++tables;
-            const uint32_t length = NSBinary::LoadU32(table.bytes.data() + offset + 4);
-            const Bytes recordBytes(table.bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                                    table.bytes.begin() + static_cast<std::ptrdiff_t>(offset + 8 + length));
-            auto fopt = std::make_shared<ODRAW::OfficeArtFOPT>();
-            auto r = RecordOf(recordBytes);
-            fopt->Load(*r);
-            std::vector<ODRAW::OfficeArtFOPTEPtr> fromRecord;
-            for (auto* list :
-                 {&fopt->fopt.groupShape, &fopt->fopt.shape, &fopt->fopt.blip, &fopt->fopt.text, &fopt->fopt.geometry,
-                  &fopt->fopt.geometryText, &fopt->fopt.fillStyle, &fopt->fopt.lineStyle, &fopt->fopt.shadowStyle,
-                  &fopt->fopt.transform, &fopt->fopt.other})
-                fromRecord.insert(fromRecord.end(), list->begin(), list->end());
-
-            // The Word reader's procedure: entries, then complex data.
-            DocFileFormat::VirtualStreamReader reader(table.stream.get(), offset + 8, 0);
-            const uint16_t count = NSBinary::LoadU16(table.bytes.data() + offset) >> 4;
-            std::vector<ODRAW::OfficeArtFOPTEPtr> fromStream;
-            for (uint16_t i = 0; i < count; ++i)
-                fromStream.push_back(ODRAW::OfficeArtFOPTE::LoadNewFromStream(&reader));
-            for (const auto& entry : fromStream)
-                if (entry->fComplex && entry->op > 0) entry->LoadComplexFromStream(&reader);
-
-            ASSERT_EQ(fromStream.size(), fromRecord.size()) << file;
-            std::map<uint16_t, ODRAW::OfficeArtFOPTEPtr> byId;
-            for (const auto& e : fromRecord)
-                byId[e->opid] = e;
-            for (const auto& s : fromStream)
-            {
-                const auto& e = byId[s->opid];
-                ASSERT_TRUE(e) << file << " property " << s->opid;
-                EXPECT_EQ(e->ClassName(), s->ClassName());
-                EXPECT_EQ(e->op, s->op);
-                EXPECT_EQ(e->fComplex, s->fComplex);
-                if (auto text = std::dynamic_pointer_cast<ODRAW::AnyString>(s))
-                {
-                    EXPECT_EQ(std::static_pointer_cast<ODRAW::AnyString>(e)->text, text->text) << file;
-                }
-                if (auto vertices = std::dynamic_pointer_cast<ODRAW::PVertices>(s))
-                {
-                    EXPECT_EQ(std::static_pointer_cast<ODRAW::PVertices>(e)->array.elements.size(),
-                              vertices->array.elements.size())
-                        << file;
-                }
-                if (auto segments = std::dynamic_pointer_cast<ODRAW::PSegmentInfo>(s))
-                {
-                    EXPECT_EQ(std::static_pointer_cast<ODRAW::PSegmentInfo>(e)->array.elements.size(),
-                              segments->array.elements.size())
-                        << file;
-                }
-                if (auto fixed = std::dynamic_pointer_cast<ODRAW::FixedPoint>(s))
-                {
-                    EXPECT_EQ(std::static_pointer_cast<ODRAW::FixedPoint>(e)->value, fixed->value);
-                }
-            }
-        }
-    }
-    EXPECT_EQ(48u, groups);
-    EXPECT_GT(tables, groups);
 }

@@ -84,7 +84,7 @@ namespace
 
 TEST(CorpusRecords, ReaderWalkEqualsPlainHeaderWalk)
 {
-    XLS_SKIP_WITHOUT_CORPUS();
+    TX_SKIP_WITHOUT_CORPUS();
     size_t streams = 0;
     std::vector<std::string> unpaired;
     for (const auto& file : WorkbookFiles())
@@ -123,7 +123,7 @@ namespace
 
 TEST(CorpusRecords, FieldReadersConsumeWholeRecords)
 {
-    XLS_SKIP_WITHOUT_CORPUS();
+    TX_SKIP_WITHOUT_CORPUS();
     std::vector<FieldReaderCase> cases = {
         {0x01B8, [](bool) { return std::make_shared<XLS::HLink>(); }},
         {0x00BD, [](bool) { return std::make_shared<XLS::MulRk>(); }},
@@ -221,12 +221,12 @@ namespace
         return out;
     }
 
-    std::filesystem::path Crypto(const std::string& name) { return CorpusDir() / "crypto" / name; }
+    std::filesystem::path Crypto(const std::string& name) { return txtest::CorpusFile("crypto/" + name); }
 }
 
 TEST(CorpusRecords, Rc4CryptoApiWorkbookDecryptsToThePlainRecords)
 {
-    XLS_SKIP_WITHOUT_CORPUS();
+    TX_SKIP_WITHOUT_CORPUS();
     Bytes encrypted, plain;
     ASSERT_TRUE(ReadWorkbookStream(Crypto("inputs/rc4cryptoapi_password.xls"), encrypted));
     ASSERT_TRUE(ReadWorkbookStream(Crypto("outputs/rc4cryptoapi_password_plain.xls"), plain));
@@ -246,7 +246,7 @@ TEST(CorpusRecords, Rc4CryptoApiWorkbookDecryptsToThePlainRecords)
 
 TEST(CorpusRecords, XorObfuscatedWorkbookShowsItsSheetNameAndStringCounts)
 {
-    XLS_SKIP_WITHOUT_CORPUS();
+    TX_SKIP_WITHOUT_CORPUS();
     for (const char* name :
          {"inputs/xor_password_123456789012345.xls", "outputs/xor_password_123456789012345_plain.xls"})
     {

@@ -3,7 +3,6 @@
 // arrays, pictures and header/footer drawings, on synthetic bytes.
 #include <zip.h>
 
-#include "legacy/doc/BinaryReader.h"
 #include "legacy/xls/drawing/OfficeArtFOPT.h"
 #include "legacy/xls/records/DrawingRecords.h"
 #include "legacy/xls/records/WorkbookRecords.h"
@@ -379,7 +378,7 @@ TEST(OfficeArt, ArraysReadTheirElementsAndStopAtTheEndOfTheData)
     ODRAW::IMsoArray<ODRAW::MSOPOINT> bounded;
     bounded.Load(*RecordOf(huge));
     EXPECT_EQ(2u, bounded.elements.size());
-    DocFileFormat::MemoryStream stream(huge.data(), static_cast<uint32_t>(huge.size()));
+    BufferReader stream(huge);
     ODRAW::IMsoArray<ODRAW::MSOPOINT> fromStream;
     fromStream.LoadFromStream(&stream);
     EXPECT_EQ(2u, fromStream.elements.size());
@@ -620,7 +619,7 @@ TEST(OfficeArt, PackedDrawingMLIsUnzippedInMemory)
     EXPECT_EQ(package.size(), blob->blobSize);
 }
 
-TEST(OfficeArt, WordReaderFormsReadTheSameProperties)
+TEST(OfficeArt, StreamFormReadsTheSameProperties)
 {
     Bytes complex;
     PutUtf16(complex, u"Pic");
@@ -637,7 +636,7 @@ TEST(OfficeArt, WordReaderFormsReadTheSameProperties)
     table.count = 3;
     table.Load(*record);
 
-    DocFileFormat::MemoryStream stream(const_cast<uint8_t*>(all.data()), static_cast<uint32_t>(all.size()));
+    BufferReader stream(all);
     std::vector<ODRAW::OfficeArtFOPTEPtr> read;
     for (int i = 0; i < 3; ++i)
         read.push_back(ODRAW::OfficeArtFOPTE::LoadNewFromStream(&stream));

@@ -1,13 +1,12 @@
 // OLE property set streams: the stream and set layouts, the property factory
 // and values, the code page rules of the spreadsheet and Word readers, and
 // the code pages of the corpus against an independent reader (olefile).
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "legacy/xls/propertyset/PropertySet.h"
-#include "platform/bedrock/Directory.h"
-#include "platform/bedrock/Process.h"
+#include "tests/support/Programs.h"
+#include "tests/support/TempFolder.h"
 #include "xls_test_support.h"
 
 using namespace xlstest;
@@ -174,8 +173,7 @@ namespace
     public:
         explicit CompoundFile(const std::vector<std::pair<std::wstring, Bytes>>& streams)
         {
-            m_folder = NSDirectory::CreateDirectoryWithUniqueName(L"");
-            m_path = m_folder + L"/file.xls";
+            m_path = m_folder.Path(L"file.xls");
             auto storage = OpenCompoundStorage(m_path);
             EXPECT_TRUE(storage->Open(true, true));
             for (const auto& [name, bytes] : streams)
@@ -188,15 +186,11 @@ namespace
             m_storage = OpenCompoundStorage(m_path);
             EXPECT_TRUE(m_storage->Open(false, false));
         }
-        ~CompoundFile()
-        {
-            m_storage.reset();
-            EXPECT_TRUE(NSDirectory::DeleteDirectory(m_folder, true));
-        }
         CompoundStorage& storage() { return *m_storage; }
 
     private:
-        std::wstring m_folder, m_path;
+        txtest::TempFolder m_folder{"legacy_xls"};
+        std::wstring m_path;
         std::unique_ptr<CompoundStorage> m_storage;
     };
 
@@ -231,22 +225,14 @@ TEST(PropertySets, CodePageRulesOfTheReaders)
 
 TEST(PropertySets, CorpusCodePagesEqualAnIndependentReader)
 {
-    XLS_SKIP_WITHOUT_CORPUS();
-    const std::wstring folder = NSDirectory::CreateDirectoryWithUniqueName(L"");
-    const std::wstring listing = folder + L"/codepages.txt";
-    NSProcess::CRunOptions options;
-    options.searchPath = true;
-    options.stdoutPath = listing;
-    options.stderrPath = L"/dev/null";
-    options.timeoutMs = 120000;
-    const std::filesystem::path script = std::filesystem::path(TX_TEST_DATA_DIR) / "olefile_codepages.py";
-    const auto run =
-        NSProcess::Run(std::wstring(L"/usr/bin/python3"), {script.wstring(), CorpusDir().wstring()}, options);
-    std::ifstream in{std::filesystem::path(listing)};
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_TRUE(NSDirectory::DeleteDirectory(folder, true));
-    if (!run.Succeeded() || text.str().empty()) GTEST_SKIP() << "python3-olefile is not installed";
+    TX_SKIP_WITHOUT_CORPUS();
+    // The setup installs olefile for the system's python3: without it the
+    // script fails, and so does the test.
+    const std::string script = std::string(TX_TEST_DATA_DIR) + "/olefile_codepages.py";
+    int exitCode = -1;
+    std::stringstream text(txtest::RunProgram({"/usr/bin/python3", script, txtest::CorpusDir()}, &exitCode));
+    ASSERT_EQ(0, exitCode) << "python3 " << script << " failed (is python3-olefile installed?)";
+    ASSERT_FALSE(text.str().empty());
 
     // 42726.xls states a property set size of 72 bytes and puts the code page
     // property at offset 72: the set layout reads it, olefile drops the set.
@@ -261,7 +247,7 @@ TEST(PropertySets, CorpusCodePagesEqualAnIndependentReader)
         std::getline(fields, relative, '\t');
         std::getline(fields, stream, '\t');
         fields >> codePage;
-        auto storage = OpenCompoundStorage((CorpusDir() / relative).wstring());
+        auto storage = OpenCompoundStorage(txtest::CorpusPath(relative));
         if (!storage->Open(false, false)) continue;  // a file our storage refuses: nothing to compare
         bool exists = false;
         const uint16_t ours = OLEPS::StreamCodePage(*storage, std::wstring(stream.begin(), stream.end()), &exists);

@@ -3,7 +3,6 @@
 #include <functional>
 #include <sstream>
 
-#include "legacy/doc/BinaryReader.h"
 #include "legacy/xls/records/CellRecords.h"
 #include "legacy/xls/records/HyperlinkRecords.h"
 #include "legacy/xls/records/WorkbookRecords.h"
@@ -233,7 +232,7 @@ TEST(Strings, SegmentedStringsAndTheStringIndex)
     EXPECT_EQ(L"abcde", s.text);
     EXPECT_EQ(2u, s.segments.size());
 
-    DocFileFormat::MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    BufferReader stream(bytes);
     XLS::XLUnicodeStringSegmented fromStream;
     fromStream.LoadFromStream(&stream);
     EXPECT_EQ(L"abcde", fromStream.text);
@@ -476,7 +475,7 @@ TEST(Hyperlinks, ObjectWithUrlMonikerReadsAlikeFromRecordsAndStreams)
     OSHARED::HyperlinkObject fromRecord;
     fromRecord.Load(*record);
     EXPECT_TRUE(record->AtEnd());
-    DocFileFormat::MemoryStream stream(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    BufferReader stream(bytes);
     OSHARED::HyperlinkObject fromStream;
     fromStream.LoadFromStream(&stream);
     for (const OSHARED::HyperlinkObject* link : {&fromRecord, &fromStream})
@@ -626,7 +625,7 @@ TEST(Hyperlinks, CompositeMonikerCountsAndNestingAreBounded)
     EXPECT_LE(count(holder, 0), b.size() / 16);
     EXPECT_TRUE(record->AtEnd());
 
-    DocFileFormat::MemoryStream stream(b.data(), static_cast<uint32_t>(b.size()));
+    BufferReader stream(b);
     OSHARED::HyperlinkMoniker fromStream;
     fromStream.LoadFromStream(&stream);
     EXPECT_TRUE(fromStream.data);

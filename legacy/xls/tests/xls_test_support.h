@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "platform/compound/CompoundStorage.h"
+#include "legacy/doc/IBinaryReader.h"
 #include "legacy/xls/CFRecord.h"
 #include "legacy/xls/CFStream.h"
 #include "legacy/xls/GlobalWorkbookInfo.h"
 #include "legacy/xls/ReaderLog.h"
 #include "legacy/xls/RecordStreamReader.h"
+#include "platform/bedrock/ByteCursor.h"
 #include "tests/support/Corpus.h"
 
 namespace xlstest
@@ -44,6 +46,7 @@ namespace xlstest
     inline Bytes Record(uint16_t type, const Bytes& data)
     {
         Bytes b;
+        b.reserve(4 + data.size());
         Put16(b, type);
         Put16(b, static_cast<uint16_t>(data.size()));
         PutBytes(b, data);
@@ -71,6 +74,52 @@ namespace xlstest
         return std::make_shared<XLS::RecordStreamReader>(std::make_shared<XLS::CFStream>(stream), info);
     }
 
+    // The stream form of the shared structure readers (the form the Word
+    // reader calls) over a byte buffer: a value that does not lie wholly
+    // inside the bytes reads as zero and the position advances anyway.
+    class BufferReader : public DocFileFormat::IBinaryReader
+    {
+    public:
+        explicit BufferReader(const Bytes& bytes) : m_cursor(bytes.data(), bytes.size(), NSBinary::ReadPolicy::ZeroFill)
+        {
+        }
+        uint16_t ReadUInt16() override { return static_cast<uint16_t>(Fixed(2)); }
+        int16_t ReadInt16() override { return static_cast<int16_t>(Fixed(2)); }
+        uint32_t ReadUInt32() override { return static_cast<uint32_t>(Fixed(4)); }
+        int32_t ReadInt32() override { return static_cast<int32_t>(Fixed(4)); }
+        uint8_t ReadByte() override { return static_cast<uint8_t>(Fixed(1)); }
+        uint8_t* ReadBytes(uint32_t count, bool keep) override
+        {
+            const uint64_t cut = std::min<uint64_t>(count, m_cursor.Remaining());
+            if (cut == 0) return nullptr;
+            const auto bytes = m_cursor.TakeBytes(cut);
+            if (!keep) return nullptr;
+            auto* out = new uint8_t[bytes.size()];
+            std::copy(bytes.begin(), bytes.end(), out);
+            return out;
+        }
+        uint32_t GetPosition() const override { return static_cast<uint32_t>(m_cursor.Position()); }
+        uint64_t GetSize() const override { return m_cursor.Size(); }
+        int32_t Seek(int32_t position, int = 0) override
+        {
+            if (position < 0 || static_cast<uint64_t>(position) >= m_cursor.Size()) return 0;
+            m_cursor.Seek(static_cast<uint64_t>(position));
+            return position;
+        }
+
+    private:
+        uint64_t Fixed(unsigned width)
+        {
+            if (!m_cursor.Has(width))
+            {
+                m_cursor.Skip(width);
+                return 0;
+            }
+            return m_cursor.ReadUIntLE(width);
+        }
+        NSBinary::CByteCursor m_cursor;
+    };
+
     // Collects the reader's diagnostic texts while it lives.
     class LogCapture
     {
@@ -96,28 +145,15 @@ namespace xlstest
         std::vector<std::string> m_lines;
     };
 
-    inline std::filesystem::path CorpusDir()
-    {
-        return std::filesystem::path(txtest::CorpusDir());
-    }
-
-    // The corpus files under the folders with the extension, sorted.
+    // The corpus files under the folders (relative to the corpus) with the
+    // extension, sorted.
     inline std::vector<std::filesystem::path> CorpusFiles(const std::vector<std::string>& folders,
                                                           const std::string& extension)
     {
         std::vector<std::filesystem::path> files;
         for (const std::string& folder : folders)
-        {
-            const std::filesystem::path dir = CorpusDir() / folder;
-            std::error_code ec;
-            if (!std::filesystem::is_directory(dir, ec)) continue;
-            for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
-                 it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-            {
-                if (ec) break;
-                if (it->is_regular_file() && it->path().extension() == extension) files.push_back(it->path());
-            }
-        }
+            for (const auto& file : txtest::FilesUnder(txtest::CorpusFile(folder)))
+                if (file.extension() == extension) files.push_back(file);
         std::sort(files.begin(), files.end());
         return files;
     }
@@ -146,10 +182,3 @@ namespace xlstest
         return ReadCompoundStream(file, {L"Workbook", L"Book"}, out);
     }
 }
-
-#define XLS_SKIP_WITHOUT_CORPUS()                                                                                      \
-    do                                                                                                                 \
-    {                                                                                                                  \
-        if (!std::filesystem::is_directory(xlstest::CorpusDir()))                                                      \
-            GTEST_SKIP() << "corpus not found at " << xlstest::CorpusDir();                                            \
-    } while (0)
