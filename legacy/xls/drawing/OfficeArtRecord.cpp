@@ -1,6 +1,7 @@
 #include "legacy/xls/drawing/OfficeArtRecord.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "legacy/doc/IBinaryReader.h"
 #include "legacy/xls/GlobalWorkbookInfo.h"
@@ -295,10 +296,17 @@ namespace ODRAW
             record.Read(r.yTop);
             record.Read(r.xRight);
             record.Read(r.yBottom);
+            // The extent of two signed corners can exceed 32 bits: it is
+            // computed in 64 bits and kept at most INT32_MAX.
+            auto extent = [](int32_t a, int32_t b)
+            {
+                const int64_t d = int64_t(std::max(a, b)) - std::min(a, b);
+                return static_cast<int32_t>(std::min<int64_t>(d, INT32_MAX));
+            };
             r.x = std::min(r.xLeft, r.xRight);
-            r.width = std::max(r.xLeft, r.xRight) - r.x;
+            r.width = extent(r.xLeft, r.xRight);
             r.y = std::min(r.yTop, r.yBottom);
-            r.height = std::max(r.yTop, r.yBottom) - r.y;
+            r.height = extent(r.yTop, r.yBottom);
         }
     }
 

@@ -40,7 +40,7 @@ namespace
             pos += std::min<size_t>(4, left);
             r.data.assign(size, 0);
             const size_t have = std::min<size_t>(size, s.size() - pos);
-            std::memcpy(r.data.data(), s.data() + pos, have);
+            if (have) std::memcpy(r.data.data(), s.data() + pos, have);
             pos += have;
             if (r.type == 0x003C && !raw.empty())
                 raw.back().data.insert(raw.back().data.end(), r.data.begin(), r.data.end());

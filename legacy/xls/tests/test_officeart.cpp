@@ -132,6 +132,21 @@ TEST(OfficeArt, ShapeContainerSortsItsChildrenAndEndsBeforeATrailingHeader)
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST(OfficeArt, RectangleExtentsBeyond32BitsAreCapped)
+{
+    Bytes corners;
+    Put32(corners, 0x80000000u);  // xLeft = INT32_MIN
+    Put32(corners, 5);
+    Put32(corners, 0x7FFFFFFFu);  // xRight = INT32_MAX
+    Put32(corners, 0);
+    ODRAW::OfficeArtFSPGR group;
+    group.LoadFields(*RecordOf(corners));
+    EXPECT_EQ(INT32_MIN, group.x);
+    EXPECT_EQ(INT32_MAX, group.width);
+    EXPECT_EQ(0, group.y);
+    EXPECT_EQ(5, group.height);
+}
+
 TEST(OfficeArt, ChildrenReadShortOrLongAreRealignedOnTheirDeclaredLength)
 {
     LogCapture log;
