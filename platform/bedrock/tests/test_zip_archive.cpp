@@ -282,6 +282,41 @@ TEST(ZipArchive, LoadFileFromArchive)
     delete[] data;
 }
 
+TEST(ZipArchive, LoadFileFromArchiveBufferReadsInMemory)
+{
+    txtest::TempFolder scratch;
+    const std::string big(300000, 'q');
+    ASSERT_TRUE(
+        MakeArchive(scratch.Native("a.zip"), {{"drs/shapexml.xml", "<shape/>"}, {"empty.bin", ""}, {"big.txt", big}}));
+    const std::string archive = ReadFile(scratch.Native("a.zip"));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(archive.data());
+    COfficeUtils utils;
+    std::vector<unsigned char> data{1, 2, 3};
+    ASSERT_EQ(NSZip::ZIP_OK, utils.LoadFileFromArchiveBuffer(bytes, archive.size(), L"drs\\shapexml.xml", data));
+    EXPECT_EQ("<shape/>", std::string(data.begin(), data.end()));
+    ASSERT_EQ(NSZip::ZIP_OK, utils.LoadFileFromArchiveBuffer(bytes, archive.size(), L"empty.bin", data));
+    EXPECT_TRUE(data.empty());
+    EXPECT_EQ(NSZip::ZIP_NOT_FOUND, utils.LoadFileFromArchiveBuffer(bytes, archive.size(), L"other.xml", data));
+    EXPECT_TRUE(data.empty());
+
+    // Bytes that are no archive, none at all, and a truncated archive.
+    const std::string text(100, 'P');
+    EXPECT_EQ(
+        NSZip::ZIP_NOT_ARCHIVE,
+        utils.LoadFileFromArchiveBuffer(reinterpret_cast<const unsigned char*>(text.data()), text.size(), L"a", data));
+    EXPECT_EQ(NSZip::ZIP_NOT_ARCHIVE, utils.LoadFileFromArchiveBuffer(nullptr, 0, L"a", data));
+    EXPECT_NE(NSZip::ZIP_OK, utils.LoadFileFromArchiveBuffer(bytes, archive.size() / 2, L"big.txt", data));
+    EXPECT_TRUE(data.empty());
+
+    // The object's limit on inflated bytes holds for the entry.
+    NSZip::CLimits limits;
+    limits.nMaxUncompressedSize = 1000;
+    utils.SetLimits(limits);
+    EXPECT_EQ(NSZip::ZIP_LIMIT, utils.LoadFileFromArchiveBuffer(bytes, archive.size(), L"big.txt", data));
+    EXPECT_TRUE(data.empty());
+    ASSERT_EQ(NSZip::ZIP_OK, utils.LoadFileFromArchiveBuffer(bytes, archive.size(), L"drs/shapexml.xml", data));
+}
+
 TEST(ZipArchive, GetFilesSizeWithTemplate)
 {
     txtest::TempFolder scratch;
