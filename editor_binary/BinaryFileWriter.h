@@ -101,6 +101,16 @@ namespace NSBinPptxRW
         void WriteNullableStringItem(uint8_t type, const NSCommon::nullable<std::wstring>& value);
         void WriteNullableScaledDoubleItem(uint8_t type, const NSCommon::nullable<double>& value);
 
+        // An enumeration of the presentation model when set: the index byte
+        // and its byte code; nothing when unset.
+        template<class L>
+        void WriteLimitIfSet(uint8_t type, const NSCommon::nullable_limit<L>& value)
+        {
+            if (!value.IsSet()) return;
+            WriteUInt8(type);
+            WriteUInt8(value->GetByteCode());
+        }
+
         // Records: BeginRecord writes the type byte and a length placeholder;
         // EndRecord patches the innermost open record's body length. An
         // EndRecord without an open record does nothing.
@@ -113,6 +123,36 @@ namespace NSBinPptxRW
         // byte, 32-bit position) from the offset on, into an area the caller
         // reserved earlier. Entries that would pass the end of the buffer are
         // not stored.
+        // A record of the type holding the element's body (always written).
+        template<class T>
+        void WriteRecordElement(uint8_t type, const T& element)
+        {
+            BeginRecord(type);
+            element.WriteEditorBinary(*this);
+            EndRecord();
+        }
+        // A list: a record of type t holding the 32-bit entry count, then
+        // one record of type e per entry holding the entry's body.
+        template<class List>
+        void WriteRecordArray(uint8_t t, uint8_t e, const List& list)
+        {
+            BeginRecord(t);
+            WriteUInt32(static_cast<uint32_t>(list.size()));
+            for (const auto& entry : list)
+                WriteRecordElement(e, entry);
+            EndRecord();
+        }
+        // A record of type t holding the part's own body when the pointer
+        // holds a part; nothing otherwise.
+        template<class P>
+        void WritePointerRecordIfSet(uint8_t t, const P& pointer)
+        {
+            if (!pointer.IsSet()) return;
+            BeginRecord(t);
+            pointer->WriteEditorBinary(*this);
+            EndRecord();
+        }
+
         void StartMainRecord(int32_t type);
         void WriteMainTableEntries(uint32_t offset);
         const std::vector<std::pair<int32_t, int32_t>>& MainTableEntries() const noexcept { return m_arMainTables; }

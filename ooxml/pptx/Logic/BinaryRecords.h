@@ -1,0 +1,65 @@
+#pragma once
+// Reading helpers shared by the element readers of the presentation model.
+// Lengths and counts come from the file: a record that would end before its
+// start or past its parent, and a list that announces more entries than the
+// bytes left can hold, are the reader's error (CBinaryReadError), so a
+// reader never loops, seeks backwards or allocates from a count.
+#include <cstdint>
+
+#include "editor_binary/BinaryStreamReader.h"
+
+namespace PPTX::Binary
+{
+    inline constexpr uint8_t kAttributesStart = 0xFA;
+    inline constexpr uint8_t kAttributesEnd = 0xFB;
+
+    // Reads the 4-byte length at the position (not negative, inside the
+    // data) and returns where the record ends.
+    inline int64_t ReadRecordEnd(NSBinPptxRW::CBinaryStreamReader& oReader)
+    {
+        const int64_t start = oReader.GetPosition();
+        const int32_t length = oReader.ReadCheckedLength();
+        return start + 4 + length;
+    }
+
+    // Raises unless the end lies inside the parent.
+    inline void RequireInside(int64_t end, int64_t parentEnd)
+    {
+        if (end > parentEnd) throw NSBinPptxRW::CBinaryReadError();
+    }
+
+    // Checks, without moving, that the record whose length is at the
+    // position ends inside the parent (and inside the data).
+    inline void CheckChildRecord(NSBinPptxRW::CBinaryStreamReader& oReader, int64_t parentEnd)
+    {
+        const int64_t start = oReader.GetPosition();
+        const int64_t end = ReadRecordEnd(oReader);
+        oReader.SeekTo(start);
+        RequireInside(end, parentEnd);
+    }
+
+    // The header of a list written by WriteRecordArray, read after its type
+    // byte: the list's end and its entry count. Each entry takes at least
+    // minEntryBytes, so a count the list's bytes cannot hold is an error.
+    struct ArrayHeader
+    {
+        int64_t end;
+        uint32_t count;
+    };
+    inline ArrayHeader ReadArrayHeader(NSBinPptxRW::CBinaryStreamReader& oReader, int64_t parentEnd,
+                                       uint32_t minEntryBytes)
+    {
+        const int64_t end = ReadRecordEnd(oReader);
+        RequireInside(end, parentEnd);
+        const uint32_t count = oReader.ReadUInt32();
+        const int64_t left = end - oReader.GetPosition();
+        if (left < 0 || static_cast<int64_t>(count) * minEntryBytes > left) throw NSBinPptxRW::CBinaryReadError();
+        return {end, count};
+    }
+
+    // Every entry starts before the list's end.
+    inline void RequireEntry(const NSBinPptxRW::CBinaryStreamReader& oReader, int64_t listEnd)
+    {
+        if (oReader.GetPosition() >= listEnd) throw NSBinPptxRW::CBinaryReadError();
+    }
+}

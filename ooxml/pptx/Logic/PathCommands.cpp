@@ -1,0 +1,234 @@
+#include "ooxml/pptx/Logic/PathCommands.h"
+
+#include "editor_binary/BinaryFileWriter.h"
+#include "ooxml/pptx/Logic/BinaryRecords.h"
+#include "ooxml/pptx/Logic/XmlRead.h"
+#include "ooxml/pptx/XmlTextWriter.h"
+#include "platform/bedrock/XmlWriter.h"
+
+namespace PPTX::Logic
+{
+    namespace
+    {
+        void ReadPointAttributes(XmlUtils::CXmlLiteReader& oReader, PathPoint& point)
+        {
+            XmlRead::ForEachAttribute(oReader,
+                                      [&](const std::wstring& n, const std::wstring& v)
+                                      {
+                                          if (n == L"x")
+                                              point.x = v;
+                                          else if (n == L"y")
+                                              point.y = v;
+                                      });
+        }
+
+        void ReadPointNode(XmlUtils::CXmlNode& oNode, PathPoint& point)
+        {
+            point.x = oNode.GetAttribute(L"x");
+            point.y = oNode.GetAttribute(L"y");
+        }
+
+        void WritePoint(NSBinPptxRW::CXmlTextWriter& oWriter, const PathPoint& point)
+        {
+            oWriter.StartNode(L"a:pt");
+            oWriter.WriteAttribute(L"x", point.x);
+            oWriter.WriteAttribute(L"y", point.y);
+            oWriter.EndAttributes();
+            oWriter.EndNode(L"a:pt");
+        }
+    }
+
+    template<int N>
+    void PointsCommand<N>::ReadStream(XmlUtils::CXmlLiteReader& oReader)
+    {
+        int index = 0;
+        XmlRead::ForEachChild(oReader,
+                              [&](const std::wstring& name)
+                              {
+                                  if (name != L"a:pt") return;
+                                  // A one-point command reads every point into its point; the
+                                  // others number the points and ignore the extra ones.
+                                  if (N == 1)
+                                      ReadPointAttributes(oReader, points[0]);
+                                  else if (index < N)
+                                      ReadPointAttributes(oReader, points[index]);
+                                  ++index;
+                              });
+    }
+
+    template<int N>
+    void PointsCommand<N>::ReadNode(XmlUtils::CXmlNode& oNode)
+    {
+        if (N == 1)
+        {
+            XmlUtils::CXmlNode oPoint;
+            if (oNode.GetNode(L"a:pt", oPoint)) ReadPointNode(oPoint, points[0]);
+            return;
+        }
+        XmlUtils::CXmlNodes oPoints;
+        if (!oNode.GetNodes(L"a:pt", oPoints) || oPoints.GetCount() < N) return;
+        for (int i = 0; i < N; ++i)
+        {
+            XmlUtils::CXmlNode oPoint = oPoints.GetAt(i);
+            ReadPointNode(oPoint, points[i]);
+        }
+    }
+
+    template<int N>
+    void PointsCommand<N>::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const
+    {
+        oWriter.StartNode(Name());
+        oWriter.EndAttributes();
+        for (const PathPoint& point : points)
+            WritePoint(oWriter, point);
+        oWriter.EndNode(Name());
+    }
+
+    template<int N>
+    std::wstring PointsCommand<N>::GetGeometryText() const
+    {
+        const std::wstring_view local = XmlRead::LocalName(Name());
+        // The cubic curve closes its points without a blank before "/>".
+        const wchar_t* close = N == 3 ? L"/>" : L" />";
+        std::wstring text = L"<";
+        text += local;
+        text += L'>';
+        for (const PathPoint& point : points)
+        {
+            text += L"<pt";
+            AppendXmlAttribute(text, L"x", point.x);
+            AppendXmlAttribute(text, L"y", point.y);
+            text += close;
+        }
+        text += L"</";
+        text += local;
+        text += L'>';
+        return text;
+    }
+
+    template<int N>
+    void PointsCommand<N>::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
+    {
+        oWriter.BeginRecord(RecordType());
+        oWriter.WriteUInt8(Binary::kAttributesStart);
+        for (int i = 0; i < N; ++i)
+        {
+            oWriter.WriteStringItem(static_cast<uint8_t>(2 * i), points[i].x);
+            oWriter.WriteStringItem(static_cast<uint8_t>(2 * i + 1), points[i].y);
+        }
+        oWriter.WriteUInt8(Binary::kAttributesEnd);
+        oWriter.EndRecord();
+    }
+
+    template class PointsCommand<1>;
+    template class PointsCommand<2>;
+    template class PointsCommand<3>;
+
+    void Close::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
+    {
+        oWriter.BeginRecord(3);
+        oWriter.EndRecord();
+    }
+
+    void Close::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const { oWriter.WriteString(L"<a:close/>"); }
+
+    void ArcTo::ReadStream(XmlUtils::CXmlLiteReader& oReader)
+    {
+        XmlRead::ForEachAttribute(oReader,
+                                  [this](const std::wstring& n, const std::wstring& v)
+                                  {
+                                      if (n == L"wR")
+                                          wR = v;
+                                      else if (n == L"hR")
+                                          hR = v;
+                                      else if (n == L"stAng")
+                                          stAng = v;
+                                      else if (n == L"swAng")
+                                          swAng = v;
+                                  });
+    }
+
+    void ArcTo::ReadNode(XmlUtils::CXmlNode& oNode)
+    {
+        wR = oNode.GetAttribute(L"wR");
+        hR = oNode.GetAttribute(L"hR");
+        stAng = oNode.GetAttribute(L"stAng");
+        swAng = oNode.GetAttribute(L"swAng");
+    }
+
+    void ArcTo::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const
+    {
+        oWriter.StartNode(L"a:arcTo");
+        oWriter.WriteAttribute(L"wR", wR);
+        oWriter.WriteAttribute(L"hR", hR);
+        oWriter.WriteAttribute(L"stAng", stAng);
+        oWriter.WriteAttribute(L"swAng", swAng);
+        oWriter.EndAttributes();
+        oWriter.EndNode(L"a:arcTo");
+    }
+
+    std::wstring ArcTo::GetGeometryText() const
+    {
+        std::wstring attributes;
+        AppendXmlAttribute(attributes, L"wR", wR);
+        AppendXmlAttribute(attributes, L"hR", hR);
+        AppendXmlAttribute(attributes, L"stAng", stAng);
+        AppendXmlAttribute(attributes, L"swAng", swAng);
+        return XmlUtils::CreateEmptyNode(L"arcTo", attributes);
+    }
+
+    void ArcTo::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
+    {
+        oWriter.BeginRecord(5);
+        oWriter.WriteUInt8(Binary::kAttributesStart);
+        oWriter.WriteStringItem(0, wR);
+        oWriter.WriteStringItem(1, hR);
+        oWriter.WriteStringItem(2, stAng);
+        oWriter.WriteStringItem(3, swAng);
+        oWriter.WriteUInt8(Binary::kAttributesEnd);
+        oWriter.EndRecord();
+    }
+
+    namespace
+    {
+        // The command of a local name, read from the reader or node; null
+        // for a name that is none.
+        template<class Source>
+        PathBase* NewCommand(std::wstring_view local, Source& source)
+        {
+            if (local == L"moveTo") return new MoveTo(source);
+            if (local == L"lnTo") return new LineTo(source);
+            if (local == L"cubicBezTo") return new CubicBezTo(source);
+            if (local == L"close") return new Close();
+            if (local == L"arcTo") return new ArcTo(source);
+            if (local == L"quadBezTo") return new QuadBezTo(source);
+            return nullptr;
+        }
+    }
+
+    void UniPath2D::ReadStream(XmlUtils::CXmlLiteReader& oReader)
+    {
+        const std::wstring name = oReader.GetName();
+        m_element.Reset(NewCommand(XmlRead::LocalName(name), oReader));
+    }
+
+    void UniPath2D::ReadNode(XmlUtils::CXmlNode& oNode)
+    {
+        const std::wstring name = oNode.GetName();
+        m_element.Reset(NewCommand(XmlRead::LocalName(name), oNode));
+    }
+
+    void UniPath2D::ReadVariant(XmlUtils::CXmlNode& oNode)
+    {
+        for (const wchar_t* name : {L"a:moveTo", L"a:lnTo", L"a:cubicBezTo", L"a:close", L"a:arcTo", L"a:quadBezTo"})
+        {
+            XmlUtils::CXmlNode oChild;
+            if (oNode.GetNode(name, oChild))
+            {
+                m_element.Reset(NewCommand(XmlRead::LocalName(name), oChild));
+                return;
+            }
+        }
+        m_element.Reset();
+    }
+}

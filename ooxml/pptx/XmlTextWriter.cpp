@@ -1,0 +1,142 @@
+#include "ooxml/pptx/XmlTextWriter.h"
+
+#include "ooxml/common/XmlEscape.h"
+#include "ooxml/pptx/CFile.h"
+#include "platform/bedrock/File.h"
+#include "platform/bedrock/Numbers.h"
+#include "platform/bedrock/Random.h"
+
+namespace NSBinPptxRW
+{
+    const std::wstring_view kXmlDeclaration = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
+
+    void CXmlTextWriter::WriteNodeEnd(std::wstring_view name, bool isEmpty, bool closeEmpty)
+    {
+        if (isEmpty)
+            m_text.append(closeEmpty ? L"/>" : L">");
+        else
+            EndNode(name);
+    }
+
+    void CXmlTextWriter::WriteAttribute(std::wstring_view name, std::wstring_view value)
+    {
+        m_text.push_back(L' ');
+        m_text.append(name);
+        m_text.append(L"=\"");
+        NSCommon::AppendEscapedXmlChars(m_text, value);
+        m_text.push_back(L'"');
+    }
+
+    void CXmlTextWriter::WriteAttributeInt(std::wstring_view name, int64_t value)
+    {
+        m_text.push_back(L' ');
+        m_text.append(name);
+        m_text.append(L"=\"");
+        m_text.append(NSNumbers::ToWString(value));
+        m_text.push_back(L'"');
+    }
+
+    void CXmlTextWriter::WriteStringXml(std::wstring_view text) { NSCommon::AppendEscapedXmlChars(m_text, text); }
+
+    bool CXmlTextWriter::SaveToFile(const std::wstring& path, bool withDeclaration, bool clearAfter)
+    {
+        CFile file;
+        bool ok = file.CreateFile(path) == 0;
+        if (ok && withDeclaration) ok = file.WriteStringUtf8(std::wstring(kXmlDeclaration)) == 0;
+        if (ok) ok = file.WriteStringUtf8(m_text) == 0;
+        if (file.CloseFile() != 0) ok = false;
+        // A file that was not written whole is not left behind.
+        if (!ok) NSFile::CFileBinary::Remove(path);
+        if (clearAfter) m_text.clear();
+        return ok;
+    }
+}
+
+void CRelationshipRef::FromString(const std::wstring& text)
+{
+    if (text.size() > 3 && text.compare(0, 3, L"rId") == 0 && text[3] >= L'0' && text[3] <= L'9')
+    {
+        m_hasNumber = true;
+        m_number = NSNumbers::ToInt32(std::wstring_view(text).substr(3));
+        m_text.clear();
+        return;
+    }
+    m_hasNumber = false;
+    m_number = 0;
+    m_text = text;
+}
+
+std::wstring CRelationshipRef::ToString() const
+{
+    if (!m_text.empty()) return m_text;
+    if (m_hasNumber) return L"rId" + NSNumbers::ToWString(m_number);
+    return std::wstring();
+}
+
+std::wstring EncodeXmlString(std::wstring_view text, bool checkCharacters)
+{
+    if (!checkCharacters)
+    {
+        const size_t nul = text.find(L'\0');
+        if (nul != std::wstring_view::npos) text = text.substr(0, nul);
+    }
+    return NSCommon::EscapeXmlChars(text);
+}
+
+std::wstring CreateGuidText()
+{
+    // Eight draws of 31 bits, as a C library generator gives them: three
+    // bytes, the variant field, the version field, three bytes; printed
+    // last drawn first.
+    uint32_t values[8];
+    for (int i = 0; i < 8; ++i)
+        values[i] = NSRandom::NextUInt32() & 0x7FFFFFFFu;
+    for (int i : {0, 1, 2, 5, 6, 7})
+        values[i] &= 0xFFu;
+    values[3] = values[3] % 0x3FFFu + 0x8000u;
+    values[4] = (values[4] & 0x0FFFu) | 0x4000u;
+    std::wstring text;
+    text.reserve(36);
+    const int groups[] = {2, 1, 1, 1, 3};
+    int next = 7;
+    for (int g = 0; g < 5; ++g)
+    {
+        if (g) text += L'-';
+        for (int k = 0; k < groups[g]; ++k)
+            text += NSNumbers::ToHexW(values[next--], 4, true);
+    }
+    return text;
+}
+
+void AppendXmlAttribute(std::wstring& text, std::wstring_view name, std::wstring_view value)
+{
+    text += L' ';
+    text += name;
+    text += L"=\"";
+    NSCommon::AppendEscapedXmlChars(text, value);
+    text += L'"';
+}
+
+void AppendXmlAttributeInt(std::wstring& text, std::wstring_view name, int64_t value)
+{
+    text += L' ';
+    text += name;
+    text += L"=\"";
+    text += NSNumbers::ToWString(value);
+    text += L'"';
+}
+
+void AppendXmlAttributeBoolIfSet(std::wstring& text, std::wstring_view name, const NSCommon::nullable_bool& value)
+{
+    if (value.IsSet()) AppendXmlAttribute(text, name, *value ? L"true" : L"false");
+}
+
+void AppendXmlAttributeIntIfSet(std::wstring& text, std::wstring_view name, const NSCommon::nullable_int& value)
+{
+    if (value.IsSet()) AppendXmlAttributeInt(text, name, *value);
+}
+
+void AppendXmlAttributeStringIfSet(std::wstring& text, std::wstring_view name, const NSCommon::nullable_string& value)
+{
+    if (value.IsSet()) AppendXmlAttribute(text, name, *value);
+}
