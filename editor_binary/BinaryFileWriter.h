@@ -124,11 +124,13 @@ namespace NSBinPptxRW
         // reserved earlier. Entries that would pass the end of the buffer are
         // not stored.
         // A record of the type holding the element's body (always written).
+        // The body is the element's WriteEditorBinary(element, writer), found
+        // with the element's type (PresentationBinary.h and the others).
         template<class T>
         void WriteRecordElement(uint8_t type, const T& element)
         {
             BeginRecord(type);
-            element.WriteEditorBinary(*this);
+            WriteEditorBinary(element, *this);
             EndRecord();
         }
         // A list: a record of type t holding the 32-bit entry count, then
@@ -149,7 +151,7 @@ namespace NSBinPptxRW
         {
             if (!pointer.IsSet()) return;
             BeginRecord(t);
-            pointer->WriteEditorBinary(*this);
+            WriteEditorBinary(*pointer, *this);
             EndRecord();
         }
 

@@ -156,10 +156,10 @@ namespace OOX
         return text;
     }
 
-    void CApp::WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
+    bool CApp::WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
                          CContentTypes& oContentTypes) const
     {
-        m_bWritten = SavePart(ToXmlText(), oFilePath, oPackageFolder, oContentTypes, PartType());
+        return SavePart(ToXmlText(), oFilePath, oPackageFolder, oContentTypes, PartType());
     }
 
     void CApp::SetApplication()
@@ -259,9 +259,9 @@ namespace OOX
         return text;
     }
 
-    void CCore::WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
+    bool CCore::WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
                           CContentTypes& oContentTypes) const
     {
-        m_bWritten = SavePart(ToXmlText(), oFilePath, oPackageFolder, oContentTypes, PartType());
+        return SavePart(ToXmlText(), oFilePath, oPackageFolder, oContentTypes, PartType());
     }
 }

@@ -29,14 +29,13 @@ namespace OOX
         // Reads the members found under the root "Properties"; a file that
         // is missing, not well-formed or has another root changes nothing.
         void ReadPart(const CPartPath& oFilePath) override;
-        // Saves the part and registers it; a failed save is logged and not
-        // registered (WrittenOk tells).
-        void WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
-                       CContentTypes& oContentTypes) const override;
+        // Saves the part and registers it; false (logged, nothing
+        // registered, no file left) when the file could not be written.
+        [[nodiscard]] bool WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
+                                     CContentTypes& oContentTypes) const override;
         PartTypeEntry PartType() const override;
         CPartPath PartFolder() const override;
         CPartPath PartFileName() const override;
-        bool WrittenOk() const noexcept { return m_bWritten; }
 
         // The part's XML text (declaration included).
         std::wstring ToXmlText() const;
@@ -80,9 +79,6 @@ namespace OOX
         NSCommon::nullable_string m_sTemplate;
         NSCommon::nullable_int m_nTotalTime;
         NSCommon::nullable_int m_nWords;
-
-    private:
-        mutable bool m_bWritten = false;
     };
 
     class CCore : public File
@@ -95,12 +91,11 @@ namespace OOX
         // that is missing, not well-formed or has another root changes
         // nothing.
         void ReadPart(const CPartPath& oFilePath) override;
-        void WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
-                       CContentTypes& oContentTypes) const override;
+        [[nodiscard]] bool WritePart(const CPartPath& oFilePath, const CPartPath& oPackageFolder,
+                                     CContentTypes& oContentTypes) const override;
         PartTypeEntry PartType() const override;
         CPartPath PartFolder() const override;
         CPartPath PartFileName() const override;
-        bool WrittenOk() const noexcept { return m_bWritten; }
 
         std::wstring ToXmlText() const;
 
@@ -127,9 +122,6 @@ namespace OOX
         NSCommon::nullable_string m_sSubject;
         NSCommon::nullable_string m_sTitle;
         NSCommon::nullable_string m_sVersion;
-
-    private:
-        mutable bool m_bWritten = false;
     };
 
     // The product name and version that written packages carry.

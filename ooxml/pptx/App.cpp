@@ -1,10 +1,8 @@
 #include "ooxml/pptx/App.h"
 
-#include "editor_binary/BinaryFileWriter.h"
 #include "ooxml/common/Templates.h"
 #include "ooxml/common/XmlEscape.h"
 #include "ooxml/package/FileTypes.h"
-#include "ooxml/pptx/Logic/BinaryRecords.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 #include "platform/bedrock/Numbers.h"
 #include "platform/bedrock/Xml.h"
@@ -13,33 +11,22 @@ namespace PPTX
 {
     namespace
     {
-        // One property: its element name, its record attribute (-1: not in
-        // the record) and the member holding it.
-        struct Field
-        {
-            const wchar_t* name;
-            int index;
-            NSCommon::nullable_string App::*text;
-            NSCommon::nullable_int App::*number;
-            NSCommon::nullable_bool App::*flag;
-        };
-
-        constexpr Field Text(const wchar_t* name, int index, NSCommon::nullable_string App::*member)
+        constexpr AppProperty Text(const wchar_t* name, int index, NSCommon::nullable_string App::*member)
         {
             return {name, index, member, nullptr, nullptr};
         }
-        constexpr Field Number(const wchar_t* name, int index, NSCommon::nullable_int App::*member)
+        constexpr AppProperty Number(const wchar_t* name, int index, NSCommon::nullable_int App::*member)
         {
             return {name, index, nullptr, member, nullptr};
         }
-        constexpr Field Flag(const wchar_t* name, int index, NSCommon::nullable_bool App::*member)
+        constexpr AppProperty Flag(const wchar_t* name, int index, NSCommon::nullable_bool App::*member)
         {
             return {name, index, nullptr, nullptr, member};
         }
 
         // The scalar properties in the order of the XML part (the lists stand
         // after ScaleCrop).
-        const Field kFields[] = {
+        const AppProperty kFields[] = {
             Text(L"Template", 0, &App::Template),
             Number(L"TotalTime", 5, &App::TotalTime),
             Number(L"Pages", 22, &App::Pages),
@@ -65,13 +52,6 @@ namespace PPTX
             Text(L"AppVersion", 4, &App::AppVersion),
         };
         constexpr size_t kListsAfter = 15;  // HeadingPairs and TitlesOfParts follow ScaleCrop
-
-        const Field* FieldOfIndex(int index)
-        {
-            for (const Field& field : kFields)
-                if (field.index == index) return &field;
-            return nullptr;
-        }
 
         void WriteElement(NSBinPptxRW::CXmlTextWriter& oWriter, const wchar_t* name, const std::wstring& value)
         {
@@ -114,37 +94,6 @@ namespace PPTX
 
         // Reads attribute pairs until the block's end into the properties of
         // the indexes [first, last].
-        void ReadAttributes(NSBinPptxRW::CBinaryStreamReader& oReader, App& app, int first, int last)
-        {
-            for (uint8_t type = oReader.ReadAttributeType(); type != Binary::kAttributesEnd;
-                 type = oReader.ReadAttributeType())
-            {
-                if (type < first || type > last) continue;
-                const Field* field = FieldOfIndex(type);
-                if (!field) continue;
-                if (field->text)
-                    app.*(field->text) = oReader.ReadCountedString();
-                else if (field->number)
-                    app.*(field->number) = oReader.ReadInt32();
-                else
-                    app.*(field->flag) = oReader.ReadBool();
-            }
-        }
-
-        void WriteAttributes(NSBinPptxRW::CBinaryFileWriter& oWriter, const App& app, int first, int last)
-        {
-            for (int index = first; index <= last; ++index)
-            {
-                const Field* field = FieldOfIndex(index);
-                if (!field) continue;
-                if (field->text)
-                    oWriter.WriteNullableStringItem(static_cast<uint8_t>(index), app.*(field->text));
-                else if (field->number)
-                    oWriter.WriteNullableInt32Item(static_cast<uint8_t>(index), app.*(field->number));
-                else
-                    oWriter.WriteNullableBooleanItem(static_cast<uint8_t>(index), app.*(field->flag));
-            }
-        }
     }
 
     App::App(OOX::Document* pMainDocument, const OOX::CPartPath& oFilePath, FileMap& oReadParts)
@@ -152,6 +101,8 @@ namespace PPTX
     {
         ReadPart(oFilePath, oReadParts);
     }
+
+    std::span<const AppProperty> App::Properties() noexcept { return kFields; }
 
     OOX::PartTypeEntry App::PartType() const { return OOX::FileTypes::App; }
 
@@ -161,7 +112,7 @@ namespace PPTX
         TitlesOfParts.clear();
         XmlUtils::CXmlNode oRoot;
         if (!oRoot.FromXmlFile(oFilePath.GetPath())) return;
-        for (const Field& field : kFields)
+        for (const AppProperty& field : kFields)
         {
             const std::wstring text = oRoot.ReadNodeTextBase(field.name);
             if (field.text)
@@ -173,7 +124,7 @@ namespace PPTX
         }
         ReadVector(oRoot, L"HeadingPairs", L"vt:variant", HeadingPairs);
         ReadVector(oRoot, L"TitlesOfParts", L"vt:lpstr", TitlesOfParts);
-        for (const Field& field : kFields)
+        for (const AppProperty& field : kFields)
             if (field.number) (this->*(field.number)).ClampNonNegative();
     }
 
@@ -185,7 +136,7 @@ namespace PPTX
         oWriter.EndAttributes();
         for (size_t i = 0; i < std::size(kFields); ++i)
         {
-            const Field& field = kFields[i];
+            const AppProperty& field = kFields[i];
             if (field.text && (this->*(field.text)).IsSet())
                 WriteElement(oWriter, field.name, *(this->*(field.text)));
             else if (field.number && (this->*(field.number)).IsSet())
@@ -201,42 +152,4 @@ namespace PPTX
         oWriter.EndNode(L"Properties");
     }
 
-    void App::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.BeginRecord(1);
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        WriteAttributes(oWriter, *this, 0, 15);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        oWriter.BeginRecord(0);
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        WriteAttributes(oWriter, *this, 16, 22);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        oWriter.EndRecord();
-        oWriter.EndRecord();
-    }
-
-    void App::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        oReader.Skip(1);
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        oReader.Skip(1);
-        ReadAttributes(oReader, *this, 0, 15);
-        Binary::RequireInside(oReader.GetPosition(), end);
-        while (oReader.GetPosition() < end)
-        {
-            const uint8_t type = oReader.ReadUInt8();
-            Binary::CheckChildRecord(oReader, end);
-            if (type != 0)
-            {
-                oReader.SkipCountedBlock();
-                continue;
-            }
-            const int64_t childEnd = Binary::ReadRecordEnd(oReader);
-            oReader.Skip(1);
-            ReadAttributes(oReader, *this, 16, 22);
-            Binary::RequireInside(oReader.GetPosition(), childEnd);
-            oReader.SeekTo(childEnd);
-        }
-        oReader.SeekTo(end);
-    }
 }

@@ -2,6 +2,7 @@
 // PPTX::App: the extended document properties ("docProps/app.xml") in the
 // presentation model: read from the part's file, written as XML through the
 // XML writer object, and carried as record 1 of every editor binary.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,20 @@
 
 namespace PPTX
 {
+    class App;
+
+    // One scalar property: its element name, its attribute index in the
+    // record of the editor binary and the member that holds it (one of the
+    // three is set).
+    struct AppProperty
+    {
+        const wchar_t* name;
+        int recordIndex;
+        NSCommon::nullable_string App::*text;
+        NSCommon::nullable_int App::*number;
+        NSCommon::nullable_bool App::*flag;
+    };
+
     class App : public WrapperFile
     {
     public:
@@ -24,12 +39,10 @@ namespace PPTX
         OOX::PartTypeEntry PartType() const override;
         OOX::CPartPath PartFolder() const override { return PartType().DefaultFolder(); }
         OOX::CPartPath PartFileName() const override { return PartType().DefaultFileName(); }
-        // The record (type 1), read from its type byte; properties absent
-        // from it are left as they are.
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        // The whole record, header included.
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
+
+        // The scalar properties in the order of the XML part.
+        static std::span<const AppProperty> Properties() noexcept;
 
         NSCommon::nullable_string Template;
         NSCommon::nullable_int TotalTime;

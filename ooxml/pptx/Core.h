@@ -3,6 +3,7 @@
 // presentation model: fifteen texts, read from the part's file, written as
 // XML through the XML writer object, and carried as record 2 of every editor
 // binary.
+#include <span>
 #include <string>
 
 #include "ooxml/common/Nullable.h"
@@ -10,6 +11,17 @@
 
 namespace PPTX
 {
+    class Core;
+
+    // One property: its XML element, its attribute index in the record of
+    // the editor binary and its member.
+    struct CoreProperty
+    {
+        const wchar_t* element;
+        int recordIndex;
+        NSCommon::nullable_string Core::*member;
+    };
+
     class Core : public WrapperFile
     {
     public:
@@ -23,9 +35,10 @@ namespace PPTX
         OOX::PartTypeEntry PartType() const override;
         OOX::CPartPath PartFolder() const override { return PartType().DefaultFolder(); }
         OOX::CPartPath PartFileName() const override { return PartType().DefaultFileName(); }
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
+
+        // The properties in the order of the XML part.
+        static std::span<const CoreProperty> Properties() noexcept;
 
         NSCommon::nullable_string category;
         NSCommon::nullable_string contentStatus;

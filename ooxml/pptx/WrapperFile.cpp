@@ -1,13 +1,12 @@
 #include "ooxml/pptx/WrapperFile.h"
 
-#include "editor_binary/BinaryStreamReader.h"
 #include "ooxml/package/ContentTypes.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 #include "platform/bedrock/Log.h"
 
 namespace PPTX
 {
-    void WrapperFile::WritePart(const OOX::CPartPath& oFilePath, const OOX::CPartPath& oPackageFolder,
+    bool WrapperFile::WritePart(const OOX::CPartPath& oFilePath, const OOX::CPartPath& oPackageFolder,
                                 OOX::CContentTypes& oContentTypes) const
     {
         m_fileName = FileNameOfPath(oFilePath.GetPath());
@@ -17,14 +16,11 @@ namespace PPTX
         if (!m_written)
         {
             NSLog::Error(L"Couldn't write the part " + oFilePath.GetPath());
-            return;
+            return false;
         }
         oContentTypes.RegisterPart(PartType().m_sContentType, oPackageFolder, m_fileName);
+        return true;
     }
-
-    void WrapperFile::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) { oReader.SkipCountedBlock(); }
-
-    void WrapperFile::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter&) const {}
 
     void WrapperFile::WriteXmlTo(NSBinPptxRW::CXmlTextWriter&) const {}
 

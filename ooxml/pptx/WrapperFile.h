@@ -1,8 +1,9 @@
 #pragma once
 // PPTX::WrapperFile: the base of every part of the presentation model (an
 // OOX::File). It adds the part's own reading from a file with the map of the
-// parts read so far, its record of the editor binary and the writing of its
-// XML through the XML writer object; the default WritePart saves that XML.
+// parts read so far and the writing of its XML through the XML writer
+// object; the default WritePart saves that XML. The parts' records of the
+// editor binary are functions of the editor binary library.
 #include <map>
 #include <string>
 
@@ -11,8 +12,6 @@
 
 namespace NSBinPptxRW
 {
-    class CBinaryFileWriter;
-    class CBinaryStreamReader;
     class CXmlTextWriter;
 }
 
@@ -30,20 +29,13 @@ namespace PPTX
         // form with the map.
         void ReadPart(const OOX::CPartPath&) override {}
         // Saves the part's XML (WriteXmlTo, after the XML declaration) to the
-        // file and registers its content type under the folder. The part
-        // counts as written only when the file was written whole; a failure
-        // is logged.
-        void WritePart(const OOX::CPartPath& oFilePath, const OOX::CPartPath& oPackageFolder,
-                       OOX::CContentTypes& oContentTypes) const override;
-        // True when WritePart wrote the file.
-        bool WrittenOk() const noexcept { return m_written; }
+        // file and registers its content type under the folder. False when
+        // the file could not be written whole (nothing is then registered,
+        // and the part does not count as written).
+        [[nodiscard]] bool WritePart(const OOX::CPartPath& oFilePath, const OOX::CPartPath& oPackageFolder,
+                                     OOX::CContentTypes& oContentTypes) const override;
 
         virtual void ReadPart(const OOX::CPartPath& oFilePath, FileMap& oReadParts) = 0;
-        // Called on the part's record (its type byte, unless a part says
-        // otherwise). By default the part's record is passed over: its 4-byte
-        // length and body.
-        virtual void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader);
-        virtual void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const;
         virtual void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const;
 
         // Set by WritePart: whether the file was written, and its name.

@@ -1,6 +1,5 @@
 #include "ooxml/pptx/WrapperWritingElement.h"
 
-#include "editor_binary/BinaryStreamReader.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 #include "platform/bedrock/Xml.h"
 
@@ -32,13 +31,6 @@ namespace PPTX
         if (!oNode.FromXmlString(sXml)) oNode.Clear();
         ReadNode(oNode);
     }
-
-    void WrapperWritingElement::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        oReader.SkipCountedBlock();
-    }
-
-    void WrapperWritingElement::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter&) const {}
 
     void WrapperWritingElement::WriteXmlTo(NSBinPptxRW::CXmlTextWriter&) const {}
 }

@@ -2,14 +2,15 @@
 // PPTX::WrapperWritingElement: the base of every element of the presentation
 // model. On top of the OOXML element it keeps two links, neither owned: the
 // parent element and the parent file (the part the element belongs to, which
-// colour lookups and relationship ids go through), and it reads and writes
-// the element's record of the editor binary and its XML through the XML
-// writer object.
+// colour lookups and relationship ids go through), and it writes its XML
+// through the XML writer object.
 //
 // Virtual operations in slot order: destructor, ReadStream, ReadNode,
 // ToXmlText, ElementKind (from OOX::WritingElement), LinkParents, SetParent,
-// SetParentFile, GetParentElement, GetParentFile, ReadXmlText,
-// ReadEditorBinary, WriteEditorBinary, WriteXmlTo.
+// SetParentFile, GetParentElement, GetParentFile, ReadXmlText, WriteXmlTo.
+// The elements' records of the editor binary are functions of the editor
+// binary library (editor_binary/PresentationBinary.h), which stands above the
+// models: every element class keeps its members open to them.
 #include <string>
 
 #include "ooxml/common/CountedPtr.h"
@@ -17,8 +18,6 @@
 
 namespace NSBinPptxRW
 {
-    class CBinaryFileWriter;
-    class CBinaryStreamReader;
     class CXmlTextWriter;
 }
 
@@ -51,13 +50,6 @@ namespace PPTX
         // unreadable text reads an empty node).
         virtual void ReadXmlText(const std::wstring& sXml);
 
-        // Called on the record's 4-byte length (the owner has read the type
-        // byte); leaves the reader at the record's end. By default the record
-        // is passed over.
-        virtual void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader);
-        // Writes the record body; the owner writes the type and length around
-        // it. Nothing by default.
-        virtual void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const;
         // Appends the element's XML. Nothing by default.
         virtual void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const;
 
@@ -85,10 +77,6 @@ namespace PPTX
         void SetParent(WrapperWritingElement* pParent) override
         {
             if (m_element.IsSet()) m_element->SetParent(pParent);
-        }
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override
-        {
-            if (m_element.IsSet()) m_element->WriteEditorBinary(oWriter);
         }
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override
         {

@@ -46,7 +46,7 @@ namespace NSBinPptxRW
         if (ok) ok = file.WriteStringUtf8(m_text) == 0;
         if (file.CloseFile() != 0) ok = false;
         // A file that was not written whole is not left behind.
-        if (!ok) NSFile::CFileBinary::Remove(path);
+        if (!ok) (void)NSFile::CFileBinary::Remove(path);
         if (clearAfter) m_text.clear();
         return ok;
     }

@@ -1,7 +1,5 @@
 #include "ooxml/pptx/Logic/Ah.h"
 
-#include "editor_binary/BinaryFileWriter.h"
-#include "ooxml/pptx/Logic/BinaryRecords.h"
 #include "ooxml/pptx/Logic/XmlRead.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 #include "platform/bedrock/XmlWriter.h"
@@ -91,18 +89,6 @@ namespace PPTX::Logic
         oWriter.EndAttributes();
         oWriter.EndNode(L"a:pos");
         oWriter.EndNode(traits.element);
-    }
-
-    void Ah::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.BeginRecord(Traits().recordType);
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteStringItem(0, x);
-        oWriter.WriteStringItem(1, y);
-        for (int i = 0; i < 6; ++i)
-            oWriter.WriteNullableStringItem(static_cast<uint8_t>(2 + i), values[i]);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        oWriter.EndRecord();
     }
 
     namespace

@@ -28,8 +28,6 @@ namespace PPTX::Logic
         void ReadNode(XmlUtils::CXmlNode& oNode) override;
         std::wstring ToXmlText() const override { return Text(false); }
         OOX::EElementType ElementKind() const override { return Traits().kind; }
-        // The whole handle record, header included.
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
         std::wstring GetGeometryText() const { return Text(true); }
         virtual const AhTraits& Traits() const = 0;

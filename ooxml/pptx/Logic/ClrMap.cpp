@@ -1,7 +1,5 @@
 #include "ooxml/pptx/Logic/ClrMap.h"
 
-#include "editor_binary/BinaryFileWriter.h"
-#include "ooxml/pptx/Logic/BinaryRecords.h"
 #include "ooxml/pptx/Logic/XmlRead.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 
@@ -135,34 +133,6 @@ namespace PPTX::Logic
         oWriter.EndNode(m_name);
     }
 
-    void ClrMap::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        for (const auto& [role, value] : ColorMap)
-        {
-            oWriter.WriteUInt8(Limit::SchemeColorNumber(role));
-            oWriter.WriteUInt8(value.GetByteCode());
-        }
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-    }
-
-    void ClrMap::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        oReader.Skip(1);
-        for (uint8_t index = oReader.ReadAttributeType(); index != Binary::kAttributesEnd;
-             index = oReader.ReadAttributeType())
-        {
-            const uint8_t code = oReader.ReadUInt8();
-            // A colour number outside the twelve theme colours reads as accent1.
-            Limit::ColorSchemeIndex value;
-            value.SetFromString(std::wstring(Limit::SchemeColorName(code)));
-            ColorMap.emplace(std::wstring(Limit::SchemeColorName(index)), value);
-        }
-        Binary::RequireInside(oReader.GetPosition(), end);
-        oReader.SeekTo(end);
-    }
-
     void ClrMapOvr::ReadNode(XmlUtils::CXmlNode& oNode)
     {
         XmlUtils::CXmlNode oChild = oNode.ReadNodeNoNS(L"overrideClrMapping");
@@ -205,22 +175,4 @@ namespace PPTX::Logic
         oWriter.WriteString(L"</p:clrMapOvr>");
     }
 
-    void ClrMapOvr::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        if (overrideClrMapping.IsSet()) oWriter.WriteRecordElement(0, *overrideClrMapping);
-    }
-
-    void ClrMapOvr::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        if (oReader.GetPosition() < end)
-        {
-            oReader.Skip(1);
-            Binary::CheckChildRecord(oReader, end);
-            ClrMap* pMap = new ClrMap(L"p:clrMap");
-            overrideClrMapping.AttachElement(pMap);
-            pMap->ReadEditorBinary(oReader);
-        }
-        oReader.SeekTo(end);
-    }
 }

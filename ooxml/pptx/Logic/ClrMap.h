@@ -28,10 +28,6 @@ namespace PPTX::Logic
         void ReadStream(XmlUtils::CXmlLiteReader& oReader) override;
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_ClrMap; }
-        // Adds the (role, colour) pairs of the record; roles already present
-        // keep their value.
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
 
         // The theme colour the role stands for; other names pass unchanged.
@@ -61,8 +57,6 @@ namespace PPTX::Logic
         {
             if (overrideClrMapping.IsSet()) overrideClrMapping->SetParent(this);
         }
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
 
         NSCommon::nullable<ClrMap> overrideClrMapping;

@@ -4,9 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "editor_binary/BinaryFileWriter.h"
 #include "ooxml/common/Nullable.h"
-#include "ooxml/pptx/Logic/BinaryRecords.h"
 #include "ooxml/pptx/Logic/ClrMap.h"
 #include "ooxml/pptx/Logic/XmlRead.h"
 #include "ooxml/pptx/Theme.h"
@@ -183,11 +181,6 @@ namespace PPTX::Logic
             {L"menuBar", 30, 0xF0F0F0},
         };
 
-        // The colour record types of the editor binary.
-        constexpr uint8_t kRecordSrgb = 1;
-        constexpr uint8_t kRecordPreset = 2;
-        constexpr uint8_t kRecordScheme = 3;
-        constexpr uint8_t kRecordSystem = 4;
     }
 
     // ---- modifiers --------------------------------------------------------
@@ -234,14 +227,6 @@ namespace PPTX::Logic
         oWriter.WriteNullableAttributeInt(w14 ? L"w14:val" : L"val", val);
         oWriter.EndAttributes();
         oWriter.EndNode(element);
-    }
-
-    void ColorModifier::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteStringItem(0, name);
-        oWriter.WriteNullableInt32Item(1, val);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
     }
 
     // ---- the base -----------------------------------------------------
@@ -406,11 +391,6 @@ namespace PPTX::Logic
         return text;
     }
 
-    void ColorBase::WriteModifiersBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        if (!Modifiers.empty()) oWriter.WriteRecordArray(0, 1, Modifiers);
-    }
-
     namespace
     {
         // The element text of a colour: empty-element form without modifiers.
@@ -504,18 +484,6 @@ namespace PPTX::Logic
         oWriter.EndNode(element);
     }
 
-    void SrgbClr::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.BeginRecord(kRecordSrgb);
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteUInt8Item(0, red);
-        oWriter.WriteUInt8Item(1, green);
-        oWriter.WriteUInt8Item(2, blue);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        WriteModifiersBinary(oWriter);
-        oWriter.EndRecord();
-    }
-
     // ---- preset ---------------------------------------------------------
 
     void PrstClr::ReadStream(XmlUtils::CXmlLiteReader& oReader)
@@ -559,16 +527,6 @@ namespace PPTX::Logic
         oWriter.EndAttributes();
         WriteModifiersXml(oWriter);
         oWriter.EndNode(element);
-    }
-
-    void PrstClr::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.BeginRecord(kRecordPreset);
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteStringItem(0, val.get());
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        WriteModifiersBinary(oWriter);
-        oWriter.EndRecord();
     }
 
     // ---- scheme ---------------------------------------------------------
@@ -625,16 +583,6 @@ namespace PPTX::Logic
         oWriter.EndAttributes();
         WriteModifiersXml(oWriter);
         oWriter.EndNode(element);
-    }
-
-    void SchemeClr::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.BeginRecord(kRecordScheme);
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteUInt8Item(0, val.GetByteCode());
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        WriteModifiersBinary(oWriter);
-        oWriter.EndRecord();
     }
 
     // ---- system ---------------------------------------------------------
@@ -697,28 +645,6 @@ namespace PPTX::Logic
         oWriter.EndAttributes();
         WriteModifiersXml(oWriter);
         oWriter.EndNode(element);
-    }
-
-    void SysClr::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        uint8_t r = red, g = green, b = blue;
-        if (!m_bHasLastColor)
-        {
-            uint32_t rgb = 0;
-            if (!SystemColor(val.get(), rgb)) rgb = 0;
-            r = static_cast<uint8_t>(rgb >> 16);
-            g = static_cast<uint8_t>(rgb >> 8);
-            b = static_cast<uint8_t>(rgb);
-        }
-        oWriter.BeginRecord(kRecordSystem);
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteStringItem(0, val.get());
-        oWriter.WriteUInt8Item(1, r);
-        oWriter.WriteUInt8Item(2, g);
-        oWriter.WriteUInt8Item(3, b);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        WriteModifiersBinary(oWriter);
-        oWriter.EndRecord();
     }
 
     // ---- the union ------------------------------------------------------
@@ -788,107 +714,6 @@ namespace PPTX::Logic
         pColor->SetRGB(r, g, b);
     }
 
-    void UniColor::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        if (oReader.GetPosition() >= end) return;
-        const uint8_t type = oReader.ReadUInt8();
-        const int64_t colorEnd = Binary::ReadRecordEnd(oReader);
-        Binary::RequireInside(colorEnd, end);
-        std::unique_ptr<ColorBase> pColor;
-        switch (type)
-        {
-            case kRecordSrgb:
-            {
-                oReader.Skip(1);
-                auto* p = new SrgbClr();
-                pColor.reset(p);
-                oReader.Skip(1);
-                p->red = oReader.ReadUInt8();
-                oReader.Skip(1);
-                p->green = oReader.ReadUInt8();
-                oReader.Skip(1);
-                p->blue = oReader.ReadUInt8();
-                oReader.Skip(1);
-                break;
-            }
-            case kRecordPreset:
-            {
-                oReader.Skip(2);
-                auto* p = new PrstClr();
-                pColor.reset(p);
-                p->val.SetFromString(oReader.ReadCountedString());
-                oReader.Skip(1);
-                break;
-            }
-            case kRecordScheme:
-            {
-                oReader.Skip(2);
-                auto* p = new SchemeClr();
-                pColor.reset(p);
-                p->val.SetFromString(std::wstring(Limit::SchemeColorName(oReader.ReadUInt8())));
-                oReader.Skip(1);
-                break;
-            }
-            case kRecordSystem:
-            {
-                oReader.Skip(1);
-                auto* p = new SysClr();
-                pColor.reset(p);
-                p->m_bHasLastColor = true;
-                for (uint8_t index = oReader.ReadAttributeType(); index != Binary::kAttributesEnd;
-                     index = oReader.ReadAttributeType())
-                {
-                    if (index == 0)
-                        p->val.SetFromString(oReader.ReadCountedString());
-                    else if (index == 1)
-                        p->red = oReader.ReadUInt8();
-                    else if (index == 2)
-                        p->green = oReader.ReadUInt8();
-                    else if (index == 3)
-                        p->blue = oReader.ReadUInt8();
-                }
-                break;
-            }
-            default: oReader.SeekTo(end); return;
-        }
-        Binary::RequireInside(oReader.GetPosition(), colorEnd);
-        if (oReader.GetPosition() < colorEnd && oReader.ReadUInt8() == 0)
-        {
-            const Binary::ArrayHeader list = Binary::ReadArrayHeader(oReader, colorEnd, 7);
-            for (uint32_t i = 0; i < list.count; ++i)
-            {
-                if (oReader.GetPosition() >= list.end) break;
-                oReader.Skip(1);
-                const int64_t recordEnd = Binary::ReadRecordEnd(oReader);
-                Binary::RequireInside(recordEnd, list.end);
-                oReader.Skip(1);
-                ColorModifier modifier;
-                for (uint8_t index = oReader.ReadAttributeType();; index = oReader.ReadAttributeType())
-                {
-                    if (index == 0)
-                        modifier.name = oReader.ReadCountedString();
-                    else if (index == 1)
-                        modifier.val = oReader.ReadInt32();
-                    else
-                        break;
-                }
-                Binary::RequireInside(oReader.GetPosition(), recordEnd);
-                // The name is stored with the DrawingML prefix.
-                const size_t colon = modifier.name.find(L':');
-                if (colon != std::wstring::npos && colon + 1 < modifier.name.size())
-                    modifier.name = L"a:" + modifier.name.substr(colon + 1);
-                else
-                    modifier.name = L"a:" + modifier.name;
-                pColor->Modifiers.push_back(std::move(modifier));
-                oReader.SeekTo(recordEnd);
-            }
-            oReader.SeekTo(list.end);
-        }
-        m_color.Reset(pColor.release());
-        oReader.SeekTo(end);
-    }
-
     // ---- highlight ------------------------------------------------------
 
     void Highlight::ReadStream(XmlUtils::CXmlLiteReader& oReader)
@@ -911,28 +736,4 @@ namespace PPTX::Logic
         oWriter.WriteString(L"</a:highlight>");
     }
 
-    void Highlight::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        oWriter.WriteRecordElement(0, Color);
-    }
-
-    void Highlight::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        oReader.Skip(1);
-        while (oReader.ReadAttributeType() != Binary::kAttributesEnd)
-        {
-        }
-        while (oReader.GetPosition() < end)
-        {
-            if (oReader.ReadUInt8() == 0)
-            {
-                Binary::CheckChildRecord(oReader, end);
-                Color.ReadEditorBinary(oReader);
-            }
-        }
-        oReader.SeekTo(end);
-    }
 }

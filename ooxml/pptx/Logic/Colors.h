@@ -45,8 +45,6 @@ namespace PPTX::Logic
         std::wstring ToXmlText() const override;
         // Modifiers answer the number of the preset colour element.
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_PrstClr; }
-        // 0xFA, item 0 the name, item 1 the value when set, 0xFB.
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
 
         std::wstring name;
@@ -91,7 +89,6 @@ namespace PPTX::Logic
         void ReadModifiersNode(XmlUtils::CXmlNode& oNode);
         void WriteModifiersXml(NSBinPptxRW::CXmlTextWriter& oWriter) const;
         std::wstring ModifiersText() const;
-        void WriteModifiersBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const;
         // "<prefix>" and the local name, with the writer's document type.
         static std::wstring ElementPrefix(const NSBinPptxRW::CXmlTextWriter& oWriter);
     };
@@ -110,7 +107,6 @@ namespace PPTX::Logic
         virtual void ReadScRgbNode(XmlUtils::CXmlNode& oNode);
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_SrgbClr; }
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
 
         void SetRGB(uint8_t r, uint8_t g, uint8_t b) noexcept
@@ -136,7 +132,6 @@ namespace PPTX::Logic
         void ReadNode(XmlUtils::CXmlNode& oNode) override;
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_PrstClr; }
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
         // Red, green and blue from the preset table (black for no name).
         void LookUpPreset() noexcept;
@@ -158,7 +153,6 @@ namespace PPTX::Logic
         void ReadNode(XmlUtils::CXmlNode& oNode) override;
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_SchemeClr; }
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
         uint32_t ResolveArgbWithTheme(const Theme* pTheme, const ClrMap* pClrMap, uint32_t defaultColor = 0) override;
         // Looks the name up through the part that holds the element (its
@@ -183,9 +177,6 @@ namespace PPTX::Logic
         void ReadNode(XmlUtils::CXmlNode& oNode) override;
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_SysClr; }
-        // Carries the components; a colour whose lastClr was not read takes
-        // the system colour of its name first.
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
         // Red, green and blue from the system colour table.
         void LookUpSystemColor() noexcept;
@@ -220,13 +211,6 @@ namespace PPTX::Logic
         void SetParent(WrapperWritingElement* pParent) override
         {
             if (m_color.IsSet()) m_color->SetParent(pParent);
-        }
-        // Called on the owner's child record length: the colour record
-        // inside it (nothing for an empty body); ends at the child's end.
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override
-        {
-            if (m_color.IsSet()) m_color->WriteEditorBinary(oWriter);
         }
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override
         {
@@ -278,8 +262,6 @@ namespace PPTX::Logic
         void ReadNode(XmlUtils::CXmlNode& oNode) override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_Highlight; }
         void LinkParents() override { Color.SetParent(this); }
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
 
         UniColor Color;

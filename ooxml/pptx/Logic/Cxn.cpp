@@ -1,8 +1,6 @@
 #include "ooxml/pptx/Logic/Cxn.h"
 
-#include "editor_binary/BinaryFileWriter.h"
 #include "ooxml/common/XmlEscape.h"
-#include "ooxml/pptx/Logic/BinaryRecords.h"
 #include "ooxml/pptx/Logic/XmlRead.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 
@@ -73,12 +71,4 @@ namespace PPTX::Logic
         oWriter.EndNode(L"a:cxn");
     }
 
-    void Cxn::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteStringItem(0, x);
-        oWriter.WriteStringItem(1, y);
-        oWriter.WriteStringItem(2, ang);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-    }
 }

@@ -19,8 +19,6 @@ namespace PPTX::Logic
         void ReadNode(XmlUtils::CXmlNode& oNode) override;
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_Cxn; }
-        // The attribute block: items 0 x, 1 y, 2 ang, always written.
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
 
         std::wstring x;

@@ -1,7 +1,5 @@
 #include "ooxml/pptx/Logic/Gd.h"
 
-#include "editor_binary/BinaryFileWriter.h"
-#include "ooxml/pptx/Logic/BinaryRecords.h"
 #include "ooxml/pptx/Logic/XmlRead.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 #include "platform/bedrock/XmlWriter.h"
@@ -79,62 +77,4 @@ namespace PPTX::Logic
         oWriter.EndNode(L"a:gd");
     }
 
-    void Gd::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        if (name.IsSet() && fmla.IsSet())
-        {
-            oWriter.WriteStringItem(0, *name);
-            // Tokens end at a blank; blanks at the start of a token stay in it.
-            const std::wstring& formula = *fmla;
-            size_t start = 0;
-            int token = 0;
-            auto emit = [&](size_t end)
-            {
-                const std::wstring_view text(formula.data() + start, end - start);
-                if (token == 0)
-                    oWriter.WriteInt32Item(1, GetFormulaKind(text));
-                else
-                    // Past 253 operands the index would reach the block's end
-                    // byte: further operands cannot be stored.
-                    if (token + 1 < Binary::kAttributesStart)
-                        oWriter.WriteStringItem(static_cast<uint8_t>(token + 1), text.data(), text.size());
-                ++token;
-            };
-            bool hasNonBlank = false;
-            for (size_t i = 0; i < formula.size(); ++i)
-            {
-                if (formula[i] != L' ')
-                    hasNonBlank = true;
-                else if (hasNonBlank)
-                {
-                    emit(i);
-                    start = i + 1;
-                    hasNonBlank = false;
-                }
-            }
-            if (start < formula.size()) emit(formula.size());
-        }
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-    }
-
-    void Gd::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        oReader.Skip(5);
-        std::wstring formula;
-        for (uint8_t type = oReader.ReadAttributeType(); type != Binary::kAttributesEnd;
-             type = oReader.ReadAttributeType())
-        {
-            if (type == 0)
-                name = oReader.ReadCountedString();
-            else if (type == 1)
-                formula = GetFormulaOperator(oReader.ReadInt32());
-            else
-            {
-                formula += L' ';
-                formula += oReader.ReadCountedString();
-            }
-        }
-        if (!formula.empty()) fmla = formula;
-    }
 }

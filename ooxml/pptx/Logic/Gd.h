@@ -20,12 +20,6 @@ namespace PPTX::Logic
         // <a:gd name="" fmla=""/> (the set attributes only).
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_Gd; }
-        // Reads the attribute block of the guide's record; the record length
-        // is passed over, reading ends at the block's end byte.
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        // 0xFA, item 0 the name, item 1 the operator kind, items 2... the
-        // operands, 0xFB; only the two block bytes unless both are set.
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
         // The unprefixed text form "gd" read by the shape catalogue.
         std::wstring GetGeometryText() const;

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "editor_binary/BinaryFileWriter.h"
-#include "ooxml/pptx/Logic/BinaryRecords.h"
 #include "ooxml/pptx/Logic/XmlRead.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 #include "platform/bedrock/XmlWriter.h"
@@ -139,16 +137,6 @@ namespace PPTX::Logic
         return XmlUtils::CreateNodeWithAttributes(L"prstGeom", attributes, content);
     }
 
-    void PrstGeom::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.BeginRecord(1);
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteStringItem(0, prst.get());
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        oWriter.WriteRecordArray(0, 1, avLst);
-        oWriter.EndRecord();
-    }
-
     // ---- custom geometry ------------------------------------------------
 
     void CustGeom::ReadStream(XmlUtils::CXmlLiteReader& oReader)
@@ -260,18 +248,6 @@ namespace PPTX::Logic
         return XmlUtils::CreateNodeWithValue(L"ooxml-shape", content);
     }
 
-    void CustGeom::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.BeginRecord(2);
-        oWriter.WriteRecordArray(0, 1, avLst);
-        oWriter.WriteRecordArray(1, 1, gdLst);
-        oWriter.WriteRecordArray(2, 1, ahLst);
-        oWriter.WriteRecordArray(3, 1, cxnLst);
-        oWriter.WriteRecordArray(4, 1, pathLst);
-        if (rect.IsSet()) oWriter.WriteRecordElement(5, *rect);
-        oWriter.EndRecord();
-    }
-
     // ---- the holder -----------------------------------------------------
 
     namespace
@@ -285,120 +261,8 @@ namespace PPTX::Logic
         }
 
         // A guide list: per entry its type byte, then the guide's record.
-        void ReadGuideArray(NSBinPptxRW::CBinaryStreamReader& oReader, int64_t parentEnd, std::vector<Gd>& list)
-        {
-            const Binary::ArrayHeader array = Binary::ReadArrayHeader(oReader, parentEnd, 7);
-            for (uint32_t i = 0; i < array.count; ++i)
-            {
-                Binary::RequireEntry(oReader, array.end);
-                oReader.Skip(1);
-                list.emplace_back();
-                list.back().ReadEditorBinary(oReader);
-                Binary::RequireInside(oReader.GetPosition(), array.end);
-            }
-            oReader.SeekTo(array.end);
-        }
-
         // Reads attribute pairs (index, counted string) into the texts by
         // index until the block's end; other indexes carry no value.
-        template<size_t N>
-        void ReadStringAttributes(NSBinPptxRW::CBinaryStreamReader& oReader, std::wstring* texts[N], bool* seen)
-        {
-            for (uint8_t index = oReader.ReadAttributeType(); index != Binary::kAttributesEnd;
-                 index = oReader.ReadAttributeType())
-            {
-                if (index >= N) continue;
-                *texts[index] = oReader.ReadCountedString();
-                if (seen) seen[index] = true;
-            }
-        }
-
-        void ReadHandleArray(NSBinPptxRW::CBinaryStreamReader& oReader, int64_t parentEnd, std::vector<AhBase>& list)
-        {
-            const Binary::ArrayHeader array = Binary::ReadArrayHeader(oReader, parentEnd, 5);
-            for (uint32_t i = 0; i < array.count; ++i)
-            {
-                Binary::RequireEntry(oReader, array.end);
-                oReader.Skip(1);
-                const int64_t itemEnd = Binary::ReadRecordEnd(oReader);
-                Binary::RequireInside(itemEnd, array.end);
-                list.emplace_back();
-                // A holder that held nothing was written as an empty item.
-                if (oReader.GetPosition() < itemEnd)
-                {
-                    const uint8_t handleType = oReader.ReadUInt8();
-                    const int64_t handleEnd = Binary::ReadRecordEnd(oReader);
-                    Binary::RequireInside(handleEnd, itemEnd);
-                    oReader.Skip(1);
-                    Ah* pHandle = handleType == 1 ? static_cast<Ah*>(new AhPolar()) : static_cast<Ah*>(new AhXY());
-                    list.back().m_element.Reset(pHandle);
-                    std::wstring* texts[8] = {&pHandle->x, &pHandle->y};
-                    std::wstring values[6];
-                    bool seen[8] = {};
-                    for (int k = 0; k < 6; ++k)
-                        texts[2 + k] = &values[k];
-                    ReadStringAttributes<8>(oReader, texts, seen);
-                    for (int k = 0; k < 6; ++k)
-                        if (seen[2 + k]) pHandle->values[k] = values[k];
-                    Binary::RequireInside(oReader.GetPosition(), handleEnd);
-                }
-                oReader.SeekTo(itemEnd);
-            }
-            oReader.SeekTo(array.end);
-        }
-
-        void ReadConnectionArray(NSBinPptxRW::CBinaryStreamReader& oReader, int64_t parentEnd, std::vector<Cxn>& list)
-        {
-            const Binary::ArrayHeader array = Binary::ReadArrayHeader(oReader, parentEnd, 5);
-            for (uint32_t i = 0; i < array.count; ++i)
-            {
-                Binary::RequireEntry(oReader, array.end);
-                oReader.Skip(1);
-                const int64_t itemEnd = Binary::ReadRecordEnd(oReader);
-                Binary::RequireInside(itemEnd, array.end);
-                oReader.Skip(1);
-                list.emplace_back();
-                Cxn& site = list.back();
-                std::wstring* texts[3] = {&site.x, &site.y, &site.ang};
-                ReadStringAttributes<3>(oReader, texts, nullptr);
-                Binary::RequireInside(oReader.GetPosition(), itemEnd);
-                oReader.SeekTo(itemEnd);
-            }
-            oReader.SeekTo(array.end);
-        }
-
-        void ReadPathArray(NSBinPptxRW::CBinaryStreamReader& oReader, int64_t parentEnd, std::vector<Path2D>& list)
-        {
-            const Binary::ArrayHeader array = Binary::ReadArrayHeader(oReader, parentEnd, 5);
-            for (uint32_t i = 0; i < array.count; ++i)
-            {
-                Binary::RequireEntry(oReader, array.end);
-                oReader.Skip(1);
-                Binary::CheckChildRecord(oReader, array.end);
-                list.emplace_back();
-                list.back().ReadEditorBinary(oReader);
-            }
-            oReader.SeekTo(array.end);
-        }
-
-        void ReadTextRect(NSBinPptxRW::CBinaryStreamReader& oReader, int64_t parentEnd, NSCommon::nullable<Rect>& rect)
-        {
-            const int64_t end = Binary::ReadRecordEnd(oReader);
-            Binary::RequireInside(end, parentEnd);
-            oReader.Skip(1);
-            Rect* pRect = new Rect();
-            rect.AttachElement(pRect);
-            pRect->m_name = L"a:rect";
-            std::wstring texts[4] = {L"l", L"t", L"r", L"b"};
-            std::wstring* targets[4] = {&texts[0], &texts[1], &texts[2], &texts[3]};
-            ReadStringAttributes<4>(oReader, targets, nullptr);
-            pRect->l = texts[0];
-            pRect->t = texts[1];
-            pRect->r = texts[2];
-            pRect->b = texts[3];
-            Binary::RequireInside(oReader.GetPosition(), end);
-            oReader.SeekTo(end);
-        }
     }
 
     void Geometry::ReadStream(XmlUtils::CXmlLiteReader& oReader)
@@ -431,65 +295,4 @@ namespace PPTX::Logic
         return std::wstring();
     }
 
-    void Geometry::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        if (oReader.GetPosition() < end)
-        {
-            const uint8_t type = oReader.ReadUInt8();
-            if (type == 1 || type == 2)
-            {
-                const int64_t innerEnd = Binary::ReadRecordEnd(oReader);
-                Binary::RequireInside(innerEnd, end);
-                if (type == 1)
-                {
-                    oReader.Skip(1);
-                    std::unique_ptr<PrstGeom> pGeom(new PrstGeom());
-                    uint8_t index = oReader.ReadAttributeType();
-                    while (index == 0)
-                    {
-                        pGeom->prst.SetFromString(oReader.ReadCountedString());
-                        index = oReader.ReadAttributeType();
-                    }
-                    Binary::RequireInside(oReader.GetPosition(), innerEnd);
-                    while (oReader.GetPosition() < innerEnd)
-                    {
-                        const uint8_t child = oReader.ReadUInt8();
-                        if (child == 0)
-                            ReadGuideArray(oReader, innerEnd, pGeom->avLst);
-                        else
-                        {
-                            Binary::CheckChildRecord(oReader, innerEnd);
-                            oReader.SkipCountedBlock();
-                        }
-                    }
-                    m_element.Reset(pGeom.release());
-                }
-                else
-                {
-                    std::unique_ptr<CustGeom> pGeom(new CustGeom());
-                    while (oReader.GetPosition() < innerEnd)
-                    {
-                        const uint8_t child = oReader.ReadUInt8();
-                        switch (child)
-                        {
-                            case 0: ReadGuideArray(oReader, innerEnd, pGeom->avLst); break;
-                            case 1: ReadGuideArray(oReader, innerEnd, pGeom->gdLst); break;
-                            case 2: ReadHandleArray(oReader, innerEnd, pGeom->ahLst); break;
-                            case 3: ReadConnectionArray(oReader, innerEnd, pGeom->cxnLst); break;
-                            case 4: ReadPathArray(oReader, innerEnd, pGeom->pathLst); break;
-                            case 5: ReadTextRect(oReader, innerEnd, pGeom->rect); break;
-                            default:
-                                Binary::CheckChildRecord(oReader, innerEnd);
-                                oReader.SkipCountedBlock();
-                                break;
-                        }
-                    }
-                    m_element.Reset(pGeom.release());
-                }
-                oReader.SeekTo(innerEnd);
-            }
-        }
-        oReader.SeekTo(end);
-    }
 }

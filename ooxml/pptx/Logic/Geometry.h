@@ -28,9 +28,6 @@ namespace PPTX::Logic
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_PrstGeom; }
         void LinkParents() override;
-        // The whole record (type 1): item 0 the preset name, then the guide
-        // list (record 0).
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
         std::wstring GetGeometryText() const;
 
@@ -52,9 +49,6 @@ namespace PPTX::Logic
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_CustGeom; }
         void LinkParents() override;
-        // The whole record (type 2): the lists 0 to 4, then the text
-        // rectangle (5) when set.
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
         // "<ooxml-shape>" with the unprefixed lists, read by the shape catalogue.
         std::wstring GetGeometryText() const;
@@ -81,9 +75,6 @@ namespace PPTX::Logic
         void ReadNode(XmlUtils::CXmlNode& oNode) override;
         // The child a:prstGeom, else a:custGeom, of the node.
         void ReadVariant(XmlUtils::CXmlNode& oNode) override;
-        // Reads the holder's record (its length first) with the preset or
-        // custom geometry record inside; always ends at the record's end.
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
 
         // The held element's geometry text; empty when none.
         std::wstring GetGeometryText() const;

@@ -23,9 +23,6 @@ namespace PPTX::Logic
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_Path2D; }
         void LinkParents() override;
-        // Reads the attributes and the command list (appended to the list).
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
         std::wstring GetGeometryText() const;
 
@@ -39,6 +36,5 @@ namespace PPTX::Logic
     private:
         void SetAttribute(const std::wstring& name, const std::wstring& value);
         std::wstring TextAttributes() const;
-        void ReadCommands(NSBinPptxRW::CBinaryStreamReader& oReader, int64_t parentEnd);
     };
 }

@@ -1,7 +1,5 @@
 #include "ooxml/pptx/Logic/PathCommands.h"
 
-#include "editor_binary/BinaryFileWriter.h"
-#include "ooxml/pptx/Logic/BinaryRecords.h"
 #include "ooxml/pptx/Logic/XmlRead.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 #include "platform/bedrock/XmlWriter.h"
@@ -106,29 +104,9 @@ namespace PPTX::Logic
         return text;
     }
 
-    template<int N>
-    void PointsCommand<N>::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.BeginRecord(RecordType());
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        for (int i = 0; i < N; ++i)
-        {
-            oWriter.WriteStringItem(static_cast<uint8_t>(2 * i), points[i].x);
-            oWriter.WriteStringItem(static_cast<uint8_t>(2 * i + 1), points[i].y);
-        }
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        oWriter.EndRecord();
-    }
-
     template class PointsCommand<1>;
     template class PointsCommand<2>;
     template class PointsCommand<3>;
-
-    void Close::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.BeginRecord(3);
-        oWriter.EndRecord();
-    }
 
     void Close::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const { oWriter.WriteString(L"<a:close/>"); }
 
@@ -175,18 +153,6 @@ namespace PPTX::Logic
         AppendXmlAttribute(attributes, L"stAng", stAng);
         AppendXmlAttribute(attributes, L"swAng", swAng);
         return XmlUtils::CreateEmptyNode(L"arcTo", attributes);
-    }
-
-    void ArcTo::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.BeginRecord(5);
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteStringItem(0, wR);
-        oWriter.WriteStringItem(1, hR);
-        oWriter.WriteStringItem(2, stAng);
-        oWriter.WriteStringItem(3, swAng);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        oWriter.EndRecord();
     }
 
     namespace

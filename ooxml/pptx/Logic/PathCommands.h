@@ -33,7 +33,6 @@ namespace PPTX::Logic
     public:
         void ReadStream(XmlUtils::CXmlLiteReader& oReader) override;
         void ReadNode(XmlUtils::CXmlNode& oNode) override;
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
         std::wstring GetGeometryText() const override;
 
@@ -104,8 +103,6 @@ namespace PPTX::Logic
         void ReadNode(XmlUtils::CXmlNode&) override {}
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_Close; }
         uint8_t RecordType() const override { return 3; }
-        // A record of type 3 with an empty body.
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
         std::wstring GetGeometryText() const override { return L"<close/>"; }
     };
@@ -120,7 +117,6 @@ namespace PPTX::Logic
         void ReadNode(XmlUtils::CXmlNode& oNode) override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_ArcTo; }
         uint8_t RecordType() const override { return 5; }
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
         std::wstring GetGeometryText() const override;
 

@@ -1,7 +1,5 @@
 #include "ooxml/pptx/Logic/Rect.h"
 
-#include "editor_binary/BinaryFileWriter.h"
-#include "ooxml/pptx/Logic/BinaryRecords.h"
 #include "ooxml/pptx/Logic/XmlRead.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 #include "platform/bedrock/XmlWriter.h"
@@ -78,33 +76,4 @@ namespace PPTX::Logic
         oWriter.EndNode(name);
     }
 
-    void Rect::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteNullableStringItem(0, l);
-        oWriter.WriteNullableStringItem(1, t);
-        oWriter.WriteNullableStringItem(2, r);
-        oWriter.WriteNullableStringItem(3, b);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-    }
-
-    void Rect::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        oReader.Skip(1);
-        for (uint8_t type = oReader.ReadAttributeType(); type != Binary::kAttributesEnd;
-             type = oReader.ReadAttributeType())
-        {
-            switch (type)
-            {
-                case 0: l = oReader.ReadCountedString(); break;
-                case 1: t = oReader.ReadCountedString(); break;
-                case 2: r = oReader.ReadCountedString(); break;
-                case 3: b = oReader.ReadCountedString(); break;
-                default: break;
-            }
-        }
-        Binary::RequireInside(oReader.GetPosition(), end);
-        oReader.SeekTo(end);
-    }
 }

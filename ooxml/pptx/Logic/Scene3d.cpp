@@ -1,7 +1,5 @@
 #include "ooxml/pptx/Logic/Scene3d.h"
 
-#include "editor_binary/BinaryFileWriter.h"
-#include "ooxml/pptx/Logic/BinaryRecords.h"
 #include "ooxml/pptx/Logic/XmlRead.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 #include "platform/bedrock/XmlWriter.h"
@@ -31,22 +29,6 @@ namespace PPTX::Logic
 
         // Reads the rotation child records (type 0) of a camera or light rig
         // up to the record's end.
-        void ReadRotationRecords(NSBinPptxRW::CBinaryStreamReader& oReader, int64_t end, NSCommon::nullable<Rot>& rot)
-        {
-            while (oReader.GetPosition() < end)
-            {
-                const uint8_t type = oReader.ReadUInt8();
-                Binary::CheckChildRecord(oReader, end);
-                if (type == 0)
-                {
-                    Rot* pRot = new Rot();
-                    rot.AttachElement(pRot);
-                    pRot->ReadEditorBinary(oReader);
-                }
-                else
-                    oReader.SkipCountedBlock();
-            }
-        }
     }
 
     // ---- rotation -------------------------------------------------------
@@ -90,28 +72,6 @@ namespace PPTX::Logic
         oWriter.WriteNullableAttributeInt(L"rev", rev);
         oWriter.EndAttributes();
         oWriter.EndNode(L"a:rot");
-    }
-
-    void Rot::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteNullableInt32Item(0, lat);
-        oWriter.WriteNullableInt32Item(1, lon);
-        oWriter.WriteNullableInt32Item(2, rev);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-    }
-
-    void Rot::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        oReader.Skip(1);
-        for (uint8_t type = oReader.ReadAttributeType(); type <= 2; type = oReader.ReadAttributeType())
-        {
-            const int32_t value = oReader.ReadInt32();
-            (type == 0 ? lat : type == 1 ? lon : rev) = value;
-        }
-        Binary::RequireInside(oReader.GetPosition(), end);
-        oReader.SeekTo(end);
     }
 
     // ---- camera ---------------------------------------------------------
@@ -164,32 +124,6 @@ namespace PPTX::Logic
         oWriter.EndNode(L"a:camera");
     }
 
-    void Camera::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteUInt8Item(0, prst.GetByteCode());
-        oWriter.WriteNullableInt32Item(1, fov);
-        oWriter.WriteNullableInt32Item(2, zoom);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        if (rot.IsSet()) oWriter.WriteRecordElement(0, *rot);
-    }
-
-    void Camera::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        oReader.Skip(1);
-        for (uint8_t type = oReader.ReadAttributeType(); type <= 2; type = oReader.ReadAttributeType())
-        {
-            if (type == 0)
-                prst.SetFromByteCode(oReader.ReadUInt8());
-            else
-                (type == 1 ? fov : zoom) = oReader.ReadInt32();
-        }
-        Binary::RequireInside(oReader.GetPosition(), end);
-        ReadRotationRecords(oReader, end, rot);
-        oReader.SeekTo(end);
-    }
-
     // ---- light rig ------------------------------------------------------
 
     void LightRig::ReadStream(XmlUtils::CXmlLiteReader& oReader)
@@ -232,31 +166,6 @@ namespace PPTX::Logic
         oWriter.EndAttributes();
         oWriter.WriteNullableElement(rot);
         oWriter.EndNode(L"a:lightRig");
-    }
-
-    void LightRig::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteUInt8Item(0, dir.GetByteCode());
-        oWriter.WriteUInt8Item(1, rig.GetByteCode());
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        if (rot.IsSet()) oWriter.WriteRecordElement(0, *rot);
-    }
-
-    void LightRig::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        oReader.Skip(1);
-        for (uint8_t type = oReader.ReadAttributeType(); type <= 1; type = oReader.ReadAttributeType())
-        {
-            if (type == 0)
-                dir.SetFromByteCode(oReader.ReadUInt8());
-            else
-                rig.SetFromByteCode(oReader.ReadUInt8());
-        }
-        Binary::RequireInside(oReader.GetPosition(), end);
-        ReadRotationRecords(oReader, end, rot);
-        oReader.SeekTo(end);
     }
 
     // ---- backdrop -------------------------------------------------------
@@ -344,26 +253,6 @@ namespace PPTX::Logic
 
     void Backdrop::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const { oWriter.WriteString(Text(false)); }
 
-    void Backdrop::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        const int32_t values[9] = {anchorX, anchorY, anchorZ, normDx, normDy, normDz, upDx, upDy, upDz};
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        for (int i = 0; i < 9; ++i)
-            oWriter.WriteInt32Item(static_cast<uint8_t>(i), values[i]);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-    }
-
-    void Backdrop::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        oReader.Skip(1);
-        int32_t* targets[9] = {&anchorX, &anchorY, &anchorZ, &normDx, &normDy, &normDz, &upDx, &upDy, &upDz};
-        for (uint8_t type = oReader.ReadAttributeType(); type <= 8; type = oReader.ReadAttributeType())
-            *targets[type] = oReader.ReadInt32();
-        Binary::RequireInside(oReader.GetPosition(), end);
-        oReader.SeekTo(end);
-    }
-
     // ---- scene ----------------------------------------------------------
 
     void Scene3d::ReadStream(XmlUtils::CXmlLiteReader& oReader)
@@ -418,51 +307,4 @@ namespace PPTX::Logic
         oWriter.WriteString(L"</a:scene3d>");
     }
 
-    void Scene3d::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        if (camera.IsSet()) oWriter.WriteRecordElement(0, *camera);
-        if (lightRig.IsSet()) oWriter.WriteRecordElement(1, *lightRig);
-        if (backdrop.IsSet()) oWriter.WriteRecordElement(2, *backdrop);
-    }
-
-    void Scene3d::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        oReader.Skip(1);
-        oReader.ReadAttributeType();
-        Binary::RequireInside(oReader.GetPosition(), end);
-        while (oReader.GetPosition() < end)
-        {
-            const uint8_t type = oReader.ReadUInt8();
-            Binary::CheckChildRecord(oReader, end);
-            switch (type)
-            {
-                case 0:
-                {
-                    Camera* p = new Camera();
-                    camera.AttachElement(p);
-                    p->ReadEditorBinary(oReader);
-                    break;
-                }
-                case 1:
-                {
-                    LightRig* p = new LightRig();
-                    lightRig.AttachElement(p);
-                    p->ReadEditorBinary(oReader);
-                    break;
-                }
-                case 2:
-                {
-                    Backdrop* p = new Backdrop();
-                    backdrop.AttachElement(p);
-                    p->ReadEditorBinary(oReader);
-                    break;
-                }
-                default: oReader.SkipCountedBlock(); break;
-            }
-        }
-        oReader.SeekTo(end);
-    }
 }

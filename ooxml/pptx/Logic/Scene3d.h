@@ -22,8 +22,6 @@ namespace PPTX::Logic
         void ReadNode(XmlUtils::CXmlNode& oNode) override;
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_Rot; }
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
 
         NSCommon::nullable_int lat;
@@ -48,8 +46,6 @@ namespace PPTX::Logic
         {
             if (rot.IsSet()) rot->SetParent(this);
         }
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
 
         NSCommon::nullable<Rot> rot;
@@ -75,8 +71,6 @@ namespace PPTX::Logic
         {
             if (rot.IsSet()) rot->SetParent(this);
         }
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
 
         NSCommon::nullable<Rot> rot;
@@ -95,9 +89,6 @@ namespace PPTX::Logic
         void ReadNode(XmlUtils::CXmlNode& oNode) override;
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_Backdrop; }
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        // Always 47 bytes: the nine values as items 0 to 8.
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
 
         int32_t anchorX = 0;
@@ -128,8 +119,6 @@ namespace PPTX::Logic
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_Scene3d; }
         void LinkParents() override;
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
 
         NSCommon::nullable<Camera> camera;

@@ -1,7 +1,5 @@
 #include "ooxml/pptx/Logic/Sp3d.h"
 
-#include "editor_binary/BinaryFileWriter.h"
-#include "ooxml/pptx/Logic/BinaryRecords.h"
 #include "ooxml/pptx/Logic/XmlRead.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 #include "platform/bedrock/XmlWriter.h"
@@ -53,30 +51,6 @@ namespace PPTX::Logic
         oWriter.WriteNullableAttributeLimit(L"prst", prst);
         oWriter.EndAttributes();
         oWriter.EndNode(name);
-    }
-
-    void Bevel::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteNullableInt32Item(0, w);
-        oWriter.WriteNullableInt32Item(1, h);
-        oWriter.WriteLimitIfSet(2, prst);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-    }
-
-    void Bevel::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        oReader.Skip(1);
-        for (uint8_t type = oReader.ReadAttributeType(); type <= 2; type = oReader.ReadAttributeType())
-        {
-            if (type == 2)
-                prst.SetFromByteCode(oReader.ReadUInt8());
-            else
-                (type == 0 ? w : h) = oReader.ReadInt32();
-        }
-        Binary::RequireInside(oReader.GetPosition(), end);
-        oReader.SeekTo(end);
     }
 
     // ---- 3-D shape ------------------------------------------------------
@@ -172,51 +146,4 @@ namespace PPTX::Logic
         oWriter.WriteString(L"</a:sp3d>");
     }
 
-    void Sp3d::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteNullableInt32Item(0, contourW);
-        oWriter.WriteNullableInt32Item(1, extrusionH);
-        oWriter.WriteLimitIfSet(2, prstMaterial);
-        oWriter.WriteNullableInt32Item(3, z);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-        if (bevelT.IsSet()) oWriter.WriteRecordElement(0, *bevelT);
-        if (bevelB.IsSet()) oWriter.WriteRecordElement(1, *bevelB);
-        oWriter.WriteRecordElement(2, extrusionClr);
-        oWriter.WriteRecordElement(3, contourClr);
-    }
-
-    void Sp3d::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        oReader.Skip(1);
-        for (uint8_t type = oReader.ReadAttributeType(); type <= 3; type = oReader.ReadAttributeType())
-        {
-            if (type == 2)
-                prstMaterial.SetFromByteCode(oReader.ReadUInt8());
-            else
-                (type == 0 ? contourW : type == 1 ? extrusionH : z) = oReader.ReadInt32();
-        }
-        Binary::RequireInside(oReader.GetPosition(), end);
-        while (oReader.GetPosition() < end)
-        {
-            const uint8_t type = oReader.ReadUInt8();
-            Binary::CheckChildRecord(oReader, end);
-            switch (type)
-            {
-                case 0:
-                case 1:
-                {
-                    Bevel* p = new Bevel(type == 0 ? L"bevelT" : L"bevelB");
-                    (type == 0 ? bevelT : bevelB).AttachElement(p);
-                    p->ReadEditorBinary(oReader);
-                    break;
-                }
-                case 2: extrusionClr.ReadEditorBinary(oReader); break;
-                case 3: contourClr.ReadEditorBinary(oReader); break;
-                default: oReader.SkipCountedBlock(); break;
-            }
-        }
-        oReader.SeekTo(end);
-    }
 }

@@ -23,8 +23,6 @@ namespace PPTX::Logic
         void ReadNode(XmlUtils::CXmlNode& oNode) override;
         std::wstring ToXmlText() const override;
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_Bevel; }
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
 
         NSCommon::nullable_int w;
@@ -49,8 +47,6 @@ namespace PPTX::Logic
         // 3-D properties answer the number of the preset colour element.
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_PrstClr; }
         void LinkParents() override;
-        void ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader) override;
-        void WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const override;
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
 
         NSCommon::nullable_int contourW;

@@ -1,7 +1,5 @@
 #include "ooxml/pptx/Logic/Xfrm.h"
 
-#include "editor_binary/BinaryFileWriter.h"
-#include "ooxml/pptx/Logic/BinaryRecords.h"
 #include "ooxml/pptx/Logic/XmlRead.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 #include "platform/bedrock/XmlWriter.h"
@@ -132,41 +130,4 @@ namespace PPTX::Logic
         return XmlUtils::CreateNodeWithAttributes(ElementName(), attributes, children);
     }
 
-    void Xfrm::WriteEditorBinary(NSBinPptxRW::CBinaryFileWriter& oWriter) const
-    {
-        oWriter.WriteUInt8(Binary::kAttributesStart);
-        oWriter.WriteNullableInt32Item(0, offX);
-        oWriter.WriteNullableInt32Item(1, offY);
-        oWriter.WriteNullableInt32Item(2, extX);
-        oWriter.WriteNullableInt32Item(3, extY);
-        oWriter.WriteNullableInt32Item(4, chOffX);
-        oWriter.WriteNullableInt32Item(5, chOffY);
-        oWriter.WriteNullableInt32Item(6, chExtX);
-        oWriter.WriteNullableInt32Item(7, chExtY);
-        oWriter.WriteNullableBooleanItem(8, flipH);
-        oWriter.WriteNullableBooleanItem(9, flipV);
-        oWriter.WriteNullableInt32Item(10, rot);
-        oWriter.WriteUInt8(Binary::kAttributesEnd);
-    }
-
-    void Xfrm::ReadEditorBinary(NSBinPptxRW::CBinaryStreamReader& oReader)
-    {
-        const int64_t end = Binary::ReadRecordEnd(oReader);
-        oReader.Skip(1);
-        NSCommon::nullable_int* ints[8] = {&offX, &offY, &extX, &extY, &chOffX, &chOffY, &chExtX, &chExtY};
-        for (uint8_t type = oReader.ReadAttributeType(); type != Binary::kAttributesEnd;
-             type = oReader.ReadAttributeType())
-        {
-            if (type < 8)
-                *ints[type] = oReader.ReadInt32();
-            else if (type == 8)
-                flipH = oReader.ReadBool();
-            else if (type == 9)
-                flipV = oReader.ReadBool();
-            else if (type == 10)
-                rot = oReader.ReadInt32();
-        }
-        Binary::RequireInside(oReader.GetPosition(), end);
-        oReader.SeekTo(end);
-    }
 }

@@ -8,7 +8,7 @@
 
 #include "editor_binary/BinaryStreamReader.h"
 
-namespace PPTX::Binary
+namespace NSBinPptxRW::Binary
 {
     inline constexpr uint8_t kAttributesStart = 0xFA;
     inline constexpr uint8_t kAttributesEnd = 0xFB;
