@@ -10,12 +10,13 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache git clang-format python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # libraries
-  libpugixml-dev libzip-dev zlib1g-dev libicu-dev
+  libpugixml-dev libzip-dev zlib1g-dev libicu-dev libcurl4-openssl-dev
   libboost-dev libboost-regex-dev libcrypto++-dev
   libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libtiff-dev
   libmng-dev libopenjp2-7-dev libgif-dev libraw-dev libleptonica-dev libagg-dev
   # tools used by tests and benchmarks
   zip unzip file libgsf-bin python3-msoffcrypto-tool python3-olefile
+  libimage-exiftool-perl libarchive-zip-perl poppler-utils libxml2-utils
   libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui libreoffice-draw-nogui
   # fonts used by the font tests (never the system-wide list)
   fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito

@@ -1,8 +1,10 @@
 #include "editor_binary/BinaryFileWriter.h"
 
+#include "ooxml/package/FileContainer.h"
+#include "ooxml/pptx/Theme.h"
+
 #include <cmath>
 #include <cstring>
-#include <new>
 
 #include "platform/bedrock/Unicode.h"
 
@@ -30,13 +32,14 @@ namespace NSBinPptxRW
         }
     }
 
-    CBinaryFileWriter::CBinaryFileWriter() = default;
+    CBinaryFileWriter::CBinaryFileWriter() : m_pContext(std::make_unique<CWriterContext>()) {}
     CBinaryFileWriter::~CBinaryFileWriter() = default;
 
     uint32_t CBinaryFileWriter::GetPosition() const { return m_lPosition; }
 
     void CBinaryFileWriter::EnsureCapacity(uint32_t n)
     {
+        if (m_bFailed) return;
         if (!m_pBuffer)
         {
             m_lSize = kInitialCapacity;
@@ -50,28 +53,44 @@ namespace NSBinPptxRW
         GrowBuffer(n);
     }
 
-    void CBinaryFileWriter::GrowBuffer(uint32_t n)
+    bool CBinaryFileWriter::GrowBuffer(uint32_t n)
     {
         const uint64_t need = static_cast<uint64_t>(m_lPosition) + n;
-        if (m_pBuffer && need < m_lSize) return;
+        // A stream holds at most 2^31 - 1 bytes: a write past that fails the
+        // writer instead of wrapping the 32-bit offsets.
+        if (need > kMaxStreamSize)
+        {
+            Fail();
+            return false;
+        }
+        if (m_pBuffer && need < m_lSize) return true;
         uint64_t capacity = m_lSize ? m_lSize : kInitialCapacity;
         while (need >= capacity)
             capacity *= 2;
-        // A stream is limited to 32-bit offsets: a request beyond that cannot
-        // be held and is reported as an allocation failure, never by writing
-        // past the buffer.
-        if (capacity > UINT32_MAX) throw std::bad_alloc();
         std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity]());
         if (m_pBuffer && m_lPosition) std::memcpy(grown.get(), m_pBuffer.get(), m_lPosition);
         m_pBuffer = std::move(grown);
         m_lSize = static_cast<uint32_t>(capacity);
+        return true;
+    }
+
+    bool CBinaryFileWriter::Reserve(uint64_t n)
+    {
+        if (m_bFailed) return false;
+        if (n > kMaxStreamSize)
+        {
+            Fail();
+            return false;
+        }
+        EnsureCapacity(static_cast<uint32_t>(n));
+        // The room may be missing when the writer failed (a limit, a flush).
+        return !m_bFailed && m_pBuffer && static_cast<uint64_t>(m_lPosition) + n <= m_lSize;
     }
 
     void CBinaryFileWriter::Put(const void* pData, size_t count)
     {
         if (count == 0) return;
-        if (count > UINT32_MAX) throw std::bad_alloc();
-        EnsureCapacity(static_cast<uint32_t>(count));
+        if (!Reserve(count)) return;
         std::memcpy(m_pBuffer.get() + m_lPosition, pData, count);
         m_lPosition += static_cast<uint32_t>(count);
     }
@@ -84,7 +103,7 @@ namespace NSBinPptxRW
 
     void CBinaryFileWriter::SkipBytes(uint32_t n)
     {
-        EnsureCapacity(n);
+        if (n == 0 || !Reserve(n)) return;
         std::memset(m_pBuffer.get() + m_lPosition, 0, n);
         m_lPosition += n;
     }
@@ -141,11 +160,10 @@ namespace NSBinPptxRW
     {
         const uint64_t bodyBytes = static_cast<uint64_t>(units.size()) * 2;
         const uint64_t total = bodyBytes + (withLength ? 4 : 0);
-        if (total > UINT32_MAX) throw std::bad_alloc();
         if (total == 0) return;
         // One request for length and text, so a file-backed writer never
         // flushes between them.
-        EnsureCapacity(static_cast<uint32_t>(total));
+        if (!Reserve(total)) return;
         uint8_t* p = m_pBuffer.get() + m_lPosition;
         if (withLength)
         {
@@ -250,6 +268,8 @@ namespace NSBinPptxRW
 
     void CBinaryFileWriter::BeginRecord(uint8_t type)
     {
+        if (m_arRecordStarts.size() >= kMaxOpenRecords) Fail();
+        if (m_bFailed) return;
         m_arRecordStarts.push_back(m_lPosition + 5);
         WriteUInt8(type);
         WriteUInt32(0);
@@ -257,7 +277,7 @@ namespace NSBinPptxRW
 
     void CBinaryFileWriter::EndRecord()
     {
-        if (m_arRecordStarts.empty()) return;
+        if (m_arRecordStarts.empty() || m_bFailed) return;
         const uint32_t bodyStart = m_arRecordStarts.back();
         m_arRecordStarts.pop_back();
         // A Rewind or SetPosition before the body start leaves nothing to patch.
@@ -307,7 +327,85 @@ namespace NSBinPptxRW
         return m_lShapeHeight == 0 ? -1.0 : m_lShapeHeight / 36000.0;
     }
 
+    void CBinaryFileWriter::WriteEmbeddedFontsRecord()
+    {
+        CEmbeddedFontsManager* pManager = m_pContext->GetEmbeddedFontsManager();
+        if (!pManager || !pManager->m_bIsEmbeddedFonts) return;
+        StartMainRecord(44);
+        pManager->AddText(L".)abcdefghijklmnopqrstuvwxyz");
+        pManager->RegisterFont(L"Wingdings 3");
+        pManager->RegisterFont(L"Arial");
+        BeginRecord(44);
+        EndRecord();
+    }
+
     double CBinaryFileWriter::GetShapeLeftMm() const noexcept { return m_lShapeLeft / 36000.0; }
 
     double CBinaryFileWriter::GetShapeTopMm() const noexcept { return m_lShapeTop / 36000.0; }
+}
+
+namespace NSBinPptxRW
+{
+    CStreamBinaryWriter::CStreamBinaryWriter(uint32_t size)
+    {
+        if (size == 0 || size > kMaxStreamSize) size = 16 * 1024 * 1024;
+        m_pBuffer.reset(new uint8_t[size]());
+        m_lSize = size;
+        m_lPosition = 0;
+    }
+
+    bool CStreamBinaryWriter::Flush()
+    {
+        if (m_lPosition == 0) return !m_bFailed;
+        if (!IsOpen() || !WriteFile(m_pBuffer.get(), m_lPosition))
+        {
+            Fail();
+            return false;
+        }
+        m_lFlushed += m_lPosition;
+        m_lPosition = 0;
+        return !m_bFailed;
+    }
+
+    bool CStreamBinaryWriter::CloseFile()
+    {
+        const bool flushed = Flush();
+        const bool closed = NSFile::CFileBinary::CloseFile();
+        return flushed && closed && !m_bFailed;
+    }
+
+    void CStreamBinaryWriter::EnsureCapacity(uint32_t n)
+    {
+        if (m_bFailed) return;
+        if (static_cast<uint64_t>(m_lPosition) + n <= m_lSize) return;
+        if (!Flush()) return;
+        // A single write larger than the buffer grows it.
+        if (static_cast<uint64_t>(m_lPosition) + n > m_lSize) GrowBuffer(n);
+    }
+
+    void CXlsbBinaryWriter::WriteRecordHeader(uint32_t type, uint32_t size)
+    {
+        if (type > 16383 || size > 268435455)
+        {
+            Fail();
+            return;
+        }
+        uint8_t bytes[6];
+        size_t n = 0;
+        if (type < 128)
+            bytes[n++] = static_cast<uint8_t>(type);
+        else
+        {
+            bytes[n++] = static_cast<uint8_t>((type & 0x7F) | 0x80);
+            bytes[n++] = static_cast<uint8_t>(type >> 7);
+        }
+        do
+        {
+            uint8_t group = static_cast<uint8_t>(size & 0x7F);
+            size >>= 7;
+            if (size) group |= 0x80;
+            bytes[n++] = group;
+        } while (size);
+        Put(bytes, n);
+    }
 }

@@ -3,8 +3,14 @@
 // It owns a growable byte buffer and writes little-endian primitives, UTF-16
 // and UTF-8 text, items (an index byte and one value) and records (a type
 // byte, a 32-bit body length patched when the record is closed, the body).
-// The writer reports no failures: callers write in stream order and read the
-// result through GetBuffer and GetPosition.
+// Callers write in stream order and read the result through GetBuffer and
+// GetPosition.
+//
+// A stream holds at most 2^31 - 1 bytes and at most 1024 records are open at
+// once. A write that would pass these limits, a record header outside the
+// binary workbook's ranges and a failed flush of a file-backed writer put the
+// writer in a failed state: from then on nothing more is written, and
+// Failed() tells the owner that the stream is not complete.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,11 +18,24 @@
 #include <utility>
 #include <vector>
 
+#include "editor_binary/WriterContext.h"
+#include "ooxml/common/CountedPtr.h"
 #include "ooxml/common/Nullable.h"
+#include "platform/bedrock/File.h"
 
 namespace BinDocxRW
 {
     class CDocxSerializer;
+}
+
+namespace OOX
+{
+    class IFileContainer;
+}
+
+namespace PPTX
+{
+    class Theme;
 }
 
 namespace NSBinPptxRW
@@ -57,6 +76,21 @@ namespace NSBinPptxRW
         // are placed (macro projects copy their file there).
         const std::wstring& MediaFolder() const noexcept { return m_strMediaFolder; }
         void SetMediaFolder(const std::wstring& sFolder) { m_strMediaFolder = sFolder; }
+
+        // The shared writer context (owned).
+        CWriterContext& GetContext() noexcept { return *m_pContext; }
+        // The package container through which the part being written resolves
+        // its relationship ids, and the theme of the document being written.
+        NSCommon::counted_ptr<OOX::IFileContainer> m_pCurrentContainer;
+        NSCommon::counted_ptr<PPTX::Theme> m_pTheme;
+
+        // True once a write was refused (a limit passed, a flush failed): the
+        // stream is then incomplete.
+        bool Failed() const noexcept { return m_bFailed; }
+
+        // The largest stream and the most records open at once.
+        static constexpr uint32_t kMaxStreamSize = 0x7FFFFFFF;
+        static constexpr size_t kMaxOpenRecords = 1024;
 
         // Primitives.
         void WriteUInt8(uint8_t value);
@@ -157,6 +191,12 @@ namespace NSBinPptxRW
 
         void StartMainRecord(int32_t type);
         void WriteMainTableEntries(uint32_t offset);
+
+        // When the context has an embedded-fonts manager with embedding on:
+        // main record 44 started, the characters ".)abcdefghijklmnopqrstuvwxyz"
+        // and the fonts "Wingdings 3" and "Arial" registered, and an empty
+        // record 44 written. Nothing otherwise.
+        void WriteEmbeddedFontsRecord();
         const std::vector<std::pair<int32_t, int32_t>>& MainTableEntries() const noexcept { return m_arMainTables; }
 
         // The frame (EMU) of the legacy shape being converted.
@@ -169,14 +209,21 @@ namespace NSBinPptxRW
         double GetShapeTopMm() const noexcept;
 
     protected:
-        // Grows the buffer so that position + n < capacity (in-memory rule).
-        void GrowBuffer(uint32_t n);
+        // Grows the buffer so that position + n < capacity (in-memory rule);
+        // false (the writer failed) past the stream limit.
+        bool GrowBuffer(uint32_t n);
+        // Marks the writer failed.
+        void Fail() noexcept { m_bFailed = true; }
+        // Room for n more bytes (false when the writer failed or fails now).
+        bool Reserve(uint64_t n);
         // Reserves room through the virtual slot and copies the bytes.
         void Put(const void* pData, size_t count);
         void WriteUtf16(const std::u16string& units, bool withLength, bool byteLength);
 
+        std::unique_ptr<CWriterContext> m_pContext;
         std::wstring m_strMediaFolder;
         BinDocxRW::CDocxSerializer* m_pMainDocument = nullptr;
+        bool m_bFailed = false;
 
         std::unique_ptr<uint8_t[]> m_pBuffer;
         uint32_t m_lSize = 0;      // capacity
@@ -189,5 +236,42 @@ namespace NSBinPptxRW
         int32_t m_lShapeHeight = 0;
         int32_t m_lShapeLeft = 0;
         int32_t m_lShapeTop = 0;
+    };
+
+    // A writer that flushes its buffer to an open file whenever the buffer
+    // fills, so that a large stream is never held in memory whole. The file
+    // is opened through the file class's own operations; CloseFile flushes
+    // first (destroying the writer does not flush). Positions, records and the
+    // main table act on the current buffer only.
+    class CStreamBinaryWriter : public NSFile::CFileBinary, public CBinaryFileWriter
+    {
+    public:
+        explicit CStreamBinaryWriter(uint32_t size = 16 * 1024 * 1024);
+
+        // Writes the buffered bytes to the file and empties the buffer; false
+        // (the writer failed) when they could not all be written.
+        virtual bool Flush();
+        // Flushes and closes: true only when every byte reached the file.
+        [[nodiscard]] bool CloseFile();
+        // Offset in the file of the next byte.
+        uint64_t GetTotalPosition() const noexcept { return m_lFlushed + m_lPosition; }
+
+        void EnsureCapacity(uint32_t n) override;
+
+    private:
+        uint64_t m_lFlushed = 0;
+    };
+
+    // The file-backed writer of the spreadsheet binary, whose sheet data is
+    // stored as binary workbook records.
+    class CXlsbBinaryWriter : public CStreamBinaryWriter
+    {
+    public:
+        explicit CXlsbBinaryWriter(uint32_t size = 16 * 1024 * 1024) : CStreamBinaryWriter(size) {}
+
+        // A binary workbook record header: the type (0 to 16383) in one or
+        // two bytes, the size (0 to 2^28 - 1) in one to four 7-bit groups. A
+        // value outside its range writes nothing and fails the writer.
+        void WriteRecordHeader(uint32_t type, uint32_t size);
     };
 }

@@ -197,4 +197,30 @@ namespace NSBinPptxRW
     }
 
     void CBinaryStreamReader::SkipXlsbRecordBody() { Skip(ReadXlsbVarUInt()); }
+
+    void CBinaryStreamReader::PushRelationships()
+    {
+        ++m_nCurrentRelsStack;
+        CImageManager* pManager = m_pRels ? m_pRels->GetImageManager() : nullptr;
+        m_stackRels.push_back(std::move(m_pRels));
+        m_pRels = std::make_unique<CRelationshipsBuilder>(pManager);
+        m_pRels->StartRelationships();
+    }
+
+    bool CBinaryStreamReader::PopRelationships(const std::wstring& path)
+    {
+        bool saved = true;
+        if (m_pRels)
+        {
+            m_pRels->EndRelationships();
+            saved = m_pRels->SaveToFile(path);
+        }
+        if (m_nCurrentRelsStack > -1) --m_nCurrentRelsStack;
+        if (!m_stackRels.empty())
+        {
+            m_pRels = std::move(m_stackRels.back());
+            m_stackRels.pop_back();
+        }
+        return saved;
+    }
 }

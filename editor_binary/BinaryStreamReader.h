@@ -108,6 +108,14 @@ namespace NSBinPptxRW
         // Document kind of the drawing being read (1: text document).
         int32_t m_nDocumentType = 0;
 
+        // A nested part begins: the current builder is set aside and a new
+        // one, sharing its image manager, starts its relationships text.
+        void PushRelationships();
+        // The nested part ends: its relationships are closed and saved to the
+        // path, and the builder set aside last is current again. False when
+        // the file could not be written.
+        [[nodiscard]] bool PopRelationships(const std::wstring& path);
+
         std::unique_ptr<CRelationshipsBuilder> m_pRels;
         std::vector<std::unique_ptr<CRelationshipsBuilder>> m_stackRels;
         int32_t m_nCurrentRelsStack = -1;

@@ -67,15 +67,9 @@ namespace NSBinPptxRW
                 // A system colour carries the colour it had in the document, or
                 // the system's colour of its name when it had none.
                 const auto& sys = static_cast<const SysClr&>(oColor);
-                uint8_t r = sys.red, g = sys.green, b = sys.blue;
-                if (!sys.m_bHasLastColor)
-                {
-                    uint32_t rgb = 0;
-                    if (!SysClr::SystemColor(sys.val.get(), rgb)) rgb = 0;
-                    r = static_cast<uint8_t>(rgb >> 16);
-                    g = static_cast<uint8_t>(rgb >> 8);
-                    b = static_cast<uint8_t>(rgb);
-                }
+                const uint32_t rgb = sys.LastColor();
+                const auto r = static_cast<uint8_t>(rgb >> 16), g = static_cast<uint8_t>(rgb >> 8),
+                           b = static_cast<uint8_t>(rgb);
                 oWriter.WriteStringItem(0, sys.val.get());
                 oWriter.WriteUInt8Item(1, r);
                 oWriter.WriteUInt8Item(2, g);
@@ -117,12 +111,10 @@ namespace NSBinPptxRW
                         break;
                 }
                 Binary::RequireInside(oReader.GetPosition(), recordEnd);
-                // The name is stored with the DrawingML prefix.
+                // The name is stored with the DrawingML prefix in place of its
+                // own.
                 const size_t colon = modifier.name.find(L':');
-                if (colon != std::wstring::npos && colon + 1 < modifier.name.size())
-                    modifier.name = L"a:" + modifier.name.substr(colon + 1);
-                else
-                    modifier.name = L"a:" + modifier.name;
+                modifier.name = L"a:" + (colon == std::wstring::npos ? modifier.name : modifier.name.substr(colon + 1));
                 oColor.Modifiers.push_back(std::move(modifier));
                 oReader.SeekTo(recordEnd);
             }

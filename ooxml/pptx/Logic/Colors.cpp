@@ -607,6 +607,13 @@ namespace PPTX::Logic
         blue = static_cast<uint8_t>(rgb);
     }
 
+    uint32_t SysClr::LastColor() const noexcept
+    {
+        uint32_t rgb = (uint32_t(red) << 16) | (uint32_t(green) << 8) | blue;
+        if (!m_bHasLastColor && !SystemColor(val.get(), rgb)) rgb = 0;
+        return rgb;
+    }
+
     void SysClr::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         XmlRead::ForEachAttribute(oReader,
@@ -633,7 +640,7 @@ namespace PPTX::Logic
     {
         std::wstring attributes;
         AppendXmlAttribute(attributes, L"val", val.get());
-        AppendXmlAttribute(attributes, L"lastClr", Hex6(red, green, blue, false));
+        AppendXmlAttribute(attributes, L"lastClr", NSNumbers::ToHexW(LastColor(), 6, false));
         return ColorText(L"a:sysClr", attributes, ModifiersText());
     }
 
@@ -641,7 +648,8 @@ namespace PPTX::Logic
     {
         const std::wstring element = ElementPrefix(oWriter) + L"sysClr";
         StartColorXml(oWriter, element, val.get());
-        oWriter.WriteAttribute(oWriter.m_lDocType == 4 ? L"w14:lastClr" : L"lastClr", Hex6(red, green, blue, true));
+        oWriter.WriteAttribute(oWriter.m_lDocType == 4 ? L"w14:lastClr" : L"lastClr",
+                               NSNumbers::ToHexW(LastColor(), 6, true));
         oWriter.EndAttributes();
         WriteModifiersXml(oWriter);
         oWriter.EndNode(element);

@@ -182,6 +182,9 @@ namespace PPTX::Logic
         void LookUpSystemColor() noexcept;
         // The system colour of a name as 0xRRGGBB; false for an unknown name.
         static bool SystemColor(std::wstring_view name, uint32_t& rgb) noexcept;
+        // The colour written as lastClr (and carried in the editor binary):
+        // the one the document gave, else the system colour of the name.
+        uint32_t LastColor() const noexcept;
 
         Limit::SysClrVal val;
         // The components came from the document (lastClr) or the binary.
