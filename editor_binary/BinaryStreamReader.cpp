@@ -50,8 +50,11 @@ namespace NSBinPptxRW
 
     void CBinaryStreamReader::SkipCountedBlock()
     {
-        // A negative length skips nothing (Skip never moves backwards).
-        Skip(ReadInt32());
+        // A negative length is no record: the reader's error (a record must
+        // not end before it starts). A length past the data stops at its end.
+        const int32_t length = ReadInt32();
+        if (length < 0) throw CBinaryReadError();
+        Skip(length);
     }
 
     const uint8_t* CBinaryStreamReader::TakeBytes(int64_t n)

@@ -49,7 +49,8 @@ namespace NSBinPptxRW
         void SeekTo(int64_t position);
         // Nothing for a negative count; otherwise SeekTo(position + n).
         void Skip(int64_t n);
-        // Reads a 32-bit length and skips that many bytes.
+        // Reads a 32-bit length and skips that many bytes (to the end of the
+        // data at most); a negative length raises the error.
         void SkipCountedBlock();
         // The next n bytes (a pointer into the data), advancing over them;
         // null without moving for a negative n; raises when fewer remain.

@@ -26,9 +26,6 @@ namespace PPTX::Logic
             XmlUtils::CXmlNode oRot = oNode.ReadNode(L"a:rot");
             rot.AssignFromNode(oRot);
         }
-
-        // Reads the rotation child records (type 0) of a camera or light rig
-        // up to the record's end.
     }
 
     // ---- rotation -------------------------------------------------------
