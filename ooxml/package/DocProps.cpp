@@ -142,7 +142,8 @@ namespace OOX
             {
                 if (!m_sApplication.IsSet()) continue;
                 std::wstring value = *m_sApplication;
-                if (m_sAppVersion.IsSet()) value += L"/" + *m_sAppVersion;
+                // An empty version adds no lone slash to the name.
+                if (m_sAppVersion.IsSet() && !m_sAppVersion->empty()) value += L"/" + *m_sAppVersion;
                 AppendElement(text, field.name, value);
             }
             else if (field.text && (this->*(field.text)).IsSet())
