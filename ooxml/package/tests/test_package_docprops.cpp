@@ -101,6 +101,10 @@ TEST_F(PackageDocPropsTest, AppReadsItsRootOnlyAndJoinsTheVersionIntoTheApplicat
     const std::string written = WriteApp(app);
     EXPECT_NE(written.find("<Application>Prog/16.0</Application>"), std::string::npos);
     EXPECT_EQ(written.find("AppVersion"), std::string::npos);
+    // An empty version (as a presentation part read without one holds it)
+    // adds no slash.
+    app.m_sAppVersion = std::wstring();
+    EXPECT_NE(WriteApp(app).find("<Application>Prog</Application>"), std::string::npos);
 
     Write(L"b.xml", "<ep:Properties xmlns:ep=\"x\"><ep:Words>3</ep:Words></ep:Properties>");
     OOX::CApp other(nullptr, OOX::CPartPath(Path(L"b.xml")));
