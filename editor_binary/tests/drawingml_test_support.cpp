@@ -460,7 +460,15 @@ namespace txtest
                         if (fragment.load_buffer(again.data(), again.size(), pugi::parse_default) &&
                             fragment.document_element())
                         {
-                            node.insert_copy_before(fragment.document_element(), child);
+                            pugi::xml_node copy = node.insert_copy_before(fragment.document_element(), child);
+                            // The model keeps no namespace declarations: those
+                            // the element itself made are carried over.
+                            for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute())
+                            {
+                                const std::string name = a.name();
+                                if ((name == "xmlns" || name.starts_with("xmlns:")) && !copy.attribute(a.name()))
+                                    copy.append_attribute(a.name()) = a.value();
+                            }
                             node.remove_child(child);
                         }
                     }
@@ -579,12 +587,15 @@ namespace txtest
         return total;
     }
 
-    std::string RebuildPart(const std::string& xml)
+    std::string RebuildPart(const std::string& xml, DrawingMLReport* pReport)
     {
         pugi::xml_document doc;
-        if (!doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_declaration)) return xml;
+        if (!doc.load_buffer(xml.data(), xml.size(),
+                             pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata))
+            return xml;
         DrawingMLReport report;
         Replace(doc, report);
+        if (pReport) pReport->Merge(report);
         std::ostringstream out;
         doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
         // The declaration as it was (pugixml keeps it as a node).

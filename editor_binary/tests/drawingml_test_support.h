@@ -59,8 +59,9 @@ namespace txtest
     DrawingMLReport RoundTripPackages(const std::vector<std::string>& zipPaths);
 
     // The part's XML with every outermost covered element replaced by the
-    // XML its record gives back (the rebuilt-document test).
-    std::string RebuildPart(const std::string& xml);
+    // XML its record gives back (the rebuilt-document test); what was found
+    // on the way is added to the report when one is given.
+    std::string RebuildPart(const std::string& xml, DrawingMLReport* pReport = nullptr);
 
     // The "--files" mode of the test program: prints the report; 0 when no
     // problem was found.
