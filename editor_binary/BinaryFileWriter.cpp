@@ -43,7 +43,13 @@ namespace NSBinPptxRW
         if (!m_pBuffer)
         {
             m_lSize = kInitialCapacity;
-            m_pBuffer.reset(new uint8_t[m_lSize]());
+            m_pBuffer.reset(static_cast<uint8_t*>(std::calloc(m_lSize, 1)));
+            if (!m_pBuffer)
+            {
+                m_lSize = 0;
+                Fail();
+                return;
+            }
             m_lPosition = 0;
             // Through the virtual slot again, so a first request of 1 MiB or
             // more grows the new buffer at once.
@@ -67,7 +73,12 @@ namespace NSBinPptxRW
         uint64_t capacity = m_lSize ? m_lSize : kInitialCapacity;
         while (need >= capacity)
             capacity *= 2;
-        std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity]());
+        std::unique_ptr<uint8_t, CFreeBuffer> grown(static_cast<uint8_t*>(std::calloc(capacity, 1)));
+        if (!grown)
+        {
+            Fail();
+            return false;
+        }
         if (m_pBuffer && m_lPosition) std::memcpy(grown.get(), m_pBuffer.get(), m_lPosition);
         m_pBuffer = std::move(grown);
         m_lSize = static_cast<uint32_t>(capacity);
@@ -87,7 +98,7 @@ namespace NSBinPptxRW
         return !m_bFailed && m_pBuffer && static_cast<uint64_t>(m_lPosition) + n <= m_lSize;
     }
 
-    void CBinaryFileWriter::Put(const void* pData, size_t count)
+    void CBinaryFileWriter::PutSlow(const void* pData, size_t count)
     {
         if (count == 0) return;
         if (!Reserve(count)) return;
@@ -116,35 +127,6 @@ namespace NSBinPptxRW
         m_arRecordStarts.clear();
     }
 
-    void CBinaryFileWriter::WriteUInt8(uint8_t value) { Put(&value, 1); }
-
-    void CBinaryFileWriter::WriteInt8(int8_t value) { WriteUInt8(static_cast<uint8_t>(value)); }
-
-    void CBinaryFileWriter::WriteBoolean(bool value) { WriteUInt8(value ? 1 : 0); }
-
-    void CBinaryFileWriter::WriteUInt16(uint16_t value)
-    {
-        const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
-        Put(bytes, 2);
-    }
-
-    void CBinaryFileWriter::WriteUInt32(uint32_t value)
-    {
-        uint8_t bytes[4];
-        StoreUInt32(bytes, value);
-        Put(bytes, 4);
-    }
-
-    void CBinaryFileWriter::WriteDouble64(double value)
-    {
-        uint64_t bits = 0;
-        std::memcpy(&bits, &value, 8);
-        uint8_t bytes[8];
-        for (int i = 0; i < 8; ++i)
-            bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
-        Put(bytes, 8);
-    }
-
     void CBinaryFileWriter::WriteFixedDouble(double value)
     {
         WriteInt32(TruncateClamped(value * 100000.0, 2147483647));
@@ -156,9 +138,10 @@ namespace NSBinPptxRW
         Put(pData, count);
     }
 
-    void CBinaryFileWriter::WriteUtf16(const std::u16string& units, bool withLength, bool byteLength)
+    void CBinaryFileWriter::WriteUtf16(std::wstring_view text, bool withLength, bool byteLength)
     {
-        const uint64_t bodyBytes = static_cast<uint64_t>(units.size()) * 2;
+        const uint64_t units = NSUnicode::Utf16Length(text);
+        const uint64_t bodyBytes = units * 2;
         const uint64_t total = bodyBytes + (withLength ? 4 : 0);
         if (total == 0) return;
         // One request for length and text, so a file-backed writer never
@@ -167,42 +150,45 @@ namespace NSBinPptxRW
         uint8_t* p = m_pBuffer.get() + m_lPosition;
         if (withLength)
         {
-            StoreUInt32(p, static_cast<uint32_t>(byteLength ? bodyBytes : units.size()));
+            StoreUInt32(p, static_cast<uint32_t>(byteLength ? bodyBytes : units));
             p += 4;
         }
-        for (char16_t unit : units)
+        auto store = [&p](uint32_t unit)
         {
             *p++ = static_cast<uint8_t>(unit);
             *p++ = static_cast<uint8_t>(unit >> 8);
+        };
+        for (wchar_t w : text)
+        {
+            uint32_t c = static_cast<uint32_t>(w);
+            if (c >= 0x10000 && c <= 0x10FFFF)
+            {
+                c -= 0x10000;
+                store(0xD800 + (c >> 10));
+                store(0xDC00 + (c & 0x3FF));
+            }
+            else
+                store(c > 0x10FFFF ? 0xFFFD : c);
         }
         m_lPosition += static_cast<uint32_t>(total);
     }
 
-    void CBinaryFileWriter::WriteStringChars(const std::wstring& text)
-    {
-        WriteUtf16(NSUnicode::WideToUtf16(text), false, false);
-    }
+    void CBinaryFileWriter::WriteStringChars(const std::wstring& text) { WriteUtf16(text, false, false); }
 
     void CBinaryFileWriter::WriteStringChars(const wchar_t* text, size_t count)
     {
         if (!text) return;
-        WriteUtf16(NSUnicode::WideToUtf16(std::wstring_view(text, count)), false, false);
+        WriteUtf16(std::wstring_view(text, count), false, false);
     }
 
-    void CBinaryFileWriter::WriteString(const std::wstring& text)
-    {
-        WriteUtf16(NSUnicode::WideToUtf16(text), true, false);
-    }
+    void CBinaryFileWriter::WriteString(const std::wstring& text) { WriteUtf16(text, true, false); }
 
     void CBinaryFileWriter::WriteString(const wchar_t* text, size_t count)
     {
-        WriteUtf16(text ? NSUnicode::WideToUtf16(std::wstring_view(text, count)) : std::u16string(), true, false);
+        WriteUtf16(text ? std::wstring_view(text, count) : std::wstring_view(), true, false);
     }
 
-    void CBinaryFileWriter::WriteStringWithByteLength(const std::wstring& text)
-    {
-        WriteUtf16(NSUnicode::WideToUtf16(text), true, true);
-    }
+    void CBinaryFileWriter::WriteStringWithByteLength(const std::wstring& text) { WriteUtf16(text, true, true); }
 
     void CBinaryFileWriter::WriteUtf8Text(const std::wstring& text)
     {
@@ -349,8 +335,9 @@ namespace NSBinPptxRW
     CStreamBinaryWriter::CStreamBinaryWriter(uint32_t size)
     {
         if (size == 0 || size > kMaxStreamSize) size = 16 * 1024 * 1024;
-        m_pBuffer.reset(new uint8_t[size]());
-        m_lSize = size;
+        m_pBuffer.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
+        m_lSize = m_pBuffer ? size : 0;
+        if (!m_pBuffer) Fail();
         m_lPosition = 0;
     }
 

@@ -13,8 +13,11 @@
 // Failed() tells the owner that the stream is not complete.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,14 +96,19 @@ namespace NSBinPptxRW
         static constexpr size_t kMaxOpenRecords = 1024;
 
         // Primitives.
-        void WriteUInt8(uint8_t value);
-        void WriteInt8(int8_t value);
+        void WriteUInt8(uint8_t value) { Put(&value, 1); }
+        void WriteInt8(int8_t value) { WriteUInt8(static_cast<uint8_t>(value)); }
         // 1 when the value is true, else 0.
-        void WriteBoolean(bool value);
-        void WriteUInt16(uint16_t value);
-        void WriteUInt32(uint32_t value);
+        void WriteBoolean(bool value) { WriteUInt8(value ? 1 : 0); }
+        void WriteUInt16(uint16_t value) { PutLittleEndian(value); }
+        void WriteUInt32(uint32_t value) { PutLittleEndian(value); }
         void WriteInt32(int32_t value) { WriteUInt32(static_cast<uint32_t>(value)); }
-        void WriteDouble64(double value);
+        void WriteDouble64(double value)
+        {
+            uint64_t bits = 0;
+            std::memcpy(&bits, &value, 8);
+            PutLittleEndian(bits);
+        }
         // The double times 100000, truncated toward zero and clamped to
         // [-2147483647, 2147483647]; NaN gives -2147483647.
         void WriteFixedDouble(double value);
@@ -216,16 +224,44 @@ namespace NSBinPptxRW
         void Fail() noexcept { m_bFailed = true; }
         // Room for n more bytes (false when the writer failed or fails now).
         bool Reserve(uint64_t n);
+        // Copies the bytes: at once while the buffer has room to spare (the
+        // rules of both writers then agree), else through PutSlow.
+        void Put(const void* pData, size_t count)
+        {
+            if (!m_bFailed && static_cast<size_t>(m_lSize - m_lPosition) > count)
+            {
+                std::memcpy(m_pBuffer.get() + m_lPosition, pData, count);
+                m_lPosition += static_cast<uint32_t>(count);
+                return;
+            }
+            PutSlow(pData, count);
+        }
         // Reserves room through the virtual slot and copies the bytes.
-        void Put(const void* pData, size_t count);
-        void WriteUtf16(const std::u16string& units, bool withLength, bool byteLength);
+        void PutSlow(const void* pData, size_t count);
+        template<class U>
+        void PutLittleEndian(U value)
+        {
+            uint8_t bytes[sizeof(U)];
+            for (size_t i = 0; i < sizeof(U); ++i)
+                bytes[i] = static_cast<uint8_t>(value >> (8 * i));
+            Put(bytes, sizeof(U));
+        }
+        // The text as UTF-16LE units (a character above U+10FFFF as U+FFFD),
+        // after its unit count or byte count when asked.
+        void WriteUtf16(std::wstring_view text, bool withLength, bool byteLength);
 
         std::unique_ptr<CWriterContext> m_pContext;
         std::wstring m_strMediaFolder;
         BinDocxRW::CDocxSerializer* m_pMainDocument = nullptr;
         bool m_bFailed = false;
 
-        std::unique_ptr<uint8_t[]> m_pBuffer;
+        // Zeroed memory from calloc: a large buffer's pages are zeroed by the
+        // system as they are first touched, not all at once when it grows.
+        struct CFreeBuffer
+        {
+            void operator()(uint8_t* p) const noexcept { std::free(p); }
+        };
+        std::unique_ptr<uint8_t, CFreeBuffer> m_pBuffer;
         uint32_t m_lSize = 0;      // capacity
         uint32_t m_lPosition = 0;  // bytes written
 
