@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "converter/compound/CompoundStorage.h"
+#include "platform/compound/CompoundStorage.h"
 #include "graphics/images/BgraFrame.h"
 #include "graphics/images/ImageFileFormatChecker.h"
 #include "ooxml/common/PartPath.h"
