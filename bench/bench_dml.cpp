@@ -57,7 +57,9 @@ namespace
 
     // ---- 1. stream items ----------------------------------------------------
 
-    void StreamItems()
+    // withText: one counted text among the items of every record (texts are
+    // read back as new wide strings, one allocation each).
+    void StreamItems(bool withText)
     {
         constexpr uint32_t kTarget = 256u << 20;
         const std::wstring text = L"Title text";
@@ -76,8 +78,11 @@ namespace
                                           writer.WriteInt32(static_cast<int32_t>(groups));
                                           writer.WriteUInt8(1);
                                           writer.WriteDouble64(groups * 0.5);
-                                          writer.WriteUInt8(2);
-                                          writer.WriteString(text);
+                                          if (withText)
+                                          {
+                                              writer.WriteUInt8(2);
+                                              writer.WriteString(text);
+                                          }
                                           writer.WriteUInt8(3);
                                           writer.WriteBoolean(groups & 1);
                                           writer.WriteUInt8(0xFB);
@@ -119,8 +124,8 @@ namespace
                                          std::memcpy(copy.data(), writer.GetBuffer(), size);
                                          g_sink = copy[size / 2];
                                      });
-        std::printf("stream items: %.1f MiB, %llu records\n", size / 1048576.0,
-                    static_cast<unsigned long long>(groups));
+        std::printf("stream items%s: %.1f MiB, %llu records\n", withText ? " with texts" : ", numbers only",
+                    size / 1048576.0, static_cast<unsigned long long>(groups));
         std::printf("  write %.1f ms (%.1fx memcpy), read %.1f ms (%.1fx memcpy), memcpy %.1f ms\n", write,
                     write / memcpyMs, read, read / memcpyMs, memcpyMs);
         std::printf("  write + read: %.1fx memcpy (goal within 4x)\n", (write + read) / memcpyMs);
@@ -267,6 +272,20 @@ namespace
                                           g_sink = doc.load_buffer(data.data(), data.size()) ? 1 : 0;
                                       }
                                   });
+        // The streaming reader alone, visiting every element and its name.
+        const double walk = Best(10,
+                                 [&]
+                                 {
+                                     size_t names = 0;
+                                     for (const auto& [name, data] : parts)
+                                     {
+                                         XmlUtils::CXmlLiteReader in;
+                                         if (!in.FromStringA(data)) continue;
+                                         while (in.ReadNextNode())
+                                             names += in.GetName().size();
+                                     }
+                                     g_sink = names;
+                                 });
         size_t elements = 0;
         const double model = Best(10,
                                   [&]
@@ -302,6 +321,8 @@ namespace
         std::printf("  reader, record, fresh objects, WriteXmlTo %.2f ms; pugixml parse %.2f ms: %.1fx (goal within "
                     "5x)\n",
                     model, parse, model / parse);
+        std::printf("  of which the streaming reader's walk over every element: %.2f ms (%.1fx the parse)\n", walk,
+                    walk / parse);
     }
 }
 
@@ -309,7 +330,8 @@ int main(int argc, char** argv)
 {
     std::string corpus = TX_CORPUS_DIR;
     if (argc > 1) corpus = argv[1];
-    StreamItems();
+    StreamItems(true);
+    StreamItems(false);
     DrawingML(corpus);
     return 0;
 }

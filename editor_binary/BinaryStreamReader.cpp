@@ -74,38 +74,6 @@ namespace NSBinPptxRW
         return length;
     }
 
-    uint8_t CBinaryStreamReader::ReadUInt8()
-    {
-        uint8_t value = 0;
-        if (!m_oCursor.Read(value)) Raise();
-        return value;
-    }
-
-    bool CBinaryStreamReader::ReadBool() { return ReadUInt8() != 0; }
-
-    uint16_t CBinaryStreamReader::ReadUInt16()
-    {
-        uint16_t value = 0;
-        if (!m_oCursor.Read(value)) Raise();
-        return value;
-    }
-
-    uint32_t CBinaryStreamReader::ReadUInt32()
-    {
-        uint32_t value = 0;
-        if (!m_oCursor.Read(value)) Raise();
-        return value;
-    }
-
-    int32_t CBinaryStreamReader::ReadInt32() { return static_cast<int32_t>(ReadUInt32()); }
-
-    double CBinaryStreamReader::ReadDouble64()
-    {
-        double value = 0;
-        if (!m_oCursor.Read(value)) Raise();
-        return value;
-    }
-
     double CBinaryStreamReader::ReadFixedDouble() { return ReadInt32() / 100000.0; }
 
     std::wstring CBinaryStreamReader::ReadCountedString()
@@ -159,12 +127,6 @@ namespace NSBinPptxRW
         if (!pValue || !HasBytes(1)) return false;
         *pValue = m_oCursor.ReadU8();
         return true;
-    }
-
-    uint8_t CBinaryStreamReader::ReadAttributeType()
-    {
-        if (!HasBytes(1)) return 0xFB;
-        return m_oCursor.ReadU8();
     }
 
     uint32_t CBinaryStreamReader::ReadXlsbRecordType()

@@ -59,12 +59,12 @@ namespace NSBinPptxRW
         // data; the position stays after the length.
         int32_t ReadCheckedLength();
 
-        uint8_t ReadUInt8();
-        bool ReadBool();
-        uint16_t ReadUInt16();
-        uint32_t ReadUInt32();
-        int32_t ReadInt32();
-        double ReadDouble64();
+        uint8_t ReadUInt8() { return ReadValue<uint8_t>(); }
+        bool ReadBool() { return ReadUInt8() != 0; }
+        uint16_t ReadUInt16() { return ReadValue<uint16_t>(); }
+        uint32_t ReadUInt32() { return ReadValue<uint32_t>(); }
+        int32_t ReadInt32() { return static_cast<int32_t>(ReadUInt32()); }
+        double ReadDouble64() { return ReadValue<double>(); }
         // The signed 32-bit value / 100000.
         double ReadFixedDouble();
         // 32-bit UTF-16 unit count, then the units.
@@ -82,7 +82,7 @@ namespace NSBinPptxRW
         // False (nothing moves) without a destination or at the end.
         bool TryReadUInt8(uint8_t* pValue);
         // The next byte; 0xFB (end of an attribute block) at the end.
-        uint8_t ReadAttributeType();
+        uint8_t ReadAttributeType() { return m_oCursor.Has(1) ? m_oCursor.ReadU8() : 0xFB; }
 
         // Variable-length integers of binary workbook records.
         uint32_t ReadXlsbRecordType();
@@ -122,6 +122,14 @@ namespace NSBinPptxRW
         int32_t m_nCurrentRelsStack = -1;
 
     private:
+        // A little-endian value; raises when the data ends first.
+        template<class T>
+        T ReadValue()
+        {
+            T value{};
+            if (!m_oCursor.Read(value)) Raise();
+            return value;
+        }
         // Raises unless n bytes remain (n >= 0).
         void Need(int64_t n) const;
         // Raises for a read the cursor refused; the cursor forgets the

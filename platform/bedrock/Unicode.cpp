@@ -62,36 +62,46 @@ namespace NSUnicode
         return out;
     }
 
+    namespace
+    {
+        // UTF-16 units (unit(i) gives the i-th) to wide text in one pass: a
+        // pair of surrogates becomes its character, a lone one U+FFFD.
+        template<class Unit>
+        std::wstring DecodeUtf16(size_t count, Unit unit)
+        {
+            std::wstring out(count, L'\0');
+            size_t n = 0;
+            for (size_t i = 0; i < count; ++i)
+            {
+                const uint32_t u = unit(i);
+                if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count)
+                {
+                    const uint32_t lo = unit(i + 1);
+                    if (lo >= 0xDC00 && lo <= 0xDFFF)
+                    {
+                        out[n++] = static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+                        ++i;
+                        continue;
+                    }
+                }
+                out[n++] = static_cast<wchar_t>(IsSurrogate(u) ? kReplacement : u);
+            }
+            out.resize(n);
+            return out;
+        }
+    }
+
     std::wstring Utf16ToWide(const char16_t* units, size_t count)
     {
-        std::wstring out;
-        out.reserve(count);
-        for (size_t i = 0; i < count; ++i)
-        {
-            const uint32_t u = units[i];
-            if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count)
-            {
-                const uint32_t lo = units[i + 1];
-                if (lo >= 0xDC00 && lo <= 0xDFFF)
-                {
-                    out.push_back(static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00)));
-                    ++i;
-                    continue;
-                }
-            }
-            out.push_back(static_cast<wchar_t>(IsSurrogate(u) ? kReplacement : u));
-        }
-        return out;
+        return DecodeUtf16(count, [units](size_t i) { return static_cast<uint32_t>(units[i]); });
     }
 
     std::wstring Utf16ToWide(std::u16string_view units) { return Utf16ToWide(units.data(), units.size()); }
 
     std::wstring Utf16LeToWide(const uint8_t* data, size_t byteLength)
     {
-        std::u16string units(byteLength / 2, u'\0');
-        for (size_t i = 0; i < units.size(); ++i)
-            units[i] = static_cast<char16_t>(NSBinary::LoadU16(data + 2 * i));
-        return Utf16ToWide(units);
+        return DecodeUtf16(byteLength / 2,
+                           [data](size_t i) { return static_cast<uint32_t>(NSBinary::LoadU16(data + 2 * i)); });
     }
 
     std::u16string WideToUtf16(std::wstring_view text)
