@@ -406,7 +406,7 @@ TEST(DocPropsCorpus, BothModelsKeepEveryPropertyExiftoolShows)
             {
                 for (size_t i = next++; i < packages.size(); i = next++)
                 {
-                    const std::string folder = scratch.Native("p" + std::to_string(i));
+                    const std::string folder = scratch.Native(std::to_string(i) + "p");
                     if (NSDirectory::CreateDirectory(NSUnicode::Utf8ToWide(folder))) Prepare(packages[i], folder);
                 }
             });

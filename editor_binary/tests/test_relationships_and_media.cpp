@@ -92,9 +92,28 @@ TEST(RelationshipsBuilder, IdsAndFixedPartRelationships)
 
     CRelationshipsBuilder notes;
     notes.StartNotesSlideRels(4);
-    EXPECT_NE(notes.GetXml().find(L"Id=\"rId2\" Type=\"" + kRels + L"slide\" Target=\"../slides/slide5.xml\""),
-              std::wstring::npos);
-    EXPECT_EQ(notes.WriteRelationship(kRels + L"z", L"z", L""), 3u);
+    EXPECT_EQ(notes.WriteRelationship(kRels + L"z", L"z.xml", L""), 3u);
+    notes.EndRelationships();
+    EXPECT_EQ(notes.GetXml(),
+              L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?><Relationships "
+              L"xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId2\" "
+              L"Type=\"" +
+                  kRels + L"slide\" Target=\"../slides/slide5.xml\"/><Relationship Id=\"rId1\" Type=\"" + kRels +
+                  L"notesMaster\" Target=\"../notesMasters/notesMaster1.xml\"/><Relationship Id=\"rId3\" Type=\"" +
+                  kRels + L"z\" Target=\"z.xml\" /></Relationships>");
+
+    CRelationshipsBuilder presentation;
+    presentation.StartRelationships();
+    presentation.WritePresentationPropertiesRels(false, true, false);
+    EXPECT_EQ(presentation.GetXml(),
+              L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Relationships "
+              L"xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+              L"Type=\"" +
+                  kRels + L"presProps\" Target=\"presProps.xml\" /><Relationship Id=\"rId2\" Type=\"" + kRels +
+                  L"tableStyles\" Target=\"tableStyles.xml\" /><Relationship Id=\"rId3\" Type=\"" + kRels +
+                  L"viewProps\" Target=\"viewProps.xml\" /><Relationship Id=\"rId4\" "
+                  L"Type=\"http://schemas.microsoft.com/office/2006/relationships/vbaProject\" "
+                  L"Target=\"vbaProject.bin\"/>");
 
     CRelationshipsBuilder master;
     master.StartMasterRels(0, {2, 0});
