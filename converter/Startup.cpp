@@ -2,6 +2,7 @@
 
 #include "graphics/images/ImageLimits.h"
 #include "ooxml/common/TaskState.h"
+#include "ooxml/docx/DocxStartup.h"
 #include "ooxml/package/FileContainer.h"
 #include "platform/bedrock/OfficeUtils.h"
 
@@ -18,7 +19,7 @@ namespace NSConverter
         NSCommon::RegisterTaskReset(&NSGraphics::ResetImagePixelCap);
 
         // Part creators of the models for the package factories
-        // (OOX::SetPartCreator) go here as the models are built; the
-        // factories' own kinds need none.
+        // (OOX::SetPartCreator); the factories' own kinds need none.
+        OOX::RegisterDocxPartCreators();
     }
 }

@@ -52,6 +52,10 @@ namespace OOX
         virtual std::wstring ToXmlText() const = 0;
         // The element's kind; the base answers et_Unknown (0).
         virtual EElementType ElementKind() const { return et_Unknown; }
+        // Appends the element's XML text (what ToXmlText answers) to sOut.
+        // Element trees that write whole parts override it and answer
+        // ToXmlText through it, so that a part is written into one buffer.
+        virtual void AppendXmlText(std::wstring& sOut) const { sOut += ToXmlText(); }
 
         // The owning document (not owned; null when there is none).
         Document* m_pMainDocument;

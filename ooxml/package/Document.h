@@ -16,6 +16,8 @@ namespace OOX
 
     class VbaProject;
     class JsaProject;
+    class CApp;
+    class CCore;
 
     // A package root that keeps references to its macro project parts
     // implements this; the project parts register themselves through it while
@@ -26,5 +28,17 @@ namespace OOX
         virtual ~IMacroProjectOwner() = default;
         virtual void SetVbaProjectPart(VbaProject* pProject) = 0;
         virtual void SetJsaProjectPart(JsaProject* pProject) = 0;
+    };
+
+    // A package root that keeps references to its document properties parts
+    // ("docProps/app.xml", "docProps/core.xml") implements this; the parts
+    // register themselves through it while they are constructed (a later part
+    // of a kind replaces an earlier one). The references do not own the parts.
+    class IDocumentPropertiesOwner
+    {
+    public:
+        virtual ~IDocumentPropertiesOwner() = default;
+        virtual void SetAppPart(CApp* pApp) = 0;
+        virtual void SetCorePart(CCore* pCore) = 0;
     };
 }

@@ -180,6 +180,7 @@ namespace OOX
     void IFileContainer::Add(const RId& rId, const FilePtr& pFile)
     {
         NumberPart(pFile);
+        if (pFile.IsSet() && !pFile->m_sOwnFileName.empty()) m_setOwnFileNames.insert(pFile->m_sOwnFileName);
         m_lMaxRid = std::max(m_lMaxRid, rId.GetNumber());
         m_arContainer.push_back(pFile);
         const std::wstring sId = rId.ToString();
@@ -227,15 +228,23 @@ namespace OOX
         PartNumbering& table = oEntry.m_bNumberedPackageWide ? GlobalNumbering() : m_mapNumbering;
         const auto it = table.find(oEntry.m_sNumberingKey);
         const int32_t nLast = it == table.end() ? 0 : it->second;
-        const int32_t n = nLast == INT32_MAX ? nLast : nLast + 1;
+        int32_t n = nLast == INT32_MAX ? nLast : nLast + 1;
+        const std::wstring sDefault = pFile->PartFileName().m_strFilename;
+        const size_t pos = sDefault.rfind(L'.');
+        const auto nameOf = [&](int32_t number)
+        {
+            std::wstring sName = sDefault;
+            if (pos != std::wstring::npos && pos != 0) sName.insert(pos, std::to_wstring(number));
+            return sName;
+        };
+        std::wstring sName = nameOf(n);
+        while (n < INT32_MAX && m_setOwnFileNames.count(sName))
+            sName = nameOf(++n);
         if (oEntry.m_bNumberedPackageWide)
         {
             if (FileGlobalEnumerated* pGlobal = dynamic_cast<FileGlobalEnumerated*>(pFile.GetPointer()))
                 pGlobal->SetGlobalNumber(n);
         }
-        std::wstring sName = pFile->PartFileName().m_strFilename;
-        const size_t pos = sName.rfind(L'.');
-        if (pos != std::wstring::npos && pos != 0) sName.insert(pos, std::to_wstring(n));
         pFile->m_sOwnFileName = sName;
         table[oEntry.m_sNumberingKey] = n;
     }

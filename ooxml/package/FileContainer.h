@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ooxml/common/CountedPtr.h"
@@ -84,7 +85,8 @@ namespace OOX
         // The id text registered first for an outside hyperlink target.
         std::wstring FindHyperlinkId(const std::wstring& sTarget) const;
         // Gives a part of a numbered kind without a file name its numbered
-        // default name (per container or across the package).
+        // default name (per container or across the package); a number whose
+        // name a child of this container already has is passed over.
         void NumberPart(const FilePtr& pFile);
         void AssignNumberedName(const FilePtr& pFile) { NumberPart(pFile); }
 
@@ -101,5 +103,7 @@ namespace OOX
         uint32_t m_lMaxRid = 0;
         std::unordered_map<std::wstring, int32_t> m_mapNumbering;
         std::unordered_map<std::wstring, std::wstring> m_mapHyperlinks;
+        // The own file names of the children added (numbering avoids them).
+        std::unordered_set<std::wstring> m_setOwnFileNames;
     };
 }

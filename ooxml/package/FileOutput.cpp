@@ -39,6 +39,11 @@ namespace OOX
         return WriteWholeFile(sPath, bytes.data(), bytes.size());
     }
 
+    bool SaveBytesFile(const std::string& sBytes, const std::wstring& sPath)
+    {
+        return WriteWholeFile(sPath, sBytes.data(), sBytes.size());
+    }
+
     bool WriteTextToFolder(const std::wstring& sFolder, const std::wstring& sName, const std::wstring& sText)
     {
         if (sText.empty()) return true;

@@ -18,6 +18,9 @@ namespace OOX
     // reached it (a short write or a failed close); a file that could not be
     // written completely is removed again.
     [[nodiscard]] bool SaveTextFile(const std::wstring& sText, const std::wstring& sPath, bool bUtf8);
+    // Creates (or empties) the file and writes the bytes as they are. False
+    // when not every byte reached it (the file is then removed again).
+    [[nodiscard]] bool SaveBytesFile(const std::string& sBytes, const std::wstring& sPath);
     // Writes the text as UTF-8 to folder + "/" + name. An empty text writes
     // nothing and is no failure; false when the file cannot be written.
     [[nodiscard]] bool WriteTextToFolder(const std::wstring& sFolder, const std::wstring& sName,

@@ -57,11 +57,16 @@ namespace OOX
         const PartTypeEntry ThemeOverride(L"themeOverride", L"themeOverride.xml",
                                           L"application/vnd.openxmlformats-officedocument.theme+xml",
                                           R(L"themeOverride"), L"themeOverride", kContainer, false);
-        const PartTypeEntry CustomXml(L"customXml", L"item.xml", L"", R(L"customXml"));
+        // Custom XML items and the bibliography share the folder and the
+        // name "item.xml": new ones are numbered under one key in their
+        // container ("item1.xml" ...); read ones keep their names.
+        const PartTypeEntry CustomXml(L"customXml", L"item.xml", L"", R(L"customXml"), L"customXml/item", kContainer,
+                                      false);
         const PartTypeEntry CustomXmlProps(L"customXml", L"itemProps.xml",
                                            L"application/vnd.openxmlformats-officedocument.customXmlProperties+xml",
-                                           R(L"customXmlProps"));
-        const PartTypeEntry Bibliography(L"customXml", L"item.xml", L"", R(L"bibliography"));
+                                           R(L"customXmlProps"), L"customXml/itemProps", kContainer, false);
+        const PartTypeEntry Bibliography(L"customXml", L"item.xml", L"", R(L"bibliography"), L"customXml/item",
+                                         kContainer, false);
 
         // Word-processing parts.
         const PartTypeEntry Style(L"", L"styles.xml", kWml + L"styles+xml", R(L"styles"));
@@ -71,8 +76,12 @@ namespace OOX
         const PartTypeEntry WebSetting(L"", L"webSettings.xml", kWml + L"webSettings+xml", R(L"webSettings"));
         const PartTypeEntry FootNote(L"", L"footnotes.xml", kWml + L"footnotes+xml", R(L"footnotes"));
         const PartTypeEntry EndNote(L"", L"endnotes.xml", kWml + L"endnotes+xml", R(L"endnotes"));
-        const PartTypeEntry Header(L"", L"header.xml", kWml + L"header+xml", R(L"header"));
-        const PartTypeEntry Footer(L"", L"footer.xml", kWml + L"footer+xml", R(L"footer"));
+        // A document has several headers and footers: new ones are numbered
+        // in their container ("header1.xml" ...); read ones keep their names.
+        const PartTypeEntry Header(L"", L"header.xml", kWml + L"header+xml", R(L"header"), L"header", kContainer,
+                                   false);
+        const PartTypeEntry Footer(L"", L"footer.xml", kWml + L"footer+xml", R(L"footer"), L"footer", kContainer,
+                                   false);
         const PartTypeEntry Comments(L"", L"comments.xml", kWml + L"comments+xml", R(L"comments"));
         const PartTypeEntry CommentsExt(L"", L"commentsExtended.xml", kWml + L"commentsExtended+xml",
                                         X(L"/office/2011/relationships/commentsExtended"));

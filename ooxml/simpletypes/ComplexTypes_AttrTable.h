@@ -69,11 +69,15 @@ namespace ComplexTypes::Attr
         }
     }
 
-    // An embedded member (always present): parsed in place.
+    // An embedded member (always present): parsed in place (a plain text
+    // member takes the text).
     template<class T>
     void ReadValue(T& member, const std::wstring& text)
     {
-        ParseInto(member, text);
+        if constexpr (std::is_same_v<T, std::wstring>)
+            member = std::wstring(text.c_str());
+        else
+            ParseInto(member, text);
     }
 
     // ---- the text of one value ----

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ooxml/simpletypes/ComplexTypes_AttrTable.h"
+#include "ooxml/simpletypes/ComplexTypes_ValueHolder.h"
 
 namespace ComplexTypes
 {
@@ -168,28 +169,6 @@ namespace ComplexTypes
         // -----------------------------------------------------------------
         // One-value holders
         // -----------------------------------------------------------------
-        template<class T>
-        CValueHolder<T>::~CValueHolder() = default;
-
-        template<class T>
-        void CValueHolder<T>::ReadNode(XmlUtils::CXmlNode& oNode)
-        {
-            std::wstring text;
-            if (oNode.GetAttributeIfExist(AttributeName(), text)) Attr::ReadValue(m_oVal, text);
-        }
-
-        template<class T>
-        std::wstring CValueHolder<T>::ToXmlText() const
-        {
-            std::wstring value;
-            if (!Attr::WriteValue(m_oVal, value)) return {};
-            std::wstring out(AttributeName());
-            out += L"=\"";
-            out += value;
-            out += L"\" ";
-            return out;
-        }
-
         // Half-points are written as a whole number of half-points, never
         // with a unit, also when the value was read with one.
         template<>
@@ -198,32 +177,6 @@ namespace ComplexTypes
             if (!m_oVal.IsSet()) return {};
             return std::wstring(AttributeName()) + L"=\"" +
                    SimpleTypes::Num::IntToString(SimpleTypes::Num::TruncToInt32(m_oVal->GetValue() * 2)) + L"\" ";
-        }
-
-        template<class T>
-        void CValueHolder<T>::LoadAttributes(XmlUtils::CXmlLiteReader& oReader)
-        {
-            if (oReader.GetAttributesCount() <= 0 || !oReader.MoveToFirstAttribute()) return;
-            const std::wstring_view wanted = AttributeName();
-            std::wstring name = oReader.GetName();
-            while (!name.empty())
-            {
-                if (name == wanted)
-                {
-                    Attr::ReadValue(m_oVal, oReader.GetText());
-                    break;
-                }
-                if (!oReader.MoveToNextAttribute()) break;
-                name = oReader.GetName();
-            }
-            oReader.MoveToElement();
-        }
-
-        template<class T>
-        void CValueHolder<T>::ReadStream(XmlUtils::CXmlLiteReader& oReader)
-        {
-            LoadAttributes(oReader);
-            Attr::SkipToEnd(oReader);
         }
 
         template class CValueHolder<SimpleTypes::CEdnPos<1>>;

@@ -27,7 +27,6 @@ namespace SimpleTypes
     SIMPLETYPES_TEXT_CLASS(CContentType)
     SIMPLETYPES_TEXT_CLASS(CCalloutDrop)
     SIMPLETYPES_TEXT_CLASS(CRelationshipId)
-    SIMPLETYPES_TEXT_CLASS(CMacroName)
 #undef SIMPLETYPES_TEXT_CLASS
 
     // A text cut to its first N characters.
@@ -68,6 +67,13 @@ namespace SimpleTypes
         using CLimitedText::operator=;
     };
     class CFFName : public CLimitedText<65>
+    {
+    public:
+        using CLimitedText::CLimitedText;
+        using CLimitedText::operator=;
+    };
+    // A form field's entry or exit macro name: at most 33 characters.
+    class CMacroName : public CLimitedText<33>
     {
     public:
         using CLimitedText::CLimitedText;

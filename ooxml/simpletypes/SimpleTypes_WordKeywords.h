@@ -336,6 +336,20 @@ namespace SimpleTypes
     SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CFFTextType, EFFTextType, 5, kCFFTextTypeSpec)
 
 // clang-format off
+#define ST_LIST_SIMPLETYPES_CINFOTEXTTYPE(X)                                                                           \
+    X(infotexttypeAutoText, 0, L"autoText")                                                                            \
+    X(infotexttypeText, 1, L"text")
+    // clang-format on
+    // What a form field's help or status text holds: the name of an AutoText
+    // entry ("autoText") or the text itself (every other word).
+    enum EInfoTextType : int
+    {
+        ST_LIST_SIMPLETYPES_CINFOTEXTTYPE(SIMPLETYPES_ENUMERATOR)
+    };
+    extern const ::SimpleTypes::KeywordSpec kCInfoTextTypeSpec;
+    SIMPLETYPES_KEYWORD_CLASS(::SimpleTypes::CSimpleType, CInfoTextType, EInfoTextType, 1, kCInfoTextTypeSpec)
+
+// clang-format off
 #define ST_LIST_SIMPLETYPES_CHANCHOR(X)                                                                                \
     X(hanchorMargin, 0, L"margin")                                                                                     \
     X(hanchorPage, 1, L"page")                                                                                         \
