@@ -1,0 +1,345 @@
+#include "ooxml/docx/tests/dump/DocxDump.h"
+
+#include <map>
+
+#include "ooxml/docx/Comments.h"
+#include "ooxml/docx/Docx.h"
+#include "ooxml/docx/HeaderFooter.h"
+#include "ooxml/docx/MainDocument.h"
+#include "ooxml/docx/Notes.h"
+#include "ooxml/docx/logic/AlternateContent.h"
+#include "ooxml/docx/logic/FldChar.h"
+#include "ooxml/docx/logic/InlineContainers.h"
+#include "ooxml/docx/logic/Paragraph.h"
+#include "ooxml/docx/logic/RangeMarks.h"
+#include "ooxml/docx/logic/Revisions.h"
+#include "ooxml/docx/logic/Run.h"
+#include "ooxml/docx/logic/RunContent.h"
+#include "ooxml/docx/logic/Sdt.h"
+#include "ooxml/package/FileTypes.h"
+#include "platform/bedrock/File.h"
+#include "platform/bedrock/Unicode.h"
+
+namespace DocxDump
+{
+    namespace
+    {
+        using namespace OOX;
+        using namespace OOX::Logic;
+
+        // The element name of the kinds the dump could descend into, for the
+        // shared list of left-out elements.
+        const std::map<EElementType, std::wstring>& ContainerNames()
+        {
+            static const std::map<EElementType, std::wstring> names = {
+                {et_Logic_CAlternateContent, L"mc:AlternateContent"},
+                {et_Logic_CPicture, L"w:pict"},
+                {et_Logic_CObject, L"w:object"},
+                {et_Logic_CDrawing, L"w:drawing"},
+                {et_Logic_CTbl, L"w:tbl"},
+                {et_Logic_CBdo, L"w:bdo"},
+                {et_Logic_CDir, L"w:dir"},
+                {et_Logic_COMath, L"m:oMath"},
+                {et_m_oMathPara, L"m:oMathPara"},
+                {et_Logic_CRuby, L"w:ruby"},
+                {et_Logic_CParagraphProperty, L"w:pPr"},
+                {et_Logic_CRunProperty, L"w:rPr"},
+            };
+            return names;
+        }
+
+        std::string Utf8(const std::wstring& s) { return NSUnicode::WideToUtf8(s); }
+
+        // Line breaks and the separator inside values are written as escapes.
+        std::string Value(const std::wstring& s)
+        {
+            std::string out;
+            for (char c : Utf8(s))
+            {
+                if (c == '\n')
+                    out += "\\n";
+                else if (c == '\r')
+                    out += "\\r";
+                else if (c == '\t')
+                    out += "\\t";
+                else if (c == '|')
+                    out += "\\|";
+                else if (c == '\\')
+                    out += "\\\\";
+                else
+                    out += c;
+            }
+            return out;
+        }
+
+        template<class T>
+        std::string Optional(const NSCommon::nullable<T>& value)
+        {
+            if (!value.IsSet()) return "-";
+            if constexpr (std::is_same_v<T, std::wstring>)
+                return Value(*value);
+            else if constexpr (requires { value->GetValue().size(); })
+                return Value(value->GetValue());
+            else
+                return std::to_string(value->GetValue());
+        }
+
+        class Dumper
+        {
+        public:
+            Dumper(const std::set<std::wstring>& excluded, const IFileContainer* pPart)
+                : m_excluded(excluded), m_pPart(pPart)
+            {
+            }
+
+            std::string out;
+
+            bool Excluded(const WritingElement* p) const
+            {
+                const auto it = ContainerNames().find(p->ElementKind());
+                return it != ContainerNames().end() && m_excluded.count(it->second);
+            }
+
+            // The text of the w:t leaves below the items.
+            void Text(const std::vector<WritingElement*>& items, std::wstring& text) const
+            {
+                for (const WritingElement* p : items)
+                {
+                    if (!p || Excluded(p)) continue;
+                    if (p->ElementKind() == et_Logic_CText)
+                        text += static_cast<const CText*>(p)->m_sText;
+                    else
+                        Text(Children(p), text);
+                }
+            }
+
+            static const std::vector<WritingElement*>& Children(const WritingElement* p)
+            {
+                static const std::vector<WritingElement*> none;
+                switch (p->ElementKind())
+                {
+                    case et_Logic_CParagraph:
+                    case et_Logic_CRun:
+                    case et_Logic_CHyperlink:
+                    case et_Logic_CSmartTag:
+                    case et_Logic_CFldSimple:
+                    case et_Logic_CIns:
+                    case et_Logic_CDel:
+                    case et_Logic_CMoveFrom:
+                    case et_Logic_CMoveTo:
+                    case et_Logic_CSdtContent:
+                    case et_w_footnote:
+                    case et_w_endnote:
+                        return static_cast<const WritingElementWithChilds<>*>(p)->m_arrItems;
+                    case et_Logic_CSdt:
+                    {
+                        const CSdt* pSdt = static_cast<const CSdt*>(p);
+                        return pSdt->m_oSdtContent.IsSet() ? pSdt->m_oSdtContent->m_arrItems : none;
+                    }
+                    default: return none;
+                }
+            }
+
+            void FormField(const CFFData& ff)
+            {
+                std::string kinds;
+                if (ff.checkBox.IsSet()) kinds += "checkBox";
+                if (ff.dropDownList.IsSet()) kinds += kinds.empty() ? "ddList" : "+ddList";
+                if (ff.textInput.IsSet()) kinds += kinds.empty() ? "textInput" : "+textInput";
+                if (kinds.empty()) kinds = "none";
+                std::string name = "-";
+                if (ff.name.IsSet() && ff.name->m_oVal.IsSet()) name = Value(ff.name->m_oVal->GetValue());
+                out += "FFDATA|" + name + "|" + kinds + "\n";
+            }
+
+            std::string Target(const CHyperlink& link) const
+            {
+                if (!link.relationshipId.IsSet()) return "-";
+                const std::wstring& sId = link.relationshipId->GetValue();
+                if (!m_pPart) return "?";
+                const auto it = m_pPart->m_mapContainer.find(sId);
+                if (it == m_pPart->m_mapContainer.end() || !it->second.IsSet()) return "?";
+                if (const External* pExternal = dynamic_cast<const External*>(it->second.GetPointer()))
+                    return Value(pExternal->Target().m_strFilename);
+                return "<internal>";
+            }
+
+            void Walk(const std::vector<WritingElement*>& items)
+            {
+                for (const WritingElement* p : items)
+                    if (p && !Excluded(p)) Element(p);
+            }
+
+            void Element(const WritingElement* p)
+            {
+                switch (p->ElementKind())
+                {
+                    case et_Logic_CParagraph:
+                    {
+                        std::wstring text;
+                        Text(Children(p), text);
+                        out += "P|" + Value(text) + "\n";
+                        break;
+                    }
+                    case et_Logic_CBookmarkStart:
+                    {
+                        const auto* b = static_cast<const CBookmarkStart*>(p);
+                        out += "BOOKMARK_START|" + Optional(b->m_oId) + "|" + Optional(b->m_sName) + "\n";
+                        break;
+                    }
+                    case et_Logic_CBookmarkEnd:
+                        out += "BOOKMARK_END|" + Optional(static_cast<const CBookmarkEnd*>(p)->m_oId) + "\n";
+                        break;
+                    case et_Logic_CCommentRangeStart:
+                        out += "COMMENT_START|" + Optional(static_cast<const CCommentRangeStart*>(p)->m_oId) + "\n";
+                        break;
+                    case et_Logic_CCommentRangeEnd:
+                        out += "COMMENT_END|" + Optional(static_cast<const CCommentRangeEnd*>(p)->m_oId) + "\n";
+                        break;
+                    case et_Logic_CInstrText:
+                        out += "INSTR|" + Value(static_cast<const CInstrText*>(p)->m_sText) + "\n";
+                        break;
+                    case et_Logic_CFldSimple:
+                    {
+                        const auto* f = static_cast<const CFldSimple*>(p);
+                        out += "FLDSIMPLE|" + Optional(f->instruction) + "\n";
+                        if (f->formFieldData.IsSet()) FormField(*f->formFieldData);
+                        break;
+                    }
+                    case et_Logic_CFldChar:
+                    {
+                        const auto* f = static_cast<const CFldChar*>(p);
+                        if (f->formFieldData.IsSet()) FormField(*f->formFieldData);
+                        break;
+                    }
+                    case et_Logic_CSdt:
+                    {
+                        const auto* s = static_cast<const CSdt*>(p);
+                        std::string kind = "-1", tag = "-", alias = "-";
+                        if (s->m_oSdtPr.IsSet())
+                        {
+                            kind = std::to_string(int(s->m_oSdtPr->m_eType));
+                            if (s->m_oSdtPr->m_oTag.IsSet()) tag = Optional(s->m_oSdtPr->m_oTag->m_oVal);
+                            if (s->m_oSdtPr->m_oAlias.IsSet()) alias = Optional(s->m_oSdtPr->m_oAlias->m_oVal);
+                        }
+                        out += "SDT|" + kind + "|" + tag + "|" + alias + "\n";
+                        break;
+                    }
+                    case et_Logic_CIns:
+                    case et_Logic_CDel:
+                    case et_Logic_CMoveFrom:
+                    case et_Logic_CMoveTo:
+                    {
+                        const auto* r = static_cast<const CRevisionBase*>(p);
+                        const char* kind = p->ElementKind() == et_Logic_CIns    ? "ins"
+                                           : p->ElementKind() == et_Logic_CDel  ? "del"
+                                           : p->ElementKind() == et_Logic_CMoveFrom ? "moveFrom"
+                                                                                     : "moveTo";
+                        out += std::string("REV|") + kind + "|" + Optional(r->m_oId) + "|" + Optional(r->m_sAuthor) +
+                               "|" + Optional(r->m_oDate) + "\n";
+                        break;
+                    }
+                    case et_Logic_CHyperlink:
+                    {
+                        const auto* h = static_cast<const CHyperlink*>(p);
+                        out += "HYPERLINK|" + Target(*h) + "|" + Optional(h->anchor) + "\n";
+                        break;
+                    }
+                    case et_Logic_CFootnoteReference:
+                        out += "FOOTNOTEREF|" + Optional(static_cast<const CFootnoteReference*>(p)->m_oId) + "\n";
+                        break;
+                    case et_Logic_CEndnoteReference:
+                        out += "ENDNOTEREF|" + Optional(static_cast<const CEndnoteReference*>(p)->m_oId) + "\n";
+                        break;
+                    case et_Logic_CCommentReference:
+                        out += "COMMENTREF|" + Optional(static_cast<const CCommentReference*>(p)->m_oId) + "\n";
+                        break;
+                    default: break;
+                }
+                Walk(Children(p));
+            }
+
+        private:
+            const std::set<std::wstring>& m_excluded;
+            const IFileContainer* m_pPart;
+        };
+
+        std::string NoteKindText(const CFtnEdn& note)
+        {
+            return note.m_eKind == et_w_footnote ? "footnote" : note.m_eKind == et_w_endnote ? "endnote" : "-";
+        }
+
+        void DumpNotes(const CNotesPart* pNotes, const char* sStory, const std::set<std::wstring>& excluded,
+                       std::string& out)
+        {
+            if (!pNotes) return;
+            out += std::string("STORY|") + sStory + "\n";
+            Dumper d(excluded, pNotes);
+            for (const CFtnEdn* pNote : pNotes->m_arrNotes)
+            {
+                if (!pNote) continue;
+                const std::string type = pNote->m_oType.IsSet() ? Utf8(pNote->m_oType->ValueToString()) : "-";
+                d.out += "NOTE|" + NoteKindText(*pNote) + "|" + Optional(pNote->m_oId) + "|" + type + "\n";
+                d.Walk(pNote->m_arrItems);
+            }
+            out += d.out;
+        }
+    }
+
+    std::set<std::wstring> ReadExcludedList(const std::wstring& sPath)
+    {
+        std::set<std::wstring> names;
+        std::string bytes;
+        if (!NSFile::CFileBinary::ReadAllBytes(sPath, bytes)) return names;
+        size_t start = 0;
+        while (start <= bytes.size())
+        {
+            size_t end = bytes.find('\n', start);
+            if (end == std::string::npos) end = bytes.size();
+            std::string line = bytes.substr(start, end - start);
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            if (!line.empty() && line[0] != '#') names.insert(NSUnicode::Utf8ToWide(line));
+            start = end + 1;
+        }
+        return names;
+    }
+
+    std::string DumpPackage(const std::wstring& sFolder, const std::set<std::wstring>& excluded)
+    {
+        CDocx oDocx(CPartPath(sFolder, true));
+        std::string out;
+        if (!oDocx.m_pDocument) return "NO_DOCUMENT\n";
+        {
+            out += "STORY|body\n";
+            Dumper d(excluded, oDocx.m_pDocument);
+            d.Walk(oDocx.m_pDocument->m_arrItems);
+            out += d.out;
+        }
+        for (const FilePtr& pFile : oDocx.m_pDocument->m_arContainer)
+        {
+            const CHdrFtr* pPart = dynamic_cast<const CHdrFtr*>(pFile.GetPointer());
+            if (!pPart) continue;
+            out += std::string("STORY|") + (pPart->m_eKind == et_w_ftr ? "footer|" : "header|") +
+                   Value(pPart->m_oReadPath.GetFilename()) + "\n";
+            Dumper d(excluded, pPart);
+            d.Walk(pPart->m_arrItems);
+            out += d.out;
+        }
+        DumpNotes(oDocx.m_pFootnotes, "footnotes", excluded, out);
+        DumpNotes(oDocx.m_pEndnotes, "endnotes", excluded, out);
+        if (oDocx.m_pComments)
+        {
+            out += "STORY|comments\n";
+            Dumper d(excluded, oDocx.m_pComments);
+            for (const CComment* pComment : oDocx.m_pComments->m_arrComments)
+            {
+                if (!pComment) continue;
+                d.out += "COMMENT|" + Optional(pComment->m_oId) + "|" + Optional(pComment->m_oAuthor) + "|" +
+                         Optional(pComment->m_oDate) + "|" + Value(pComment->GetText()) + "\n";
+                d.Walk(pComment->m_arrItems);
+            }
+            out += d.out;
+        }
+        return out;
+    }
+}

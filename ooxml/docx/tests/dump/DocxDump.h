@@ -1,0 +1,18 @@
+#pragma once
+// A plain-text dump of what the word-processing model reads from an unpacked
+// package, story by story (body, headers and footers, notes, comments):
+// paragraph texts, bookmarks, field instructions, form fields, content
+// controls, revisions, comment ranges, hyperlinks, note references and ids,
+// comment texts. docx_dump.py prints the same from the raw XML, so the two
+// can be compared.
+#include <set>
+#include <string>
+
+namespace DocxDump
+{
+    // The names of the shared list of left-out elements (one per line,
+    // "#" starts a comment).
+    std::set<std::wstring> ReadExcludedList(const std::wstring& sPath);
+    // The dump (UTF-8) of the package in the folder.
+    std::string DumpPackage(const std::wstring& sFolder, const std::set<std::wstring>& excluded);
+}
