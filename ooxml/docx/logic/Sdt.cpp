@@ -309,7 +309,7 @@ namespace OOX::Logic
                              m_oDateFormat.AssignFromStream(oReader);
                          else if (sName == L"w:lid")
                              m_oLid.AssignFromStream(oReader);
-                         else if (sName == L"w:storeMappedDateAs")
+                         else if (sName == L"w:storeMappedDataAs")
                              m_oStoreMappedDateAs.AssignFromStream(oReader);
                      });
     }
@@ -321,7 +321,7 @@ namespace OOX::Logic
         AssignChild(oNode, L"w:calendar", m_oCalendar);
         AssignChild(oNode, L"w:dateFormat", m_oDateFormat);
         AssignChild(oNode, L"w:lid", m_oLid);
-        AssignChild(oNode, L"w:storeMappedDateAs", m_oStoreMappedDateAs);
+        AssignChild(oNode, L"w:storeMappedDataAs", m_oStoreMappedDateAs);
     }
 
     void CDate::AppendXmlText(std::wstring& sOut) const
@@ -337,7 +337,7 @@ namespace OOX::Logic
         AppendHolder(sOut, L"w:calendar", m_oCalendar);
         AppendHolder(sOut, L"w:dateFormat", m_oDateFormat);
         AppendHolder(sOut, L"w:lid", m_oLid);
-        AppendHolder(sOut, L"w:storeMappedDateAs", m_oStoreMappedDateAs);
+        AppendHolder(sOut, L"w:storeMappedDataAs", m_oStoreMappedDateAs);
         sOut += L"</w:date>";
     }
 

@@ -16,7 +16,9 @@
 #include "ooxml/docx/logic/Run.h"
 #include "ooxml/docx/logic/RunContent.h"
 #include "ooxml/docx/logic/Sdt.h"
+#include "ooxml/package/ContentTypes.h"
 #include "ooxml/package/FileTypes.h"
+#include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Unicode.h"
 
@@ -306,7 +308,30 @@ namespace DocxDump
 
     std::string DumpPackage(const std::wstring& sFolder, const std::set<std::wstring>& excluded)
     {
-        CDocx oDocx(CPartPath(sFolder, true));
+        const CDocx oDocx(CPartPath(sFolder, true));
+        return DumpPackage(oDocx, excluded);
+    }
+
+    bool WritePackage(const CDocx& oDocx, const std::wstring& sFolder)
+    {
+        if (!oDocx.m_pDocument) return false;
+        if (!NSDirectory::CreateDirectories(sFolder + L"/word") || !NSDirectory::CreateDirectories(sFolder + L"/_rels"))
+            return false;
+        CContentTypes oContentTypes;
+        if (!oDocx.m_pDocument->WritePart(CPartPath(sFolder + L"/word/document.xml", true), CPartPath(L"word", true),
+                                          oContentTypes))
+            return false;
+        const std::wstring sRels =
+            L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Relationships "
+            L"xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+            L"Type=\"" +
+            oDocx.m_pDocument->PartType().m_sRelationshipType + L"\" Target=\"word/document.xml\"/></Relationships>";
+        if (!NSFile::CFileBinary::SaveToFile(sFolder + L"/_rels/.rels", sRels)) return false;
+        return oContentTypes.Write(sFolder);
+    }
+
+    std::string DumpPackage(const CDocx& oDocx, const std::set<std::wstring>& excluded)
+    {
         std::string out;
         if (!oDocx.m_pDocument) return "NO_DOCUMENT\n";
         {

@@ -8,6 +8,11 @@
 #include <set>
 #include <string>
 
+namespace OOX
+{
+    class CDocx;
+}
+
 namespace DocxDump
 {
     // The names of the shared list of left-out elements (one per line,
@@ -15,4 +20,9 @@ namespace DocxDump
     std::set<std::wstring> ReadExcludedList(const std::wstring& sPath);
     // The dump (UTF-8) of the package in the folder.
     std::string DumpPackage(const std::wstring& sFolder, const std::set<std::wstring>& excluded);
+    std::string DumpPackage(const OOX::CDocx& oDocx, const std::set<std::wstring>& excluded);
+    // Writes the package's main document with its child parts, a package
+    // relationships file naming it and the content types into the folder;
+    // false when something could not be written (or there is no document).
+    [[nodiscard]] bool WritePackage(const OOX::CDocx& oDocx, const std::wstring& sFolder);
 }
