@@ -397,7 +397,47 @@ def dump_package(folder, excluded):
                                                       value(comment_text(d, comment))))
                 block_items(d, comment, None)
             out.extend(d.out)
+    path = last_of('commentsExtended')
+    if path is not None:
+        out.append('STORY|commentsExtended')
+        part = parse(path)
+        if part is not None and qname(part) == 'w15:commentsEx':
+            for entry in part:
+                if qname(entry) != 'w15:commentEx':
+                    continue
+                para = attr(entry, 'w15:paraId')
+                if para is None:
+                    continue
+                parent = attr(entry, 'w15:paraIdParent')
+                done = attr(entry, 'w15:done')
+                out.append('COMMENTEX|%s|%s|%s' % (hex8(para), '-' if parent is None else hex8(parent),
+                                                   '-' if done is None else ('true' if done in ONOFF_TRUE
+                                                                             else 'false')))
+    path = last_of('people')
+    if path is not None:
+        out.append('STORY|people')
+        part = parse(path)
+        if part is not None and qname(part) == 'w15:people':
+            for person in part:
+                if qname(person) != 'w15:person':
+                    continue
+                provider = user = None
+                for info in person:
+                    if qname(info) == 'w15:presenceInfo':
+                        provider = attr(info, 'w15:providerId')
+                        user = attr(info, 'w15:userId')
+                out.append('PERSON|%s|%s|%s' % (opt(attr(person, 'w15:author')), opt(provider), opt(user)))
     return '\n'.join(out) + '\n'
+
+
+ONOFF_TRUE = {'true', 'True', '1', 't', 'on'}
+
+
+def hex8(text):
+    head = text[:8]
+    if len(head) < 8 or any(ch not in '0123456789abcdefABCDEF' for ch in head):
+        return '00000000'
+    return head.upper()
 
 
 BLOCK = {'w:altChunk', 'w:bookmarkEnd', 'w:bookmarkStart', 'w:commentRangeEnd', 'w:commentRangeStart',

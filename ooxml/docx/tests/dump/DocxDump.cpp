@@ -7,6 +7,7 @@
 #include "ooxml/docx/HeaderFooter.h"
 #include "ooxml/docx/MainDocument.h"
 #include "ooxml/docx/Notes.h"
+#include "ooxml/docx/People.h"
 #include "ooxml/docx/logic/AlternateContent.h"
 #include "ooxml/docx/logic/FldChar.h"
 #include "ooxml/docx/logic/InlineContainers.h"
@@ -364,6 +365,32 @@ namespace DocxDump
                 d.Walk(pComment->m_arrItems);
             }
             out += d.out;
+        }
+        if (oDocx.m_pCommentsExt)
+        {
+            out += "STORY|commentsExtended\n";
+            for (const CCommentExt* pEntry : oDocx.m_pCommentsExt->m_arrComments)
+            {
+                if (!pEntry) continue;
+                out += "COMMENTEX|" + Utf8(pEntry->m_oParaId->ValueToString()) + "|" +
+                       (pEntry->m_oParaIdParent.IsSet() ? Utf8(pEntry->m_oParaIdParent->ValueToString()) : "-") + "|" +
+                       (pEntry->m_oDone.IsSet() ? Utf8(pEntry->m_oDone->ValueToString()) : "-") + "\n";
+            }
+        }
+        if (oDocx.m_pPeople)
+        {
+            out += "STORY|people\n";
+            for (const CPerson* pPerson : oDocx.m_pPeople->m_arrPeople)
+            {
+                if (!pPerson) continue;
+                std::string provider = "-", user = "-";
+                if (pPerson->m_oPresenceInfo.IsSet())
+                {
+                    provider = Optional(pPerson->m_oPresenceInfo->m_oProviderId);
+                    user = Optional(pPerson->m_oPresenceInfo->m_oUserId);
+                }
+                out += "PERSON|" + Optional(pPerson->m_oAuthor) + "|" + provider + "|" + user + "\n";
+            }
         }
         return out;
     }
