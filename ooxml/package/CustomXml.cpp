@@ -116,7 +116,9 @@ namespace OOX
     }
 
     PartTypeEntry CCustomXMLProps::PartType() const { return FileTypes::CustomXmlProps; }
-    CPartPath CCustomXMLProps::PartFolder() const { return FileTypes::CustomXmlProps.DefaultFolder(); }
+    // The properties sit beside the item they describe (the item relates them
+    // from its own folder).
+    CPartPath CCustomXMLProps::PartFolder() const { return CPartPath(std::wstring(), true); }
     CPartPath CCustomXMLProps::PartFileName() const { return FileTypes::CustomXmlProps.DefaultFileName(); }
 
     // ---------------------------------------------------------------------
@@ -137,6 +139,7 @@ namespace OOX
     void CCustomXML::ReadPart(const std::wstring& sRootPath, const CPartPath& oFilePath)
     {
         m_sOwnFileName = GetFileNameFromPath(oFilePath.m_strFilename);
+        m_oReadPath = oFilePath;
         ReadRelsAndParts(sRootPath, oFilePath.m_strFilename);
         std::string sBytes;
         if (ReadPartBytes(oFilePath.m_strFilename, sBytes)) itemBytes = std::move(sBytes);

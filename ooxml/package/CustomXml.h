@@ -94,5 +94,7 @@ namespace OOX
 
         // The file's bytes, exactly as read.
         std::string itemBytes;
+        // Where the item was read from (empty for a new one).
+        CPartPath m_oReadPath;
     };
 }

@@ -370,13 +370,14 @@ TEST_F(DocxParts, CustomXmlItemsAndProperties)
     EXPECT_EQ(pCustom->FirstSchemaReference(), L"http://first&");
     EXPECT_EQ(pCustom->GetItemText(), L"<a>\r\n\tbytes &amp; more</a>");
 
-    // Written back: the bytes as read, the properties with the identifier in
-    // upper case, both registered.
+    // Written back: the bytes as read, the properties beside the item with
+    // the identifier in upper case, both registered.
     const std::wstring sOut = Work(L"out");
     OOX::CContentTypes oTypes;
     ASSERT_TRUE(pCustom->WritePart(OOX::CPartPath(sOut + L"/item1.xml", true), OOX::CPartPath(L"customXml"), oTypes));
     EXPECT_EQ(m_folder.Read(L"out/item1.xml"), m_folder.Read(L"pkg/customXml/item1.xml"));
-    EXPECT_EQ(m_folder.Read(L"out/customXml/itemProps1.xml"),
+    EXPECT_NE(m_folder.Read(L"out/_rels/item1.xml.rels").find("Target=\"itemProps1.xml\""), std::string::npos);
+    EXPECT_EQ(m_folder.Read(L"out/itemProps1.xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><ds:datastoreItem "
               "ds:itemID=\"{5D0AEA6B-E499-4EEF-98A3-AFBB261C493E}\" "
               "xmlns:ds=\"http://schemas.openxmlformats.org/officeDocument/2006/customXml\"><ds:schemaRefs>"
