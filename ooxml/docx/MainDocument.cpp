@@ -25,7 +25,8 @@ namespace OOX
             CDocument& oDocument = *static_cast<CDocument*>(pContext);
             if (sName == L"w:sectPr")
             {
-                oDocument.m_oSectPr.AttachElement(new Logic::CSectionProperty(oDocument.WritingElement::m_pMainDocument));
+                oDocument.m_oSectPr.AttachElement(
+                    new Logic::CSectionProperty(oDocument.WritingElement::m_pMainDocument));
                 oDocument.m_oSectPr->ReadStream(oReader);
                 return true;
             }

@@ -64,7 +64,9 @@ namespace OOX
 
     void CFtnEdn::AppendXmlText(std::wstring& sOut) const
     {
-        const wchar_t* sName = m_eKind == et_w_footnote ? L"w:footnote" : m_eKind == et_w_endnote ? L"w:endnote" : nullptr;
+        const wchar_t* sName = m_eKind == et_w_footnote  ? L"w:footnote"
+                               : m_eKind == et_w_endnote ? L"w:endnote"
+                                                         : nullptr;
         if (!sName) return;
         sOut += L'<';
         sOut += sName;

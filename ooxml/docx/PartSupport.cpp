@@ -15,5 +15,8 @@ namespace OOX
         return oReader.FromFile(sFile) && oReader.ReadNextNode();
     }
 
-    bool WritePartText(const std::wstring& sText, const std::wstring& sPath) { return SaveTextFile(sText, sPath, true); }
+    bool WritePartText(const std::wstring& sText, const std::wstring& sPath)
+    {
+        return SaveTextFile(sText, sPath, true);
+    }
 }

@@ -99,7 +99,8 @@ namespace OOX
 
     std::wstring CCustomXMLProps::ToXmlText() const
     {
-        std::wstring sXml = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><ds:datastoreItem ds:itemID=\"";
+        std::wstring sXml =
+            L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><ds:datastoreItem ds:itemID=\"";
         sXml += itemId.ToString();
         sXml += L"\" xmlns:ds=\"http://schemas.openxmlformats.org/officeDocument/2006/customXml\">";
         if (schemaRefs.IsSet()) sXml += schemaRefs->ToXmlText();

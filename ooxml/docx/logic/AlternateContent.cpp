@@ -8,7 +8,7 @@ namespace OOX::Logic
     using namespace AttrSupport;
 
     namespace
-        {
+    {
         // Reads one branch as run content and moves its items to the list.
         void ReadBranch(XmlUtils::CXmlLiteReader& oReader, std::vector<WritingElement*>& arrItems)
         {

@@ -58,8 +58,8 @@ namespace OOX::Logic
                 oLater.ReadStream(oSource);
             else
                 oLater.ReadNode(oSource);
-            CParagraphProperty* pMerged = new CParagraphProperty(
-                CParagraphProperty::MergeProperties(*oParagraph.m_oParagraphProperty, oLater));
+            CParagraphProperty* pMerged =
+                new CParagraphProperty(CParagraphProperty::MergeProperties(*oParagraph.m_oParagraphProperty, oLater));
             oParagraph.m_arrItems.push_back(pMerged);
             oParagraph.m_oParagraphProperty = pMerged;
         }

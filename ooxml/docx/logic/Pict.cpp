@@ -24,7 +24,9 @@ namespace OOX::Logic
                 CreateFn create;
             };
 #define TX_LIST_ENTRY(sName, Class)                                                                                    \
-    {sName, [](OOX::Document* p) -> WritingElement* { return new Class(p); }}
+    {                                                                                                                  \
+        sName, [](OOX::Document* p) -> WritingElement* { return new Class(p); }                                        \
+    }
             static const Entry kEntries[] = {
                 TX_LIST_ENTRY(L"v:background", OOX::Vml::CBackground),
                 TX_LIST_ENTRY(L"v:fill", OOX::Vml::CFill),
@@ -238,10 +240,7 @@ namespace OOX::Logic
     // w:pict
     // ---------------------------------------------------------------------
     CPicture::CPicture(OOX::Document* pMainDocument) : WritingElementWithChilds<>(pMainDocument) {}
-    CPicture::CPicture(XmlUtils::CXmlLiteReader& oReader) : WritingElementWithChilds<>(nullptr)
-    {
-        ReadStream(oReader);
-    }
+    CPicture::CPicture(XmlUtils::CXmlLiteReader& oReader) : WritingElementWithChilds<>(nullptr) { ReadStream(oReader); }
     CPicture::CPicture(XmlUtils::CXmlNode& oNode) : WritingElementWithChilds<>(nullptr) { ReadNode(oNode); }
     CPicture::~CPicture() = default;
 
@@ -299,9 +298,8 @@ namespace OOX::Logic
                     ReadMember(m_oShape, oInner, pDocument);
                 else
                 {
-                    WritingElement* pItem = sName == L"o:OLEObject"
-                                                ? new OOX::VmlOffice::COLEObject(pDocument)
-                                                : CreateListElement(sName, pDocument);
+                    WritingElement* pItem = sName == L"o:OLEObject" ? new OOX::VmlOffice::COLEObject(pDocument)
+                                                                    : CreateListElement(sName, pDocument);
                     if (!pItem) return;
                     m_arrItems.push_back(pItem);
                     pItem->ReadStream(oInner);

@@ -68,12 +68,12 @@ namespace OOX::Logic
     namespace                                                                                                          \
     {                                                                                                                  \
         const Attr::Entry<Name> k##Name##Stream[] = {                                                                  \
-            Bind<Name, &Name::m_oDisplacedByCustomXml>(L"w:displacedByCustomXml"),                                    \
+            Bind<Name, &Name::m_oDisplacedByCustomXml>(L"w:displacedByCustomXml"),                                     \
             Bind<Name, &Name::m_oId>(L"w:id"),                                                                         \
             Bind<Name, &Name::m_oId>(bAml ? L"aml:id" : L"w:id"),                                                      \
         };                                                                                                             \
         const Attr::Entry<Name> k##Name##Node[] = {                                                                    \
-            Bind<Name, &Name::m_oDisplacedByCustomXml>(L"w:displacedByCustomXml"),                                    \
+            Bind<Name, &Name::m_oDisplacedByCustomXml>(L"w:displacedByCustomXml"),                                     \
             Bind<Name, &Name::m_oId>(L"w:id"),                                                                         \
         };                                                                                                             \
     }
@@ -91,8 +91,8 @@ namespace OOX::Logic
                          L"<w:commentRangeEnd ", L" />", et_Logic_CCommentRangeEnd)
     DOCX_RANGE_MARK_IMPL(CMoveFromRangeEnd, kCMoveFromRangeEndStream, kCMoveFromRangeEndNode, false,
                          L"<w:moveFromRangeEnd ", L" />", et_Logic_CMoveFromRangeEnd)
-    DOCX_RANGE_MARK_IMPL(CMoveToRangeEnd, kCMoveToRangeEndStream, kCMoveToRangeEndNode, false,
-                         L"<w:moveToRangeEnd ", L" />", et_Logic_CMoveToRangeEnd)
+    DOCX_RANGE_MARK_IMPL(CMoveToRangeEnd, kCMoveToRangeEndStream, kCMoveToRangeEndNode, false, L"<w:moveToRangeEnd ",
+                         L" />", et_Logic_CMoveToRangeEnd)
 
     // ---- permission ranges ----
     namespace
@@ -122,7 +122,7 @@ namespace OOX::Logic
             Bind<Name, &Name::m_oColFirst>(L"w:colFirst"),                                                             \
             Bind<Name, &Name::m_oColLast>(L"w:colLast"),                                                               \
             Bind<Name, &Name::m_oDate>(L"w:date"),                                                                     \
-            Bind<Name, &Name::m_oDisplacedByCustomXml>(L"w:displacedByCustomXml"),                                    \
+            Bind<Name, &Name::m_oDisplacedByCustomXml>(L"w:displacedByCustomXml"),                                     \
             Bind<Name, &Name::m_oId>(L"w:id"),                                                                         \
             Bind<Name, &Name::m_sName>(L"w:name"),                                                                     \
             Bind<Name, &Name::m_sUserId>(L"qsuserid"),                                                                 \

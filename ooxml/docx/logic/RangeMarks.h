@@ -45,7 +45,7 @@ public:                                                                         
     {                                                                                                                  \
         DOCX_RANGE_MARK_MEMBERS(Name)                                                                                  \
                                                                                                                        \
-        NSCommon::nullable<SimpleTypes::CDisplacedByCustomXml<0>> m_oDisplacedByCustomXml;                            \
+        NSCommon::nullable<SimpleTypes::CDisplacedByCustomXml<0>> m_oDisplacedByCustomXml;                             \
         NSCommon::nullable<SimpleTypes::CDecimalNumber<0>> m_oId;                                                      \
     };
     DOCX_RANGE_END_CLASS(CBookmarkEnd)
@@ -86,7 +86,7 @@ public:                                                                         
         NSCommon::nullable<SimpleTypes::CDecimalNumber<0>> m_oColFirst;                                                \
         NSCommon::nullable<SimpleTypes::CDecimalNumber<0>> m_oColLast;                                                 \
         NSCommon::nullable<SimpleTypes::CDateTime> m_oDate;                                                            \
-        NSCommon::nullable<SimpleTypes::CDisplacedByCustomXml<0>> m_oDisplacedByCustomXml;                            \
+        NSCommon::nullable<SimpleTypes::CDisplacedByCustomXml<0>> m_oDisplacedByCustomXml;                             \
         NSCommon::nullable<SimpleTypes::CDecimalNumber<0>> m_oId;                                                      \
         NSCommon::nullable<std::wstring> m_sName;                                                                      \
         NSCommon::nullable<std::wstring> m_sUserId;                                                                    \

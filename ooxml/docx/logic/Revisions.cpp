@@ -40,7 +40,8 @@ namespace OOX::Logic
         if (oReader.IsEmptyNode()) return;
         // A non-null context tells the hook that math runs are accepted.
         static int s_accept = 0;
-        ReadContent(oReader, kContentInline, nullptr, m_arrItems, &ReadMathRun, AcceptsMathRuns() ? &s_accept : nullptr);
+        ReadContent(oReader, kContentInline, nullptr, m_arrItems, &ReadMathRun,
+                    AcceptsMathRuns() ? &s_accept : nullptr);
     }
 
     void CRevisionBase::ReadNode(XmlUtils::CXmlNode& oNode)

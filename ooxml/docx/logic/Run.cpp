@@ -131,8 +131,7 @@ namespace OOX::Logic
             return pReference;
         }
         // A flat document numbers its inline notes of each kind from 1.
-        OOX::CNotesPart& oNotes =
-            bFootnote ? static_cast<OOX::CNotesPart&>(pFlat->m_oFootnotes) : pFlat->m_oEndnotes;
+        OOX::CNotesPart& oNotes = bFootnote ? static_cast<OOX::CNotesPart&>(pFlat->m_oFootnotes) : pFlat->m_oEndnotes;
         const size_t nCount = oNotes.m_arrNotes.size();
         const int nId = nCount >= size_t(INT32_MAX) ? INT32_MAX : int(nCount) + 1;
         SimpleTypes::CDecimalNumber<0> oId;
@@ -243,8 +242,7 @@ namespace OOX::Logic
                 else
                 {
                     CRunProperty oLater(oChild);
-                    CRunProperty* pMerged =
-                        new CRunProperty(CRunProperty::MergeProperties(*m_oRunProperty, oLater));
+                    CRunProperty* pMerged = new CRunProperty(CRunProperty::MergeProperties(*m_oRunProperty, oLater));
                     m_oRunProperty = pMerged;
                     m_arrItems.push_back(pMerged);
                 }

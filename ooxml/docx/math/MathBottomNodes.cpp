@@ -21,22 +21,22 @@ namespace OOX::Logic
         };
         // Every math leaf kind with its element name, and "m:deg".
         constexpr LeafName kLeafNames[] = {
-            {277, L"m:aln"},        {278, L"m:alnScr"},     {280, L"m:argSz"},      {283, L"m:baseJc"},
-            {284, L"m:begChr"},     {290, L"m:brkBin"},     {291, L"m:brkBinSub"},  {292, L"m:cGp"},
-            {293, L"m:cGpRule"},    {294, L"m:chr"},        {295, L"m:count"},      {296, L"m:cSp"},
-            {299, L"m:defJc"},      {300, L"m:deg"},        {301, L"m:degHide"},    {303, L"m:diff"},
-            {304, L"m:dispDef"},    {307, L"m:endChr"},     {317, L"m:grow"},       {318, L"m:hideBot"},
-            {319, L"m:hideLeft"},   {320, L"m:hideRight"},  {321, L"m:hideTop"},    {322, L"m:interSp"},
-            {323, L"m:intLim"},     {324, L"m:intraSp"},    {325, L"m:jc"},         {327, L"m:limLoc"},
-            {332, L"m:lit"},        {333, L"m:lMargin"},    {337, L"m:maxDist"},    {339, L"m:mcJc"},
-            {345, L"m:naryLim"},    {347, L"m:noBreak"},    {348, L"m:nor"},        {350, L"m:objDist"},
-            {354, L"m:opEmu"},      {357, L"m:plcHide"},    {358, L"m:pos"},        {359, L"m:postSp"},
-            {360, L"m:preSp"},      {364, L"m:rMargin"},    {366, L"m:rSp"},        {367, L"m:rSpRule"},
-            {368, L"m:scr"},        {369, L"m:sepChr"},     {370, L"m:show"},       {371, L"m:shp"},
-            {372, L"m:smallFrac"},  {381, L"m:strikeBLTR"}, {382, L"m:strikeH"},    {383, L"m:strikeTLBR"},
-            {384, L"m:strikeV"},    {385, L"m:sty"},        {387, L"m:subHide"},    {389, L"m:supHide"},
-            {391, L"m:transp"},     {392, L"m:type"},       {393, L"m:vertJc"},     {394, L"m:wrapIndent"},
-            {395, L"m:wrapRight"},  {396, L"m:zeroAsc"},    {397, L"m:zeroDesc"},   {398, L"m:zeroWid"},
+            {277, L"m:aln"},       {278, L"m:alnScr"},     {280, L"m:argSz"},     {283, L"m:baseJc"},
+            {284, L"m:begChr"},    {290, L"m:brkBin"},     {291, L"m:brkBinSub"}, {292, L"m:cGp"},
+            {293, L"m:cGpRule"},   {294, L"m:chr"},        {295, L"m:count"},     {296, L"m:cSp"},
+            {299, L"m:defJc"},     {300, L"m:deg"},        {301, L"m:degHide"},   {303, L"m:diff"},
+            {304, L"m:dispDef"},   {307, L"m:endChr"},     {317, L"m:grow"},      {318, L"m:hideBot"},
+            {319, L"m:hideLeft"},  {320, L"m:hideRight"},  {321, L"m:hideTop"},   {322, L"m:interSp"},
+            {323, L"m:intLim"},    {324, L"m:intraSp"},    {325, L"m:jc"},        {327, L"m:limLoc"},
+            {332, L"m:lit"},       {333, L"m:lMargin"},    {337, L"m:maxDist"},   {339, L"m:mcJc"},
+            {345, L"m:naryLim"},   {347, L"m:noBreak"},    {348, L"m:nor"},       {350, L"m:objDist"},
+            {354, L"m:opEmu"},     {357, L"m:plcHide"},    {358, L"m:pos"},       {359, L"m:postSp"},
+            {360, L"m:preSp"},     {364, L"m:rMargin"},    {366, L"m:rSp"},       {367, L"m:rSpRule"},
+            {368, L"m:scr"},       {369, L"m:sepChr"},     {370, L"m:show"},      {371, L"m:shp"},
+            {372, L"m:smallFrac"}, {381, L"m:strikeBLTR"}, {382, L"m:strikeH"},   {383, L"m:strikeTLBR"},
+            {384, L"m:strikeV"},   {385, L"m:sty"},        {387, L"m:subHide"},   {389, L"m:supHide"},
+            {391, L"m:transp"},    {392, L"m:type"},       {393, L"m:vertJc"},    {394, L"m:wrapIndent"},
+            {395, L"m:wrapRight"}, {396, L"m:zeroAsc"},    {397, L"m:zeroDesc"},  {398, L"m:zeroWid"},
         };
     }
 

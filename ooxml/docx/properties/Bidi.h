@@ -12,7 +12,10 @@ namespace OOX::Logic
     {                                                                                                                  \
     public:                                                                                                            \
         explicit Name(OOX::Document* pMainDocument = nullptr) noexcept : WritingElementWithChilds<>(pMainDocument) {}  \
-        explicit Name(XmlUtils::CXmlLiteReader& oReader) : WritingElementWithChilds<>(nullptr) { ReadStream(oReader); } \
+        explicit Name(XmlUtils::CXmlLiteReader& oReader) : WritingElementWithChilds<>(nullptr)                         \
+        {                                                                                                              \
+            ReadStream(oReader);                                                                                       \
+        }                                                                                                              \
         explicit Name(XmlUtils::CXmlNode& oNode) : WritingElementWithChilds<>(nullptr) { ReadNode(oNode); }            \
         DOCX_DECLARED_ELEMENT_OPERATIONS()                                                                             \
         OOX::EElementType ElementKind() const override { return eKind; }                                               \

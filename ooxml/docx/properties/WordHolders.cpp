@@ -92,7 +92,8 @@ namespace ComplexTypes::Word
         const Attr::Entry<CCalendarType> kCalendarType[] = {Bind<CCalendarType, &CCalendarType::m_oVal>(L"w:val")};
         const Attr::Entry<CSdtDateMappingType> kSdtDateMappingType[] = {
             Bind<CSdtDateMappingType, &CSdtDateMappingType::m_oVal>(L"w:val")};
-        const Attr::Entry<CSdtAppearance> kSdtAppearance[] = {Bind<CSdtAppearance, &CSdtAppearance::m_oVal>(L"w15:val")};
+        const Attr::Entry<CSdtAppearance> kSdtAppearance[] = {
+            Bind<CSdtAppearance, &CSdtAppearance::m_oVal>(L"w15:val")};
         const Attr::Entry<CSdtText> kSdtText[] = {Bind<CSdtText, &CSdtText::m_oMultiLine>(L"w:multiLine")};
     }
     DOCX_TABLE_HOLDER_IMPL(CCalendarType, kCalendarType, true, false)

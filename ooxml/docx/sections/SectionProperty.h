@@ -13,10 +13,7 @@ namespace OOX::Logic
     {
     public:
         explicit CSectionProperty(OOX::Document* pMainDocument = nullptr) noexcept : WritingElement(pMainDocument) {}
-        explicit CSectionProperty(XmlUtils::CXmlLiteReader& oReader) : WritingElement(nullptr)
-        {
-            ReadStream(oReader);
-        }
+        explicit CSectionProperty(XmlUtils::CXmlLiteReader& oReader) : WritingElement(nullptr) { ReadStream(oReader); }
         explicit CSectionProperty(XmlUtils::CXmlNode& oNode) : WritingElement(nullptr) { ReadNode(oNode); }
         CSectionProperty(const CSectionProperty&) = delete;
         CSectionProperty& operator=(const CSectionProperty&) = delete;

@@ -34,12 +34,9 @@ namespace OOX::Settings
             Bind<CWriteProtection, &CWriteProtection::m_oSpinCount>(L"w:cryptSpinCount"),
         };
         const Attr::Entry<CCaption> kCaption[] = {
-            Bind<CCaption, &CCaption::m_oChapNum>(L"w:chapNum"),
-            Bind<CCaption, &CCaption::m_oHeading>(L"w:heading"),
-            Bind<CCaption, &CCaption::m_sName>(L"w:name"),
-            Bind<CCaption, &CCaption::m_oNoLabel>(L"w:noLabel"),
-            Bind<CCaption, &CCaption::m_oNumFmt>(L"w:numFmt"),
-            Bind<CCaption, &CCaption::m_oPos>(L"w:pos"),
+            Bind<CCaption, &CCaption::m_oChapNum>(L"w:chapNum"), Bind<CCaption, &CCaption::m_oHeading>(L"w:heading"),
+            Bind<CCaption, &CCaption::m_sName>(L"w:name"),       Bind<CCaption, &CCaption::m_oNoLabel>(L"w:noLabel"),
+            Bind<CCaption, &CCaption::m_oNumFmt>(L"w:numFmt"),   Bind<CCaption, &CCaption::m_oPos>(L"w:pos"),
             Bind<CCaption, &CCaption::m_oSep>(L"w:sep"),
         };
     }

@@ -21,7 +21,7 @@ public:                                                                         
     explicit Name(OOX::Document* pMainDocument = nullptr) noexcept : WritingElement(pMainDocument) {}                  \
     explicit Name(XmlUtils::CXmlLiteReader& oReader) : WritingElement(nullptr) { ReadStream(oReader); }                \
     ~Name() override;                                                                                                  \
-    /* The attributes, then the element's content passed over. */                                                     \
+    /* The attributes, then the element's content passed over. */                                                      \
     void ReadStream(XmlUtils::CXmlLiteReader& oReader) override;                                                       \
     void ReadNode(XmlUtils::CXmlNode&) override {}                                                                     \
     std::wstring ToXmlText() const override { return std::wstring(); }                                                 \

@@ -23,8 +23,9 @@ using docxtest::Written;
 TEST(DocxContainers, Hyperlinks)
 {
     EXPECT_EQ(Written<CHyperlink>(L"<w:hyperlink/>"), L"<w:hyperlink></w:hyperlink>");
-    EXPECT_EQ(Written<CHyperlink>(L"<w:hyperlink w:tooltip='a\"&amp;' r:id='rId4' w:history='1' w:anchor='x'/>"),
-              L"<w:hyperlink w:anchor=\"x\" w:history=\"true\" r:id=\"rId4\" w:tooltip=\"a&quot;&amp;\"></w:hyperlink>");
+    EXPECT_EQ(
+        Written<CHyperlink>(L"<w:hyperlink w:tooltip='a\"&amp;' r:id='rId4' w:history='1' w:anchor='x'/>"),
+        L"<w:hyperlink w:anchor=\"x\" w:history=\"true\" r:id=\"rId4\" w:tooltip=\"a&quot;&amp;\"></w:hyperlink>");
     const auto pLegacy = Read<CHyperlink>(L"<w:hlink w:dest='http://a' w:bookmark='b'/>");
     EXPECT_EQ(*pLegacy->destination, L"http://a");
     EXPECT_EQ(pLegacy->ToXmlText(), L"<w:hyperlink w:anchor=\"b\"></w:hyperlink>");
@@ -50,11 +51,12 @@ TEST(DocxContainers, SmartTagsAndSimpleFields)
     EXPECT_EQ(Written<CFldSimple>(L"<w:fldSimple w:instr=' HYPERLINK \"http://a?b&amp;c\" '/>"),
               L"<w:fldSimple w:dirty=\"false\" w:fldLock=\"false\" "
               L"w:instr=\" HYPERLINK &quot;http://a?b&amp;c&quot; \" ></w:fldSimple>");
-    const auto pField = Read<CFldSimple>(
-        L"<w:fldSimple w:dirty='1' w:fldLock='yes'><w:r/><w:ffData><w:name w:val='a'/></w:ffData>"
-        L"<w:ffData><w:name w:val='b'/></w:ffData></w:fldSimple>");
-    EXPECT_EQ(pField->ToXmlText(), L"<w:fldSimple w:dirty=\"true\" w:fldLock=\"false\" ><w:ffData><w:name w:val=\"b\" />"
-                                   L"</w:ffData><w:r ></w:r></w:fldSimple>");
+    const auto pField =
+        Read<CFldSimple>(L"<w:fldSimple w:dirty='1' w:fldLock='yes'><w:r/><w:ffData><w:name w:val='a'/></w:ffData>"
+                         L"<w:ffData><w:name w:val='b'/></w:ffData></w:fldSimple>");
+    EXPECT_EQ(pField->ToXmlText(),
+              L"<w:fldSimple w:dirty=\"true\" w:fldLock=\"false\" ><w:ffData><w:name w:val=\"b\" />"
+              L"</w:ffData><w:r ></w:r></w:fldSimple>");
     pField->ClearItems();
     EXPECT_EQ(pField->ToXmlText(), L"<w:fldSimple w:dirty=\"false\" w:fldLock=\"false\" ><w:ffData>"
                                    L"<w:name w:val=\"b\" /></w:ffData></w:fldSimple>");
@@ -93,7 +95,8 @@ TEST(DocxContentControls, KindFollowsTheFirstKindElement)
          L"<w:bibliography/>"},
         {L"<w:docPartObj><w:docPartGallery w:val='bibliographies'/><w:docPartUnique/></w:docPartObj>",
          sdttypeDocPartObj,
-         L"<w:docPartObj><w:docPartGallery w:val=\"bibliographies\" /><w:docPartUnique w:val=\"true\" /></w:docPartObj>"},
+         L"<w:docPartObj><w:docPartGallery w:val=\"bibliographies\" /><w:docPartUnique w:val=\"true\" "
+         L"/></w:docPartObj>"},
         {L"<w:text w:multiLine='1'/>", sdttypeText, L"<w:text w:multiLine=\"true\"/>"},
         {L"<w14:checkbox><w14:checked w14:val='0'/><w14:checkedState w14:val='2612' w14:font='MS Gothic'/>"
          L"<w14:uncheckedState w14:val='12345'/></w14:checkbox>",
@@ -115,8 +118,7 @@ TEST(DocxContentControls, KindFollowsTheFirstKindElement)
         const std::wstring sXml = std::wstring(L"<w:sdtPr>") + c.children + L"</w:sdtPr>";
         const auto pPr = Read<CSdtPr>(sXml);
         EXPECT_EQ(pPr->m_eType, c.kind) << docxtest::Narrow(sXml);
-        EXPECT_EQ(pPr->ToXmlText(), std::wstring(L"<w:sdtPr>") + c.written + L"</w:sdtPr>")
-            << docxtest::Narrow(sXml);
+        EXPECT_EQ(pPr->ToXmlText(), std::wstring(L"<w:sdtPr>") + c.written + L"</w:sdtPr>") << docxtest::Narrow(sXml);
     }
 
     // The DOM form: w:bibliography wins, else the first of a fixed order.
@@ -129,12 +131,12 @@ TEST(DocxContentControls, KindFollowsTheFirstKindElement)
 
 TEST(DocxContentControls, PropertiesAndContentWrittenInMemberOrder)
 {
-    const auto pSdt = Read<CSdt>(
-        L"<w:sdt><w:sdtContent><w:p/><w:tr/><w:r/><w:sectPr/></w:sdtContent><w:sdtPr><w:tag w:val='t'/>"
-        L"<w:temporary/><w:alias w:val='first'/><w:alias w:val='a&lt;'/><w:lock/><w:id w:val='5'/>"
-        L"<w:date w:fullDate='not a date'><w:dateFormat w:val='d'/><w:storeMappedDataAs w:val='dateTime'/>"
-        L"<w:calendar w:val='hebrew'/><w:lid w:val='en-US'/></w:date><w:rPr/></w:sdtPr>"
-        L"<w:sdtEndPr><w:rPr/></w:sdtEndPr></w:sdt>");
+    const auto pSdt =
+        Read<CSdt>(L"<w:sdt><w:sdtContent><w:p/><w:tr/><w:r/><w:sectPr/></w:sdtContent><w:sdtPr><w:tag w:val='t'/>"
+                   L"<w:temporary/><w:alias w:val='first'/><w:alias w:val='a&lt;'/><w:lock/><w:id w:val='5'/>"
+                   L"<w:date w:fullDate='not a date'><w:dateFormat w:val='d'/><w:storeMappedDataAs w:val='dateTime'/>"
+                   L"<w:calendar w:val='hebrew'/><w:lid w:val='en-US'/></w:date><w:rPr/></w:sdtPr>"
+                   L"<w:sdtEndPr><w:rPr/></w:sdtEndPr></w:sdt>");
     EXPECT_EQ(pSdt->ToXmlText(),
               L"<w:sdt><w:sdtPr><w:alias w:val=\"a&lt;\" /><w:id w:val=\"5\" /><w:lock w:val=\"unlocked\"/>"
               L"<w:temporary w:val=\"true\" /><w:tag w:val=\"t\" /><w:date w:fullDate=\"not a date\">"
@@ -191,9 +193,8 @@ TEST(DocxFields, FormFieldTextsAreCut)
         size_t kept;
     };
     const Case cases[] = {
-        {L"w:name", 70, 65},      {L"w:name", 65, 65},      {L"w:entryMacro", 33, 33},
-        {L"w:exitMacro", 40, 33}, {L"w:helpText", 300, 256}, {L"w:statusText", 141, 140},
-        {L"w:statusText", 140, 140},
+        {L"w:name", 70, 65},       {L"w:name", 65, 65},         {L"w:entryMacro", 33, 33},   {L"w:exitMacro", 40, 33},
+        {L"w:helpText", 300, 256}, {L"w:statusText", 141, 140}, {L"w:statusText", 140, 140},
     };
     for (const Case& c : cases)
     {
@@ -235,9 +236,9 @@ TEST(DocxContainers, AlternateContentKeepsEveryBranch)
 
 TEST(DocxContainers, ObjectsPicturesAndDrawings)
 {
-    const auto pObject = Read<CObject>(
-        L"<w:object w:dxaOrig='1440' w:dyaOrig='x'><v:shapetype/><v:rect/><o:OLEObject/><v:fill/>"
-        L"<w:control r:id='rId9'/></w:object>");
+    const auto pObject =
+        Read<CObject>(L"<w:object w:dxaOrig='1440' w:dyaOrig='x'><v:shapetype/><v:rect/><o:OLEObject/><v:fill/>"
+                      L"<w:control r:id='rId9'/></w:object>");
     EXPECT_EQ(*pObject->m_oDxaOrig, 1440);
     EXPECT_EQ(*pObject->m_oDyaOrig, 0);
     EXPECT_TRUE(pObject->m_oShapeType.IsSet());

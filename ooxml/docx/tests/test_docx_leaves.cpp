@@ -101,8 +101,7 @@ TEST(DocxLeaves, TextLeavesEscapeOnWriting)
     EXPECT_EQ(Written<CInstrText>(L"<w:instrText xml:space='preserve'> HYPERLINK \"a&amp;b\" </w:instrText>"),
               L"<w:instrText xml:space=\"preserve\"> HYPERLINK &quot;a&amp;b&quot; </w:instrText>");
     EXPECT_EQ(Written<CDelText>(L"<w:delText>x</w:delText>"), L"<w:delText>x</w:delText>");
-    EXPECT_EQ(Written<CDelInstrText>(L"<w:delInstrText>x</w:delInstrText>"),
-              L"<w:delInstrText>x</w:delInstrText>");
+    EXPECT_EQ(Written<CDelInstrText>(L"<w:delInstrText>x</w:delInstrText>"), L"<w:delInstrText>x</w:delInstrText>");
 
     // Text built by code is held plain and escaped once when written.
     CText oText;

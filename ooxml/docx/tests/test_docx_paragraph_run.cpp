@@ -52,7 +52,8 @@ TEST(DocxRun, TextIsTrimmedAtTheEdgesUnlessPreserved)
     // A text with blanks at its edges is written so that it reads back the same.
     const auto pRun = docxtest::Read<CRun>(L"<w:r><w:t> a <![CDATA[b]]> c </w:t></w:r>");
     const std::wstring sWritten = pRun->ToXmlText();
-    EXPECT_EQ(sWritten, L"<w:r ><w:t xml:space=\"preserve\">a </w:t><w:t>b</w:t><w:t xml:space=\"preserve\"> c</w:t></w:r>");
+    EXPECT_EQ(sWritten,
+              L"<w:r ><w:t xml:space=\"preserve\">a </w:t><w:t>b</w:t><w:t xml:space=\"preserve\"> c</w:t></w:r>");
     EXPECT_EQ(docxtest::Read<CRun>(sWritten)->ToXmlText(), sWritten);
 }
 

@@ -132,8 +132,7 @@ namespace DocxDump
                     case et_Logic_CMoveTo:
                     case et_Logic_CSdtContent:
                     case et_w_footnote:
-                    case et_w_endnote:
-                        return static_cast<const WritingElementWithChilds<>*>(p)->m_arrItems;
+                    case et_w_endnote: return static_cast<const WritingElementWithChilds<>*>(p)->m_arrItems;
                     case et_Logic_CSdt:
                     {
                         const CSdt* pSdt = static_cast<const CSdt*>(p);
@@ -234,10 +233,10 @@ namespace DocxDump
                     case et_Logic_CMoveTo:
                     {
                         const auto* r = static_cast<const CRevisionBase*>(p);
-                        const char* kind = p->ElementKind() == et_Logic_CIns    ? "ins"
-                                           : p->ElementKind() == et_Logic_CDel  ? "del"
+                        const char* kind = p->ElementKind() == et_Logic_CIns        ? "ins"
+                                           : p->ElementKind() == et_Logic_CDel      ? "del"
                                            : p->ElementKind() == et_Logic_CMoveFrom ? "moveFrom"
-                                                                                     : "moveTo";
+                                                                                    : "moveTo";
                         out += std::string("REV|") + kind + "|" + Optional(r->m_oId) + "|" + Optional(r->m_sAuthor) +
                                "|" + Optional(r->m_oDate) + "\n";
                         break;
@@ -300,7 +299,8 @@ namespace DocxDump
             size_t end = bytes.find('\n', start);
             if (end == std::string::npos) end = bytes.size();
             std::string line = bytes.substr(start, end - start);
-            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+                line.pop_back();
             if (!line.empty() && line[0] != '#') names.insert(NSUnicode::Utf8ToWide(line));
             start = end + 1;
         }
