@@ -2,6 +2,7 @@
 
 #include "ooxml/package/FileOutput.h"
 #include "ooxml/package/PackagePath.h"
+#include "platform/bedrock/Log.h"
 #include "platform/bedrock/Xml.h"
 
 namespace OOX
@@ -12,7 +13,10 @@ namespace OOX
         if (sFile.empty()) return false;
         if (ResolvePackageFile(std::wstring(), sFile, PackageFileSizeLimit()) != EPackageFileState::Regular)
             return false;
-        return oReader.FromFile(sFile) && oReader.ReadNextNode();
+        if (oReader.FromFile(sFile) && oReader.ReadNextNode()) return true;
+        NSLog::Error(L"Package part \"" + sPath +
+                     L"\" is not well-formed XML or is nested too deeply; its content is not read");
+        return false;
     }
 
     bool WritePartText(const std::wstring& sText, const std::wstring& sPath)

@@ -12,7 +12,8 @@ namespace XmlUtils
 namespace OOX
 {
     // Opens the file and moves the reader to its root element; false when the
-    // file is missing, not a regular file, too large, not XML or empty.
+    // file is missing, not a regular file, too large, not XML or empty (a
+    // regular file that does not parse is logged as an error).
     [[nodiscard]] bool OpenPartReader(XmlUtils::CXmlLiteReader& oReader, const std::wstring& sPath);
     // Writes the part text (declaration and content) as UTF-8; false when not
     // every byte reached the file.
