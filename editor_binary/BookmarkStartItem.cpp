@@ -20,8 +20,11 @@ namespace NSBinPptxRW
             case 1: oStart.m_sName = oReader.ReadUtf16Bytes(nLength); return 0;
             case 2:
             {
+                // 0 next, 1 previous; another value sets nothing.
+                const uint8_t nValue = oReader.ReadUInt8();
+                if (nValue > SimpleTypes::displacedbycustomxmlPrev) return 0;
                 SimpleTypes::CDisplacedByCustomXml<0> oDisplaced;
-                oDisplaced.SetValue(static_cast<SimpleTypes::EDisplacedByCustomXml>(oReader.ReadUInt8()));
+                oDisplaced.SetValue(static_cast<SimpleTypes::EDisplacedByCustomXml>(nValue));
                 oStart.m_oDisplacedByCustomXml = oDisplaced;
                 return 0;
             }

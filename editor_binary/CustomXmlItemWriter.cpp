@@ -53,17 +53,20 @@ namespace NSBinPptxRW
             (void)NSFile::CFileBinary::Remove(sPropsPath);
             (void)NSFile::CFileBinary::Remove(sItemPath);
             (void)NSFile::CFileBinary::Remove(sRelsPath);
+            --m_nCount;  // the number goes to the next item
             return std::wstring();
         };
 
+        // The properties last: they register their content type, which must
+        // not outlive a failed item.
         if (!NSDirectory::CreateDirectories(sFolder + L"/_rels")) return fail();
-        if (!oProps.WritePart(OOX::CPartPath(sPropsPath, true), OOX::FileTypes::CustomXmlProps.DefaultFolder(),
-                              m_pTranslator->ContentTypes()))
-            return fail();
+        if (!OOX::SaveTextFile(sItemText, sItemPath, true)) return fail();
         m_pTranslator->PushRelationships();
         m_pTranslator->AddRelationship(OOX::FileTypes::CustomXmlProps.m_sRelationshipType, sPropsName);
         if (!m_pTranslator->PopRelationships(sRelsPath)) return fail();
-        if (!OOX::SaveTextFile(sItemText, sItemPath, true)) return fail();
+        if (!oProps.WritePart(OOX::CPartPath(sPropsPath, true), OOX::FileTypes::CustomXmlProps.DefaultFolder(),
+                              m_pTranslator->ContentTypes()))
+            return fail();
         return sItemName;
     }
 }

@@ -20,7 +20,7 @@ namespace NSBinPptxRW
         // Writes one item with the text and a properties part naming the
         // schema; the item's file name ("item1.xml" ...), empty when a file or
         // folder could not be written (what was written of the item is removed
-        // again). The caller relates the item from the main document with the
+        // again and the next item takes its number). The caller relates the item from the main document with the
         // target "../customXml/" + that name.
         [[nodiscard]] std::wstring WriteItem(const std::wstring& sSchemaUri, const std::wstring& sItemText);
 
