@@ -12,6 +12,7 @@
 #include "ooxml/docx/logic/RunContent.h"
 #include "ooxml/docx/properties/RunProperty.h"
 #include "platform/bedrock/Unicode.h"
+#include "platform/bedrock/XmlEscape.h"
 
 namespace OOX::Logic
 {
@@ -198,16 +199,23 @@ namespace OOX::Logic
             while (n > 0 && IsTrimmedWide(sText[n - 1]))
                 --n;
             sText.resize(n);
+            // Nothing left (blanks after a child element): no text.
+            if (n == 0 && !m_arrItems.empty() && m_arrItems.back() == pLast)
+            {
+                delete pLast;
+                m_arrItems.pop_back();
+            }
         }
         // The texts keep the xml:space the element had; a text that starts or
-        // ends with blanks is marked preserve, so that it is written back and
-        // read again unchanged.
+        // ends with blanks (or with a character XML cannot hold, which is
+        // written as a space) is marked preserve, so that it is written back
+        // and read again unchanged.
+        const auto edge = [](wchar_t c) { return IsTrimmedWide(c) || !XmlUtils::IsXmlChar(static_cast<uint32_t>(c)); };
         for (size_t i = nFirst; i < m_arrItems.size(); ++i)
         {
             if (m_arrItems[i]->ElementKind() != et_Logic_CText) continue;
             CText* pText = static_cast<CText*>(m_arrItems[i]);
-            if (!pText->m_sText.empty() &&
-                (IsTrimmedWide(pText->m_sText.front()) || IsTrimmedWide(pText->m_sText.back())))
+            if (!pText->m_sText.empty() && (edge(pText->m_sText.front()) || edge(pText->m_sText.back())))
             {
                 SimpleTypes::CXmlSpace<0> oPreserve;
                 oPreserve.SetValue(SimpleTypes::xmlspacePreserve);

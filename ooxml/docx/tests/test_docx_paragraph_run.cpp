@@ -45,6 +45,8 @@ TEST(DocxRun, TextIsTrimmedAtTheEdgesUnlessPreserved)
         // An element the dispatch does not know is passed over, and the text
         // after it is read on.
         {L"<w:r><w:t>a<w:unknown>hidden</w:unknown>b</w:t></w:r>", {L"a", L"b"}},
+        // Blanks alone after a child element are no text.
+        {L"<w:r><w:t>a<w:unknown/>  \n</w:t></w:r>", {L"a"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Texts(*docxtest::Read<CRun>(c.xml)), c.texts) << docxtest::Narrow(c.xml);
@@ -55,6 +57,12 @@ TEST(DocxRun, TextIsTrimmedAtTheEdgesUnlessPreserved)
     EXPECT_EQ(sWritten,
               L"<w:r ><w:t xml:space=\"preserve\">a </w:t><w:t>b</w:t><w:t xml:space=\"preserve\"> c</w:t></w:r>");
     EXPECT_EQ(docxtest::Read<CRun>(sWritten)->ToXmlText(), sWritten);
+
+    // A character XML cannot hold is written as a space: at an edge the text
+    // is marked preserve, so that the space reads back.
+    const std::wstring sControl = docxtest::Read<CRun>(L"<w:r><w:t>\x3a\x3</w:t></w:r>")->ToXmlText();
+    EXPECT_EQ(sControl, L"<w:r ><w:t xml:space=\"preserve\">\x3a </w:t></w:r>");
+    EXPECT_EQ(docxtest::Read<CRun>(sControl)->ToXmlText(), sControl);
 }
 
 TEST(DocxRun, TheDocumentsSpaceDefaultHoldsForItsRuns)
