@@ -32,14 +32,14 @@ namespace NSBinPptxRW
         {
             const Relationship& r = arrList[i];
             sXml += L"<Relationship Id=\"rId" + std::to_wstring(i + 1) + L"\" Type=\"";
-            NSCommon::AppendEscapedXmlChars(sXml, r.type);
+            NSCommon::AppendEscapedXmlAttribute(sXml, r.type);
             sXml += L"\" Target=\"";
-            NSCommon::AppendEscapedXmlChars(sXml, r.target);
+            NSCommon::AppendEscapedXmlAttribute(sXml, r.target);
             sXml += L'"';
             if (!r.mode.empty())
             {
                 sXml += L" TargetMode=\"";
-                NSCommon::AppendEscapedXmlChars(sXml, r.mode);
+                NSCommon::AppendEscapedXmlAttribute(sXml, r.mode);
                 sXml += L'"';
             }
             sXml += L"/>";

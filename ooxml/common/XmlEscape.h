@@ -26,6 +26,18 @@ namespace NSCommon
         XmlUtils::AppendEncodedXmlText(out, text);
     }
 
+    // The same for an attribute value: tab, LF and CR are written as
+    // character references as well, so that they survive the normalisation a
+    // reader applies to attribute values (which turns them into spaces).
+    inline std::wstring EscapeXmlAttribute(std::wstring_view text)
+    {
+        return XmlUtils::EncodeXmlText(text, XmlUtils::XmlEscapeEntities | XmlUtils::XmlEscapeBreaks);
+    }
+    inline void AppendEscapedXmlAttribute(std::wstring& out, std::wstring_view text)
+    {
+        XmlUtils::AppendEncodedXmlText(out, text, XmlUtils::XmlEscapeEntities | XmlUtils::XmlEscapeBreaks);
+    }
+
     // The Office Open XML escape form: every character XML cannot carry is
     // written as "_x" + four upper-case hexadecimal digits of its UTF-16 unit
     // + "_" (a character above U+FFFF as the two escapes of its surrogates,

@@ -63,7 +63,7 @@ namespace OOX
             sXml += L' ';
             sXml += sName;
             sXml += L"=\"";
-            NSCommon::AppendEscapedXmlChars(sXml, *oValue);
+            NSCommon::AppendEscapedXmlAttribute(sXml, *oValue);
             sXml += L'"';
         };
         attribute(L"SelectedStyle", selectedStyle);
@@ -79,7 +79,7 @@ namespace OOX
             sXml += L' ';
             sXml += sName;
             sXml += L"=\"";
-            NSCommon::AppendEscapedXmlChars(sXml, sValue);
+            NSCommon::AppendEscapedXmlAttribute(sXml, sValue);
             sXml += L'"';
         }
         sXml += L'>';

@@ -47,7 +47,7 @@ namespace OOX
 
     std::wstring CCustomXMLProps::CShemaRef::ToXmlText() const
     {
-        return L"<ds:schemaRef ds:uri=\"" + NSCommon::EscapeXmlChars(uri) + L"\" />";
+        return L"<ds:schemaRef ds:uri=\"" + NSCommon::EscapeXmlAttribute(uri) + L"\" />";
     }
 
     void CCustomXMLProps::CShemaRefs::ReadNode(XmlUtils::CXmlNode& oNode)

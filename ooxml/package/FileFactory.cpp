@@ -251,8 +251,9 @@ namespace OOX
             }
 
             std::wstring sPath = oResolved.m_strFilename;
-            const EPackageFileState eState =
-                ResolvePackageFile(sRootPath, sPath, pRow->argument == EArgument::Path ? PackageFileSizeLimit() : 0);
+            std::wstring sCanonical;
+            const EPackageFileState eState = ResolvePackageFile(
+                sRootPath, sPath, pRow->argument == EArgument::Path ? PackageFileSizeLimit() : 0, &sCanonical);
             if (eState == EPackageFileState::Refused)
             {
                 NSLog::Warning(L"Package part \"" + sTarget +
@@ -265,7 +266,9 @@ namespace OOX
 
             // Kinds that read their file may read further relationships: stop
             // at cycles, too deep chains and runaway fan-out.
-            std::wstring sKey = eState == EPackageFileState::Regular ? CanonicalPath(sPath) : sPath;
+            std::wstring sKey = eState != EPackageFileState::Regular ? sPath
+                                : !sCanonical.empty()                ? std::move(sCanonical)
+                                                                     : CanonicalPath(sPath);
             if (sKey.empty()) sKey = sPath;
             if (t_reading.chain.empty()) t_reading.partsRead = 0;
             for (const std::wstring& sReading : t_reading.chain)

@@ -153,8 +153,41 @@ namespace OOX
         return result;
     }
 
-    EPackageFileState ResolvePackageFile(const std::wstring& packageFolder, std::wstring& path, uint64_t maxSize)
+    namespace
     {
+        // The canonical form of the package folder last asked for on this
+        // thread, with the folder's identity when it was resolved: a part
+        // of the same package needs one stat of the folder instead of
+        // resolving it again. A folder that is no longer the same one (other
+        // device or inode) is resolved afresh.
+        struct RootCache
+        {
+            std::wstring root, canonical;
+            dev_t dev = 0;
+            ino_t ino = 0;
+        };
+        thread_local RootCache t_root;
+
+        std::wstring CanonicalRoot(const std::wstring& root)
+        {
+            struct stat st;
+            if (!StatPath(root, st)) return std::wstring();
+            if (t_root.root == root && t_root.dev == st.st_dev && t_root.ino == st.st_ino && !t_root.canonical.empty())
+                return t_root.canonical;
+            std::wstring canonical = CanonicalPath(root);
+            struct stat after;
+            // Cached only when the folder resolved is the one identified.
+            if (!canonical.empty() && StatPath(canonical, after) && after.st_dev == st.st_dev &&
+                after.st_ino == st.st_ino)
+                t_root = RootCache{root, canonical, st.st_dev, st.st_ino};
+            return canonical;
+        }
+    }
+
+    EPackageFileState ResolvePackageFile(const std::wstring& packageFolder, std::wstring& path, uint64_t maxSize,
+                                         std::wstring* pCanonical)
+    {
+        if (pCanonical) pCanonical->clear();
         const std::wstring root = packageFolder.empty() ? std::wstring() : TidyFolder(packageFolder);
         std::wstring candidate = path;
         NormalizeFilePath(candidate);
@@ -176,10 +209,11 @@ namespace OOX
         if (!root.empty())
         {
             // Symbolic links inside the package must not lead out of it.
-            const std::wstring canonicalRoot = CanonicalPath(root);
-            const std::wstring canonicalFile = CanonicalPath(candidate);
+            const std::wstring canonicalRoot = CanonicalRoot(root);
+            std::wstring canonicalFile = CanonicalPath(candidate);
             if (canonicalRoot.empty() || canonicalFile.empty() || !TextuallyInside(canonicalRoot, canonicalFile))
                 return EPackageFileState::Refused;
+            if (pCanonical) *pCanonical = std::move(canonicalFile);
         }
         path = candidate;
         return EPackageFileState::Regular;

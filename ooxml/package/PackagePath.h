@@ -20,8 +20,11 @@ namespace OOX
     // packageFolder is not empty the path must lie inside it; an empty
     // packageFolder checks the file alone. On Regular, `path` is the path of
     // the file found (its letter case corrected when the exact name was
-    // missing). maxSize 0 means no size limit.
-    EPackageFileState ResolvePackageFile(const std::wstring& packageFolder, std::wstring& path, uint64_t maxSize);
+    // missing). maxSize 0 means no size limit. pCanonical, when given, gets
+    // the canonical form of the file found inside a package folder (empty
+    // otherwise), as CanonicalPath gives it.
+    EPackageFileState ResolvePackageFile(const std::wstring& packageFolder, std::wstring& path, uint64_t maxSize,
+                                         std::wstring* pCanonical = nullptr);
 
     // Largest part file the package layer reads (default 1 GiB); 0 disables
     // the limit. Reset with the task state.

@@ -82,10 +82,10 @@ namespace ComplexTypes::Attr
 
     // ---- the text of one value ----
 
-    // Text members are escaped; NUL ends the text.
+    // Text members are escaped as attribute values; NUL ends the text.
     inline std::wstring EscapedText(const std::wstring& text)
     {
-        return NSCommon::EscapeXmlChars(std::wstring_view(text.c_str()));
+        return NSCommon::EscapeXmlAttribute(std::wstring_view(text.c_str()));
     }
 
     template<class T>

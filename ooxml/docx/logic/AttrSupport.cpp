@@ -8,7 +8,7 @@ namespace OOX::Logic::AttrSupport
     {
         sOut.append(sName);
         sOut += L"=\"";
-        NSCommon::AppendEscapedXmlChars(sOut, sValue);
+        NSCommon::AppendEscapedXmlAttribute(sOut, sValue);
         sOut += L"\" ";
     }
 }

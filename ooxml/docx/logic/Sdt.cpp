@@ -220,7 +220,7 @@ namespace OOX::Logic
         if (m_sLastValue.IsSet())
         {
             sOut += L" w:lastValue=\"";
-            NSCommon::AppendEscapedXmlChars(sOut, *m_sLastValue);
+            NSCommon::AppendEscapedXmlAttribute(sOut, *m_sLastValue);
             sOut += L'"';
         }
         sOut += L'>';
@@ -329,7 +329,7 @@ namespace OOX::Logic
         if (m_oFullDate.IsSet())
         {
             sOut += L"<w:date w:fullDate=\"";
-            NSCommon::AppendEscapedXmlChars(sOut, m_oFullDate->GetValue());
+            NSCommon::AppendEscapedXmlAttribute(sOut, m_oFullDate->GetValue());
             sOut += L"\">";
         }
         else

@@ -80,7 +80,7 @@ namespace OOX::Logic
         {
             sOut += L" m:val=\"";
             if constexpr (std::is_same_v<T, SimpleTypes::CMChar>)
-                NSCommon::AppendEscapedXmlChars(sOut, m_val->GetValue());
+                NSCommon::AppendEscapedXmlAttribute(sOut, m_val->GetValue());
             else
                 sOut += m_val->ValueToString();
             sOut += L'"';

@@ -42,6 +42,11 @@ TEST(DocxContainers, Hyperlinks)
 TEST(DocxContainers, SmartTagsAndSimpleFields)
 {
     EXPECT_EQ(Written<CSmartTag>(L"<w:smartTag/>"), L"<w:smartTag ></w:smartTag>");
+    // Breaks in attribute values are written as references, so that they
+    // read back as breaks.
+    const std::wstring sBreaks = Written<CSmartTag>(L"<w:smartTag w:element='a&#10;b&#9;c&#13;'/>");
+    EXPECT_EQ(sBreaks, L"<w:smartTag w:element=\"a&#xA;b&#x9;c&#xD;\" ></w:smartTag>");
+    EXPECT_EQ(Written<CSmartTag>(sBreaks), sBreaks);
     const auto pTag = Read<CSmartTag>(L"<w:smartTag w:uri='u' w:element='e'><w:smartTagPr><w:attr/></w:smartTagPr>"
                                       L"<w:r/><w:r/></w:smartTag>");
     EXPECT_EQ(pTag->ToXmlText(), L"<w:smartTag w:element=\"e\" w:uri=\"u\" ><w:r ></w:r><w:r ></w:r></w:smartTag>");

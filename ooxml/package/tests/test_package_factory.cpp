@@ -316,3 +316,39 @@ TEST(PackageFactory, SizeLimitIsTaskStateAndEmptyPathsReadNoRelationships)
     container.ReadRelsAndParts(L"", L"");
     EXPECT_TRUE(container.m_arContainer.empty());
 }
+
+TEST(PackagePath, TheResolvedPackageFolderFollowsTheFolderThatIsThere)
+{
+    // The package folder is a link; its canonical form is kept between calls
+    // only while the link leads to the same folder.
+    txtest::TempFolder tmp("package_path");
+    ASSERT_TRUE(tmp.Valid());
+    tmp.Write(L"a/part.xml", "<a/>");
+    tmp.Write(L"b/other.xml", "<b/>");
+    const std::string root = tmp.Native("root");
+    ASSERT_EQ(::symlink(tmp.Native("a").c_str(), root.c_str()), 0);
+    // b's link to a's part leads out of b.
+    ASSERT_EQ(::symlink(tmp.Native("a/part.xml").c_str(), tmp.Native("b/link.xml").c_str()), 0);
+
+    const std::wstring sRoot = NSFile::PathFromNative(root);
+    std::wstring sPath = sRoot + L"/part.xml";
+    std::wstring sCanonical;
+    ASSERT_EQ(ResolvePackageFile(sRoot, sPath, 0, &sCanonical), EPackageFileState::Regular);
+    EXPECT_EQ(sCanonical, CanonicalPath(tmp.Path(L"a/part.xml")));
+    sPath = sRoot + L"/part.xml";
+    EXPECT_EQ(ResolvePackageFile(sRoot, sPath, 0), EPackageFileState::Regular);
+
+    // The link now leads to b: a's part is outside the package.
+    ASSERT_EQ(::unlink(root.c_str()), 0);
+    ASSERT_EQ(::symlink(tmp.Native("b").c_str(), root.c_str()), 0);
+    sPath = sRoot + L"/link.xml";
+    EXPECT_EQ(ResolvePackageFile(sRoot, sPath, 0, &sCanonical), EPackageFileState::Refused);
+    EXPECT_TRUE(sCanonical.empty());
+    sPath = sRoot + L"/other.xml";
+    ASSERT_EQ(ResolvePackageFile(sRoot, sPath, 0, &sCanonical), EPackageFileState::Regular);
+    EXPECT_EQ(sCanonical, CanonicalPath(tmp.Path(L"b/other.xml")));
+    // Without a package folder there is no canonical form to give.
+    sPath = sRoot + L"/other.xml";
+    ASSERT_EQ(ResolvePackageFile(std::wstring(), sPath, 0, &sCanonical), EPackageFileState::Regular);
+    EXPECT_TRUE(sCanonical.empty());
+}
