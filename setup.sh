@@ -15,7 +15,7 @@ PACKAGES=(
   libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libtiff-dev
   libmng-dev libopenjp2-7-dev libgif-dev libraw-dev libleptonica-dev libagg-dev
   # tools used by tests and benchmarks
-  zip unzip file libgsf-bin python3-msoffcrypto-tool python3-olefile
+  zip unzip file libgsf-bin python3-msoffcrypto-tool python3-olefile python3-lxml
   libimage-exiftool-perl libarchive-zip-perl poppler-utils libxml2-utils
   libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui libreoffice-draw-nogui
   # fonts used by the font tests (never the system-wide list)
