@@ -9,7 +9,9 @@
 //    the parse of every XML file of the packages is printed as well;
 //  - write: poi/docx/bug59058.docx's main document (1.35 MB) written through
 //    the model (its text, saved as UTF-8) against pugixml saving its parsed
-//    tree.
+//    tree; as the model does not hold properties, tables and drawings yet,
+//    pugixml also saves the tree without them (the content the model
+//    writes).
 // Prints medians and best rounds; the goals are within 3x for opening and 2x
 // for writing.
 #include <pugixml.hpp>
@@ -18,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,6 +62,29 @@ namespace
              {"document", "header", "footer", "footnotes", "endnotes", "comments", "people", "documentComments"})
             if (name.starts_with(prefix)) return true;
         return false;
+    }
+
+    // Removes the subtrees the model does not hold yet (their classes are
+    // declared: properties, sections, tables, bidirectional containers,
+    // math; drawings and alternate content).
+    void Prune(pugi::xml_node node)
+    {
+        static const char* const kDropped[] = {"w:pPr",        "w:rPr",        "w:sectPr", "w:tbl",
+                                               "w:bdo",        "w:dir",        "m:oMath",  "m:oMathPara",
+                                               "w:background", "w:drawing",    "w:object", "mc:AlternateContent",
+                                               "w:smartTagPr", "w:customXmlPr"};
+        for (pugi::xml_node child = node.first_child(); child;)
+        {
+            pugi::xml_node next = child.next_sibling();
+            bool dropped = false;
+            for (const char* name : kDropped)
+                if (std::strcmp(child.name(), name) == 0) dropped = true;
+            if (dropped)
+                node.remove_child(child);
+            else
+                Prune(child);
+            child = next;
+        }
     }
 
     void Report(const char* what, const std::vector<double>& model, const std::vector<double>& bare)
@@ -170,7 +196,11 @@ int main()
     }
     const std::wstring sModelOut = NSFile::PathFromNative((scratch / "model.xml").string());
     const std::string pugiOut = (scratch / "pugixml.xml").string();
-    std::vector<double> write, save;
+    pugi::xml_document pruned;
+    pruned.reset(tree);
+    Prune(pruned);
+    const std::string prunedOut = (scratch / "pruned.xml").string();
+    std::vector<double> write, save, savePruned;
     for (int round = 0; round < kRounds; ++round)
     {
         auto t0 = Clock::now();
@@ -178,13 +208,18 @@ int main()
         auto t1 = Clock::now();
         if (!tree.save_file(pugiOut.c_str(), "", pugi::format_raw)) return 1;
         auto t2 = Clock::now();
+        if (!pruned.save_file(prunedOut.c_str(), "", pugi::format_raw)) return 1;
+        auto t3 = Clock::now();
         write.push_back(Seconds(t0, t1));
         save.push_back(Seconds(t1, t2));
+        savePruned.push_back(Seconds(t2, t3));
     }
-    std::printf("bug59058.docx document: %.2f MB read, model writes %.2f MB, pugixml %.2f MB\n",
+    std::printf("bug59058.docx document: %.2f MB read; the model writes %.2f MB, pugixml %.2f MB (%.2f MB without "
+                "what the model does not hold yet)\n",
                 fs::file_size(big / "word/document.xml") / 1e6, fs::file_size(scratch / "model.xml") / 1e6,
-                fs::file_size(pugiOut) / 1e6);
-    Report("write bug59058.docx's document", write, save);
+                fs::file_size(pugiOut) / 1e6, fs::file_size(prunedOut) / 1e6);
+    Report("write bug59058.docx's document (whole)", write, save);
+    Report("write bug59058.docx's document (same)", write, savePruned);
 
     fs::remove_all(scratch);
     return sink == 0 ? 1 : 0;
