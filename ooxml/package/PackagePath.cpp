@@ -168,6 +168,31 @@ namespace OOX
         };
         thread_local RootCache t_root;
 
+        // The canonical form of a file below root (textually inside it, no
+        // ".." segment) whose canonical form canonicalRoot is known: when no
+        // component below root is a symbolic link (each one checked with
+        // lstat), it is canonicalRoot with the same components; otherwise
+        // the file is resolved whole.
+        std::wstring CanonicalBelow(const std::wstring& root, const std::wstring& canonicalRoot,
+                                    const std::wstring& file)
+        {
+            const size_t rootLength = root == L"/" ? 0 : root.size();
+            size_t pos = rootLength + 1;
+            while (pos <= file.size())
+            {
+                size_t end = file.find(L'/', pos);
+                if (end == std::wstring::npos) end = file.size();
+                const std::wstring_view component(file.data() + pos, end - pos);
+                if (component.empty() || component == L".") return CanonicalPath(file);
+                struct stat st;
+                const std::string native = NSFile::PathToNative(file.substr(0, end));
+                if (native.empty() || ::lstat(native.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+                    return CanonicalPath(file);
+                pos = end + 1;
+            }
+            return (canonicalRoot == L"/" ? std::wstring() : canonicalRoot) + file.substr(rootLength);
+        }
+
         std::wstring CanonicalRoot(const std::wstring& root)
         {
             struct stat st;
@@ -199,7 +224,24 @@ namespace OOX
         {
             if (errno == ELOOP) return EPackageFileState::Refused;
             std::wstring found;
-            if (!FindIgnoringCase(root, candidate, found)) return EPackageFileState::Missing;
+            // Mostly only the file's own name is missing (a part without
+            // relationships): with its folder there as named, that name
+            // alone is looked up ignoring case.
+            const size_t slash = candidate.rfind(L'/');
+            struct stat folder;
+            const std::wstring parent =
+                slash == std::wstring::npos ? std::wstring() : candidate.substr(0, slash == 0 ? 1 : slash);
+            const bool parentThere = !parent.empty() && (root.empty() || parent.size() > root.size()) &&
+                                     StatPath(parent, folder) && S_ISDIR(folder.st_mode);
+            if (parentThere)
+            {
+                std::wstring name;
+                if (!FindEntryIgnoringCase(parent, candidate.substr(slash + 1), name))
+                    return EPackageFileState::Missing;
+                found = (parent == L"/" ? parent : parent + L"/") + name;
+            }
+            else if (!FindIgnoringCase(root, candidate, found))
+                return EPackageFileState::Missing;
             candidate = found;
             if (!StatPath(candidate, st))
                 return errno == ELOOP ? EPackageFileState::Refused : EPackageFileState::Missing;
@@ -210,7 +252,8 @@ namespace OOX
         {
             // Symbolic links inside the package must not lead out of it.
             const std::wstring canonicalRoot = CanonicalRoot(root);
-            std::wstring canonicalFile = CanonicalPath(candidate);
+            std::wstring canonicalFile =
+                canonicalRoot.empty() ? std::wstring() : CanonicalBelow(root, canonicalRoot, candidate);
             if (canonicalRoot.empty() || canonicalFile.empty() || !TextuallyInside(canonicalRoot, canonicalFile))
                 return EPackageFileState::Refused;
             if (pCanonical) *pCanonical = std::move(canonicalFile);
