@@ -347,6 +347,17 @@ TEST(PackagePath, TheResolvedPackageFolderFollowsTheFolderThatIsThere)
     sPath = sRoot + L"/other.xml";
     ASSERT_EQ(ResolvePackageFile(sRoot, sPath, 0, &sCanonical), EPackageFileState::Regular);
     EXPECT_EQ(sCanonical, CanonicalPath(tmp.Path(L"b/other.xml")));
+    // A folder of the package that links out of it, and one that links
+    // inside it.
+    ASSERT_EQ(::symlink(tmp.Native("a").c_str(), tmp.Native("b/out").c_str()), 0);
+    sPath = sRoot + L"/out/part.xml";
+    EXPECT_EQ(ResolvePackageFile(sRoot, sPath, 0), EPackageFileState::Refused);
+    tmp.Write(L"b/sub/inner.xml", "<c/>");
+    ASSERT_EQ(::symlink(tmp.Native("b/sub").c_str(), tmp.Native("b/in").c_str()), 0);
+    sPath = sRoot + L"/in/INNER.xml";
+    ASSERT_EQ(ResolvePackageFile(sRoot, sPath, 0, &sCanonical), EPackageFileState::Regular);
+    EXPECT_EQ(sPath, sRoot + L"/in/inner.xml");
+    EXPECT_EQ(sCanonical, CanonicalPath(tmp.Path(L"b/sub/inner.xml")));
     // Without a package folder there is no canonical form to give.
     sPath = sRoot + L"/other.xml";
     ASSERT_EQ(ResolvePackageFile(std::wstring(), sPath, 0, &sCanonical), EPackageFileState::Regular);
