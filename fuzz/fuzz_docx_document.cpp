@@ -2,7 +2,8 @@
 // document part, read by CDocument as the part reader reads it (the root's
 // attributes, background and body, or a flat body), then written back. The
 // written text must parse as XML, and reading it again and writing must give
-// the same text.
+// the same text. Seeds: the document, header and note parts of the corpus
+// packages (word/*.xml of poi/docx and pandoc/docx, unpacked).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
