@@ -74,13 +74,13 @@ TEST(StartupRegistry, SizesAfterRegisterAll)
     // Archive limits, package state, image pixel cap.
     EXPECT_EQ(NSCommon::RegisteredTaskResetCount(), 3u);
     // The factories' own kinds, and the word-processing model's parts.
-    EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::General), 11u + 16u);
+    EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::General), 13u + 16u);
     EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::Spreadsheet), 5u);
 
     // Registering again adds nothing.
     RegisterAll();
     EXPECT_EQ(NSCommon::RegisteredTaskResetCount(), 3u);
-    EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::General), 11u + 16u);
+    EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::General), 13u + 16u);
 }
 
 TEST_F(TaskScope, ResetPutsEveryLayerBack)

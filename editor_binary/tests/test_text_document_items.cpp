@@ -191,3 +191,25 @@ TEST_F(CustomXmlItemWriter, FailuresAreReportedAndLeaveNothing)
     EXPECT_EQ(oNone.WriteItem(L"u", L"<a/>"), L"");
     NSLog::SetSink(nullptr);
 }
+
+TEST_F(CustomXmlItemWriter, TranslatorRelationshipsNestPerPart)
+{
+    CDrawingTranslator oTranslator;
+    EXPECT_EQ(oTranslator.AddRelationship(L"t", L"x"), 0u);
+    EXPECT_FALSE(oTranslator.PopRelationships(Path(L"none.rels")));
+
+    oTranslator.PushRelationships();
+    EXPECT_EQ(oTranslator.AddRelationship(L"outer", L"a&b.xml"), 1u);
+    oTranslator.PushRelationships();
+    EXPECT_EQ(oTranslator.AddRelationship(L"inner", L"http://x", L"External"), 1u);
+    EXPECT_TRUE(oTranslator.PopRelationships(Path(L"in/_rels/inner.rels")));
+    EXPECT_EQ(oTranslator.AddRelationship(L"outer", L"c.xml"), 2u);
+    EXPECT_TRUE(oTranslator.PopRelationships(Path(L"outer.rels")));
+
+    const std::string sInner = m_folder.Read(L"in/_rels/inner.rels");
+    EXPECT_NE(sInner.find("Id=\"rId1\" Type=\"inner\" Target=\"http://x\" TargetMode=\"External\""), std::string::npos);
+    const std::string sOuter = m_folder.Read(L"outer.rels");
+    EXPECT_NE(sOuter.find("Id=\"rId1\" Type=\"outer\" Target=\"a&amp;b.xml\""), std::string::npos);
+    EXPECT_NE(sOuter.find("Id=\"rId2\" Type=\"outer\" Target=\"c.xml\""), std::string::npos);
+    EXPECT_EQ(sOuter.find("inner"), std::string::npos);
+}

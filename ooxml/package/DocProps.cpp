@@ -3,6 +3,7 @@
 #include "ooxml/common/Templates.h"
 #include "ooxml/common/XmlEscape.h"
 #include "ooxml/package/ContentTypes.h"
+#include "ooxml/package/Document.h"
 #include "ooxml/package/FileTypes.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedNumbers.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedOnOff.h"
@@ -100,7 +101,7 @@ namespace OOX
 
     CApp::CApp(Document* pMainDocument) : File(pMainDocument)
     {
-        if (pMainDocument) NSLog::Debug("document roots do not list their extended properties part yet");
+        if (auto* pOwner = dynamic_cast<IDocumentPropertiesOwner*>(pMainDocument)) pOwner->SetAppPart(this);
     }
 
     CApp::CApp(Document* pMainDocument, const CPartPath& oFilePath) : CApp(pMainDocument) { ReadPart(oFilePath); }
@@ -222,7 +223,7 @@ namespace OOX
 
     CCore::CCore(Document* pMainDocument) : File(pMainDocument)
     {
-        if (pMainDocument) NSLog::Debug("document roots do not list their core properties part yet");
+        if (auto* pOwner = dynamic_cast<IDocumentPropertiesOwner*>(pMainDocument)) pOwner->SetCorePart(this);
     }
 
     CCore::CCore(Document* pMainDocument, const CPartPath& oFilePath) : CCore(pMainDocument) { ReadPart(oFilePath); }

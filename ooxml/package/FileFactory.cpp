@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ooxml/package/ActiveX.h"
+#include "ooxml/package/DocProps.h"
 #include "ooxml/package/Media.h"
 #include "ooxml/package/PackagePath.h"
 #include "ooxml/package/Rels.h"
@@ -40,6 +41,8 @@ namespace OOX
         }
 
         FilePtr MakeHyperLink(const CPartCreateArgs& a) { return FilePtr(new HyperLink(a.pDocument, a.oTarget)); }
+        FilePtr MakeApp(const CPartCreateArgs& a) { return FilePtr(new CApp(a.pDocument, a.oPath)); }
+        FilePtr MakeCore(const CPartCreateArgs& a) { return FilePtr(new CCore(a.pDocument, a.oPath)); }
         FilePtr MakeOleObject(const CPartCreateArgs& a)
         {
             OleObject* p = new OleObject(a.pDocument, a.oPath, false);
@@ -83,8 +86,8 @@ namespace OOX
         constexpr EArgument TE = EArgument::TargetWhenExternal;
 
         Row g_general[] = {
-            {L"/extended-properties", P, false, nullptr, nullptr},
-            {L"/core-properties", P, false, nullptr, nullptr},
+            {L"/extended-properties", P, false, &MakeApp, nullptr},
+            {L"/core-properties", P, false, &MakeCore, nullptr},
             {L"/officeDocument", P, false, nullptr, nullptr},
             {L"/theme", P, true, nullptr, nullptr},
             {L"/themeOverride", P, false, nullptr, nullptr},

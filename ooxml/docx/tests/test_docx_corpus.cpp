@@ -40,8 +40,10 @@ namespace
     // What the corpus holds: 146 packages, of which the archive reader
     // refuses 10 (fuzzer-made, encrypted, cut short, one with a bad checksum
     // in its theme and one whose document.xml is also a folder); the
-    // refused one with the bad checksum holds the twelfth glossary.
-    constexpr size_t kPackages = 146, kUnpacked = 136, kGlossaries = 11, kStories = 342, kCustomXmlItems = 42;
+    // refused one with the bad checksum holds the twelfth glossary. 134 of
+    // the 136 relate both document properties parts.
+    constexpr size_t kPackages = 146, kUnpacked = 136, kGlossaries = 11, kStories = 342, kCustomXmlItems = 42,
+                     kWithProperties = 134;
     const std::string kTestsDir = std::string(TX_TEST_DATA_DIR) + "/..";
 
     struct Package
@@ -233,7 +235,7 @@ TEST_F(DocxCorpus, EveryPackageThatUnpacksOpensWithItsDocument)
 {
     const std::wstring sMacro = OOX::FileTypes::DocumentMacro.m_sContentType;
     const std::wstring sPlain = OOX::FileTypes::Document.m_sContentType;
-    size_t nOpened = 0, nGlossaries = 0;
+    size_t nOpened = 0, nGlossaries = 0, nWithProperties = 0;
     for (size_t i = 0; i < Run().packages.size(); ++i)
     {
         const Package& p = Run().packages[i];
@@ -249,6 +251,13 @@ TEST_F(DocxCorpus, EveryPackageThatUnpacksOpensWithItsDocument)
         const OOX::CDocx& oDocx = *Run().models[i];
         ASSERT_NE(oDocx.m_pDocument, nullptr) << p.name;
         ++nOpened;
+        // The document properties the package relates register with the root.
+        const std::string packageRels = p.folder + "/_rels/.rels";
+        const bool bApp = !Targets(packageRels, "/extended-properties").empty();
+        const bool bCore = !Targets(packageRels, "/core-properties").empty();
+        EXPECT_EQ(oDocx.m_pApp != nullptr, bApp) << p.name;
+        EXPECT_EQ(oDocx.m_pCore != nullptr, bCore) << p.name;
+        if (oDocx.m_pApp && oDocx.m_pCore) ++nWithProperties;
         const bool bMacro = p.name == "poi/docm/45690.docm" || p.name == "poi/docm/SimpleMacro.docm";
         EXPECT_EQ(oDocx.m_pDocument->PartType().m_sContentType, bMacro ? sMacro : sPlain) << p.name;
         // The glossary stays an unread placeholder.
@@ -262,6 +271,7 @@ TEST_F(DocxCorpus, EveryPackageThatUnpacksOpensWithItsDocument)
     }
     EXPECT_EQ(Run().packages.size(), kPackages);
     EXPECT_EQ(nOpened, kUnpacked);
+    EXPECT_EQ(nWithProperties, kWithProperties);
     EXPECT_EQ(nGlossaries, kGlossaries);
 }
 

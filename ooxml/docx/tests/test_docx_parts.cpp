@@ -16,6 +16,7 @@
 #include "ooxml/package/Bibliography.h"
 #include "ooxml/package/ContentTypes.h"
 #include "ooxml/package/CustomXml.h"
+#include "ooxml/package/DocProps.h"
 #include "ooxml/package/FileFactory.h"
 #include "ooxml/package/FileTypes.h"
 #include "tests/support/TempFolder.h"
@@ -143,6 +144,38 @@ TEST_F(DocxParts, MacroEnabledContentType)
     ASSERT_NE(oDocx.m_pDocument, nullptr);
     EXPECT_NE(oDocx.m_pVbaProject, nullptr);
     EXPECT_EQ(oDocx.m_pDocument->PartType().m_sContentType, L"application/vnd.ms-word.document.macroEnabled.main+xml");
+}
+
+TEST_F(DocxParts, DocumentPropertiesRegisterWithTheRoot)
+{
+    Write(L"pkg/_rels/.rels",
+          "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+          "<Relationship Id='rId1' Target='word/document.xml' "
+          "Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument'/>"
+          "<Relationship Id='rId2' Target='docProps/app.xml' "
+          "Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties'/>"
+          "<Relationship Id='rId3' Target='docProps/core.xml' "
+          "Type='http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties'/>"
+          "</Relationships>");
+    Write(L"pkg/word/document.xml", "<w:document xmlns:w='w'><w:body/></w:document>");
+    Write(L"pkg/docProps/app.xml", "<Properties xmlns='http://schemas.openxmlformats.org/officeDocument/2006/"
+                                   "extended-properties'><Application>Writer</Application><Pages>3</Pages>"
+                                   "</Properties>");
+    Write(L"pkg/docProps/core.xml",
+          "<cp:coreProperties xmlns:cp='http://schemas.openxmlformats.org/package/2006/metadata/core-properties' "
+          "xmlns:dc='http://purl.org/dc/elements/1.1/'><dc:creator>A &amp; B</dc:creator></cp:coreProperties>");
+    OOX::CDocx oDocx(OOX::CPartPath(Path(L"pkg")));
+    ASSERT_NE(oDocx.m_pDocument, nullptr);
+    ASSERT_NE(oDocx.m_pApp, nullptr);
+    ASSERT_NE(oDocx.m_pCore, nullptr);
+    EXPECT_EQ(*oDocx.m_pApp->m_sApplication, L"Writer");
+    EXPECT_EQ(*oDocx.m_pApp->m_nPages, 3);
+    EXPECT_EQ(*oDocx.m_pCore->m_sCreator, L"A & B");
+    // One made without a root registers nowhere; a later one of a kind
+    // replaces the earlier one.
+    OOX::CApp oApp(nullptr);
+    OOX::CCore oCore(&oDocx);
+    EXPECT_EQ(oDocx.m_pCore, &oCore);
 }
 
 TEST_F(DocxParts, HeadersAndFootersAndTheirLookup)
@@ -465,7 +498,8 @@ TEST(DocxStartup, PartCreatorsOfTheModel)
     OOX::RegisterDocxPartCreators();
     EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::General), nRegistered);
     // With the package layer's own kinds (hyperlinks, media, objects,
-    // controls, macro projects) that is every row but the five to come, the
-    // glossary having none.
-    EXPECT_EQ(nRegistered, OOX::PartFactoryRowCount(OOX::EPartFactory::General) - 16u);
+    // controls, macro projects, document properties) that is every row but
+    // fourteen: the five to come (settings, font table, styles, web
+    // settings, numbering), themes (two), diagrams (two) and charts (five).
+    EXPECT_EQ(nRegistered, OOX::PartFactoryRowCount(OOX::EPartFactory::General) - 14u);
 }

@@ -49,15 +49,16 @@ TEST(PackageFactory, RegistryAndTypeMatching)
 {
     EXPECT_EQ(PartFactoryRowCount(EPartFactory::General), 43u);
     EXPECT_EQ(PartFactoryRowCount(EPartFactory::Spreadsheet), 41u);
-    // Built here: hyperlink, OLE object, image, audio, video, package,
-    // control, control binary, VBA and script projects, alternative chunks.
-    EXPECT_EQ(PartCreatorCount(EPartFactory::General), 11u);
+    // Built here: document properties (two), hyperlink, OLE object, image,
+    // audio, video, package, control, control binary, VBA and script
+    // projects, alternative chunks.
+    EXPECT_EQ(PartCreatorCount(EPartFactory::General), 13u);
     EXPECT_EQ(PartCreatorCount(EPartFactory::Spreadsheet), 5u);
     EXPECT_FALSE(SetPartCreator(EPartFactory::General, L"/nonsense", &TestPart::Create));
     ASSERT_TRUE(SetPartCreator(EPartFactory::General, L"/styles", &TestPart::Create));
-    EXPECT_EQ(PartCreatorCount(EPartFactory::General), 12u);
+    EXPECT_EQ(PartCreatorCount(EPartFactory::General), 14u);
     SetPartCreator(EPartFactory::General, L"/styles", nullptr);
-    EXPECT_EQ(PartCreatorCount(EPartFactory::General), 11u);
+    EXPECT_EQ(PartCreatorCount(EPartFactory::General), 13u);
 
     EXPECT_TRUE(SameRelationshipType(L"http://purl.oclc.org/ooxml/officeDocument/relationships/styles",
                                      FileTypes::Style.m_sRelationshipType));
