@@ -4,8 +4,9 @@
 //    unpacked beforehand into a private temporary folder, opened through
 //    OOX::CDocx (relationships, every part and its content read into the
 //    model), against a bare pugixml parse of the files the model reads (the
-//    relationships, main document, headers, footers, notes, comments with
-//    their extended data, ids and people, custom XML items and properties);
+//    relationships, document properties, main document, headers, footers,
+//    notes, comments with their extended data, ids and people, custom XML
+//    items and properties);
 //    the parse of every XML file of the packages is printed as well;
 //  - write: poi/docx/bug59058.docx's main document (1.35 MB) written through
 //    the model (its text, saved as UTF-8) against pugixml saving its parsed
@@ -57,6 +58,7 @@ namespace
         const std::string name = file.filename().string();
         if (file.extension() == ".rels") return relative.find("glossary/") == std::string::npos;
         if (relative.starts_with("customXml/")) return file.extension() == ".xml";
+        if (relative == "docProps/app.xml" || relative == "docProps/core.xml") return true;
         if (!relative.starts_with("word/") || relative.find('/', 5) != std::string::npos) return false;
         for (const char* prefix :
              {"document", "header", "footer", "footnotes", "endnotes", "comments", "people", "documentComments"})
