@@ -98,7 +98,7 @@ namespace OOX::Logic
         if (oReader.IsEmptyNode()) return;
         const int nDepth = oReader.GetDepth();
         while (oReader.ReadNextSiblingNode(nDepth))
-            if (XmlUtils::GetNameNoNS(oReader.GetName()) == L"xfrm") LogNotReadYet(oReader.GetName());
+            if (XmlUtils::GetNameNoNS(oReader.GetName()) == L"xfrm") m_oXfrm = PPTX::Logic::Xfrm(oReader);
     }
 
     void CContentPart::ReadNode(XmlUtils::CXmlNode& oNode)
@@ -111,7 +111,14 @@ namespace OOX::Logic
     {
         sOut += L"<w:contentPart ";
         if (m_oId.IsSet()) AppendEscapedAttribute(sOut, L"r:id", m_oId->GetValue());
-        sOut += L" />";
+        if (!m_oXfrm.IsSet())
+        {
+            sOut += L" />";
+            return;
+        }
+        sOut += L'>';
+        sOut += m_oXfrm->ToXmlText();
+        sOut += L"</w:contentPart>";
     }
 
     OOX::EElementType CContentPart::ElementKind() const { return et_Logic_CContentPart; }

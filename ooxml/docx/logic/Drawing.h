@@ -6,6 +6,7 @@
 
 #include "ooxml/common/Nullable.h"
 #include "ooxml/docx/logic/ElementMacros.h"
+#include "ooxml/pptx/Logic/Xfrm.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedColors.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedText.h"
 
@@ -38,8 +39,8 @@ namespace OOX::Logic
         NSCommon::nullable<OOX::Drawing::CInline> m_oInline;
     };
 
-    // w:contentPart. Its transform (an xfrm child) is read by the DrawingML
-    // model; until that model is built the transform is passed over.
+    // w:contentPart: the related part and its transform (an xfrm child, read
+    // by the DrawingML model).
     class CContentPart : public WritingElement
     {
     public:
@@ -51,6 +52,7 @@ namespace OOX::Logic
 
         std::wstring m_sNamespace;
         NSCommon::nullable<SimpleTypes::CRelationshipId> m_oId;
+        NSCommon::nullable<PPTX::Logic::Xfrm> m_oXfrm;
     };
 
     // w:bgPict: background colour and image name (of its w:background

@@ -272,9 +272,16 @@ TEST(DocxContainers, ObjectsPicturesAndDrawings)
     EXPECT_TRUE(docxtest::FromNode<CDrawing>(L"<w:drawing><x:inline/></w:drawing>")->m_oInline.IsSet());
     EXPECT_EQ(Written<CDrawing>(L"<w:drawing/>"), L"<w:drawing></w:drawing>");
 
-    const auto pPart = Read<CContentPart>(L"<w14:contentPart r:id='rId4'><w14:xfrm/></w14:contentPart>");
+    EXPECT_EQ(Written<CContentPart>(L"<w14:contentPart r:id='rId4'/>"), L"<w:contentPart r:id=\"rId4\"  />");
+    const auto pPart = Read<CContentPart>(L"<w14:contentPart r:id='rId4'><w14:xfrm flipH='1' rot='60000'>"
+                                          L"<a:off x='1' y='2'/><a:ext cx='30' cy='40'/></w14:xfrm></w14:contentPart>");
     EXPECT_EQ(pPart->m_sNamespace, L"w14");
-    EXPECT_EQ(pPart->ToXmlText(), L"<w:contentPart r:id=\"rId4\"  />");
+    ASSERT_TRUE(pPart->m_oXfrm.IsSet());
+    EXPECT_EQ(*pPart->m_oXfrm->extX, 30);
+    EXPECT_EQ(*pPart->m_oXfrm->rot, 60000);
+    const std::wstring sPart = pPart->ToXmlText();
+    EXPECT_EQ(sPart.rfind(L"<w:contentPart r:id=\"rId4\" ><w14:xfrm ", 0), 0u) << docxtest::Narrow(sPart);
+    EXPECT_EQ(Written<CContentPart>(sPart), sPart);
 }
 
 TEST(DocxContainers, TextBoxContentReplacesAndTakesAnyPrefix)
