@@ -419,7 +419,10 @@ TEST_F(DocxCorpus, HeaderAndFooterReferencesFindTheirParts)
                 const OOX::File* pFile = docx->FindHeaderFooter(OOX::RId(Wide(id)));
                 const auto* pPart = dynamic_cast<const OOX::CHdrFtr*>(pFile);
                 EXPECT_NE(pPart, nullptr) << *name << " " << id;
-                if (pPart) EXPECT_EQ(pPart->m_eKind, local == "headerReference" ? OOX::et_w_hdr : OOX::et_w_ftr);
+                if (pPart)
+                {
+                    EXPECT_EQ(pPart->m_eKind, local == "headerReference" ? OOX::et_w_hdr : OOX::et_w_ftr);
+                }
                 ++*count;
                 return true;
             }
