@@ -1,0 +1,326 @@
+#include "shapes/legacy/ShapePath.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/bedrock/Xml.h"
+#include "shapes/legacy/GraphicPath.h"
+#include "shapes/legacy/GuideFormula.h"
+#include "shapes/legacy/LegacyFormula.h"
+#include "shapes/legacy/LegacyPathText.h"
+#include "shapes/legacy/ShapeValues.h"
+
+namespace
+{
+    constexpr double kAngle = std::numbers::pi / 10800000.0;  // radians per 1/60000 degree
+
+    void AddValue(CPathCommand& c, int32_t v)
+    {
+        const bool relative = c.Code == LegacyRelMoveTo || c.Code == LegacyRelLineTo || c.Code == LegacyRelCurveTo;
+        if (c.ValueCount % 2 == 0)
+            c.Points.push_back({relative ? v : static_cast<int32_t>(static_cast<int64_t>(v) - c.OriginX), 0});
+        else
+            c.Points.back().Y = relative ? v : static_cast<int32_t>(static_cast<int64_t>(v) - c.OriginY);
+        ++c.ValueCount;
+    }
+}
+
+void CShapePathList::ParseLegacyPath(const std::wstring& text, const CLegacyFormulaSet& formulas,
+                                     const std::vector<int32_t>& adjustValues)
+{
+    Parts.clear();
+    for (CLegacyPathPiece& piece : SplitLegacyPathPieces(text))
+    {
+        CPathPart part;
+        part.OriginX = OriginX;
+        part.OriginY = OriginY;
+        part.Filled = piece.Filled;
+        part.Stroked = piece.Stroked;
+        for (const std::wstring& t : piece.Tokens)
+        {
+            int32_t kind = LegacyOperandConstant;
+            bool valid = false;
+            const int32_t v = ParseLegacyPathOperand(t, kind, valid);
+            if (valid)
+            {
+                if (part.Commands.empty()) continue;
+                int32_t value = v;
+                if (kind == LegacyOperandFormula)
+                    value = (v >= 0 && static_cast<size_t>(v) < formulas.Results.size()) ? formulas.Results[v] : 0;
+                else if (kind == LegacyOperandAdjust)
+                    value = (v >= 0 && static_cast<size_t>(v) < adjustValues.size()) ? adjustValues[v] : 0;
+                AddValue(part.Commands.back(), value);
+                continue;
+            }
+            bool found = false;
+            const int32_t code = LegacyPathCommandCode(t, found);
+            if (!found) continue;
+            if (code == LegacyNoFill)
+                part.Filled = false;
+            else if (code == LegacyNoStroke)
+                part.Stroked = false;
+            else
+            {
+                CPathCommand c;
+                c.Code = code;
+                c.OriginX = part.OriginX;
+                c.OriginY = part.OriginY;
+                part.Commands.push_back(std::move(c));
+            }
+        }
+        Parts.push_back(std::move(part));
+    }
+}
+
+void CShapePathList::ReadPathList(const XmlUtils::CXmlNode& pathLst, CGuideFormulaList& guides)
+{
+    Parts.clear();
+    XmlUtils::CXmlNodes paths;
+    pathLst.GetNodes(L"path", paths);
+    const int count = paths.GetCount();
+    for (int i = 0; i < count; ++i)
+    {
+        XmlUtils::CXmlNode node = paths.GetAt(i);
+        CPathPart part;
+        part.OriginX = OriginX;
+        part.OriginY = OriginY;
+        part.Filled = node.GetAttribute(L"fill") != L"none";
+        std::wstring stroke;
+        part.Stroked = !node.GetAttributeIfExist(L"stroke", stroke) || stroke == L"true" || stroke == L"1";
+        part.Width = StringToInt(node.GetAttribute(L"w", L"0"));
+        part.Height = StringToInt(node.GetAttribute(L"h", L"0"));
+        if (part.Width == 0) part.Width = ODRAW::ToInt32Clamped(guides.PathWidth);
+        if (part.Height == 0) part.Height = ODRAW::ToInt32Clamped(guides.PathHeight);
+        // A path size that cannot scale counts as 1.
+        const double xs = guides.PathWidth / (part.Width > 0 ? part.Width : 1);
+        const double ys = guides.PathHeight / (part.Height > 0 ? part.Height : 1);
+
+        XmlUtils::CXmlNodes children;
+        node.GetChilds(children);
+        const int n = children.GetCount();
+        for (int k = 0; k < n; ++k)
+        {
+            XmlUtils::CXmlNode child = children.GetAt(k);
+            bool found = false;
+            CPathCommand c;
+            c.Code = LegacyPathCommandCode(child.GetName(), found);
+            if (!found || c.Code < DrawingMoveTo) continue;
+            c.OriginX = part.OriginX;
+            c.OriginY = part.OriginY;
+            if (c.Code == DrawingArcTo)
+            {
+                const double wR = guides.EvaluateGuideName(child.GetAttribute(L"wR"));
+                const double hR = guides.EvaluateGuideName(child.GetAttribute(L"hR"));
+                const double st = guides.EvaluateGuideName(child.GetAttribute(L"stAng"));
+                const double sw = guides.EvaluateGuideName(child.GetAttribute(L"swAng"));
+                c.Points.push_back({ODRAW::ToInt32Clamped(wR * xs), ODRAW::ToInt32Clamped(hR * ys)});
+                // The angles as they look after the unequal scaling.
+                const double a = st * kAngle;
+                const double s = std::atan2(std::sin(a) * ys, std::cos(a) * xs);
+                const double e = (st + sw) * kAngle;
+                const double en = std::atan2(std::sin(e) * ys, std::cos(e) * xs);
+                double g = std::trunc((en - s) / kAngle);
+                if (g > 0 && sw < 0) g -= 21600000;
+                if (g < 0 && sw > 0) g += 21600000;
+                int32_t gi = ODRAW::ToInt32Clamped(g);
+                if (gi == 0) gi = 21600000;
+                c.Points.push_back({ODRAW::ToInt32Clamped(std::trunc(s / kAngle)), gi});
+            }
+            else
+            {
+                const int points = c.Code == DrawingMoveTo || c.Code == DrawingLineTo ? 1
+                                   : c.Code == DrawingCubicBezTo                      ? 3
+                                   : c.Code == DrawingQuadBezTo                       ? 2
+                                                                                      : 0;
+                if (points > 0)
+                {
+                    XmlUtils::CXmlNodes pts;
+                    child.GetNodes(L"pt", pts);
+                    for (int p = 0; p < points; ++p)
+                    {
+                        XmlUtils::CXmlNode pt;
+                        if (!pts.GetAt(p, pt))
+                        {
+                            c.Points.push_back({0, 0});
+                            continue;
+                        }
+                        const double x = guides.EvaluateGuideName(pt.GetAttribute(L"x"));
+                        const double y = guides.EvaluateGuideName(pt.GetAttribute(L"y"));
+                        c.Points.push_back({ODRAW::ToInt32Clamped(x * xs), ODRAW::ToInt32Clamped(y * ys)});
+                    }
+                }
+            }
+            part.Commands.push_back(std::move(c));
+        }
+        Parts.push_back(std::move(part));
+    }
+}
+
+void CShapePathList::SetSizes(int32_t width, int32_t height)
+{
+    for (CPathPart& p : Parts)
+    {
+        p.Width = width;
+        p.Height = height;
+    }
+}
+
+void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const ODRAW::CPen& pen,
+                          const ODRAW::CBrush& brush, int32_t kind) const
+{
+    ODRAW::CGraphicPath path;
+    path.Pen = pen;
+    path.Brush = brush;
+    double& cx = rect.CurrentX;
+    double& cy = rect.CurrentY;
+    for (const CPathPart& part : Parts)
+    {
+        path.Parts.clear();
+        path.Fill = part.Filled;
+        path.Stroke = part.Stroked;
+        if (kind == 1)
+        {
+            const double s = std::max(rect.Width, rect.Height) / 43200.0;
+            auto map = [&](const CPathPoint& p, double& x, double& y) {
+                x = rect.Left + p.X * s;
+                y = rect.Top + p.Y * s;
+            };
+            for (const CPathCommand& c : part.Commands)
+            {
+                double x = 0, y = 0;
+                switch (c.Code)
+                {
+                    case DrawingClose: path.AddCommand(LegacyClose); break;
+                    case DrawingEnd: path.AddCommand(LegacyEnd); break;
+                    case DrawingMoveTo:
+                    case DrawingLineTo:
+                    case DrawingCubicBezTo:
+                        path.AddCommand(c.Code == DrawingMoveTo ? LegacyMoveTo
+                                        : c.Code == DrawingLineTo ? LegacyLineTo
+                                                                  : LegacyCurveTo);
+                        if (c.Code == DrawingMoveTo) cx = cy = 0;
+                        for (const CPathPoint& p : c.Points)
+                        {
+                            map(p, x, y);
+                            path.AddPoint(x, y);
+                            cx = x;
+                            cy = y;
+                        }
+                        break;
+                    case DrawingArcTo:
+                    {
+                        if (c.Points.size() < 2) break;
+                        const double wR = c.Points[0].X, hR = c.Points[0].Y;
+                        const double st = c.Points[1].X * kAngle, sw = c.Points[1].Y * kAngle;
+                        const double t0 = std::atan2(wR * std::sin(st), hR * std::cos(st));
+                        const double ccx = cx - std::cos(t0) * wR * s, ccy = cy - std::sin(t0) * hR * s;
+                        path.AddCommand(LegacyAngleEllipseTo);
+                        path.AddPoint(ccx, ccy);
+                        path.AddPoint(2 * wR * s, 2 * hR * s);
+                        path.AddPoint(c.Points[1].X / 60000.0, c.Points[1].Y / 60000.0);
+                        const double t1 = std::atan2(wR * std::sin(st + sw), hR * std::cos(st + sw));
+                        cx = ccx + std::cos(t1) * wR * s;
+                        cy = ccy + std::sin(t1) * hR * s;
+                        break;
+                    }
+                    case DrawingQuadBezTo:
+                    {
+                        std::vector<std::pair<double, double>> q{{cx, cy}};
+                        for (const CPathPoint& p : c.Points)
+                        {
+                            map(p, x, y);
+                            q.emplace_back(x, y);
+                        }
+                        int32_t code = DrawingQuadBezTo;
+                        RaiseQuadraticToCubic(code, q);
+                        path.AddCommand(LegacyCurveTo);
+                        for (const auto& [qx, qy] : q) path.AddPoint(qx, qy);
+                        if (!q.empty())
+                        {
+                            cx = q.back().first;
+                            cy = q.back().second;
+                        }
+                        break;
+                    }
+                    default: break;
+                }
+            }
+        }
+        else
+        {
+            // A coordinate size of 0 counts as 1.
+            const double fx = rect.Width / (part.Width != 0 ? part.Width : 1);
+            const double fy = rect.Height / (part.Height != 0 ? part.Height : 1);
+            auto mapX = [&](int32_t v) { return rect.Left + v * fx; };
+            auto mapY = [&](int32_t v) { return rect.Top + v * fy; };
+            for (const CPathCommand& c : part.Commands)
+            {
+                const int32_t code = c.Code;
+                if (code > LegacyQuadBezier) continue;
+                switch (code)
+                {
+                    case LegacyClose:
+                    case LegacyEnd:
+                    case LegacyNoFill:
+                    case LegacyNoStroke: path.AddCommand(code); break;
+                    case LegacyRelMoveTo:
+                    case LegacyRelLineTo:
+                    case LegacyRelCurveTo:
+                        path.AddCommand(code);
+                        for (const CPathPoint& p : c.Points)
+                        {
+                            path.AddPoint(p.X * fx, p.Y * fy);
+                            cx += p.X * fx;
+                            cy += p.Y * fy;
+                        }
+                        break;
+                    case LegacyAngleEllipseTo:
+                    case LegacyAngleEllipse:
+                        path.AddCommand(code);
+                        for (size_t g = 0; g + 3 <= c.Points.size(); g += 3)
+                        {
+                            const double ex = mapX(c.Points[g].X), ey = mapY(c.Points[g].Y);
+                            const double rx = c.Points[g + 1].X * fx, ry = c.Points[g + 1].Y * fy;
+                            const double start = c.Points[g + 2].X / 65536.0, sweep = c.Points[g + 2].Y / 65536.0;
+                            path.AddPoint(ex, ey);
+                            path.AddPoint(2 * rx, 2 * ry);
+                            path.AddPoint(-start, -sweep);
+                            // The end of the arc on its ellipse.
+                            const double a = (start + sweep) * std::numbers::pi / 180.0;
+                            const double t = std::atan2(std::sin(a) * std::fabs(rx), std::cos(a) * std::fabs(ry));
+                            cx = ex + std::fabs(rx) * std::cos(t);
+                            cy = ey - std::fabs(ry) * std::sin(t);
+                        }
+                        break;
+                    case LegacyQuadBezier:
+                    {
+                        std::vector<std::pair<double, double>> q{{cx, cy}};
+                        for (const CPathPoint& p : c.Points) q.emplace_back(mapX(p.X), mapY(p.Y));
+                        int32_t cubic = LegacyQuadBezier;
+                        RaiseQuadraticToCubic(cubic, q);
+                        path.AddCommand(LegacyCurveTo);
+                        for (const auto& [qx, qy] : q) path.AddPoint(qx, qy);
+                        if (!q.empty())
+                        {
+                            cx = q.back().first;
+                            cy = q.back().second;
+                        }
+                        break;
+                    }
+                    default:
+                        // Lines, curves, moves, box arcs and quadrants.
+                        path.AddCommand(code);
+                        if (code == LegacyMoveTo) cx = cy = 0;
+                        for (const CPathPoint& p : c.Points)
+                        {
+                            cx = mapX(p.X);
+                            cy = mapY(p.Y);
+                            path.AddPoint(cx, cy);
+                        }
+                        break;
+                }
+            }
+        }
+        path.DrawOnRenderer(renderer);
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The parsed path of a shape definition: parts (sub-paths) of commands with
+// integer points, in the definition's own coordinate space, read from legacy
+// path text or from DrawingML "path" elements, and drawn onto a renderer.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class IRenderer;
+class CLegacyFormulaSet;
+class CGuideFormulaList;
+namespace XmlUtils
+{
+    class CXmlNode;
+}
+namespace ODRAW
+{
+    class CPen;
+    class CBrush;
+}
+
+struct CPathPoint
+{
+    int32_t X = 0;
+    int32_t Y = 0;
+};
+
+struct CPathCommand
+{
+    int32_t ValueCount = 0;
+    int32_t Code = 0;
+    std::vector<CPathPoint> Points;
+    int32_t OriginX = 0;
+    int32_t OriginY = 0;
+};
+
+// One sub-path.
+struct CPathPart
+{
+    bool Filled = true;
+    bool Stroked = true;
+    int32_t Width = 43200;
+    int32_t Height = 43200;
+    int32_t OriginX = 0;
+    int32_t OriginY = 0;
+    std::vector<CPathCommand> Commands;
+};
+
+// Where and how big a definition is drawn (renderer units), the caller's two
+// further values and the current point, which drawing updates.
+struct CShapeDrawingRect
+{
+    double Left = 0;
+    double Top = 0;
+    double Width = 0;
+    double Height = 0;
+    double Extra1 = 0;
+    double Extra2 = 0;
+    double CurrentX = 0;
+    double CurrentY = 0;
+};
+
+class CShapePathList
+{
+public:
+    // Legacy path text: one part per piece between end commands, operands
+    // resolved through the formula results and adjust values.
+    void ParseLegacyPath(const std::wstring& text, const CLegacyFormulaSet& formulas,
+                         const std::vector<int32_t>& adjustValues);
+    // DrawingML "path" elements (the children of a "pathLst"), their points
+    // evaluated through the guides and scaled to the guide space.
+    void ReadPathList(const XmlUtils::CXmlNode& pathLst, CGuideFormulaList& guides);
+    // Every part gets this coordinate size.
+    void SetSizes(int32_t width, int32_t height);
+    // Draws every part into the rectangle (geometry kind 1 DrawingML, 2 legacy).
+    void Draw(IRenderer* renderer, CShapeDrawingRect& rect, const ODRAW::CPen& pen, const ODRAW::CBrush& brush,
+              int32_t geometryKind) const;
+    void Clear() { Parts.clear(); }
+
+    std::vector<CPathPart> Parts;
+    int32_t OriginX = 0;
+    int32_t OriginY = 0;
+};
