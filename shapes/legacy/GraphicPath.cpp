@@ -1,5 +1,6 @@
 #include "shapes/legacy/GraphicPath.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/renderer/IRenderer.h"
@@ -139,24 +140,38 @@ namespace ODRAW
     {
         std::vector<double> pts;
         auto readBack = [&]() { r->PathCommandGetCurrentPoint(&curX, &curY); };
-        auto boxArc = [&](bool clockwise) {
+        // A new figure at the start of an arc: the point of the ellipse in
+        // the direction of the start angle.
+        auto moveToArcStart = [&](double cx, double cy, double rx, double ry, double angle) {
+            const double a = angle * 3.14159265358979323846 / 180.0;
+            const double c = std::cos(a), s = std::sin(a);
+            const double d = std::sqrt(ry * ry * c * c + rx * rx * s * s);
+            const double k = d > 0 ? rx * ry / d : 0;
+            r->PathCommandMoveTo(cx + k * c, cy + k * s);
+        };
+        auto boxArc = [&](bool clockwise, bool newFigure) {
             for (size_t g = 0; g + 4 <= part.Points.size(); g += 4)
             {
-                const auto [x0, y0] = part.Points[g];
-                const auto [x1, y1] = part.Points[g + 1];
+                const double x0 = std::min(part.Points[g].first, part.Points[g + 1].first);
+                const double x1 = std::max(part.Points[g].first, part.Points[g + 1].first);
+                const double y0 = std::min(part.Points[g].second, part.Points[g + 1].second);
+                const double y1 = std::max(part.Points[g].second, part.Points[g + 1].second);
                 const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
                 const double a1 = DirectionAngle(cx, cy, part.Points[g + 2].first, part.Points[g + 2].second);
                 const double a2 = DirectionAngle(cx, cy, part.Points[g + 3].first, part.Points[g + 3].second);
                 double sweep = a1 >= a2 ? a2 - a1 : a2 - a1 - 360;
                 if (clockwise) sweep += 360;
+                if (newFigure && g == 0) moveToArcStart(cx, cy, (x1 - x0) / 2, (y1 - y0) / 2, a1);
                 r->PathCommandArcTo(x0, y0, x1 - x0, y1 - y0, a1, sweep);
             }
         };
-        auto ellipseArc = [&]() {
+        auto ellipseArc = [&](bool newFigure) {
             for (size_t g = 0; g + 3 <= part.Points.size(); g += 3)
             {
                 const auto [cx, cy] = part.Points[g];
-                const auto [w, h] = part.Points[g + 1];
+                const double w = std::fabs(part.Points[g + 1].first), h = std::fabs(part.Points[g + 1].second);
+                if (newFigure && g == 0 && std::fabs(part.Points[g + 2].second) < 360)
+                    moveToArcStart(cx, cy, w / 2, h / 2, part.Points[g + 2].first);
                 r->PathCommandArcTo(cx - w / 2, cy - h / 2, w, h, part.Points[g + 2].first, part.Points[g + 2].second);
             }
         };
@@ -196,30 +211,30 @@ namespace ODRAW
                 r->PathCommandCurvesTo(pts.data(), static_cast<int>(pts.size()));
                 break;
             case 10:
-                ellipseArc();
+                ellipseArc(false);
                 readBack();
                 break;
             case 11:
                 r->PathCommandStart();
-                ellipseArc();
+                ellipseArc(true);
                 readBack();
                 break;
             case 12:
                 r->PathCommandStart();
-                boxArc(false);
+                boxArc(false, true);
                 readBack();
                 break;
             case 13:
-                boxArc(false);
+                boxArc(false, false);
                 readBack();
                 break;
             case 14:
-                boxArc(true);
+                boxArc(true, false);
                 readBack();
                 break;
             case 15:
                 r->PathCommandStart();
-                boxArc(true);
+                boxArc(true, true);
                 readBack();
                 break;
             case 16:

@@ -139,6 +139,8 @@ CGuideFormulaList& CGuideFormulaList::operator=(const CGuideFormulaList& other)
     GuideMap = other.GuideMap;
     AdjustFormulas = other.AdjustFormulas;
     GuideFormulas = other.GuideFormulas;
+    m_adjustComputed = other.m_adjustComputed;
+    m_guideComputed = other.m_guideComputed;
     m_busy.clear();
     return *this;
 }
@@ -187,6 +189,7 @@ void CGuideFormulaList::AppendGuide(std::wstring_view name, std::wstring_view fm
     Bind(f);
     GuideFormulas.push_back(std::move(f));
     GuideValues.push_back(kGuideNotComputed);
+    if (m_guideComputed.size() < GuideFormulas.size()) m_guideComputed.resize(GuideFormulas.size(), 0);
     // A later use of the name takes this guide, also over a built-in name.
     GuideMap[std::wstring(name)] = static_cast<int32_t>(GuideFormulas.size() - 1);
 }
@@ -203,6 +206,7 @@ void CGuideFormulaList::SetAdjustment(std::wstring_view name, std::wstring_view 
         Bind(f);
         if (static_cast<size_t>(it->second) < AdjustValues.size())
             AdjustValues[static_cast<size_t>(it->second)] = kAdjustNotComputed;
+        if (static_cast<size_t>(it->second) < m_adjustComputed.size()) m_adjustComputed[static_cast<size_t>(it->second)] = 0;
         return;
     }
     CGuideFormula f(static_cast<int32_t>(AdjustFormulas.size()) + 1);
@@ -232,6 +236,12 @@ double CGuideFormulaList::SpecialName(int32_t kind) const
 void CGuideFormulaList::ResetGuideValues()
 {
     std::fill(GuideValues.begin(), GuideValues.end(), kGuideNotComputed);
+    std::fill(m_guideComputed.begin(), m_guideComputed.end(), 0);
+}
+
+bool CGuideFormulaList::IsGuideComputed(size_t index) const
+{
+    return GuideValues[index] < kGuideNotComputed || (index < m_guideComputed.size() && m_guideComputed[index]);
 }
 
 void CGuideFormulaList::EvaluateAll()
@@ -263,15 +273,26 @@ double CGuideFormulaList::SetSpace(double w, double h)
 double CGuideFormulaList::ComputeGuide(size_t index)
 {
     if (index >= GuideFormulas.size() || index >= GuideValues.size()) return 0;
-    if (GuideValues[index] < kGuideNotComputed) return GuideValues[index];
+    if (IsGuideComputed(index)) return GuideValues[index];
     return Run(index);
+}
+
+bool CGuideFormulaList::IsAdjustComputed(size_t index) const
+{
+    return AdjustValues[index] != kAdjustNotComputed || (index < m_adjustComputed.size() && m_adjustComputed[index]);
+}
+
+void CGuideFormulaList::MarkAdjustComputed(size_t index)
+{
+    if (m_adjustComputed.size() <= index) m_adjustComputed.resize(index + 1, 0);
+    m_adjustComputed[index] = 1;
 }
 
 double CGuideFormulaList::ComputeAdjust(size_t index)
 {
     if (index >= AdjustFormulas.size() || index >= AdjustValues.size())
         return index < AdjustValues.size() ? AdjustValues[index] : 0;
-    if (AdjustValues[index] != kAdjustNotComputed) return AdjustValues[index];
+    if (IsAdjustComputed(index)) return AdjustValues[index];
     return Run(GuideFormulas.size() + index);
 }
 
@@ -281,7 +302,7 @@ double CGuideFormulaList::OperandValue(const CGuideFormula::COperand& o, const s
     const size_t guides = GuideFormulas.size();
     auto guide = [&](size_t i) -> double {
         if (i >= guides || i >= GuideValues.size()) return 0;
-        if (GuideValues[i] < kGuideNotComputed) return GuideValues[i];
+        if (IsGuideComputed(i)) return GuideValues[i];
         if (m_busy[i]) return 0;  // a cycle
         pending = true;
         pendingNode = i;
@@ -289,7 +310,7 @@ double CGuideFormulaList::OperandValue(const CGuideFormula::COperand& o, const s
     };
     auto adjust = [&](size_t i) -> double {
         if (i >= AdjustValues.size()) return 0;
-        if (AdjustValues[i] != kAdjustNotComputed || i >= AdjustFormulas.size()) return AdjustValues[i];
+        if (i >= AdjustFormulas.size() || IsAdjustComputed(i)) return AdjustValues[i];
         if (m_busy[guides + i]) return 0;
         pending = true;
         pendingNode = guides + i;
@@ -332,11 +353,20 @@ double CGuideFormulaList::Run(size_t start)
             stack.push_back(pendingNode);
             continue;
         }
+        // Computed values are flagged: a value beyond the "not computed" mark
+        // (squares of large lengths reach it) is still taken as computed.
         const double r = CGuideFormula::Compute(f.FormulaType, v[0], v[1], v[2]);
         if (node < guides)
+        {
             GuideValues[node] = r;
+            if (m_guideComputed.size() < guides) m_guideComputed.resize(guides, 0);
+            m_guideComputed[node] = 1;
+        }
         else
+        {
             AdjustValues[node - guides] = ODRAW::ToInt32Clamped(r);
+            MarkAdjustComputed(node - guides);
+        }
         m_busy[node] = 0;
         stack.pop_back();
     }

@@ -95,6 +95,8 @@ public:
 
     double ComputeGuide(size_t index);
     double ComputeAdjust(size_t index);
+    // An adjust value set from outside counts as computed.
+    void MarkAdjustComputed(size_t index);
 
     double PathWidth = 43200;
     double PathHeight = 43200;
@@ -110,5 +112,9 @@ private:
     double OperandValue(const CGuideFormula::COperand& o, const std::wstring& text, bool& pending, size_t& pendingNode);
     double SpecialName(int32_t kind) const;
     double Run(size_t node);
-    std::vector<uint8_t> m_busy;  // per node: guides first, then adjust values
+    bool IsAdjustComputed(size_t index) const;
+    bool IsGuideComputed(size_t index) const;
+    std::vector<uint8_t> m_busy;
+    std::vector<uint8_t> m_adjustComputed;
+    std::vector<uint8_t> m_guideComputed;  // per node: guides first, then adjust values
 };

@@ -115,6 +115,7 @@ bool CPPTXShape::SetAdjustValue(int32_t index, int32_t value)
     Guides.ResetGuideValues();
     if (index < 0 || static_cast<size_t>(index) >= AdjustValues.size()) return false;
     AdjustValues[static_cast<size_t>(index)] = value;
+    Guides.MarkAdjustComputed(static_cast<size_t>(index));
     return true;
 }
 

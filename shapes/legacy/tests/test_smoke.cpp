@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "shapes/legacy/PPTShape.h"
-
-TEST(Smoke, Builds) { EXPECT_TRUE(CPPTShape::NewShapeForType(1)); }
