@@ -128,8 +128,10 @@ def main():
     digest = hashlib.sha256("\n".join(body).encode("utf-8")).hexdigest()
     lines.append(f"// Output (sha256 of the lines below): {digest}")
     lines.append(f"// {len(names)} texts, {sum(len(texts[n]) for n in names)} characters.")
+    # The texts are kept on one line each, as generated.
+    lines.append("// clang-format off")
     with open(out_path, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(lines + body) + "\n")
+        f.write("\n".join(lines + body + ["// clang-format on"]) + "\n")
 
 
 if __name__ == "__main__":

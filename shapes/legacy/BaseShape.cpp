@@ -6,8 +6,7 @@
 
 namespace ODRAW
 {
-    void CBaseShape::DrawToRenderer(IRenderer* renderer, CShapeDrawingRect& rect, const CPen& pen,
-                                    const CBrush& brush)
+    void CBaseShape::DrawToRenderer(IRenderer* renderer, CShapeDrawingRect& rect, const CPen& pen, const CBrush& brush)
     {
         Path.Draw(renderer, rect, pen, brush, ShapeClassKind());
     }

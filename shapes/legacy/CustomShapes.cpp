@@ -26,10 +26,12 @@ namespace NSCustomShapesConvert
     bool CCustomShape::SetTextRects(const std::wstring& text)
     {
         std::vector<std::wstring_view> pieces = SplitRowText(text, L';');
-        while (!pieces.empty() && pieces.back().empty()) pieces.pop_back();
+        while (!pieces.empty() && pieces.back().empty())
+            pieces.pop_back();
         if (pieces.empty()) return true;
         TextRects.clear();
-        for (std::wstring_view p : pieces) TextRects.emplace_back(p);
+        for (std::wstring_view p : pieces)
+            TextRects.emplace_back(p);
         return true;
     }
 
@@ -38,7 +40,8 @@ namespace NSCustomShapesConvert
         if (&text != &PathText) PathText = text;
         Path.ParseLegacyPath(PathText, Formulas, AdjustValues);
         // Empty parts at the end are dropped.
-        while (!Path.Parts.empty() && Path.Parts.back().Commands.empty()) Path.Parts.pop_back();
+        while (!Path.Parts.empty() && Path.Parts.back().Commands.empty())
+            Path.Parts.pop_back();
         Path.SetSizes(21600, 21600);
         return true;
     }
@@ -57,7 +60,8 @@ namespace NSCustomShapesConvert
     void CCustomShape::AddFormulaText(const std::wstring& text)
     {
         std::wstring_view t = text;
-        while (!t.empty() && t.back() == L' ') t.remove_suffix(1);
+        while (!t.empty() && t.back() == L' ')
+            t.remove_suffix(1);
         Formulas.AddFormula(t);
     }
 
@@ -80,14 +84,15 @@ namespace NSCustomShapesConvert
     {
         const CLegacyShapeRow& row = LegacyShapeRow(r);
         shape.PathText = row.Path;
-        for (std::wstring_view f : SplitRowText(row.Formulas, L'|')) shape.AddFormulaText(std::wstring(f));
+        for (std::wstring_view f : SplitRowText(row.Formulas, L'|'))
+            shape.AddFormulaText(std::wstring(f));
         shape.AdjustValues = RowIntegers(row.Adjusts);
         shape.ConnectionAngles = RowIntegers(row.Angles);
         if (row.TextRects != nullptr) (void)shape.SetTextRects(row.TextRects);
         shape.Handles = RowHandles(row.Handles);
     }
 
-#define LEGACY_CLASS(Name, Row) \
+#define LEGACY_CLASS(Name, Row)                                                                                        \
     Name::Name() { FillCustomShapeFromRow(*this, ELegacyRow::Row); }
 #include "shapes/legacy/LegacyShapeClasses.def"
 #undef LEGACY_CLASS
@@ -109,7 +114,7 @@ namespace NSCustomShapesConvert
         constexpr std::array<FMake, 203> BuildTable()
         {
             std::array<FMake, 203> t{};
-#define LEGACY_NUMBER(n, Class, trees) \
+#define LEGACY_NUMBER(n, Class, trees)                                                                                 \
     if (InTree(#trees, 'X')) t[n] = &Make<Class>;
 #include "shapes/legacy/LegacyShapeNumbers.def"
 #undef LEGACY_NUMBER

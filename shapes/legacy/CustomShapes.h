@@ -74,11 +74,11 @@ namespace NSCustomShapesConvert
 
     void FillCustomShapeFromRow(CCustomShape& shape, ELegacyRow row);
 
-#define LEGACY_CLASS(Name, Row) \
-    class Name : public CCustomShape \
-    {                                \
-    public:                          \
-        Name();                      \
+#define LEGACY_CLASS(Name, Row)                                                                                        \
+    class Name : public CCustomShape                                                                                   \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        Name();                                                                                                        \
     };
 #include "shapes/legacy/LegacyShapeClasses.def"
 #undef LEGACY_CLASS

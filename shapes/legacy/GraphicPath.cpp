@@ -71,11 +71,11 @@ namespace ODRAW
             const wchar_t* name;
             int32_t code;
         };
-        static constexpr Entry kNames[] = {
-            {L"lineto", 0},       {L"curveto", 1},         {L"moveto", 2},       {L"rmoveto", 5},
-            {L"rlineto", 6},      {L"rcurveto", 7},        {L"ellipseto", 10},   {L"ellipse", 11},
-            {L"arc", 12},         {L"arcto", 13},          {L"clockwisearcto", 14}, {L"clockwisearc", 15},
-            {L"ellipticalx", 16}, {L"ellipticaly", 17},    {L"qbesier", 18}};
+        static constexpr Entry kNames[] = {{L"lineto", 0},       {L"curveto", 1},         {L"moveto", 2},
+                                           {L"rmoveto", 5},      {L"rlineto", 6},         {L"rcurveto", 7},
+                                           {L"ellipseto", 10},   {L"ellipse", 11},        {L"arc", 12},
+                                           {L"arcto", 13},       {L"clockwisearcto", 14}, {L"clockwisearc", 15},
+                                           {L"ellipticalx", 16}, {L"ellipticaly", 17},    {L"qbesier", 18}};
         XmlUtils::CXmlNodes parts;
         node.GetNodes(L"part", parts);
         for (int i = 0; i < parts.GetCount(); ++i)
@@ -129,7 +129,8 @@ namespace ODRAW
         r->SetRectRotationTransform(Angle, Left, Top, Right - Left, Bottom - Top, Flags);
         r->BeginCommand(c_nPathType);
         double curX = 0, curY = 0;
-        for (const CPart& p : Parts) DrawPart(r, p, curX, curY);
+        for (const CPart& p : Parts)
+            DrawPart(r, p, curX, curY);
         r->DrawPath((Stroke ? 1 : 0) + (Fill ? 256 : 0));
         r->SetRectRotationTransform(0, -1, -1, -1, -1, 0);
         r->PathCommandEnd();
@@ -142,14 +143,16 @@ namespace ODRAW
         auto readBack = [&]() { r->PathCommandGetCurrentPoint(&curX, &curY); };
         // A new figure at the start of an arc: the point of the ellipse in
         // the direction of the start angle.
-        auto moveToArcStart = [&](double cx, double cy, double rx, double ry, double angle) {
+        auto moveToArcStart = [&](double cx, double cy, double rx, double ry, double angle)
+        {
             const double a = angle * 3.14159265358979323846 / 180.0;
             const double c = std::cos(a), s = std::sin(a);
             const double d = std::sqrt(ry * ry * c * c + rx * rx * s * s);
             const double k = d > 0 ? rx * ry / d : 0;
             r->PathCommandMoveTo(cx + k * c, cy + k * s);
         };
-        auto boxArc = [&](bool clockwise, bool newFigure) {
+        auto boxArc = [&](bool clockwise, bool newFigure)
+        {
             for (size_t g = 0; g + 4 <= part.Points.size(); g += 4)
             {
                 const double x0 = std::min(part.Points[g].first, part.Points[g + 1].first);
@@ -165,7 +168,8 @@ namespace ODRAW
                 r->PathCommandArcTo(x0, y0, x1 - x0, y1 - y0, a1, sweep);
             }
         };
-        auto ellipseArc = [&](bool newFigure) {
+        auto ellipseArc = [&](bool newFigure)
+        {
             for (size_t g = 0; g + 3 <= part.Points.size(); g += 3)
             {
                 const auto [cx, cy] = part.Points[g];

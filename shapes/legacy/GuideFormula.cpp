@@ -20,13 +20,13 @@ namespace
     };
     constexpr CBuiltIn kBuiltIns[32] = {
         {L"3cd4", L"val 16200000"}, {L"3cd8", L"val 8100000"}, {L"5cd8", L"val 13500000"}, {L"7cd8", L"val 18900000"},
-        {L"b", L"val h"},           {L"cd2", L"val 10800000"}, {L"cd4", L"val 5400000"},  {L"cd8", L"val 2700000"},
-        {L"hc", L"*/ w 1 2"},       {L"hd2", L"*/ h 1 2"},     {L"hd3", L"*/ h 1 3"},     {L"hd4", L"*/ h 1 4"},
-        {L"hd5", L"*/ h 1 5"},      {L"hd6", L"*/ h 1 6"},     {L"hd8", L"*/ h 1 8"},     {L"l", L"val 0"},
-        {L"ls", L"max w h"},        {L"r", L"val w"},          {L"ss", L"min w h"},       {L"ssd2", L"*/ ss 1 2"},
-        {L"ssd4", L"*/ ss 1 4"},    {L"ssd6", L"*/ ss 1 6"},   {L"ssd8", L"*/ ss 1 8"},   {L"t", L"val 0"},
-        {L"vc", L"*/ h 1 2"},       {L"wd2", L"*/ w 1 2"},     {L"wd4", L"*/ w 1 4"},     {L"wd5", L"*/ w 1 5"},
-        {L"wd6", L"*/ w 1 6"},      {L"wd8", L"*/ w 1 8"},     {L"wd10", L"*/ w 1 10"},   {L"wd32", L"*/ w 1 32"}};
+        {L"b", L"val h"},           {L"cd2", L"val 10800000"}, {L"cd4", L"val 5400000"},   {L"cd8", L"val 2700000"},
+        {L"hc", L"*/ w 1 2"},       {L"hd2", L"*/ h 1 2"},     {L"hd3", L"*/ h 1 3"},      {L"hd4", L"*/ h 1 4"},
+        {L"hd5", L"*/ h 1 5"},      {L"hd6", L"*/ h 1 6"},     {L"hd8", L"*/ h 1 8"},      {L"l", L"val 0"},
+        {L"ls", L"max w h"},        {L"r", L"val w"},          {L"ss", L"min w h"},        {L"ssd2", L"*/ ss 1 2"},
+        {L"ssd4", L"*/ ss 1 4"},    {L"ssd6", L"*/ ss 1 6"},   {L"ssd8", L"*/ ss 1 8"},    {L"t", L"val 0"},
+        {L"vc", L"*/ h 1 2"},       {L"wd2", L"*/ w 1 2"},     {L"wd4", L"*/ w 1 4"},      {L"wd5", L"*/ w 1 5"},
+        {L"wd6", L"*/ w 1 6"},      {L"wd8", L"*/ w 1 8"},     {L"wd10", L"*/ w 1 10"},    {L"wd32", L"*/ w 1 32"}};
 
     // Names the definition texts use as fractions without defining them.
     int32_t SpecialKind(std::wstring_view n)
@@ -43,8 +43,8 @@ namespace
 
 int32_t GuideFormulaType(std::wstring_view k, bool& recognised)
 {
-    static constexpr std::wstring_view kWords[] = {L"+-",  L"*/",  L"+/",  L"abs", L"min", L"max",
-                                                   L"?:",  L"sqrt", L"mod", L"sin", L"cos", L"tan",
+    static constexpr std::wstring_view kWords[] = {L"+-",  L"*/",   L"+/",   L"abs", L"min", L"max",
+                                                   L"?:",  L"sqrt", L"mod",  L"sin", L"cos", L"tan",
                                                    L"at2", L"sat2", L"cat2", L"pin", L"val"};
     for (int32_t i = 0; i < 17; ++i)
         if (kWords[i] == k)
@@ -62,10 +62,12 @@ void ParseGuideFormula(CGuideFormula& formula, std::wstring_view fmla)
     int piece = 0;
     while (piece < 4)
     {
-        while (i < fmla.size() && IsBlank(fmla[i])) ++i;
+        while (i < fmla.size() && IsBlank(fmla[i]))
+            ++i;
         if (i >= fmla.size()) break;
         size_t j = i;
-        while (j < fmla.size() && !IsBlank(fmla[j])) ++j;
+        while (j < fmla.size() && !IsBlank(fmla[j]))
+            ++j;
         const std::wstring_view token = fmla.substr(i, j - i);
         if (piece == 0)
         {
@@ -127,7 +129,8 @@ CGuideFormulaList::CGuideFormulaList(std::vector<int32_t>& adjustValues, std::ve
     : AdjustValues(adjustValues), GuideValues(guideValues)
 {
     GuideFormulas.reserve(64);
-    for (const CBuiltIn& b : kBuiltIns) AppendGuide(b.name, b.fmla);
+    for (const CBuiltIn& b : kBuiltIns)
+        AppendGuide(b.name, b.fmla);
 }
 
 CGuideFormulaList& CGuideFormulaList::operator=(const CGuideFormulaList& other)
@@ -201,12 +204,14 @@ void CGuideFormulaList::SetAdjustment(std::wstring_view name, std::wstring_view 
     {
         CGuideFormula& f = AdjustFormulas[static_cast<size_t>(it->second)];
         f.FormulaType = 0;
-        for (std::wstring& p : f.Params) p = L"0";
+        for (std::wstring& p : f.Params)
+            p = L"0";
         ParseGuideFormula(f, fmla);
         Bind(f);
         if (static_cast<size_t>(it->second) < AdjustValues.size())
             AdjustValues[static_cast<size_t>(it->second)] = kAdjustNotComputed;
-        if (static_cast<size_t>(it->second) < m_adjustComputed.size()) m_adjustComputed[static_cast<size_t>(it->second)] = 0;
+        if (static_cast<size_t>(it->second) < m_adjustComputed.size())
+            m_adjustComputed[static_cast<size_t>(it->second)] = 0;
         return;
     }
     CGuideFormula f(static_cast<int32_t>(AdjustFormulas.size()) + 1);
@@ -246,7 +251,8 @@ bool CGuideFormulaList::IsGuideComputed(size_t index) const
 
 void CGuideFormulaList::EvaluateAll()
 {
-    for (size_t i = 0; i < GuideFormulas.size(); ++i) ComputeGuide(i);
+    for (size_t i = 0; i < GuideFormulas.size(); ++i)
+        ComputeGuide(i);
 }
 
 double CGuideFormulaList::SetSpace(double w, double h)
@@ -300,7 +306,8 @@ double CGuideFormulaList::OperandValue(const CGuideFormula::COperand& o, const s
                                        size_t& pendingNode)
 {
     const size_t guides = GuideFormulas.size();
-    auto guide = [&](size_t i) -> double {
+    auto guide = [&](size_t i) -> double
+    {
         if (i >= guides || i >= GuideValues.size()) return 0;
         if (IsGuideComputed(i)) return GuideValues[i];
         if (m_busy[i]) return 0;  // a cycle
@@ -308,7 +315,8 @@ double CGuideFormulaList::OperandValue(const CGuideFormula::COperand& o, const s
         pendingNode = i;
         return 0;
     };
-    auto adjust = [&](size_t i) -> double {
+    auto adjust = [&](size_t i) -> double
+    {
         if (i >= AdjustValues.size()) return 0;
         if (i >= AdjustFormulas.size() || IsAdjustComputed(i)) return AdjustValues[i];
         if (m_busy[guides + i]) return 0;
@@ -346,7 +354,8 @@ double CGuideFormulaList::Run(size_t start)
         double v[3] = {0, 0, 0};
         bool pending = false;
         size_t pendingNode = 0;
-        for (int k = 0; k < 3 && !pending; ++k) v[k] = OperandValue(f.Operands[k], f.Params[k], pending, pendingNode);
+        for (int k = 0; k < 3 && !pending; ++k)
+            v[k] = OperandValue(f.Operands[k], f.Params[k], pending, pendingNode);
         if (pending)
         {
             m_busy[pendingNode] = 1;

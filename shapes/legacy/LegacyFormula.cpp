@@ -18,11 +18,11 @@ int32_t CLegacyFormula::OperatorCode(std::wstring_view n, bool& known)
         std::wstring_view name;
         int32_t code;
     };
-    static constexpr Entry kNames[] = {
-        {L"sum", 0},       {L"prod", 1},      {L"product", 1},  {L"mid", 2},       {L"absolute", 3},
-        {L"abs", 3},       {L"min", 4},       {L"max", 5},      {L"if", 6},        {L"mod", 7},
-        {L"atan2", 8},     {L"sin", 9},       {L"cos", 10},     {L"cosatan2", 11}, {L"sinatan2", 12},
-        {L"sqrt", 13},     {L"sumangle", 14}, {L"ellipse", 15}, {L"tan", 16},      {L"val", 17}};
+    static constexpr Entry kNames[] = {{L"sum", 0},       {L"prod", 1},      {L"product", 1},   {L"mid", 2},
+                                       {L"absolute", 3},  {L"abs", 3},       {L"min", 4},       {L"max", 5},
+                                       {L"if", 6},        {L"mod", 7},       {L"atan2", 8},     {L"sin", 9},
+                                       {L"cos", 10},      {L"cosatan2", 11}, {L"sinatan2", 12}, {L"sqrt", 13},
+                                       {L"sumangle", 14}, {L"ellipse", 15},  {L"tan", 16},      {L"val", 17}};
     for (const Entry& e : kNames)
         if (e.name == n)
         {
@@ -36,7 +36,8 @@ int32_t CLegacyFormula::OperatorCode(std::wstring_view n, bool& known)
 bool CLegacyFormula::Parse(std::wstring_view text, int32_t width, int32_t height)
 {
     Operator = 0;
-    for (COperand& o : Operands) o = COperand();
+    for (COperand& o : Operands)
+        o = COperand();
     size_t piece = 0;
     size_t start = 0;
     bool known = true;
@@ -141,7 +142,8 @@ void CLegacyFormulaSet::ResetResults()
 
 void CLegacyFormulaSet::EvaluateAll()
 {
-    for (size_t i = 0; i < Formulas.size(); ++i) Evaluate(static_cast<int32_t>(i));
+    for (size_t i = 0; i < Formulas.size(); ++i)
+        Evaluate(static_cast<int32_t>(i));
 }
 
 int32_t CLegacyFormulaSet::Adjust(int32_t index) const
@@ -185,7 +187,8 @@ int32_t CLegacyFormulaSet::Evaluate(int32_t index)
             {
                 const bool inRange = o.Value >= 0 && static_cast<size_t>(o.Value) < count;
                 // A reference to a formula still being evaluated (a cycle) reads 0.
-                v[k] = (inRange && IsComputed(static_cast<size_t>(o.Value))) ? Results[static_cast<size_t>(o.Value)] : 0.0;
+                v[k] =
+                    (inRange && IsComputed(static_cast<size_t>(o.Value))) ? Results[static_cast<size_t>(o.Value)] : 0.0;
             }
             else if (o.Kind == 1)
                 v[k] = Adjust(o.Value);

@@ -33,6 +33,16 @@ namespace
                     break;
                 }
             if (whole) return;
+            // A run that starts with a whole word (longest first).
+            for (std::wstring_view w : kWholeWords)
+                if (rest.size() > w.size() && rest.substr(0, w.size()) == w)
+                {
+                    tokens.emplace_back(w);
+                    p += w.size();
+                    whole = true;
+                    break;
+                }
+            if (whole) continue;
             // A run that ends in a whole word: the word starts where it fits.
             for (std::wstring_view w : kWholeWords)
                 if (rest.size() > w.size() && rest.substr(rest.size() - w.size()) == w)
@@ -77,8 +87,10 @@ void SplitLegacyPathTokens(std::wstring_view text, std::vector<std::wstring>& to
     const size_t n = text.size();
     EItem prev = EItem::None;
     size_t i = 0;
-    auto nextItem = [&](size_t from) {
-        while (from < n && IsBlank(text[from])) ++from;
+    auto nextItem = [&](size_t from)
+    {
+        while (from < n && IsBlank(text[from]))
+            ++from;
         if (from >= n) return EItem::None;
         const wchar_t c = text[from];
         if (c == L',') return EItem::Comma;
@@ -105,7 +117,8 @@ void SplitLegacyPathTokens(std::wstring_view text, std::vector<std::wstring>& to
         if (IsLetter(c))
         {
             size_t j = i;
-            while (j < n && IsLetter(text[j])) ++j;
+            while (j < n && IsLetter(text[j]))
+                ++j;
             SplitLetterRun(text.substr(i, j - i), tokens);
             prev = EItem::Letters;
             i = j;
@@ -116,8 +129,8 @@ void SplitLegacyPathTokens(std::wstring_view text, std::vector<std::wstring>& to
         {
             // "@" or "#" or a first digit or sign, then digits; a "-" after a
             // digit starts the next operand.
-            while (j < n && IsNumberChar(text[j]) && !(text[j] == L'-' && j > i && text[j - 1] != L'@' &&
-                                                       text[j - 1] != L'#' && text[j - 1] != L'-'))
+            while (j < n && IsNumberChar(text[j]) &&
+                   !(text[j] == L'-' && j > i && text[j - 1] != L'@' && text[j - 1] != L'#' && text[j - 1] != L'-'))
                 ++j;
         }
         else
@@ -163,16 +176,27 @@ int32_t LegacyPathCommandCode(std::wstring_view t, bool& found)
         std::wstring_view word;
         int32_t code;
     };
-    static constexpr Entry kTable[] = {
-        {L"l", 0},          {L"L", 0},          {L"c", 1},           {L"C", 1},        {L"m", 2},
-        {L"M", 2},          {L"x", 3},          {L"Z", 3},           {L"e", 4},        {L"N", 4},
-        {L"t", 5},          {L"r", 6},          {L"v", 7},           {L"nf", 8},       {L"F", 8},
-        {L"ns", 9},         {L"S", 9},          {L"ae", 10},         {L"T", 10},       {L"al", 11},
-        {L"U", 11},         {L"ar", 12},        {L"B", 12},          {L"at", 13},      {L"A", 13},
-        {L"wa", 14},        {L"W", 14},         {L"wr", 15},         {L"V", 15},       {L"qx", 16},
-        {L"X", 16},         {L"qy", 17},        {L"Y", 17},          {L"qb", 18},      {L"Q", 18},
-        {L"moveTo", 100},   {L"lnTo", 101},     {L"cubicBezTo", 102}, {L"arcTo", 103},  {L"quadBezTo", 104},
-        {L"close", 105},    {L"end", 106}};
+    static constexpr Entry kTable[] = {{L"l", 0},       {L"L", 0},
+                                       {L"c", 1},       {L"C", 1},
+                                       {L"m", 2},       {L"M", 2},
+                                       {L"x", 3},       {L"Z", 3},
+                                       {L"e", 4},       {L"N", 4},
+                                       {L"t", 5},       {L"r", 6},
+                                       {L"v", 7},       {L"nf", 8},
+                                       {L"F", 8},       {L"ns", 9},
+                                       {L"S", 9},       {L"ae", 10},
+                                       {L"T", 10},      {L"al", 11},
+                                       {L"U", 11},      {L"ar", 12},
+                                       {L"B", 12},      {L"at", 13},
+                                       {L"A", 13},      {L"wa", 14},
+                                       {L"W", 14},      {L"wr", 15},
+                                       {L"V", 15},      {L"qx", 16},
+                                       {L"X", 16},      {L"qy", 17},
+                                       {L"Y", 17},      {L"qb", 18},
+                                       {L"Q", 18},      {L"moveTo", 100},
+                                       {L"lnTo", 101},  {L"cubicBezTo", 102},
+                                       {L"arcTo", 103}, {L"quadBezTo", 104},
+                                       {L"close", 105}, {L"end", 106}};
     for (const Entry& e : kTable)
         if (e.word == t)
         {

@@ -40,7 +40,8 @@ std::vector<std::wstring_view> SplitRowText(std::wstring_view text, wchar_t sepa
 std::vector<int32_t> RowIntegers(std::wstring_view text)
 {
     std::vector<int32_t> out;
-    for (std::wstring_view v : SplitRowText(text, L',')) out.push_back(StringToInt(v));
+    for (std::wstring_view v : SplitRowText(text, L','))
+        out.push_back(StringToInt(v));
     return out;
 }
 
@@ -51,9 +52,10 @@ std::vector<CShapeHandle> RowHandles(std::wstring_view text)
     {
         const std::vector<std::wstring_view> f = SplitRowText(h, L';');
         CShapeHandle handle;
-        std::wstring* fields[6] = {&handle.Position, &handle.XRange,  &handle.YRange,
-                                   &handle.Switch,   &handle.Polar,   &handle.RadiusRange};
-        for (size_t i = 0; i < f.size() && i < 6; ++i) fields[i]->assign(f[i]);
+        std::wstring* fields[6] = {&handle.Position, &handle.XRange, &handle.YRange,
+                                   &handle.Switch,   &handle.Polar,  &handle.RadiusRange};
+        for (size_t i = 0; i < f.size() && i < 6; ++i)
+            fields[i]->assign(f[i]);
         out.push_back(std::move(handle));
     }
     return out;

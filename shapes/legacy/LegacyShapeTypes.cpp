@@ -6,7 +6,8 @@ void FillLegacyShapeFromRow(CPPTShape& shape, ELegacyRow r)
 {
     const CLegacyShapeRow& row = LegacyShapeRow(r);
     shape.PathText = row.Path;
-    for (std::wstring_view f : SplitRowText(row.Formulas, L'|')) shape.AddFormulaText(std::wstring(f));
+    for (std::wstring_view f : SplitRowText(row.Formulas, L'|'))
+        shape.AddFormulaText(std::wstring(f));
     shape.AdjustValues = RowIntegers(row.Adjusts);
     if (row.Limit > 0) shape.AdjustLimits.push_back(row.Limit);
     shape.ConnectionAngles = RowIntegers(row.Angles);
@@ -14,7 +15,7 @@ void FillLegacyShapeFromRow(CPPTShape& shape, ELegacyRow r)
     shape.Handles = RowHandles(row.Handles);
 }
 
-#define LEGACY_CLASS(Name, Row) \
+#define LEGACY_CLASS(Name, Row)                                                                                        \
     Name::Name() { FillLegacyShapeFromRow(*this, ELegacyRow::Row); }
 #include "shapes/legacy/LegacyShapeClasses.def"
 #undef LEGACY_CLASS
@@ -36,7 +37,7 @@ namespace
     constexpr std::array<FMake, 203> BuildTable()
     {
         std::array<FMake, 203> t{};
-#define LEGACY_NUMBER(n, Class, trees) \
+#define LEGACY_NUMBER(n, Class, trees)                                                                                 \
     if (InTree(#trees, 'P')) t[n] = &Make<Class>;
 #include "shapes/legacy/LegacyShapeNumbers.def"
 #undef LEGACY_NUMBER

@@ -8,11 +8,11 @@
 // adjust values and limit, connection angles, text rectangles and handles.
 void FillLegacyShapeFromRow(CPPTShape& shape, ELegacyRow row);
 
-#define LEGACY_CLASS(Name, Row) \
-    class Name : public CPPTShape \
-    {                             \
-    public:                       \
-        Name();                   \
+#define LEGACY_CLASS(Name, Row)                                                                                        \
+    class Name : public CPPTShape                                                                                      \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        Name();                                                                                                        \
     };
 #include "shapes/legacy/LegacyShapeClasses.def"
 #undef LEGACY_CLASS

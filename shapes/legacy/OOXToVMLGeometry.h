@@ -116,8 +116,8 @@ public:
     int PathCommandCurveTo(const double& x1, const double& y1, const double& x2, const double& y2, const double& x3,
                            const double& y3) override;
     int PathCommandCurvesTo(double* points, const int& count) override;
-    int PathCommandArcTo(const double& x, const double& y, const double& w, const double& h,
-                         const double& startAngle, const double& sweepAngle) override;
+    int PathCommandArcTo(const double& x, const double& y, const double& w, const double& h, const double& startAngle,
+                         const double& sweepAngle) override;
     int PathCommandClose() override;
     int PathCommandEnd() override { return 0; }
     int DrawPath(const int&) override { return 0; }
@@ -147,8 +147,7 @@ public:
     {
         return 0;
     }
-    int SetTransform(const double&, const double&, const double&, const double&, const double&,
-                     const double&) override
+    int SetTransform(const double&, const double&, const double&, const double&, const double&, const double&) override
     {
         return 0;
     }

@@ -98,7 +98,8 @@ bool CPPTShape::SetAdjustmentsText(const std::wstring& input)
         if (end == text.size()) break;
         start = end + 1;
     }
-    for (size_t k = AdjustValues.size(); k < old.size(); ++k) AdjustValues.push_back(old[k]);
+    for (size_t k = AdjustValues.size(); k < old.size(); ++k)
+        AdjustValues.push_back(old[k]);
     return true;
 }
 
@@ -107,7 +108,8 @@ bool CPPTShape::LoadFormulasNode(const XmlUtils::CXmlNode& formulas)
     Formulas.Clear();
     XmlUtils::CXmlNodes list;
     formulas.GetNodes(L"v:f", list);
-    for (int i = 0; i < list.GetCount(); ++i) Formulas.AddFormula(list.GetAt(i).GetAttributeOrValue(L"eqn"));
+    for (int i = 0; i < list.GetCount(); ++i)
+        Formulas.AddFormula(list.GetAt(i).GetAttributeOrValue(L"eqn"));
     Formulas.AdjustValues = &AdjustValues;
     Formulas.ResetResults();
     Formulas.EvaluateAll();

@@ -33,7 +33,7 @@ namespace OOXMLShapes
         constexpr std::array<CPresetEntry, 228> kPresets = BuildTable();
     }
 
-#define PRESET_SHAPE_TEXT(Name, preset, number, len, body) \
+#define PRESET_SHAPE_TEXT(Name, preset, number, len, body)                                                             \
     C##Name::C##Name() { (void)LoadFromXmlTextUtf8(kPresets[number].text, kPresets[number].length); }
 #include "shapes/legacy/PresetShapeTexts.inc"
 #undef PRESET_SHAPE_TEXT

@@ -5,11 +5,11 @@
 
 namespace OOXMLShapes
 {
-#define PRESET_SHAPE_TEXT(Name, preset, number, length, text) \
-    class C##Name : public CPPTXShape                           \
-    {                                                           \
-    public:                                                     \
-        C##Name();                                              \
+#define PRESET_SHAPE_TEXT(Name, preset, number, length, text)                                                          \
+    class C##Name : public CPPTXShape                                                                                  \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        C##Name();                                                                                                     \
     };
 #include "shapes/legacy/PresetShapeTexts.inc"
 #undef PRESET_SHAPE_TEXT

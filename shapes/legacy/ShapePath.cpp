@@ -181,7 +181,8 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
         if (kind == 1)
         {
             const double s = std::max(rect.Width, rect.Height) / 43200.0;
-            auto map = [&](const CPathPoint& p, double& x, double& y) {
+            auto map = [&](const CPathPoint& p, double& x, double& y)
+            {
                 x = rect.Left + p.X * s;
                 y = rect.Top + p.Y * s;
             };
@@ -195,7 +196,7 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                     case DrawingMoveTo:
                     case DrawingLineTo:
                     case DrawingCubicBezTo:
-                        path.AddCommand(c.Code == DrawingMoveTo ? LegacyMoveTo
+                        path.AddCommand(c.Code == DrawingMoveTo   ? LegacyMoveTo
                                         : c.Code == DrawingLineTo ? LegacyLineTo
                                                                   : LegacyCurveTo);
                         if (c.Code == DrawingMoveTo) cx = cy = 0;
@@ -234,7 +235,8 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                         int32_t code = DrawingQuadBezTo;
                         RaiseQuadraticToCubic(code, q);
                         path.AddCommand(LegacyCurveTo);
-                        for (const auto& [qx, qy] : q) path.AddPoint(qx, qy);
+                        for (const auto& [qx, qy] : q)
+                            path.AddPoint(qx, qy);
                         if (!q.empty())
                         {
                             cx = q.back().first;
@@ -295,11 +297,13 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                     case LegacyQuadBezier:
                     {
                         std::vector<std::pair<double, double>> q{{cx, cy}};
-                        for (const CPathPoint& p : c.Points) q.emplace_back(mapX(p.X), mapY(p.Y));
+                        for (const CPathPoint& p : c.Points)
+                            q.emplace_back(mapX(p.X), mapY(p.Y));
                         int32_t cubic = LegacyQuadBezier;
                         RaiseQuadraticToCubic(cubic, q);
                         path.AddCommand(LegacyCurveTo);
-                        for (const auto& [qx, qy] : q) path.AddPoint(qx, qy);
+                        for (const auto& [qx, qy] : q)
+                            path.AddPoint(qx, qy);
                         if (!q.empty())
                         {
                             cx = q.back().first;

@@ -40,7 +40,8 @@ namespace ODRAW
         int32_t Index = -1;
 
         CColor() = default;
-        CColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255, int32_t index = -1) : R(r), G(g), B(b), A(a), Index(index)
+        CColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255, int32_t index = -1)
+            : R(r), G(g), B(b), A(a), Index(index)
         {
         }
         // Red in bits 0-7, green 8-15, blue 16-23 (the renderer's colour form).

@@ -6,7 +6,8 @@ namespace PPT_FORMAT
 {
     void CTextStyles::CopyLevels(CTextStyles& target, const CTextStyles& source)
     {
-        for (size_t i = 0; i < target.Levels.size(); ++i) target.Levels[i] = source.Levels[i];
+        for (size_t i = 0; i < target.Levels.size(); ++i)
+            target.Levels[i] = source.Levels[i];
     }
 
     void CTextStyles::SetLanguage(CTextStyles& target, std::optional<uint16_t> language)

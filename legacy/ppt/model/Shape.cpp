@@ -125,7 +125,8 @@ void CShape::DrawDefinition(IRenderer* renderer, CShapeDrawingRect& rect)
     rect.Extra1 = Value1;
     rect.Extra2 = Value2;
     // The coordinate size as the paths' size; a size below 1 counts as 1.
-    const auto size = [](double v) {
+    const auto size = [](double v)
+    {
         const int32_t n = ODRAW::ToInt32Clamped(v);
         return n < 1 ? 1 : n;
     };

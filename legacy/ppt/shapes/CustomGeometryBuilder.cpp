@@ -33,7 +33,8 @@ void CCustomGeometryBuilder::AppendEntry(int32_t guide)
 
 std::wstring CCustomGeometryBuilder::OperandText(COperand o, bool direct)
 {
-    auto adjust = [&](int32_t n) -> std::wstring {
+    auto adjust = [&](int32_t n) -> std::wstring
+    {
         // Indexes beyond the drawing format's ten adjust values, and negative
         // ones, have no adjust value to name.
         if (n < 0 || n >= kAdjustCount) return L"0";
@@ -124,7 +125,10 @@ void CCustomGeometryBuilder::ConvertFormulas(const std::vector<CLegacyFormula>& 
             case 10:
             case 16:
                 WriteGuide(L"*/", {{p2, false}, {Const(60000), false}, {U, true}});
-                WriteGuide(f.Operator == 9 ? L"sin" : f.Operator == 10 ? L"cos" : L"tan", {{p1, false}, {last(), true}});
+                WriteGuide(f.Operator == 9    ? L"sin"
+                           : f.Operator == 10 ? L"cos"
+                                              : L"tan",
+                           {{p1, false}, {last(), true}});
                 break;
             case 11: WriteGuide(L"cat2", {{p1, false}, {p2, false}, {p3, false}}); break;
             case 12: WriteGuide(L"sat2", {{p1, false}, {p2, false}, {p3, false}}); break;
@@ -302,7 +306,8 @@ void CCustomGeometryBuilder::ConvertCurveTo(const CPathCommand& c)
     for (; g + 3 <= n; g += 3)
     {
         PathText += L"<a:cubicBezTo>";
-        for (size_t i = g; i < g + 3; ++i) WritePoint(PathText, OperandText(c.X[i], false), OperandText(c.Y[i], false));
+        for (size_t i = g; i < g + 3; ++i)
+            WritePoint(PathText, OperandText(c.X[i], false), OperandText(c.Y[i], false));
         PathText += L"</a:cubicBezTo>";
         WriteValGuide(c.X[g + 2]);
         WriteValGuide(c.Y[g + 2]);
@@ -334,21 +339,21 @@ void CCustomGeometryBuilder::WriteEllipsePoint(int32_t, int32_t, COperand px, CO
                                                int32_t h)
 {
     const int32_t g7 = NextGuide;
-    WriteGuide(L"cos", {{Const(1), false}, {Guide(theta), true}});                  // g7
-    WriteGuide(L"*/", {{Guide(g7), true}, {Guide(g7), true}, {Const(1), false}});   // g8
-    WriteGuide(L"*/", {{Guide(h), true}, {Guide(h), true}, {Const(1), false}});     // g9
-    WriteGuide(L"*/", {{Guide(g7 + 2), true}, {Guide(g7 + 1), true}, {Const(1), false}});  // g10
-    WriteGuide(L"sin", {{Const(1), false}, {Guide(theta), true}});                         // g11
-    WriteGuide(L"*/", {{Guide(g7 + 4), true}, {Guide(g7 + 4), true}, {Const(1), false}});  // g12
-    WriteGuide(L"*/", {{Guide(w), true}, {Guide(w), true}, {Const(1), false}});            // g13
-    WriteGuide(L"*/", {{Guide(g7 + 6), true}, {Guide(g7 + 5), true}, {Const(1), false}});  // g14
-    WriteGuide(L"+-", {{Guide(g7 + 7), true}, {Guide(g7 + 3), true}, {Const(0), false}});  // g15
-    WriteGuide(L"sqrt", {{Guide(g7 + 8), true}});                                          // g16
-    WriteGuide(L"*/", {{Guide(h), true}, {Guide(w), true}, {Guide(g7 + 9), true}});        // g17
-    WriteGuide(L"*/", {{Guide(g7 + 10), true}, {Guide(g7), true}, {Const(1), false}});     // g18
-    WriteGuide(L"+-", {{px, false}, {Guide(g7 + 11), true}, {Const(0), false}});           // g19
-    WriteGuide(L"*/", {{Guide(g7 + 10), true}, {Guide(g7 + 4), true}, {Const(1), false}}); // g20
-    WriteGuide(L"+-", {{py, false}, {Guide(g7 + 13), true}, {Const(0), false}});           // g21
+    WriteGuide(L"cos", {{Const(1), false}, {Guide(theta), true}});                          // g7
+    WriteGuide(L"*/", {{Guide(g7), true}, {Guide(g7), true}, {Const(1), false}});           // g8
+    WriteGuide(L"*/", {{Guide(h), true}, {Guide(h), true}, {Const(1), false}});             // g9
+    WriteGuide(L"*/", {{Guide(g7 + 2), true}, {Guide(g7 + 1), true}, {Const(1), false}});   // g10
+    WriteGuide(L"sin", {{Const(1), false}, {Guide(theta), true}});                          // g11
+    WriteGuide(L"*/", {{Guide(g7 + 4), true}, {Guide(g7 + 4), true}, {Const(1), false}});   // g12
+    WriteGuide(L"*/", {{Guide(w), true}, {Guide(w), true}, {Const(1), false}});             // g13
+    WriteGuide(L"*/", {{Guide(g7 + 6), true}, {Guide(g7 + 5), true}, {Const(1), false}});   // g14
+    WriteGuide(L"+-", {{Guide(g7 + 7), true}, {Guide(g7 + 3), true}, {Const(0), false}});   // g15
+    WriteGuide(L"sqrt", {{Guide(g7 + 8), true}});                                           // g16
+    WriteGuide(L"*/", {{Guide(h), true}, {Guide(w), true}, {Guide(g7 + 9), true}});         // g17
+    WriteGuide(L"*/", {{Guide(g7 + 10), true}, {Guide(g7), true}, {Const(1), false}});      // g18
+    WriteGuide(L"+-", {{px, false}, {Guide(g7 + 11), true}, {Const(0), false}});            // g19
+    WriteGuide(L"*/", {{Guide(g7 + 10), true}, {Guide(g7 + 4), true}, {Const(1), false}});  // g20
+    WriteGuide(L"+-", {{py, false}, {Guide(g7 + 13), true}, {Const(0), false}});            // g21
 }
 
 void CCustomGeometryBuilder::ConvertAngleEllipseArcs(const CPathCommand& c)
@@ -359,14 +364,14 @@ void CCustomGeometryBuilder::ConvertAngleEllipseArcs(const CPathCommand& c)
     for (size_t g = 0; g + 3 <= n; g += 3)
     {
         const int32_t g0 = NextGuide;
-        WriteGuide(L"*/", {{c.X[g + 2], false}, {Const(60000), false}, {U, true}});  // g0 start
-        WriteGuide(L"*/", {{c.Y[g + 2], false}, {Const(60000), false}, {U, true}});  // g1 sweep
-        WriteValGuide(c.X[g + 1]);                                                   // g2 w
-        WriteValGuide(c.Y[g + 1]);                                                   // g3 h
-        WriteGuide(L"*/", {{Guide(g0), true}, {Const(-1), false}, {Const(1), false}});                    // g4
-        WriteGuide(L"+-", {{Guide(g0), true}, {Guide(g0 + 1), true}, {Const(0), false}});                 // g5
-        WriteGuide(L"*/", {{Guide(g0 + 1), true}, {Const(-1), false}, {Const(1), false}});                // g6
-        WriteEllipsePoint(0, 0, c.X[g], c.Y[g], g0 + 4, g0 + 2, g0 + 3);  // g7..g21
+        WriteGuide(L"*/", {{c.X[g + 2], false}, {Const(60000), false}, {U, true}});         // g0 start
+        WriteGuide(L"*/", {{c.Y[g + 2], false}, {Const(60000), false}, {U, true}});         // g1 sweep
+        WriteValGuide(c.X[g + 1]);                                                          // g2 w
+        WriteValGuide(c.Y[g + 1]);                                                          // g3 h
+        WriteGuide(L"*/", {{Guide(g0), true}, {Const(-1), false}, {Const(1), false}});      // g4
+        WriteGuide(L"+-", {{Guide(g0), true}, {Guide(g0 + 1), true}, {Const(0), false}});   // g5
+        WriteGuide(L"*/", {{Guide(g0 + 1), true}, {Const(-1), false}, {Const(1), false}});  // g6
+        WriteEllipsePoint(0, 0, c.X[g], c.Y[g], g0 + 4, g0 + 2, g0 + 3);                    // g7..g21
         AppendEntry(g0 + 1);
         AppendEntry(g0 + 3);
         AppendEntry(g0 + 6);
@@ -396,13 +401,14 @@ void CCustomGeometryBuilder::BoxArcs(const CPathCommand& c, bool clockwise)
         const COperand p0x = c.X[g], p0y = c.Y[g], p1x = c.X[g + 1], p1y = c.Y[g + 1];
         const int32_t b0 = NextGuide;
         auto G = [&](int k) { return Guide(b0 + k); };
-        WriteGuide(L"+-", {{p1x, false}, {Const(0), false}, {p0x, false}});   // g0
-        WriteGuide(L"+-", {{p1y, false}, {Const(0), false}, {p0y, false}});   // g1
+        WriteGuide(L"+-", {{p1x, false}, {Const(0), false}, {p0x, false}});       // g0
+        WriteGuide(L"+-", {{p1y, false}, {Const(0), false}, {p0y, false}});       // g1
         WriteGuide(L"*/", {{G(0), true}, {Const(1), false}, {Const(2), false}});  // g2
         WriteGuide(L"*/", {{G(1), true}, {Const(1), false}, {Const(2), false}});  // g3
         WriteGuide(L"+-", {{p0x, false}, {G(2), true}, {Const(0), false}});       // g4
         WriteGuide(L"+-", {{p0y, false}, {G(3), true}, {Const(0), false}});       // g5
-        auto block = [&](COperand px, COperand py, int b) {
+        auto block = [&](COperand px, COperand py, int b)
+        {
             WriteGuide(L"+-", {{px, false}, {Const(0), false}, {G(4), true}});
             WriteGuide(L"+-", {{py, false}, {Const(0), false}, {G(5), true}});
             WriteGuide(L"?:", {{G(b), true}, {Const(1), false}, {Const(-1), false}});
@@ -442,33 +448,36 @@ void CCustomGeometryBuilder::BoxArcs(const CPathCommand& c, bool clockwise)
         int32_t wR, hR, sw, endX, endY;
         if (!clockwise)
         {
-            WriteGuide(L"+-", {{G(28), true}, {Const(0), false}, {G(59), true}});          // g68
-            WriteGuide(L"*/", {{G(68), true}, {Const(-1), false}, {Const(1), false}});     // g69
-            WriteGuide(L"+-", {{G(28), true}, {Const(21600000), false}, {G(59), true}});   // g70
-            WriteGuide(L"*/", {{G(70), true}, {Const(-1), false}, {Const(1), false}});     // g71
-            WriteGuide(L"?:", {{G(68), true}, {G(69), true}, {G(71), true}});              // g72
-            WriteGuide(L"*/", {{G(0), true}, {Const(1), false}, {Const(2), false}});       // g73
-            WriteGuide(L"*/", {{G(1), true}, {Const(1), false}, {Const(2), false}});       // g74
-            WriteValGuide(G(62), true);                                                    // g75
-            WriteValGuide(G(67), true);                                                    // g76
+            WriteGuide(L"+-", {{G(28), true}, {Const(0), false}, {G(59), true}});         // g68
+            WriteGuide(L"*/", {{G(68), true}, {Const(-1), false}, {Const(1), false}});    // g69
+            WriteGuide(L"+-", {{G(28), true}, {Const(21600000), false}, {G(59), true}});  // g70
+            WriteGuide(L"*/", {{G(70), true}, {Const(-1), false}, {Const(1), false}});    // g71
+            WriteGuide(L"?:", {{G(68), true}, {G(69), true}, {G(71), true}});             // g72
+            WriteGuide(L"*/", {{G(0), true}, {Const(1), false}, {Const(2), false}});      // g73
+            WriteGuide(L"*/", {{G(1), true}, {Const(1), false}, {Const(2), false}});      // g74
+            WriteValGuide(G(62), true);                                                   // g75
+            WriteValGuide(G(67), true);                                                   // g76
             wR = b0 + 73, hR = b0 + 74, sw = b0 + 72, endX = b0 + 75, endY = b0 + 76;
         }
         else
         {
-            WriteGuide(L"+-", {{G(59), true}, {Const(0), false}, {G(28), true}});          // g68
+            WriteGuide(L"+-", {{G(59), true}, {Const(0), false}, {G(28), true}});             // g68
             WriteGuide(L"+-", {{Const(21600000), false}, {G(68), true}, {Const(0), false}});  // g69
-            WriteGuide(L"?:", {{G(68), true}, {G(68), true}, {G(69), true}});              // g70
-            WriteGuide(L"*/", {{G(0), true}, {Const(1), false}, {Const(2), false}});       // g71
-            WriteGuide(L"*/", {{G(1), true}, {Const(1), false}, {Const(2), false}});       // g72
-            WriteValGuide(G(62), true);                                                    // g73
-            WriteValGuide(G(67), true);                                                    // g74
+            WriteGuide(L"?:", {{G(68), true}, {G(68), true}, {G(69), true}});                 // g70
+            WriteGuide(L"*/", {{G(0), true}, {Const(1), false}, {Const(2), false}});          // g71
+            WriteGuide(L"*/", {{G(1), true}, {Const(1), false}, {Const(2), false}});          // g72
+            WriteValGuide(G(62), true);                                                       // g73
+            WriteValGuide(G(67), true);                                                       // g74
             wR = b0 + 71, hR = b0 + 72, sw = b0 + 70, endX = b0 + 73, endY = b0 + 74;
         }
-        for (int k : {1, 5, 9, 11, 22, 23, 28, 36, 40, 42, 53, 54, 59, 67}) AppendEntry(b0 + k);
+        for (int k : {1, 5, 9, 11, 22, 23, 28, 36, 40, 42, 53, 54, 59, 67})
+            AppendEntry(b0 + k);
         if (!clockwise)
-            for (int k : {72, 74}) AppendEntry(b0 + k);
+            for (int k : {72, 74})
+                AppendEntry(b0 + k);
         else
-            for (int k : {70, 72}) AppendEntry(b0 + k);
+            for (int k : {70, 72})
+                AppendEntry(b0 + k);
         AppendEntry(endY);
         (void)endX;
         const bool move = g == 0 && (c.Kind == LegacyArc || c.Kind == LegacyClockwiseArc);
@@ -519,12 +528,14 @@ void CCustomGeometryBuilder::WriteQuadrant(COperand x, COperand y, bool horizont
 
 void CCustomGeometryBuilder::ConvertQuadrantsX(const CPathCommand& c)
 {
-    for (size_t i = 0; i < c.X.size(); ++i) WriteQuadrant(c.X[i], c.Y[i], i % 2 == 0);
+    for (size_t i = 0; i < c.X.size(); ++i)
+        WriteQuadrant(c.X[i], c.Y[i], i % 2 == 0);
 }
 
 void CCustomGeometryBuilder::ConvertQuadrantsY(const CPathCommand& c)
 {
-    for (size_t i = 0; i < c.X.size(); ++i) WriteQuadrant(c.X[i], c.Y[i], i % 2 != 0);
+    for (size_t i = 0; i < c.X.size(); ++i)
+        WriteQuadrant(c.X[i], c.Y[i], i % 2 != 0);
 }
 
 void CCustomGeometryBuilder::ConvertPaths(const std::wstring& pathText, const std::vector<CPathPart>& records)
@@ -553,11 +564,16 @@ void CCustomGeometryBuilder::ConvertPaths(const std::wstring& pathText, const st
                 // A parse that overflowed reads 0.
                 if (v >= kMax - 256 || v <= kMin + 256) v = 0;
                 CPathCommand& c = commands.back();
-                const bool relative = c.Kind == LegacyRelMoveTo || c.Kind == LegacyRelLineTo || c.Kind == LegacyRelCurveTo;
+                const bool relative =
+                    c.Kind == LegacyRelMoveTo || c.Kind == LegacyRelLineTo || c.Kind == LegacyRelCurveTo;
                 if (c.X.size() == c.Y.size())
-                    c.X.push_back({relative || kind != 2 ? v : static_cast<int32_t>(static_cast<int64_t>(v) - PathValues[0]), kind});
+                    c.X.push_back(
+                        {relative || kind != 2 ? v : static_cast<int32_t>(static_cast<int64_t>(v) - PathValues[0]),
+                         kind});
                 else
-                    c.Y.push_back({relative || kind != 2 ? v : static_cast<int32_t>(static_cast<int64_t>(v) - PathValues[1]), kind});
+                    c.Y.push_back(
+                        {relative || kind != 2 ? v : static_cast<int32_t>(static_cast<int64_t>(v) - PathValues[1]),
+                         kind});
                 continue;
             }
             bool found = false;
@@ -659,7 +675,8 @@ void CCustomGeometryBuilder::WriteTextRect(const std::wstring& text)
         s = e + 1;
     }
     // Missing sides are 0.
-    while (parts.size() < 4) parts.push_back(L"0");
+    while (parts.size() < 4)
+        parts.push_back(L"0");
     ++Cursor;
     WriteScaledGuide(L"w", parts[0], PathWidth, false);
     WriteScaledGuide(L"h", parts[1], PathHeight, false);
@@ -677,7 +694,8 @@ void CCustomGeometryBuilder::WriteHandle(const CHandleRecord& h)
     const bool polar = h.HasRadiusRef || h.HasAngleRef;
     if (!polar && !h.HasXRef && !h.HasYRef) return;
     std::wstring& o = HandleList;
-    auto attr = [&](const wchar_t* name, const std::wstring& value) {
+    auto attr = [&](const wchar_t* name, const std::wstring& value)
+    {
         o += L' ';
         o += name;
         o += L"=\"";
@@ -727,7 +745,8 @@ void CCustomGeometryBuilder::WriteHandle(const CHandleRecord& h)
 void CCustomGeometryBuilder::ConvertHandles(const std::vector<CShapeHandle>& handles, std::vector<int32_t>& adjust,
                                             int32_t shapeType)
 {
-    auto split = [](const std::wstring& t, std::wstring& a, std::wstring& b) {
+    auto split = [](const std::wstring& t, std::wstring& a, std::wstring& b)
+    {
         const size_t c = t.find(L',');
         a = t.substr(0, c);
         b = c == std::wstring::npos ? std::wstring() : t.substr(c + 1);
@@ -788,7 +807,8 @@ void CCustomGeometryBuilder::ConvertHandles(const std::vector<CShapeHandle>& han
             else if (!handle.Position.empty())
             {
                 const bool xAdj = h.Ref1.Kind == 1, yAdj = h.Ref2.Kind == 1;
-                const bool swapped = (!handle.XRange.empty() && !xAdj && yAdj) || (!handle.YRange.empty() && xAdj && !yAdj);
+                const bool swapped =
+                    (!handle.XRange.empty() && !xAdj && yAdj) || (!handle.YRange.empty() && xAdj && !yAdj);
                 if (!swapped)
                 {
                     h.PosX = Guide(WriteScaledGuide(L"w", X, PathWidth, true));
@@ -880,9 +900,8 @@ std::wstring CCustomGeometryBuilder::Assemble(const std::wstring& startTag) cons
 std::wstring WriteLegacyGeometry(CPPTShape& shape, const CLegacyGeometryUnits& units, bool declareNamespace)
 {
     static const std::wstring kNs = L" xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"";
-    auto preset = [&](const wchar_t* name, bool ns) {
-        return L"<a:prstGeom" + (ns ? kNs : std::wstring()) + L" prst=\"" + name + L"\"><a:avLst/></a:prstGeom>";
-    };
+    auto preset = [&](const wchar_t* name, bool ns)
+    { return L"<a:prstGeom" + (ns ? kNs : std::wstring()) + L" prst=\"" + name + L"\"><a:avLst/></a:prstGeom>"; };
     switch (shape.ShapeType)
     {
         case 1:

@@ -63,7 +63,8 @@ public:
     void ConvertFormulas(const std::vector<CLegacyFormula>& formulas);
     void ConvertPaths(const std::wstring& pathText, const std::vector<CPathPart>& records);
     void WriteTextRect(const std::wstring& text);
-    void ConvertHandles(const std::vector<CShapeHandle>& handles, std::vector<int32_t>& adjustValues, int32_t shapeType);
+    void ConvertHandles(const std::vector<CShapeHandle>& handles, std::vector<int32_t>& adjustValues,
+                        int32_t shapeType);
     void WriteAdjustList(const std::vector<int32_t>& adjustValues);
     // The assembled "a:custGeom" element (its start tag given).
     std::wstring Assemble(const std::wstring& startTag) const;

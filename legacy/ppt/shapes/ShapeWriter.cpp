@@ -206,8 +206,7 @@ namespace PPT_FORMAT
         m_brush.LinearAngle = a;
         return 0;
     }
-    int CShapeWriter::BrushRect(const int& enabled, const double& x, const double& y, const double& w,
-                                const double& h)
+    int CShapeWriter::BrushRect(const int& enabled, const double& x, const double& y, const double& w, const double& h)
     {
         m_brush.Rectable = enabled != 0;
         m_brush.RectX = ODRAW::ToInt32Clamped(x);
@@ -286,8 +285,7 @@ namespace PPT_FORMAT
         return 0;
     }
 
-    int CShapeWriter::PathCommandText(const std::wstring&, const double&, const double&, const double&,
-                                      const double&)
+    int CShapeWriter::PathCommandText(const std::wstring&, const double&, const double&, const double&, const double&)
     {
         // Text outlines need the font services of the drawing library, which
         // this writer does not load.

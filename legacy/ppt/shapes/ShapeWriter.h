@@ -124,8 +124,8 @@ namespace PPT_FORMAT
         int PathCommandMoveTo(const double& x, const double& y) override;
         int PathCommandLineTo(const double& x, const double& y) override;
         int PathCommandLinesTo(double* points, const int& count) override;
-        int PathCommandCurveTo(const double& x1, const double& y1, const double& x2, const double& y2,
-                               const double& x3, const double& y3) override;
+        int PathCommandCurveTo(const double& x1, const double& y1, const double& x2, const double& y2, const double& x3,
+                               const double& y3) override;
         int PathCommandCurvesTo(double* points, const int& count) override;
         int PathCommandArcTo(const double& x, const double& y, const double& w, const double& h,
                              const double& startAngle, const double& sweepAngle) override;

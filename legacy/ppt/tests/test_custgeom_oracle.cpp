@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -59,6 +60,8 @@ TEST(CustomGeometryOracle, WriteGeometries)
 {
     const char* dir = std::getenv("TX_CUSTGEOM_DIR");
     if (!dir) GTEST_SKIP();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
     for (int t = 0; t <= 202; ++t)
     {
         if (!Custom(t)) continue;

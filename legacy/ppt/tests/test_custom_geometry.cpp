@@ -6,5 +6,6 @@
 TEST(CustomGeometry, RectanglePresets)
 {
     auto s = CPPTShape::NewShapeForType(1);
-    EXPECT_EQ(WriteLegacyGeometry(static_cast<CPPTShape&>(*s), {}, false), L"<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>");
+    EXPECT_EQ(WriteLegacyGeometry(static_cast<CPPTShape&>(*s), {}, false),
+              L"<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>");
 }

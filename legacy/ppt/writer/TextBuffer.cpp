@@ -21,7 +21,8 @@ void CTextBuffer::Reserve(size_t n)
     }
     if (m_capacity >= m_length + n) return;
     size_t cap = m_capacity * 2;
-    while (cap < m_length + n) cap *= 2;
+    while (cap < m_length + n)
+        cap *= 2;
     wchar_t* grown = static_cast<wchar_t*>(std::realloc(m_data, cap * sizeof(wchar_t)));
     if (grown == nullptr) throw std::bad_alloc();
     m_data = grown;
@@ -35,7 +36,10 @@ void CTextBuffer::WriteString(std::wstring_view text)
     m_length += text.size();
 }
 
-void CTextBuffer::WriteBuffer(const CTextBuffer& other) { WriteString(std::wstring_view(other.m_data ? other.m_data : L"", other.m_length)); }
+void CTextBuffer::WriteBuffer(const CTextBuffer& other)
+{
+    WriteString(std::wstring_view(other.m_data ? other.m_data : L"", other.m_length));
+}
 
 void CTextBuffer::WriteEscaped(std::wstring_view text)
 {

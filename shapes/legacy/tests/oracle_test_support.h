@@ -44,7 +44,8 @@ namespace oracle_test
                 std::istringstream pts(line);
                 outline_test::Polyline f;
                 double x, y;
-                while (pts >> x >> y) f.push_back({x, y});
+                while (pts >> x >> y)
+                    f.push_back({x, y});
                 figs.push_back(std::move(f));
             }
         }

@@ -144,8 +144,8 @@ namespace outline_test
             return 0;
         }
         int PathCommandLinesTo(double* p, const int& n) override { return m_conv->PathCommandLinesTo(p, n) ? 0 : 0; }
-        int PathCommandCurveTo(const double& x1, const double& y1, const double& x2, const double& y2,
-                               const double& x3, const double& y3) override
+        int PathCommandCurveTo(const double& x1, const double& y1, const double& x2, const double& y2, const double& x3,
+                               const double& y3) override
         {
             if (m_cmd != 512) return m_conv->PathCommandCurveTo(x1, y1, x2, y2, x3, y3) ? 0 : 0;
             Polyline& f = Current();
@@ -255,12 +255,14 @@ namespace outline_test
     inline double DirectedDistance(const std::vector<Polyline>& from, const std::vector<Polyline>& to)
     {
         double worst = 0;
-        auto nearest = [&](const Pt& p) {
+        auto nearest = [&](const Pt& p)
+        {
             double best = 1e300;
             for (const Polyline& f : to)
             {
                 if (f.size() == 1) best = std::min(best, std::hypot(p.x - f[0].x, p.y - f[0].y));
-                for (size_t i = 1; i < f.size(); ++i) best = std::min(best, SegmentDistance(p, f[i - 1], f[i]));
+                for (size_t i = 1; i < f.size(); ++i)
+                    best = std::min(best, SegmentDistance(p, f[i - 1], f[i]));
             }
             return best;
         };

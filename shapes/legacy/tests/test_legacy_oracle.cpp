@@ -127,12 +127,14 @@ TEST(LegacyShapeOracle, DumpOneType)
     const char* t = std::getenv("TX_SHAPES_DUMP_TYPE");
     if (!t) GTEST_SKIP();
     const auto oracle = oracle_test::ReadOracle("legacy.txt");
-    auto print = [](const char* what, const std::vector<Polyline>& figs) {
+    auto print = [](const char* what, const std::vector<Polyline>& figs)
+    {
         std::printf("%s: %zu figures\n", what, figs.size());
         for (const Polyline& f : figs)
         {
             std::printf(" ");
-            for (size_t i = 0; i < f.size(); i += (f.size() > 40 ? 8 : 1)) std::printf(" %.0f,%.0f", f[i].x, f[i].y);
+            for (size_t i = 0; i < f.size(); i += (f.size() > 40 ? 8 : 1))
+                std::printf(" %.0f,%.0f", f[i].x, f[i].y);
             std::printf("\n");
         }
     };
@@ -142,13 +144,15 @@ TEST(LegacyShapeOracle, DumpOneType)
     if (it == oracle.end()) return;
     print("libreoffice", it->second);
     // The worst points each way.
-    auto worst = [](const std::vector<Polyline>& from, const std::vector<Polyline>& to, const char* what) {
+    auto worst = [](const std::vector<Polyline>& from, const std::vector<Polyline>& to, const char* what)
+    {
         double best = -1;
         outline_test::Pt at;
         for (const Polyline& f : from)
             for (size_t i = 0; i < f.size(); ++i)
             {
-                const outline_test::Pt p = i > 0 ? outline_test::Pt{(f[i - 1].x + f[i].x) / 2, (f[i - 1].y + f[i].y) / 2} : f[i];
+                const outline_test::Pt p =
+                    i > 0 ? outline_test::Pt{(f[i - 1].x + f[i].x) / 2, (f[i - 1].y + f[i].y) / 2} : f[i];
                 const double d = outline_test::DirectedDistance({{p}}, to);
                 if (d > best) best = d, at = p;
             }

@@ -18,7 +18,8 @@ namespace
     std::vector<Polyline> DrawPreset(const std::string& key)
     {
         const size_t colon = key.find(':');
-        ODRAW::CBaseShapePtr shape = CPPTXShape::NewShapeForType(static_cast<uint32_t>(std::stoi(key.substr(0, colon))));
+        ODRAW::CBaseShapePtr shape =
+            CPPTXShape::NewShapeForType(static_cast<uint32_t>(std::stoi(key.substr(0, colon))));
         if (!shape) return {};
         if (colon != std::string::npos)
         {
@@ -74,12 +75,14 @@ TEST(PresetShapeOracle, DumpOne)
     const char* k = std::getenv("TX_SHAPES_DUMP_PRESET");
     if (!k) GTEST_SKIP();
     const auto oracle = oracle_test::ReadOracle("presets.txt");
-    auto print = [](const char* what, const std::vector<Polyline>& figs) {
+    auto print = [](const char* what, const std::vector<Polyline>& figs)
+    {
         std::printf("%s: %zu figures\n", what, figs.size());
         for (const Polyline& f : figs)
         {
             std::printf(" ");
-            for (size_t i = 0; i < f.size(); i += (f.size() > 40 ? 8 : 1)) std::printf(" %.0f,%.0f", f[i].x, f[i].y);
+            for (size_t i = 0; i < f.size(); i += (f.size() > 40 ? 8 : 1))
+                std::printf(" %.0f,%.0f", f[i].x, f[i].y);
             std::printf("\n");
         }
     };
