@@ -6,6 +6,7 @@
 
 #include "platform/bedrock/Xml.h"
 #include "shapes/legacy/LegacyPathText.h"
+#include "shapes/legacy/LegacyShapeTable.h"
 #include "shapes/legacy/LegacyShapeTypes.h"
 #include "shapes/legacy/PPTXShape.h"
 
@@ -233,4 +234,29 @@ TEST(LegacyShape, CopyAndSetType)
     EXPECT_TRUE(t.SetType(2, 13));
     EXPECT_EQ(t.ShapeType, 13);
     EXPECT_EQ(t.AdjustValues, (std::vector<int32_t>{16200, 5400}));
+}
+
+// Every "@n" that a row's path, text rectangles, handles, connection sites and
+// limo point name is one of the row's formulas.
+TEST(LegacyShapeRows, ReferencesNameRowFormulas)
+{
+    for (uint16_t k = 0; k < static_cast<uint16_t>(ELegacyRow::Count); ++k)
+    {
+        const ELegacyRow key = static_cast<ELegacyRow>(k);
+        const CLegacyShapeRow& row = LegacyShapeRow(key);
+        SCOPED_TRACE(LegacyShapeRowName(key));
+        const int count = static_cast<int>(SplitRowText(row.Formulas, L'|').size());
+        std::wstring texts = std::wstring(row.Path) + L" " + row.Handles + L" " + row.Sites + L" " + row.Limo;
+        if (row.TextRects) texts += std::wstring(L" ") + row.TextRects;
+        if (row.DocTextRects) texts += std::wstring(L" ") + row.DocTextRects;
+        for (size_t i = 0; i < texts.size(); ++i)
+        {
+            if (texts[i] != L'@') continue;
+            int v = 0;
+            size_t j = i + 1;
+            while (j < texts.size() && texts[j] >= L'0' && texts[j] <= L'9')
+                v = v * 10 + (texts[j++] - L'0');
+            EXPECT_LT(v, count) << texts.substr(i, 8);
+        }
+    }
 }
