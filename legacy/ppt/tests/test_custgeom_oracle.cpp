@@ -13,7 +13,7 @@
 #include "legacy/ppt/shapes/CustomGeometryBuilder.h"
 #include "platform/bedrock/Unicode.h"
 #include "shapes/legacy/PPTShape.h"
-#include "shapes/legacy/tests/oracle_test_support.h"
+#include "shapes/tests/support/oracle_test_support.h"
 
 namespace
 {

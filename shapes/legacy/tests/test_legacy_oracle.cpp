@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "oracle_test_support.h"
+#include "shapes/tests/support/oracle_test_support.h"
 #include "shapes/legacy/CustomShapes.h"
 #include "shapes/legacy/PPTShape.h"
 #include "shapes/legacy/ShapeValues.h"

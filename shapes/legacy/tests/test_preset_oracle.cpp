@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "oracle_test_support.h"
+#include "shapes/tests/support/oracle_test_support.h"
 #include "shapes/legacy/PPTXShape.h"
 #include "shapes/legacy/ShapeValues.h"
 

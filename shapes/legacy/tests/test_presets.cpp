@@ -8,7 +8,7 @@
 #include "shapes/legacy/PPTShape.h"
 #include "shapes/legacy/PresetShapes.h"
 #include "shapes/legacy/ShapeValues.h"
-#include "outline_test_support.h"
+#include "shapes/tests/support/outline_test_support.h"
 
 namespace
 {

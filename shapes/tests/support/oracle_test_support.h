@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "outline_test_support.h"
+#include "shapes/tests/support/outline_test_support.h"
 
 namespace oracle_test
 {
