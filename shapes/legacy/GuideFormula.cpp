@@ -128,9 +128,34 @@ double CGuideFormula::Evaluate(CGuideFormulaList& list) const
 CGuideFormulaList::CGuideFormulaList(std::vector<int32_t>& adjustValues, std::vector<double>& guideValues)
     : AdjustValues(adjustValues), GuideValues(guideValues)
 {
+    // The built-in guides are the same for every list: bound once, copied.
+    struct CBuiltIns
+    {
+        std::vector<int32_t> adjusts;
+        std::vector<double> values;
+        std::vector<CGuideFormula> formulas;
+        std::unordered_map<std::wstring, int32_t> names;
+    };
+    static const CBuiltIns builtIns = []
+    {
+        CBuiltIns b;
+        CGuideFormulaList list(b.adjusts, b.values, 0);
+        for (const CBuiltIn& g : kBuiltIns)
+            list.AppendGuide(g.name, g.fmla);
+        b.formulas = list.GuideFormulas;
+        b.names = list.GuideMap;
+        return b;
+    }();
     GuideFormulas.reserve(64);
-    for (const CBuiltIn& b : kBuiltIns)
-        AppendGuide(b.name, b.fmla);
+    GuideFormulas = builtIns.formulas;
+    GuideMap = builtIns.names;
+    GuideValues.assign(GuideFormulas.size(), kGuideNotComputed);
+    m_guideComputed.assign(GuideFormulas.size(), 0);
+}
+
+CGuideFormulaList::CGuideFormulaList(std::vector<int32_t>& adjustValues, std::vector<double>& guideValues, int)
+    : AdjustValues(adjustValues), GuideValues(guideValues)
+{
 }
 
 CGuideFormulaList& CGuideFormulaList::operator=(const CGuideFormulaList& other)

@@ -108,6 +108,8 @@ public:
     std::vector<double>& GuideValues;
 
 private:
+    // A list without the built-in guides.
+    CGuideFormulaList(std::vector<int32_t>& adjustValues, std::vector<double>& guideValues, int);
     void Bind(CGuideFormula& formula) const;
     double OperandValue(const CGuideFormula::COperand& o, const std::wstring& text, bool& pending, size_t& pendingNode);
     double SpecialName(int32_t kind) const;

@@ -18,7 +18,7 @@ namespace
                                                                       L"qx", L"qy", L"qb", L"nf", L"ns"};
 
     // Cuts one run of letters into words.
-    void SplitLetterRun(std::wstring_view run, std::vector<std::wstring>& tokens)
+    void SplitLetterRun(std::wstring_view run, std::vector<std::wstring_view>& tokens)
     {
         size_t p = 0;
         while (p < run.size())
@@ -68,7 +68,7 @@ namespace
                         break;
                     }
             if (two) continue;
-            tokens.emplace_back(1, c);
+            tokens.push_back(rest.substr(0, 1));
             ++p;
         }
     }
@@ -82,7 +82,7 @@ namespace
     };
 }
 
-void SplitLegacyPathTokens(std::wstring_view text, std::vector<std::wstring>& tokens)
+void SplitLegacyPathTokens(std::wstring_view text, std::vector<std::wstring_view>& tokens)
 {
     const size_t n = text.size();
     EItem prev = EItem::None;
@@ -148,10 +148,10 @@ void SplitLegacyPathTokens(std::wstring_view text, std::vector<std::wstring>& to
 
 std::vector<CLegacyPathPiece> SplitLegacyPathPieces(std::wstring_view text)
 {
-    std::vector<std::wstring> tokens;
+    std::vector<std::wstring_view> tokens;
     SplitLegacyPathTokens(text, tokens);
     std::vector<CLegacyPathPiece> pieces(1);
-    for (std::wstring& t : tokens)
+    for (std::wstring_view t : tokens)
     {
         if (t == L"e")
         {
@@ -164,7 +164,7 @@ std::vector<CLegacyPathPiece> SplitLegacyPathPieces(std::wstring_view text)
         else if (t == L"ns" || t == L"S")
             piece.Stroked = false;
         else
-            piece.Tokens.push_back(std::move(t));
+            piece.Tokens.push_back(t);
     }
     return pieces;
 }

@@ -53,13 +53,14 @@ enum ELegacyPathCommand : int32_t
 // is cut into command words ("xe" is "x" and "e"), while the operand names
 // ("height", "pixelLineWidth" ...) and the DrawingML command names stay whole.
 // "h" and the letter "a" to "i" after it are dropped; blanks separate.
-void SplitLegacyPathTokens(std::wstring_view text, std::vector<std::wstring>& tokens);
+void SplitLegacyPathTokens(std::wstring_view text, std::vector<std::wstring_view>& tokens);
 
 // One part of a path: the tokens between two end commands ("e"), without the
 // fill and stroke switches, which become the two flags.
 struct CLegacyPathPiece
 {
-    std::vector<std::wstring> Tokens;
+    // Views into the split text (or constant texts): valid while it lives.
+    std::vector<std::wstring_view> Tokens;
     bool Filled = true;
     bool Stroked = true;
 };

@@ -89,7 +89,7 @@ void COOXToVMLGeometry::AppendNumber(double v, bool y)
 {
     // Scaled, then rounded half up: adding one half and truncating toward zero.
     const double scaled = v * (y ? m_heightScale : m_widthScale) + 0.5;
-    m_text += std::to_wstring(ODRAW::ToInt32Clamped(scaled));
+    ODRAW::AppendDecimal(m_text, ODRAW::ToInt32Clamped(scaled));
 }
 
 int COOXToVMLGeometry::PathCommandMoveTo(const double& x, const double& y)

@@ -36,7 +36,7 @@ void CShapePathList::ParseLegacyPath(const std::wstring& text, const CLegacyForm
         part.OriginY = OriginY;
         part.Filled = piece.Filled;
         part.Stroked = piece.Stroked;
-        for (const std::wstring& t : piece.Tokens)
+        for (std::wstring_view t : piece.Tokens)
         {
             int32_t kind = LegacyOperandConstant;
             bool valid = false;

@@ -2,6 +2,7 @@
 // Value classes of legacy drawings: colour, pen, brush, shadow, font and text
 // outline, with the defaults every owner starts from, and the numeric rules
 // that turn computed geometry into integers.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +12,21 @@
 
 namespace ODRAW
 {
+    // Appends an integer in decimal (C locale, no formatting machinery: the
+    // geometry writers print many thousands of them).
+    inline void AppendDecimal(std::wstring& out, int64_t v)
+    {
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof(digits), v).ptr;
+        out.insert(out.end(), static_cast<const char*>(digits), end);
+    }
+    inline std::wstring DecimalText(int64_t v)
+    {
+        std::wstring out;
+        AppendDecimal(out, v);
+        return out;
+    }
+
     // A double as a 32-bit integer, truncated toward zero: NaN gives 0 and
     // values beyond the range clamp to its ends.
     inline int32_t ToInt32Clamped(double v)

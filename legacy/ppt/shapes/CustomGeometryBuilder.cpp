@@ -12,7 +12,7 @@ namespace
     // Adjust values a legacy shape can have: the drawing format keeps ten.
     constexpr int32_t kAdjustCount = 10;
 
-    std::wstring Num(int64_t v) { return std::to_wstring(v); }
+    std::wstring Num(int64_t v) { return ODRAW::DecimalText(v); }
     COperand Const(int32_t v) { return {v, 2}; }
     COperand Guide(int32_t g) { return {g, 0}; }
 
@@ -31,39 +31,64 @@ void CCustomGeometryBuilder::AppendEntry(int32_t guide)
     Cursor = static_cast<int32_t>(Entries.size()) - 1;
 }
 
-std::wstring CCustomGeometryBuilder::OperandText(COperand o, bool direct)
+void CCustomGeometryBuilder::AppendOperand(std::wstring& out, COperand o, bool direct)
 {
-    auto adjust = [&](int32_t n) -> std::wstring
+    auto adjust = [&](int32_t n)
     {
         // Indexes beyond the drawing format's ten adjust values, and negative
         // ones, have no adjust value to name.
-        if (n < 0 || n >= kAdjustCount) return L"0";
+        if (n < 0 || n >= kAdjustCount)
+        {
+            out += L'0';
+            return;
+        }
         if (n > MaxAdjust) MaxAdjust = n;
-        return L"adj" + Num(n);
+        out += L"adj";
+        ODRAW::AppendDecimal(out, n);
+    };
+    auto guide = [&](int32_t g)
+    {
+        out += L"gd";
+        ODRAW::AppendDecimal(out, g);
     };
     switch (o.Kind)
     {
-        case 2: return Num(o.Value);
-        case 1: return adjust(o.Value);
+        case 2: ODRAW::AppendDecimal(out, o.Value); return;
+        case 1: adjust(o.Value); return;
         case 0:
-            if (direct) return L"gd" + Num(o.Value);
-            if (o.Value < 0) return L"0";
+            if (direct) return guide(o.Value);
+            if (o.Value < 0)
+            {
+                out += L'0';
+                return;
+            }
             if (static_cast<size_t>(o.Value) < Entries.size())
             {
                 const int32_t g = Entries[static_cast<size_t>(o.Value)];
                 // An entry that names a guide not written (yet) names nothing.
-                return g >= 0 && g < NextGuide ? L"gd" + Num(g) : L"0";
+                if (g >= 0 && g < NextGuide)
+                    guide(g);
+                else
+                    out += L'0';
+                return;
             }
             return adjust(o.Value);
-        default: return std::wstring();
+        default: return;
     }
+}
+
+std::wstring CCustomGeometryBuilder::OperandText(COperand o, bool direct)
+{
+    std::wstring out;
+    AppendOperand(out, o, direct);
+    return out;
 }
 
 void CCustomGeometryBuilder::WriteGuide(const wchar_t* op, std::initializer_list<std::pair<COperand, bool>> operands)
 {
     std::wstring& out = Guides;
     out += L"<a:gd name=\"gd";
-    out += Num(NextGuide);
+    ODRAW::AppendDecimal(out, NextGuide);
     out += L"\" fmla=\"";
     out += op;
     out += L' ';
@@ -71,7 +96,7 @@ void CCustomGeometryBuilder::WriteGuide(const wchar_t* op, std::initializer_list
     for (const auto& [o, direct] : operands)
     {
         if (!first) out += L' ';
-        out += OperandText(o, direct);
+        AppendOperand(out, o, direct);
         first = false;
     }
     out += L"\"/>";
@@ -553,7 +578,7 @@ void CCustomGeometryBuilder::ConvertPaths(const std::wstring& pathText, const st
         PathValues[1] = rec.OriginY;
         // Parse the piece into commands with their operand kinds.
         std::vector<CPathCommand> commands;
-        for (const std::wstring& t : pieces[i].Tokens)
+        for (std::wstring_view t : pieces[i].Tokens)
         {
             int32_t kind = 2;
             bool valid = false;

@@ -79,6 +79,7 @@ public:
         WriteGuide(L"+-", {{a, da}, {b, db}, {c, dc}});
     }
     // The text of an operand (kind 0 with the direct flag: the guide number itself).
+    void AppendOperand(std::wstring& out, COperand o, bool direct);
     std::wstring OperandText(COperand o, bool direct);
 
     // Path command writers.

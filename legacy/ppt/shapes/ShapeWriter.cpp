@@ -324,9 +324,9 @@ namespace PPT_FORMAT
         {
             m_full.TransformPoint(x, y);
             m_path.WriteString(L"<a:pt x=\"");
-            m_path.WriteString(std::to_wstring(ODRAW::ToInt32Clamped(x)));
+            m_path.WriteString(ODRAW::DecimalText(ODRAW::ToInt32Clamped(x)));
             m_path.WriteString(L"\" y=\"");
-            m_path.WriteString(std::to_wstring(ODRAW::ToInt32Clamped(y)));
+            m_path.WriteString(ODRAW::DecimalText(ODRAW::ToInt32Clamped(y)));
             m_path.WriteString(L"\"/>");
         }
         m_path.WriteString(close);

@@ -5,16 +5,19 @@
 
 namespace
 {
-    std::wstring Join(const std::vector<std::wstring>& v)
+    std::wstring Join(const std::vector<std::wstring_view>& v)
     {
         std::wstring s;
-        for (const auto& t : v)
-            s += (s.empty() ? L"" : L" ") + t;
+        for (std::wstring_view t : v)
+        {
+            if (!s.empty()) s += L' ';
+            s += t;
+        }
         return s;
     }
     std::wstring Tokens(const wchar_t* text)
     {
-        std::vector<std::wstring> t;
+        std::vector<std::wstring_view> t;
         SplitLegacyPathTokens(text, t);
         return Join(t);
     }
