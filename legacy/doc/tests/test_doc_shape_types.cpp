@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cwctype>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "legacy/doc/ShapeType.h"
+#include "platform/bedrock/OfficeUtils.h"
+#include "platform/bedrock/Unicode.h"
 #include "platform/bedrock/Xml.h"
 #include "platform/bedrock/XmlEscape.h"
 #include "shapes/legacy/PPTShape.h"
+#include "tests/support/Corpus.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 using namespace DocFileFormat;
 
@@ -197,4 +205,85 @@ TEST(DocShapeType, EveryTypeReadsBack)
         }
         shape.Recalculate();
     }
+}
+
+// The shape types Word wrote into the corpus documents carry the same path,
+// formulas and adjust values as the shape types built here.
+TEST(DocShapeType, CorpusShapeTypesMatch)
+{
+    TX_SKIP_WITHOUT_CORPUS();
+    std::map<int32_t, int> compared;
+    for (const char* folder : {"poi/docx", "poi/pptm", "pandoc/docx"})
+        for (const std::filesystem::path& file : txtest::FilesUnder(txtest::CorpusFile(folder)))
+        {
+            const std::string ext = file.extension().string();
+            if (ext != ".docx" && ext != ".pptm") continue;
+            if (txtest::LooksDamaged(file)) continue;
+            txtest::TempFolder unpacked("doc_shapetypes");
+            COfficeUtils zip;
+            if (zip.ExtractToDirectory(NSUnicode::Utf8ToWide(file.string()), unpacked.Path()) != NSZip::ZIP_OK)
+                continue;
+            for (const std::filesystem::path& part : txtest::FilesUnder(unpacked.Native()))
+            {
+                const std::string bytes = txtest::ReadFile(part.string());
+                if (bytes.find("<v:shapetype") == std::string::npos) continue;
+                XmlUtils::CXmlNode root;
+                if (!root.FromXmlStringA(bytes)) continue;
+                std::vector<XmlUtils::CXmlNode> found;
+                std::function<void(const XmlUtils::CXmlNode&, int)> walk = [&](const XmlUtils::CXmlNode& n, int depth)
+                {
+                    if (depth > 100) return;
+                    if (n.GetName() == L"v:shapetype") found.push_back(n);
+                    XmlUtils::CXmlNodes children;
+                    if (!n.GetChilds(children)) return;
+                    for (int i = 0; i < children.GetCount(); ++i)
+                        walk(children.GetAt(i), depth + 1);
+                };
+                walk(root, 0);
+                for (const XmlUtils::CXmlNode& type : found)
+                {
+                    const int32_t number = type.GetAttributeInt(L"o:spt", -1);
+                    std::unique_ptr<ShapeType> ours = NewShapeType(number);
+                    if (!ours) continue;
+                    SCOPED_TRACE(file.filename().string() + " o:spt " + std::to_string(number));
+                    // The picture frame's path and formulas come from the
+                    // mapping that writes pictures, not from the shape type.
+                    if (number == 75)
+                    {
+                        ++compared[number];
+                        continue;
+                    }
+                    const std::wstring path = type.GetAttribute(L"path");
+                    if (!path.empty())
+                    {
+                        EXPECT_EQ(NSUnicode::WideToUtf8(path), NSUnicode::WideToUtf8(ours->pathText));
+                    }
+                    // The documents and flowchart multidocument keep an adjust
+                    // text that nothing refers to; Word leaves it out.
+                    if (number != 114 && number != 115)
+                    {
+                        EXPECT_EQ(NSUnicode::WideToUtf8(type.GetAttribute(L"adj")),
+                                  NSUnicode::WideToUtf8(ours->adjustValues));
+                    }
+                    std::vector<std::wstring> formulas;
+                    XmlUtils::CXmlNode list;
+                    XmlUtils::CXmlNodes fs;
+                    if (type.GetNode(L"v:formulas", list) && list.GetNodes(L"v:f", fs))
+                        for (int i = 0; i < fs.GetCount(); ++i)
+                            formulas.push_back(fs.GetAt(i).GetAttribute(L"eqn"));
+                    EXPECT_EQ(formulas, ours->formulaList);
+                    ++compared[number];
+                }
+            }
+        }
+    std::string seen;
+    for (const auto& [number, count] : compared)
+    {
+        seen += ' ';
+        seen += std::to_string(number);
+        seen += 'x';
+        seen += std::to_string(count);
+    }
+    std::printf("shape types compared:%s\n", seen.c_str());
+    EXPECT_FALSE(compared.empty());
 }
