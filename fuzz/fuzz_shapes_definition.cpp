@@ -1,7 +1,10 @@
 // Stored shape definitions from hostile XML: the bytes are read as the
 // definition text of a slide shape (a legacy "shape" or a DrawingML
 // "ooxml-shape"), recalculated and drawn into the VML path writer at a few
-// sizes, including a degenerate one.
+// sizes, including a degenerate one. The first byte picks the kind (bit 0)
+// and the type number (the rest). Seeds: preset texts of
+// shapes/legacy/PresetShapeTexts.inc and legacy "shape" nodes, each after one
+// such byte.
 #include <cstdint>
 #include <string>
 

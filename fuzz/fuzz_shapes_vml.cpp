@@ -1,7 +1,8 @@
 // Legacy shape definitions from hostile VML: the bytes are read as a
 // v:shape or v:shapetype element, its formulas and path are evaluated, and
 // the DrawingML custom geometry is written. Checks that the written geometry
-// never carries "nan" or "inf".
+// never carries "nan" or "inf". Seeds: v:shape and v:shapetype elements of the
+// corpus documents, one element a file.
 #include <cstdint>
 #include <cstdlib>
 #include <string>

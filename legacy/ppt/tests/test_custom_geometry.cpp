@@ -167,7 +167,7 @@ TEST(CustomGeometry, EveryTypeDeclaresWhatItUses)
     const std::wstring path = folder.Write(L"all.xml", all);
     int code = -1;
     (void)txtest::RunProgram({"xmllint", "--version"}, &code);
-    if (code != 0) GTEST_SKIP() << "xmllint is not installed (libxml2-utils)";
+    ASSERT_EQ(code, 0) << "xmllint is not installed (setup.sh installs libxml2-utils)";
     const std::string out = txtest::RunProgram({"xmllint", "--noout", NSUnicode::WideToUtf8(path)}, &code);
     EXPECT_EQ(code, 0) << out;
 }

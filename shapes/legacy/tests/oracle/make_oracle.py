@@ -235,7 +235,7 @@ def custgeom(outdir, profile, srcdir):
 def main():
     if len(sys.argv) < 3: sys.exit(__doc__)
     outdir, mode = sys.argv[1], sys.argv[2]
-    if not soffice(): sys.exit(2)
+    if not soffice(): sys.exit("make_oracle: LibreOffice (soffice) is not installed; setup.sh installs it")
     os.makedirs(outdir, exist_ok=True)
     profile = tempfile.mkdtemp(prefix="tx-oracle-profile-")
     try:
