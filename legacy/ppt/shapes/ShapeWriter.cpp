@@ -409,7 +409,9 @@ namespace PPT_FORMAT
     {
         const bool stroke = (type & 1) != 0 && m_pen.Alpha != 0;
         const bool fill = type > 255 && m_brush.Alpha1 != 0;
-        if (!stroke && !fill) return 0;
+        // A part with no commands (the empty part after a path's last end
+        // command) would be an empty path element: nothing is written.
+        if ((!stroke && !fill) || m_path.GetCurSize() == 0) return 0;
         m_pathList.WriteString(stroke && fill ? L"<a:path w=\"43200\" h=\"43200\">"
                                : stroke       ? L"<a:path w=\"43200\" h=\"43200\" fill=\"none\">"
                                               : L"<a:path w=\"43200\" h=\"43200\" stroke=\"0\">");
