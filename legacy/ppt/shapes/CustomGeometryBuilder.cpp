@@ -196,6 +196,24 @@ void CCustomGeometryBuilder::WritePoint(std::wstring& out, const std::wstring& x
     out += L"\"/>";
 }
 
+void CCustomGeometryBuilder::WriteOperandPoint(std::wstring& out, COperand x, COperand y)
+{
+    out += L"<a:pt x=\"";
+    AppendOperand(out, x, false);
+    out += L"\" y=\"";
+    AppendOperand(out, y, false);
+    out += L"\"/>";
+}
+
+void CCustomGeometryBuilder::WriteGuidePoint(std::wstring& out, int64_t x, int64_t y)
+{
+    out += L"<a:pt x=\"gd";
+    ODRAW::AppendDecimal(out, x);
+    out += L"\" y=\"gd";
+    ODRAW::AppendDecimal(out, y);
+    out += L"\"/>";
+}
+
 void CCustomGeometryBuilder::EnsureCurrentPoint()
 {
     if (m_hasPoint) return;
@@ -204,7 +222,7 @@ void CCustomGeometryBuilder::EnsureCurrentPoint()
     WriteValGuide(Const(0));
     AppendEntry(NextGuide - 1);
     PathText += L"<a:moveTo>";
-    WritePoint(PathText, L"gd" + Num(NextGuide - 2), L"gd" + Num(NextGuide - 1));
+    WriteGuidePoint(PathText, NextGuide - 2, NextGuide - 1);
     PathText += L"</a:moveTo>";
     m_hasPoint = true;
 }
@@ -217,7 +235,7 @@ void CCustomGeometryBuilder::WriteMoveTo(const CPathCommand& c)
         WriteValGuide(c.Y[i]);
         AppendEntry(NextGuide - 1);
         PathText += L"<a:moveTo>";
-        WritePoint(PathText, L"gd" + Num(NextGuide - 2), L"gd" + Num(NextGuide - 1));
+        WriteGuidePoint(PathText, NextGuide - 2, NextGuide - 1);
         PathText += L"</a:moveTo>";
         m_hasPoint = true;
     }
@@ -231,7 +249,7 @@ void CCustomGeometryBuilder::WriteLineTo(const CPathCommand& c)
         WriteValGuide(c.Y[i]);
         AppendEntry(NextGuide - 1);
         PathText += L"<a:lnTo>";
-        WritePoint(PathText, L"gd" + Num(NextGuide - 2), L"gd" + Num(NextGuide - 1));
+        WriteGuidePoint(PathText, NextGuide - 2, NextGuide - 1);
         PathText += L"</a:lnTo>";
         m_hasPoint = true;
     }
@@ -247,7 +265,7 @@ void CCustomGeometryBuilder::WriteRelMoveTo(const CPathCommand& c)
         WriteAddSubGuide(Guide(NextGuide - 2), true, c.Y[i], false, Const(0), false);
         AppendEntry(NextGuide - 1);
         PathText += L"<a:moveTo>";
-        WritePoint(PathText, L"gd" + Num(NextGuide - 2), L"gd" + Num(NextGuide - 1));
+        WriteGuidePoint(PathText, NextGuide - 2, NextGuide - 1);
         PathText += L"</a:moveTo>";
     }
 }
@@ -262,7 +280,7 @@ void CCustomGeometryBuilder::WriteRelLineTo(const CPathCommand& c)
         WriteAddSubGuide(Guide(NextGuide - 2), true, c.Y[i], false, Const(0), false);
         AppendEntry(NextGuide - 1);
         PathText += L"<a:lnTo>";
-        WritePoint(PathText, L"gd" + Num(NextGuide - 2), L"gd" + Num(NextGuide - 1));
+        WriteGuidePoint(PathText, NextGuide - 2, NextGuide - 1);
         PathText += L"</a:lnTo>";
     }
 }
@@ -283,7 +301,7 @@ void CCustomGeometryBuilder::WriteRelCurveTo(const CPathCommand& c)
             WriteAddSubGuide(Guide(d), true, c.Y[i], false, Const(0), false);
             AppendEntry(NextGuide - 1);
             if (!curve) PathText += L"<a:lnTo>";
-            WritePoint(PathText, L"gd" + Num(NextGuide - 2), L"gd" + Num(NextGuide - 1));
+            WriteGuidePoint(PathText, NextGuide - 2, NextGuide - 1);
             if (!curve) PathText += L"</a:lnTo>";
         }
         if (curve) PathText += L"</a:cubicBezTo>";
@@ -305,15 +323,15 @@ void CCustomGeometryBuilder::WriteQuadBezier(const CPathCommand& c)
         if (j + 2 <= n)
         {
             PathText += L"<a:quadBezTo>";
-            WritePoint(PathText, OperandText(c.X[j], false), OperandText(c.Y[j], false));
-            WritePoint(PathText, OperandText(c.X[j + 1], false), OperandText(c.Y[j + 1], false));
+            WriteOperandPoint(PathText, c.X[j], c.Y[j]);
+            WriteOperandPoint(PathText, c.X[j + 1], c.Y[j + 1]);
             PathText += L"</a:quadBezTo>";
             lastPoint = j + 1;
         }
         else
         {
             PathText += L"<a:lnTo>";
-            WritePoint(PathText, OperandText(c.X[j], false), OperandText(c.Y[j], false));
+            WriteOperandPoint(PathText, c.X[j], c.Y[j]);
             PathText += L"</a:lnTo>";
         }
         WriteValGuide(c.X[lastPoint]);
@@ -332,7 +350,7 @@ void CCustomGeometryBuilder::ConvertCurveTo(const CPathCommand& c)
     {
         PathText += L"<a:cubicBezTo>";
         for (size_t i = g; i < g + 3; ++i)
-            WritePoint(PathText, OperandText(c.X[i], false), OperandText(c.Y[i], false));
+            WriteOperandPoint(PathText, c.X[i], c.Y[i]);
         PathText += L"</a:cubicBezTo>";
         WriteValGuide(c.X[g + 2]);
         WriteValGuide(c.Y[g + 2]);
@@ -343,7 +361,7 @@ void CCustomGeometryBuilder::ConvertCurveTo(const CPathCommand& c)
         for (size_t i = g; i < n; ++i)
         {
             PathText += L"<a:lnTo>";
-            WritePoint(PathText, OperandText(c.X[i], false), OperandText(c.Y[i], false));
+            WriteOperandPoint(PathText, c.X[i], c.Y[i]);
             PathText += L"</a:lnTo>";
         }
         WriteValGuide(c.X[n - 1]);
@@ -354,8 +372,15 @@ void CCustomGeometryBuilder::ConvertCurveTo(const CPathCommand& c)
 
 void CCustomGeometryBuilder::WriteArcTo(int32_t wR, int32_t hR, int32_t st, int32_t sw)
 {
-    PathText += L"<a:arcTo wR=\"gd" + Num(wR) + L"\" hR=\"gd" + Num(hR) + L"\" stAng=\"gd" + Num(st) +
-                L"\" swAng=\"gd" + Num(sw) + L"\"/>";
+    PathText += L"<a:arcTo wR=\"gd";
+    ODRAW::AppendDecimal(PathText, wR);
+    PathText += L"\" hR=\"gd";
+    ODRAW::AppendDecimal(PathText, hR);
+    PathText += L"\" stAng=\"gd";
+    ODRAW::AppendDecimal(PathText, st);
+    PathText += L"\" swAng=\"gd";
+    ODRAW::AppendDecimal(PathText, sw);
+    PathText += L"\"/>";
 }
 
 // Guides g7..g21 of an angle arc for the angle guide theta; returns through the
@@ -404,7 +429,7 @@ void CCustomGeometryBuilder::ConvertAngleEllipseArcs(const CPathCommand& c)
         AppendEntry(g0 + 21);
         const bool move = g == 0 && c.Kind == LegacyAngleEllipse;
         PathText += move ? L"<a:moveTo>" : L"<a:lnTo>";
-        WritePoint(PathText, L"gd" + Num(g0 + 19), L"gd" + Num(g0 + 21));
+        WriteGuidePoint(PathText, g0 + 19, g0 + 21);
         PathText += move ? L"</a:moveTo>" : L"</a:lnTo>";
         WriteArcTo(g0 + 2, g0 + 3, g0 + 4, g0 + 6);
         // The end point: the same construction at the end angle.
@@ -507,7 +532,7 @@ void CCustomGeometryBuilder::BoxArcs(const CPathCommand& c, bool clockwise)
         (void)endX;
         const bool move = g == 0 && (c.Kind == LegacyArc || c.Kind == LegacyClockwiseArc);
         PathText += move ? L"<a:moveTo>" : L"<a:lnTo>";
-        WritePoint(PathText, L"gd" + Num(b0 + 31), L"gd" + Num(b0 + 36));
+        WriteGuidePoint(PathText, b0 + 31, b0 + 36);
         PathText += move ? L"</a:moveTo>" : L"</a:lnTo>";
         WriteArcTo(wR, hR, b0 + 28, sw);
         m_hasPoint = true;
@@ -610,7 +635,11 @@ void CCustomGeometryBuilder::ConvertPaths(const std::wstring& pathText, const st
             c.PathValues[1] = PathValues[1];
             commands.push_back(std::move(c));
         }
-        PathText += L"<a:path w=\"" + Num(PathWidth) + L"\" h=\"" + Num(PathHeight) + L"\"";
+        PathText += L"<a:path w=\"";
+        ODRAW::AppendDecimal(PathText, PathWidth);
+        PathText += L"\" h=\"";
+        ODRAW::AppendDecimal(PathText, PathHeight);
+        PathText += L"\"";
         if (!pieces[i].Stroked) PathText += L" stroke=\"false\"";
         if (!pieces[i].Filled) PathText += L" fill=\"none\"";
         PathText += L">";
@@ -905,20 +934,35 @@ void CCustomGeometryBuilder::WriteAdjustList(const std::vector<int32_t>& adjust)
 
 std::wstring CCustomGeometryBuilder::Assemble(const std::wstring& startTag) const
 {
-    std::wstring out = startTag;
+    std::wstring out;
+    out.reserve(startTag.size() + AdjustList.size() + BaseGuides.size() + Guides.size() + HandleList.size() +
+                Rect.size() + PathText.size() + 160);
+    out += startTag;
     if (AdjustList.empty())
         out += L"<a:avLst/>";
     else
-        out += L"<a:avLst>" + AdjustList + L"</a:avLst>";
-    out += L"<a:gdLst>" + BaseGuides + Guides + L"</a:gdLst>";
+    {
+        out += L"<a:avLst>";
+        out += AdjustList;
+        out += L"</a:avLst>";
+    }
+    out += L"<a:gdLst>";
+    out += BaseGuides;
+    out += Guides;
+    out += L"</a:gdLst>";
     if (HandleList.empty())
         out += L"<a:ahLst/>";
     else
-        out += L"<a:ahLst>" + HandleList + L"</a:ahLst>";
+    {
+        out += L"<a:ahLst>";
+        out += HandleList;
+        out += L"</a:ahLst>";
+    }
     out += L"<a:cxnLst/>";
     out += Rect;
-    out += L"<a:pathLst>" + PathText + L"</a:pathLst>";
-    out += L"</a:custGeom>";
+    out += L"<a:pathLst>";
+    out += PathText;
+    out += L"</a:pathLst></a:custGeom>";
     return out;
 }
 

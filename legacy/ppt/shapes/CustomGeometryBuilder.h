@@ -126,6 +126,8 @@ private:
     void AppendEntry(int32_t guide);
     COperand Last(int back) const { return {NextGuide - back, 0}; }
     void EnsureCurrentPoint();
+    void WriteGuidePoint(std::wstring& out, int64_t x, int64_t y);
+    void WriteOperandPoint(std::wstring& out, COperand x, COperand y);
     void WritePoint(std::wstring& out, const std::wstring& x, const std::wstring& y);
     void WriteArcTo(int32_t wR, int32_t hR, int32_t st, int32_t sw);
     void WriteEllipsePoint(int32_t cx, int32_t cy, COperand px, COperand py, int32_t theta, int32_t w, int32_t h);
