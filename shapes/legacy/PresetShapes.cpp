@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 
 namespace OOXMLShapes
 {
@@ -31,10 +32,26 @@ namespace OOXMLShapes
         }
 
         constexpr std::array<CPresetEntry, 228> kPresets = BuildTable();
+
+        // Each preset's definition is read once per process; every shape of
+        // the preset starts as a copy of that reading.
+        const CPPTXShape& Prototype(size_t number)
+        {
+            static std::array<std::once_flag, kPresets.size()> once;
+            static std::array<std::unique_ptr<CPPTXShape>, kPresets.size()> read;
+            std::call_once(once[number],
+                           [number]
+                           {
+                               auto shape = std::make_unique<CPPTXShape>();
+                               (void)shape->LoadFromXmlTextUtf8(kPresets[number].text, kPresets[number].length);
+                               read[number] = std::move(shape);
+                           });
+            return *read[number];
+        }
     }
 
 #define PRESET_SHAPE_TEXT(Name, preset, number, len, body)                                                             \
-    C##Name::C##Name() { (void)LoadFromXmlTextUtf8(kPresets[number].text, kPresets[number].length); }
+    C##Name::C##Name() { (void)CopyFrom(&Prototype(number)); }
 #include "shapes/legacy/PresetShapeTexts.inc"
 #undef PRESET_SHAPE_TEXT
 

@@ -225,3 +225,38 @@ TEST(PresetDefinition, VmlPathOfEveryPresetDrawsItsOutline)
         EXPECT_LE(outline_test::OutlineDistance(a.Figures, b.Figures), 1.0) << CPPTXShape::PresetName(n);
     }
 }
+
+// A preset shape starts as a copy of its definition read once: it draws
+// exactly as a shape that reads the text itself, and the copies are apart
+// (changing one leaves the next one as read).
+TEST(PresetDefinition, CopiesOfTheReadDefinitionDrawAsTheText)
+{
+    auto vml = [](CPPTXShape& s, double w, double h)
+    {
+        COOXToVMLGeometry g;
+        CShapeDrawingRect rect;
+        rect.Width = w;
+        rect.Height = h;
+        s.DrawToRenderer(&g, rect, ODRAW::CPen(), ODRAW::CBrush());
+        std::wstring text;
+        g.GetPathText(text);
+        return text;
+    };
+    for (uint32_t n = 0; n < 240; ++n)
+    {
+        size_t length = 0;
+        const char* text = OOXMLShapes::PresetText(n, length);
+        if (!text) continue;
+        SCOPED_TRACE(CPPTXShape::PresetName(n));
+        auto copy = Preset(n);
+        CPPTXShape read;
+        ASSERT_TRUE(read.LoadFromXmlTextUtf8(text, length));
+        EXPECT_EQ(copy->AdjustValues, read.AdjustValues);
+        EXPECT_EQ(vml(*copy, 400, 300), vml(read, 400, 300));
+        if (!copy->AdjustValues.empty())
+        {
+            copy->SetAdjustValue(0, copy->AdjustValues[0] / 2 + 1);
+            EXPECT_EQ(Preset(n)->AdjustValues, read.AdjustValues);
+        }
+    }
+}
