@@ -74,7 +74,8 @@ bool CPPTXShape::ReadRectNode(const XmlUtils::CXmlNode& rect)
 bool CPPTXShape::ReadPathNode(const XmlUtils::CXmlNode& pathLst)
 {
     m_pathLst = pathLst;
-    Path.ReadPathList(pathLst, Guides);
+    m_pathSource = std::make_shared<const CPathSource>(CShapePathList::ReadPathSource(pathLst));
+    Path.EvaluatePathSource(*m_pathSource, Guides);
     return true;
 }
 
@@ -124,7 +125,11 @@ bool CPPTXShape::Recalculate()
     Guides.ResetGuideValues();
     Guides.EvaluateAll();
     if (m_rect.IsValid()) (void)ReadRectNode(XmlUtils::CXmlNode(m_rect));
-    if (m_pathLst.IsValid()) return ReadPathNode(XmlUtils::CXmlNode(m_pathLst));
+    if (m_pathSource)
+    {
+        Path.EvaluatePathSource(*m_pathSource, Guides);
+        return true;
+    }
     Path.Clear();
     return true;
 }
@@ -162,6 +167,7 @@ bool CPPTXShape::CopyFrom(const ODRAW::CBaseShape* other)
     Guides = o->Guides;
     m_rect = o->m_rect;
     m_pathLst = o->m_pathLst;
+    m_pathSource = o->m_pathSource;
     return ODRAW::CBaseShape::CopyFrom(other);
 }
 

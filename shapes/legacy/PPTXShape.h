@@ -3,6 +3,7 @@
 // formulas, a text rectangle and paths, read from an "ooxml-shape" text (the
 // standard's definition of a preset) and evaluated for a given size.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/bedrock/Xml.h"
@@ -61,4 +62,6 @@ protected:
     // guides change.
     XmlUtils::CXmlNode m_rect;
     XmlUtils::CXmlNode m_pathLst;
+    // The path list as read, shared by copies; evaluated on each recalculation.
+    std::shared_ptr<const CPathSource> m_pathSource;
 };

@@ -74,27 +74,24 @@ void CShapePathList::ParseLegacyPath(const std::wstring& text, const CLegacyForm
 
 void CShapePathList::ReadPathList(const XmlUtils::CXmlNode& pathLst, CGuideFormulaList& guides)
 {
-    Parts.clear();
+    EvaluatePathSource(ReadPathSource(pathLst), guides);
+}
+
+CPathSource CShapePathList::ReadPathSource(const XmlUtils::CXmlNode& pathLst)
+{
+    CPathSource source;
     XmlUtils::CXmlNodes paths;
     pathLst.GetNodes(L"path", paths);
     const int count = paths.GetCount();
     for (int i = 0; i < count; ++i)
     {
         XmlUtils::CXmlNode node = paths.GetAt(i);
-        CPathPart part;
-        part.OriginX = OriginX;
-        part.OriginY = OriginY;
+        CPathSourcePart part;
         part.Filled = node.GetAttribute(L"fill") != L"none";
         std::wstring stroke;
         part.Stroked = !node.GetAttributeIfExist(L"stroke", stroke) || stroke == L"true" || stroke == L"1";
         part.Width = StringToInt(node.GetAttribute(L"w", L"0"));
         part.Height = StringToInt(node.GetAttribute(L"h", L"0"));
-        if (part.Width == 0) part.Width = ODRAW::ToInt32Clamped(guides.PathWidth);
-        if (part.Height == 0) part.Height = ODRAW::ToInt32Clamped(guides.PathHeight);
-        // A path size that cannot scale counts as 1.
-        const double xs = guides.PathWidth / (part.Width > 0 ? part.Width : 1);
-        const double ys = guides.PathHeight / (part.Height > 0 ? part.Height : 1);
-
         XmlUtils::CXmlNodes children;
         node.GetChilds(children);
         const int n = children.GetCount();
@@ -102,17 +99,69 @@ void CShapePathList::ReadPathList(const XmlUtils::CXmlNode& pathLst, CGuideFormu
         {
             XmlUtils::CXmlNode child = children.GetAt(k);
             bool found = false;
-            CPathCommand c;
+            CPathSourceCommand c;
             c.Code = LegacyPathCommandCode(child.GetName(), found);
             if (!found || c.Code < DrawingMoveTo) continue;
-            c.OriginX = part.OriginX;
-            c.OriginY = part.OriginY;
             if (c.Code == DrawingArcTo)
             {
-                const double wR = guides.EvaluateGuideName(child.GetAttribute(L"wR"));
-                const double hR = guides.EvaluateGuideName(child.GetAttribute(L"hR"));
-                const double st = guides.EvaluateGuideName(child.GetAttribute(L"stAng"));
-                const double sw = guides.EvaluateGuideName(child.GetAttribute(L"swAng"));
+                for (const wchar_t* name : {L"wR", L"hR", L"stAng", L"swAng"})
+                    c.Operands.push_back(child.GetAttribute(name));
+            }
+            else
+            {
+                const int points = c.Code == DrawingMoveTo || c.Code == DrawingLineTo ? 1
+                                   : c.Code == DrawingCubicBezTo                      ? 3
+                                   : c.Code == DrawingQuadBezTo                       ? 2
+                                                                                      : 0;
+                XmlUtils::CXmlNodes pts;
+                if (points > 0) child.GetNodes(L"pt", pts);
+                for (int p = 0; p < points; ++p)
+                {
+                    // A missing point is (0, 0).
+                    XmlUtils::CXmlNode pt;
+                    const bool present = pts.GetAt(p, pt);
+                    if (!present) c.MissingPoints |= 1u << p;
+                    c.Operands.push_back(present ? pt.GetAttribute(L"x") : std::wstring());
+                    c.Operands.push_back(present ? pt.GetAttribute(L"y") : std::wstring());
+                }
+            }
+            part.Commands.push_back(std::move(c));
+        }
+        source.push_back(std::move(part));
+    }
+    return source;
+}
+
+void CShapePathList::EvaluatePathSource(const CPathSource& source, CGuideFormulaList& guides)
+{
+    Parts.clear();
+    for (const CPathSourcePart& from : source)
+    {
+        CPathPart part;
+        part.OriginX = OriginX;
+        part.OriginY = OriginY;
+        part.Filled = from.Filled;
+        part.Stroked = from.Stroked;
+        part.Width = from.Width;
+        part.Height = from.Height;
+        if (part.Width == 0) part.Width = ODRAW::ToInt32Clamped(guides.PathWidth);
+        if (part.Height == 0) part.Height = ODRAW::ToInt32Clamped(guides.PathHeight);
+        // A path size that cannot scale counts as 1.
+        const double xs = guides.PathWidth / (part.Width > 0 ? part.Width : 1);
+        const double ys = guides.PathHeight / (part.Height > 0 ? part.Height : 1);
+        for (const CPathSourceCommand& command : from.Commands)
+        {
+            CPathCommand c;
+            c.Code = command.Code;
+            c.OriginX = part.OriginX;
+            c.OriginY = part.OriginY;
+            const std::vector<std::wstring>& o = command.Operands;
+            if (c.Code == DrawingArcTo)
+            {
+                const double wR = guides.EvaluateGuideName(o[0]);
+                const double hR = guides.EvaluateGuideName(o[1]);
+                const double st = guides.EvaluateGuideName(o[2]);
+                const double sw = guides.EvaluateGuideName(o[3]);
                 c.Points.push_back({ODRAW::ToInt32Clamped(wR * xs), ODRAW::ToInt32Clamped(hR * ys)});
                 // The angles as they look after the unequal scaling.
                 const double a = st * kAngle;
@@ -128,26 +177,16 @@ void CShapePathList::ReadPathList(const XmlUtils::CXmlNode& pathLst, CGuideFormu
             }
             else
             {
-                const int points = c.Code == DrawingMoveTo || c.Code == DrawingLineTo ? 1
-                                   : c.Code == DrawingCubicBezTo                      ? 3
-                                   : c.Code == DrawingQuadBezTo                       ? 2
-                                                                                      : 0;
-                if (points > 0)
+                for (size_t p = 0; p + 1 < o.size(); p += 2)
                 {
-                    XmlUtils::CXmlNodes pts;
-                    child.GetNodes(L"pt", pts);
-                    for (int p = 0; p < points; ++p)
+                    if (command.MissingPoints & (1u << (p / 2)))
                     {
-                        XmlUtils::CXmlNode pt;
-                        if (!pts.GetAt(p, pt))
-                        {
-                            c.Points.push_back({0, 0});
-                            continue;
-                        }
-                        const double x = guides.EvaluateGuideName(pt.GetAttribute(L"x"));
-                        const double y = guides.EvaluateGuideName(pt.GetAttribute(L"y"));
-                        c.Points.push_back({ODRAW::ToInt32Clamped(x * xs), ODRAW::ToInt32Clamped(y * ys)});
+                        c.Points.push_back({0, 0});
+                        continue;
                     }
+                    const double x = guides.EvaluateGuideName(o[p]);
+                    const double y = guides.EvaluateGuideName(o[p + 1]);
+                    c.Points.push_back({ODRAW::ToInt32Clamped(x * xs), ODRAW::ToInt32Clamped(y * ys)});
                 }
             }
             part.Commands.push_back(std::move(c));

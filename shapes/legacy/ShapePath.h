@@ -60,6 +60,26 @@ struct CShapeDrawingRect
     double CurrentY = 0;
 };
 
+// The "path" elements of a DrawingML "pathLst" as read, before evaluation:
+// per part its flags and size, per command its code and operand names
+// (arcTo: wR, hR, stAng, swAng; others: x and y of each point).
+struct CPathSourceCommand
+{
+    int32_t Code = 0;
+    std::vector<std::wstring> Operands;
+    // Bit n: point n is missing (it reads as 0, 0).
+    uint32_t MissingPoints = 0;
+};
+struct CPathSourcePart
+{
+    bool Filled = true;
+    bool Stroked = true;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::vector<CPathSourceCommand> Commands;
+};
+using CPathSource = std::vector<CPathSourcePart>;
+
 class CShapePathList
 {
 public:
@@ -70,6 +90,10 @@ public:
     // DrawingML "path" elements (the children of a "pathLst"), their points
     // evaluated through the guides and scaled to the guide space.
     void ReadPathList(const XmlUtils::CXmlNode& pathLst, CGuideFormulaList& guides);
+    // The same in two steps: the elements read once, then evaluated through
+    // the guides as often as the guides change.
+    static CPathSource ReadPathSource(const XmlUtils::CXmlNode& pathLst);
+    void EvaluatePathSource(const CPathSource& source, CGuideFormulaList& guides);
     // Every part gets this coordinate size.
     void SetSizes(int32_t width, int32_t height);
     // Draws every part into the rectangle (geometry kind 1 DrawingML, 2 legacy).
