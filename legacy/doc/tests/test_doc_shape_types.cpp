@@ -272,6 +272,28 @@ TEST(DocShapeType, CorpusShapeTypesMatch)
                         for (int i = 0; i < fs.GetCount(); ++i)
                             formulas.push_back(fs.GetAt(i).GetAttribute(L"eqn"));
                     EXPECT_EQ(formulas, ours->formulaList);
+                    XmlUtils::CXmlNode pathNode;
+                    if (type.GetNode(L"v:path", pathNode))
+                    {
+                        EXPECT_EQ(NSUnicode::WideToUtf8(pathNode.GetAttribute(L"textboxrect")),
+                                  NSUnicode::WideToUtf8(ours->textboxRect));
+                    }
+                    // The bent connectors' handle is the Word reader's own.
+                    if (number < 33 || number > 36)
+                    {
+                        std::vector<ShapeHandle> handles;
+                        XmlUtils::CXmlNode handleList;
+                        XmlUtils::CXmlNodes hs;
+                        if (type.GetNode(L"v:handles", handleList) && handleList.GetNodes(L"v:h", hs))
+                            for (int i = 0; i < hs.GetCount(); ++i)
+                            {
+                                const XmlUtils::CXmlNode h = hs.GetAt(i);
+                                handles.push_back({h.GetAttribute(L"position"), h.GetAttribute(L"xrange"),
+                                                   h.GetAttribute(L"switch"), h.GetAttribute(L"yrange"),
+                                                   h.GetAttribute(L"polar"), h.GetAttribute(L"radiusrange")});
+                            }
+                        EXPECT_TRUE(handles == ours->handleList) << handles.size() << " handles in the document";
+                    }
                     ++compared[number];
                 }
             }

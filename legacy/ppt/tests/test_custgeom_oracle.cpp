@@ -13,6 +13,7 @@
 #include "legacy/ppt/shapes/CustomGeometryBuilder.h"
 #include "platform/bedrock/Unicode.h"
 #include "shapes/legacy/PPTShape.h"
+#include "shapes/legacy/PPTXShape.h"
 #include "shapes/tests/support/oracle_test_support.h"
 
 namespace
@@ -90,4 +91,43 @@ TEST(CustomGeometryOracle, OutlinesMatchOwnDrawingWithinOnePercent)
     }
     EXPECT_TRUE(report.empty()) << report;
     EXPECT_GT(compared, 100);
+}
+
+// The written custom geometry, read back as a DrawingML definition, draws the
+// legacy outline at three aspect ratios (within 1% of the box).
+TEST(CustomGeometryOracle, WrittenGeometryDrawsTheLegacyOutline)
+{
+    const double sizes[][2] = {{216, 216}, {432, 216}, {216, 432}};
+    int compared = 0;
+    for (int type = 1; type <= 202; ++type)
+    {
+        if (!Custom(type)) continue;
+        SCOPED_TRACE(type);
+        auto legacy = Legacy(type);
+        std::wstring xml = WriteLegacyGeometry(*legacy, CLegacyGeometryUnits{}, true);
+        for (const auto& [from, to] : {std::pair<std::wstring, std::wstring>{L"<a:", L"<"}, {L"</a:", L"</"}})
+            for (size_t p = xml.find(from); p != std::wstring::npos; p = xml.find(from, p + to.size()))
+                xml.replace(p, from.size(), to);
+        CPPTXShape custom;
+        ASSERT_TRUE(custom.LoadFromXmlText(xml));
+        for (const auto& size : sizes)
+        {
+            CShapeDrawingRect rect;
+            rect.Width = size[0];
+            rect.Height = size[1];
+            outline_test::COutlineRecorder ours;
+            ours.StrokedOnly = true;
+            CShapeDrawingRect r1 = rect;
+            legacy->DrawToRenderer(&ours, r1, ODRAW::CPen(), ODRAW::CBrush());
+            outline_test::COutlineRecorder written;
+            written.StrokedOnly = true;
+            CShapeDrawingRect r2 = rect;
+            custom.DrawToRenderer(&written, r2, ODRAW::CPen(), ODRAW::CBrush());
+            const double tolerance = std::max(size[0], size[1]) / 100;
+            EXPECT_LE(outline_test::OutlineDistance(ours.Figures, written.Figures), tolerance)
+                << size[0] << "x" << size[1];
+        }
+        ++compared;
+    }
+    EXPECT_GE(compared, 143);
 }
