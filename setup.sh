@@ -18,7 +18,6 @@ PACKAGES=(
   zip unzip file libgsf-bin python3-msoffcrypto-tool python3-olefile python3-lxml
   libimage-exiftool-perl libarchive-zip-perl poppler-utils libxml2-utils
   libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui libreoffice-draw-nogui
-  poppler-utils libxml2-utils
   # fonts used by the font tests (never the system-wide list)
   fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
 )
