@@ -14,8 +14,8 @@ to compare with their own drawing.
 
 Each shape is drawn unfilled in a 288 by 216 point box (legacy types 216 by 216); OUTDIR/<mode>.txt gets,
 per page, a line "page KEY N" and then N lines of polyline points (x y pairs,
-in points from the box's top left corner). Exit code 0 when written, 2 when
-LibreOffice is missing.
+in points from the box's top left corner). Exit code 0 when written, 1 when
+LibreOffice is missing or a drawing could not be made.
 """
 import os, re, shutil, subprocess, sys, tempfile, zipfile, zlib
 
