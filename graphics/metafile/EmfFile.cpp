@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <new>
 #include <vector>
 
+#include "graphics/Truncate.h"
 #include "graphics/metafile/MetaFileDib.h"
 #include "graphics/metafile/MetaFileObjects.h"
 #include "graphics/metafile/OutputDevice.h"
@@ -16,12 +16,7 @@ namespace MetaFile
 
     namespace
     {
-        struct CRecordName
-        {
-            uint32_t number;
-            const char* name;
-        };
-        constexpr CRecordName kEmfNames[] = {
+        constexpr TRecordName kEmfNames[] = {
 #define EMF_RECORD(number, name, handler) {number, name},
 #include "graphics/metafile/EmfRecords.def"
 #undef EMF_RECORD
@@ -31,38 +26,6 @@ namespace MetaFile
         constexpr uint32_t kEmfEof = 14;
         constexpr uint32_t kEmfSignature = 0x464D4520;
 
-        int32_t ClampToInt32(double v)
-        {
-            if (!(v == v)) return 0;
-            if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-            if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-            return static_cast<int32_t>(v);
-        }
-
-        // Charsets whose code page decodes single-byte text; any other gives 1.
-        int TextCharset(IFont* font)
-        {
-            if (!font) return 1;
-            switch (font->GetCharSet())
-            {
-                case 0:
-                case 128:
-                case 129:
-                case 130:
-                case 134:
-                case 136:
-                case 161:
-                case 162:
-                case 163:
-                case 177:
-                case 178:
-                case 186:
-                case 204:
-                case 222:
-                case 238: return font->GetCharSet();
-                default: return 1;
-            }
-        }
 
         struct CPoint32
         {
@@ -86,12 +49,7 @@ namespace MetaFile
         };
     }  // namespace
 
-    const char* EmfRecordName(uint32_t type)
-    {
-        for (const CRecordName& n : kEmfNames)
-            if (n.number == type) return n.name;
-        return "Unknown";
-    }
+    const char* EmfRecordName(uint32_t type) { return FindRecordName(kEmfNames, type); }
 
     CEmfFile::Handler CEmfFile::HandlerOf(uint32_t type)
     {
@@ -296,10 +254,10 @@ namespace MetaFile
             const double kx = static_cast<double>(h.oDevice.X) / h.oMillimeters.X / 100.0;
             const double ky = static_cast<double>(h.oDevice.Y) / h.oMillimeters.Y / 100.0;
             const double l = h.oFrame.Left * kx, t = h.oFrame.Top * ky;
-            r.Left = ClampToInt32(std::floor(l + 0.5));
-            r.Top = ClampToInt32(std::floor(t + 0.5));
-            r.Right = ClampToInt32(static_cast<double>(r.Left) + std::floor(h.oFrame.Right * kx - l + 0.5));
-            r.Bottom = ClampToInt32(static_cast<double>(r.Top) + std::floor(h.oFrame.Bottom * ky - t + 0.5));
+            r.Left = NSGraphics::TruncateToInt32(std::floor(l + 0.5));
+            r.Top = NSGraphics::TruncateToInt32(std::floor(t + 0.5));
+            r.Right = NSGraphics::TruncateToInt32(static_cast<double>(r.Left) + std::floor(h.oFrame.Right * kx - l + 0.5));
+            r.Bottom = NSGraphics::TruncateToInt32(static_cast<double>(r.Top) + std::floor(h.oFrame.Bottom * ky - t + 0.5));
         }
         else
         {
@@ -1064,7 +1022,7 @@ namespace MetaFile
         }
         if (t.String8.empty()) return;
         const std::wstring text = NSStringExt::CConverter::GetUnicodeFromSingleByteString(
-            t.String8.data(), static_cast<long>(t.String8.size()), TextCharset(GetFont()));
+            t.String8.data(), static_cast<long>(t.String8.size()), SingleByteTextCharset(GetFont()));
         if (text.empty()) return;
         std::vector<double> advances;
         // One spacing value a byte: usable when every byte gave one character.

@@ -134,18 +134,22 @@ namespace MetaFile
         UpdateTransforms();
     }
 
-    CEmfPlayer::CEmfPlayer(CEmfFile* file) : m_pFile(file)
+    void CEmfDC::Unselect(const CEmfObjectBase* object)
+    {
+        UnselectSlot(m_pBrush, object);
+        UnselectSlot(m_pPen, object);
+        UnselectSlot(m_pFont, object);
+        UnselectSlot(m_pPalette, object);
+    }
+
+    CEmfPlayer::CEmfPlayer(CEmfFile* file) : CMetaFilePlayer(file)
     {
         m_arDCs.emplace_back(new CEmfDC(this));
         m_pDC = m_arDCs.back().get();
         InitStockObjects();
     }
 
-    CEmfPlayer::~CEmfPlayer()
-    {
-        m_arDCs.clear();
-        m_mObjects.clear();
-    }
+    CEmfPlayer::~CEmfPlayer() = default;
 
     void CEmfPlayer::InitStockObjects()
     {
@@ -177,76 +181,15 @@ namespace MetaFile
 
     void CEmfPlayer::Clear()
     {
-        m_arDCs.clear();
-        m_mObjects.clear();
-        m_pDC = nullptr;
-        CEmfDC* dc = new (std::nothrow) CEmfDC(this);
-        if (!dc)
-        {
-            m_pFile->SetError();
-            return;
-        }
-        m_arDCs.emplace_back(dc);
-        m_pDC = dc;
+        if (!ResetContexts(new (std::nothrow) CEmfDC(this))) return;
         InitStockObjects();
         SelectObject(0x80000007);
         SelectObject(0x80000000);
     }
 
-    CEmfDC* CEmfPlayer::SaveDC()
-    {
-        if (!m_pDC)
-        {
-            m_pFile->SetError();
-            return nullptr;
-        }
-        CEmfDC* dc = m_pDC->Copy();
-        if (!dc)
-        {
-            m_pFile->SetError();
-            return nullptr;
-        }
-        m_arDCs.emplace_back(dc);
-        m_pDC = dc;
-        return dc;
-    }
+    void CEmfPlayer::RegisterObject(uint32_t index, CEmfObjectBase* object) { StoreObject(index, object); }
 
-    CEmfDC* CEmfPlayer::RestoreDC()
-    {
-        if (m_arDCs.size() < 2)
-        {
-            m_pFile->SetError();
-            return m_pDC;
-        }
-        m_arDCs.pop_back();
-        m_pDC = m_arDCs.back().get();
-        return m_pDC;
-    }
-
-    void CEmfPlayer::RegisterObject(uint32_t index, CEmfObjectBase* object)
-    {
-        auto it = m_mObjects.find(index);
-        if (it != m_mObjects.end())
-        {
-            // The replaced object may still be selected somewhere.
-            CEmfObjectBase* old = it->second.get();
-            for (auto& dc : m_arDCs)
-            {
-                if (dc->m_pBrush && static_cast<CEmfObjectBase*>(dc->m_pBrush) == old) dc->m_pBrush = nullptr;
-                if (dc->m_pPen && static_cast<CEmfObjectBase*>(dc->m_pPen) == old) dc->m_pPen = nullptr;
-                if (dc->m_pFont && static_cast<CEmfObjectBase*>(dc->m_pFont) == old) dc->m_pFont = nullptr;
-                if (dc->m_pPalette && static_cast<CEmfObjectBase*>(dc->m_pPalette) == old) dc->m_pPalette = nullptr;
-            }
-            m_mObjects.erase(it);
-        }
-        m_mObjects[index].reset(object);
-    }
-
-    CEmfObjectBase* CEmfPlayer::FindObject(uint32_t index) const
-    {
-        auto it = m_mObjects.find(index);
-        return it == m_mObjects.end() ? nullptr : it->second.get();
-    }
+    void CEmfPlayer::DeleteObject(uint32_t index) { RemoveObject(index); }
 
     void CEmfPlayer::SelectObject(uint32_t index)
     {
@@ -267,21 +210,6 @@ namespace MetaFile
         if (index == 0x8000000F) m_pDC->m_pPalette = nullptr;
         CEmfObjectBase* o = FindObject(index);
         if (o && o->GetType() == c_nObjectPalette) m_pDC->m_pPalette = static_cast<CEmfLogPalette*>(o);
-    }
-
-    void CEmfPlayer::DeleteObject(uint32_t index)
-    {
-        auto it = m_mObjects.find(index);
-        if (it == m_mObjects.end()) return;
-        CEmfObjectBase* o = it->second.get();
-        for (auto& dc : m_arDCs)
-        {
-            if (dc->m_pBrush && static_cast<CEmfObjectBase*>(dc->m_pBrush) == o) dc->m_pBrush = nullptr;
-            if (dc->m_pPen && static_cast<CEmfObjectBase*>(dc->m_pPen) == o) dc->m_pPen = nullptr;
-            if (dc->m_pFont && static_cast<CEmfObjectBase*>(dc->m_pFont) == o) dc->m_pFont = nullptr;
-            if (dc->m_pPalette && static_cast<CEmfObjectBase*>(dc->m_pPalette) == o) dc->m_pPalette = nullptr;
-        }
-        m_mObjects.erase(it);
     }
 
 }  // namespace MetaFile

@@ -2,11 +2,11 @@
 // The EMF device context and its holder: the stack of saved contexts and the
 // table of the objects the records create.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "graphics/metafile/MetaFileClip.h"
+#include "graphics/metafile/MetaFilePlayer.h"
 #include "graphics/metafile/MetaFileTypes.h"
 
 namespace MetaFile
@@ -38,6 +38,8 @@ namespace MetaFile
         // The pixel size from the extents (map modes 7 and 8), then the transforms.
         void UpdatePixelMetrics();
         void UpdateTransforms();
+        // Clears every selection that holds the object.
+        void Unselect(const CEmfObjectBase* object);
 
         CEmfPlayer* m_pOwner;
         uint32_t m_ulMapMode = 1;
@@ -68,35 +70,23 @@ namespace MetaFile
         int32_t m_nArcDirection = 1;
     };
 
-    class CEmfPlayer
+    class CEmfPlayer : public CMetaFilePlayer<CEmfDC, CEmfObjectBase, uint32_t>
     {
     public:
         explicit CEmfPlayer(CEmfFile* file);
         ~CEmfPlayer();
-        CEmfPlayer(const CEmfPlayer&) = delete;
-        CEmfPlayer& operator=(const CEmfPlayer&) = delete;
 
         void Clear();
-        CEmfDC* SaveDC();
-        // Pops one saved context; with fewer than two the error flag is set.
-        CEmfDC* RestoreDC();
-        CEmfDC* GetDC() const { return m_pDC; }
-        size_t GetStackSize() const { return m_arDCs.size(); }
+        using CMetaFilePlayer::RestoreDC;
+        using CMetaFilePlayer::SaveDC;
         const std::vector<std::unique_ptr<CEmfDC>>& Stack() const { return m_arDCs; }
         void RegisterObject(uint32_t index, CEmfObjectBase* object);
         void SelectObject(uint32_t index);
         void SelectPalette(uint32_t index);
         void DeleteObject(uint32_t index);
-        CEmfObjectBase* FindObject(uint32_t index) const;
-        size_t GetObjectCount() const { return m_mObjects.size(); }
 
     private:
         void InitStockObjects();
-
-        CEmfDC* m_pDC = nullptr;
-        std::vector<std::unique_ptr<CEmfDC>> m_arDCs;
-        CEmfFile* m_pFile;
-        std::map<uint32_t, std::unique_ptr<CEmfObjectBase>> m_mObjects;
     };
 
 }  // namespace MetaFile

@@ -73,14 +73,28 @@ namespace MetaFile
         return true;
     }
 
-    void CEmfLogBrushEx::SetDibPattern(uint8_t* pixels, int32_t width, int32_t height)
+    int SingleByteTextCharset(IFont* font)
     {
-        if (Pattern.Set(pixels, width, height)) Style = 5;
-    }
-
-    void CWmfBrush::SetDibPattern(uint8_t* pixels, int32_t width, int32_t height)
-    {
-        if (Pattern.Set(pixels, width, height)) Style = 5;
+        if (!font) return 1;
+        switch (font->GetCharSet())
+        {
+            case 0:
+            case 128:
+            case 129:
+            case 130:
+            case 134:
+            case 136:
+            case 161:
+            case 162:
+            case 163:
+            case 177:
+            case 178:
+            case 186:
+            case 204:
+            case 222:
+            case 238: return font->GetCharSet();
+            default: return 1;
+        }
     }
 
     std::wstring CEmfLogFont::GetFaceName()

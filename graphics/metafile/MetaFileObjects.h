@@ -71,6 +71,59 @@ namespace MetaFile
     // creation, mkstemp): prefix + random part + suffix. Its path, or empty.
     std::wstring CreateUniqueTempFile(const std::wstring& prefix, const std::wstring& suffix);
 
+    // The charset whose code page decodes a font's single-byte text: the
+    // font's own where it is one of those, 1 otherwise (and without a font).
+    int SingleByteTextCharset(IFont* font);
+
+    // A logical brush as EMF and WMF records give it (TValue: the width of
+    // its style and hatch fields): a colour, a style, a hatch and, for a DIB
+    // pattern brush, the pattern image.
+    template<class TValue>
+    class CLogBrushBase : public IBrush
+    {
+    public:
+        int GetColor() override { return Color.Packed(); }
+        int GetColor2() override { return 0; }
+        unsigned int GetStyle() override { return Style; }
+        unsigned int GetGradientAngle() override { return 0; }
+        unsigned int GetHatch() override { return Hatch; }
+        unsigned int GetAlpha() override { return 255; }
+        unsigned int GetAlpha2() override { return 255; }
+        std::wstring GetDibPatternPath() override { return Pattern.Path; }
+        void GetGradientBounds(double&, double&, double&, double&) override {}
+        // Takes the pixels as the pattern; the brush becomes a pattern brush
+        // (style 5) when its image file was made.
+        void SetDibPattern(uint8_t* pixels, int32_t width, int32_t height)
+        {
+            if (Pattern.Set(pixels, width, height)) Style = 5;
+        }
+
+        TValue Style = 0;
+        TColor Color{255, 255, 255, 0};
+        TValue Hatch = 0;
+        CPatternImage Pattern;
+    };
+
+    // The fixed part of a logical font as EMF and WMF records give it (TValue:
+    // the width of its size, angle and weight fields); the face name differs.
+    template<class TValue>
+    class CLogFontBase : public IFont
+    {
+    public:
+        int GetHeight() override { return Height; }
+        int GetWeight() override { return Weight; }
+        bool IsItalic() override { return Italic == 1; }
+        bool IsStrikeOut() override { return StrikeOut == 1; }
+        bool IsUnderline() override { return Underline == 1; }
+        int GetEscapement() override { return Escapement; }
+        int GetCharSet() override { return CharSet; }
+        int GetOrientation() override { return Orientation; }
+
+        TValue Height = 0, Width = 0, Escapement = 0, Orientation = 0, Weight = 0;
+        uint8_t Italic = 0, Underline = 0, StrikeOut = 0, CharSet = 0, OutPrecision = 0, ClipPrecision = 0, Quality = 0,
+                PitchAndFamily = 0;
+    };
+
     // ---- EMF -------------------------------------------------------------
 
     class CEmfObjectBase
@@ -80,26 +133,13 @@ namespace MetaFile
         virtual int GetType() { return c_nObjectNone; }
     };
 
-    class CEmfLogBrushEx : public CEmfObjectBase, public IBrush
+    class CEmfLogBrushEx : public CEmfObjectBase, public CLogBrushBase<uint32_t>
     {
     public:
         int GetType() override { return c_nObjectBrush; }
-        int GetColor() override { return Color.Packed(); }
-        int GetColor2() override { return 0; }
-        unsigned int GetStyle() override { return Style; }
-        unsigned int GetGradientAngle() override { return 0; }
-        unsigned int GetHatch() override { return Hatch; }
         unsigned int GetAlpha() override { return static_cast<unsigned int>(Alpha); }
-        unsigned int GetAlpha2() override { return 255; }
-        std::wstring GetDibPatternPath() override { return Pattern.Path; }
-        void GetGradientBounds(double&, double&, double&, double&) override {}
-        void SetDibPattern(uint8_t* pixels, int32_t width, int32_t height);
 
-        uint32_t Style = 0;
-        TColor Color{255, 255, 255, 0};
-        uint32_t Hatch = 0;
         int32_t Alpha = 255;
-        CPatternImage Pattern;
     };
 
     class CEmfLogPen : public CEmfObjectBase, public IPen
@@ -116,23 +156,12 @@ namespace MetaFile
         std::vector<uint32_t> StyleEntries;
     };
 
-    class CEmfLogFont : public CEmfObjectBase, public IFont
+    class CEmfLogFont : public CEmfObjectBase, public CLogFontBase<int32_t>
     {
     public:
         int GetType() override { return c_nObjectFont; }
-        int GetHeight() override { return Height; }
         std::wstring GetFaceName() override;
-        int GetWeight() override { return Weight; }
-        bool IsItalic() override { return Italic == 1; }
-        bool IsStrikeOut() override { return StrikeOut == 1; }
-        bool IsUnderline() override { return Underline == 1; }
-        int GetEscapement() override { return Escapement; }
-        int GetCharSet() override { return CharSet; }
-        int GetOrientation() override { return Orientation; }
 
-        int32_t Height = 0, Width = 0, Escapement = 0, Orientation = 0, Weight = 0;
-        uint8_t Italic = 0, Underline = 0, StrikeOut = 0, CharSet = 0, OutPrecision = 0, ClipPrecision = 0, Quality = 0,
-                PitchAndFamily = 0;
         uint16_t FaceName[32] = {};
         uint16_t FullName[64] = {};
         uint16_t Style[32] = {};
@@ -160,25 +189,10 @@ namespace MetaFile
         virtual int GetType() { return c_nObjectNone; }
     };
 
-    class CWmfBrush : public CWmfObjectBase, public IBrush
+    class CWmfBrush : public CWmfObjectBase, public CLogBrushBase<uint16_t>
     {
     public:
         int GetType() override { return c_nObjectBrush; }
-        int GetColor() override { return Color.Packed(); }
-        int GetColor2() override { return 0; }
-        unsigned int GetStyle() override { return Style; }
-        unsigned int GetGradientAngle() override { return 0; }
-        unsigned int GetHatch() override { return Hatch; }
-        unsigned int GetAlpha() override { return 255; }
-        unsigned int GetAlpha2() override { return 255; }
-        std::wstring GetDibPatternPath() override { return Pattern.Path; }
-        void GetGradientBounds(double&, double&, double&, double&) override {}
-        void SetDibPattern(uint8_t* pixels, int32_t width, int32_t height);
-
-        uint16_t Style = 0;
-        TColor Color{255, 255, 255, 0};
-        uint16_t Hatch = 0;
-        CPatternImage Pattern;
     };
 
     class CWmfPen : public CWmfObjectBase, public IPen
@@ -195,23 +209,12 @@ namespace MetaFile
         TColor Color;
     };
 
-    class CWmfFont : public CWmfObjectBase, public IFont
+    class CWmfFont : public CWmfObjectBase, public CLogFontBase<int16_t>
     {
     public:
         int GetType() override { return c_nObjectFont; }
-        int GetHeight() override { return Height; }
         std::wstring GetFaceName() override;
-        int GetWeight() override { return Weight; }
-        bool IsItalic() override { return Italic == 1; }
-        bool IsStrikeOut() override { return StrikeOut == 1; }
-        bool IsUnderline() override { return Underline == 1; }
-        int GetEscapement() override { return Escapement; }
-        int GetCharSet() override { return CharSet; }
-        int GetOrientation() override { return Orientation; }
 
-        int16_t Height = 0, Width = 0, Escapement = 0, Orientation = 0, Weight = 0;
-        uint8_t Italic = 0, Underline = 0, StrikeOut = 0, CharSet = 0, OutPrecision = 0, ClipPrecision = 0, Quality = 0,
-                PitchAndFamily = 0;
         uint8_t FaceName[32] = {};
     };
 

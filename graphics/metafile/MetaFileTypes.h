@@ -2,6 +2,7 @@
 // Value types shared by the metafile players: rectangles, points, colours,
 // 2 x 3 transforms and the record structures the byte reader fills.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -100,6 +101,23 @@ namespace MetaFile
                    std::isfinite(Dx) && std::isfinite(Dy);
         }
     };
+
+    // A record type with its name: one row of a player's name table (built
+    // from its record list).
+    struct TRecordName
+    {
+        uint32_t Number;
+        const char* Name;
+    };
+
+    // The name of a record type in a name table ("Unknown" outside it).
+    template<size_t N>
+    const char* FindRecordName(const TRecordName (&table)[N], uint32_t number)
+    {
+        for (const TRecordName& n : table)
+            if (n.Number == number) return n.Name;
+        return "Unknown";
+    }
 
     // Combines target T with other O: mode 1 identity, 2 O x T (left
     // multiply), 3 T x O (right multiply), any other mode a copy of O.

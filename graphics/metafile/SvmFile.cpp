@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "graphics/Truncate.h"
 #include "graphics/metafile/OutputDevice.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/OfficeUtils.h"
@@ -15,24 +16,11 @@ namespace MetaFile
 
     namespace
     {
-        struct CSvmName
-        {
-            uint16_t number;
-            const char* name;
-        };
-        constexpr CSvmName kSvmNames[] = {
+        constexpr TRecordName kSvmNames[] = {
 #define SVM_ACTION(number, name, handler) {number, name},
 #include "graphics/metafile/SvmActions.def"
 #undef SVM_ACTION
         };
-
-        int32_t ClampInt(double v)
-        {
-            if (!(v == v)) return 0;
-            if (v >= 2147483647.0) return 2147483647;
-            if (v <= -2147483648.0) return -2147483647 - 1;
-            return static_cast<int32_t>(v);
-        }
 
         double Fraction(int32_t num, int32_t den)
         {
@@ -46,12 +34,7 @@ namespace MetaFile
         }
     }  // namespace
 
-    const char* SvmActionName(uint16_t type)
-    {
-        for (const CSvmName& n : kSvmNames)
-            if (n.number == type) return n.name;
-        return "Unknown";
-    }
+    const char* SvmActionName(uint16_t type) { return FindRecordName(kSvmNames, type); }
 
     double SvmUnitScale(uint16_t unit)
     {
@@ -83,18 +66,21 @@ namespace MetaFile
 
     // ---- player -----------------------------------------------------------------------
 
-    CSvmPlayer::CSvmPlayer(CSvmFile* file) : m_pFile(file)
+    void CSvmDC::Unselect(const CSvmObjectBase* object)
+    {
+        UnselectSlot(m_pBrush, object);
+        UnselectSlot(m_pPen, object);
+        UnselectSlot(m_pFont, object);
+    }
+
+    CSvmPlayer::CSvmPlayer(CSvmFile* file) : CMetaFilePlayer(file)
     {
         m_arDCs.emplace_back(new CSvmDC());
         m_pDC = m_arDCs.back().get();
         InitStockObjects();
     }
 
-    CSvmPlayer::~CSvmPlayer()
-    {
-        m_arDCs.clear();
-        m_mObjects.clear();
-    }
+    CSvmPlayer::~CSvmPlayer() = default;
 
     void CSvmPlayer::InitStockObjects()
     {
@@ -112,59 +98,23 @@ namespace MetaFile
 
     void CSvmPlayer::Clear()
     {
-        m_arDCs.clear();
-        m_mObjects.clear();
-        m_pDC = nullptr;
         m_ulPushFlags = 0;
         m_ulRasterOp = 0;
-        m_ushNextIndex = 0;
-        m_arFreeIndexes.clear();
-        CSvmDC* dc = new (std::nothrow) CSvmDC();
-        if (!dc)
-        {
-            m_pFile->SetError();
-            return;
-        }
-        m_arDCs.emplace_back(dc);
-        m_pDC = dc;
-        InitStockObjects();
+        m_oIndexes.Clear();
+        if (ResetContexts(new (std::nothrow) CSvmDC())) InitStockObjects();
     }
 
     void CSvmPlayer::RegisterObject(CSvmObjectBase* object)
     {
-        uint16_t index = m_ushNextIndex;
-        size_t used = m_arFreeIndexes.size();
-        for (size_t i = 0; i < m_arFreeIndexes.size(); ++i)
-        {
-            if (m_arFreeIndexes[i] < index)
-            {
-                index = m_arFreeIndexes[i];
-                used = i;
-            }
-        }
-        auto it = m_mObjects.find(index);
-        if (it != m_mObjects.end())
-        {
-            CSvmObjectBase* old = it->second.get();
-            for (auto& dc : m_arDCs)
-            {
-                if (dc->m_pBrush && static_cast<CSvmObjectBase*>(dc->m_pBrush) == old) dc->m_pBrush = nullptr;
-                if (dc->m_pPen && static_cast<CSvmObjectBase*>(dc->m_pPen) == old) dc->m_pPen = nullptr;
-                if (dc->m_pFont && static_cast<CSvmObjectBase*>(dc->m_pFont) == old) dc->m_pFont = nullptr;
-            }
-            m_mObjects.erase(it);
-        }
-        m_mObjects[index].reset(object);
-        if (used < m_arFreeIndexes.size()) m_arFreeIndexes.erase(m_arFreeIndexes.begin() + static_cast<long>(used));
-        if (index == m_ushNextIndex) ++m_ushNextIndex;
+        const uint16_t index = m_oIndexes.Take();
+        StoreObject(index, object);
         SelectObject(index);
     }
 
     void CSvmPlayer::SelectObject(uint16_t index)
     {
-        auto it = m_mObjects.find(index);
-        if (it == m_mObjects.end() || !m_pDC) return;
-        CSvmObjectBase* o = it->second.get();
+        CSvmObjectBase* o = FindObject(index);
+        if (!o || !m_pDC) return;
         switch (o->GetType())
         {
             case c_nObjectBrush: m_pDC->m_pBrush = static_cast<CSvmBrush*>(o); break;
@@ -266,8 +216,8 @@ namespace MetaFile
         {
             m_oPicture.Left = 0;
             m_oPicture.Top = 0;
-            m_oPicture.Right = ClampInt(2 * m_pDC->m_dScaleX * m_oHeader.Width);
-            m_oPicture.Bottom = ClampInt(2 * m_pDC->m_dScaleY * m_oHeader.Height);
+            m_oPicture.Right = NSGraphics::TruncateToInt32(2 * m_pDC->m_dScaleX * m_oHeader.Width);
+            m_oPicture.Bottom = NSGraphics::TruncateToInt32(2 * m_pDC->m_dScaleY * m_oHeader.Height);
         }
     }
 
@@ -380,7 +330,7 @@ namespace MetaFile
         CSvmPen* pen = static_cast<CSvmPen*>(m_oPlayer.FindLastObject(c_nObjectPen));
         if (!pen) return;
         // The width is taken into the picture's units like the coordinates.
-        int32_t width = ClampInt(info.Width * MapScaleX());
+        int32_t width = NSGraphics::TruncateToInt32(info.Width * MapScaleX());
         if (polyline && width < 1) width = 20;
         pen->Width = width;
         if (info.Style == 1)
@@ -631,8 +581,8 @@ namespace MetaFile
         if (!font) return;
         m_oRecord >> *font;
         // The size is given in the action's logical units.
-        font->Height = ClampInt(font->Height * MapScaleY());
-        font->Width = ClampInt(font->Width * MapScaleX());
+        font->Height = NSGraphics::TruncateToInt32(font->Height * MapScaleY());
+        font->Width = NSGraphics::TruncateToInt32(font->Width * MapScaleX());
         m_ushEncoding = font->CharSet;
         m_oPlayer.RegisterObject(font);
     }

@@ -2,13 +2,13 @@
 // The StarView metafile player ("VCLMTF"): device context, object table, the
 // action loop and the action handlers.
 #include <cstdint>
-#include <map>
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "graphics/metafile/MetaFileBase.h"
 #include "graphics/metafile/MetaFileDib.h"
 #include "graphics/metafile/MetaFileObjects.h"
+#include "graphics/metafile/MetaFilePlayer.h"
 
 namespace MetaFile
 {
@@ -23,6 +23,8 @@ namespace MetaFile
     public:
         // Sets the map mode and its unit scale; with apply the scale comes in force.
         void SetMapMode(const TSvmMapMode& mode, bool apply);
+        // Clears every selection that holds the object.
+        void Unselect(const CSvmObjectBase* object);
 
         double m_dPixelWidth = 1.0;
         double m_dPixelHeight = 1.0;
@@ -48,22 +50,18 @@ namespace MetaFile
 
     class CSvmFile;
 
-    class CSvmPlayer
+    class CSvmPlayer : public CMetaFilePlayer<CSvmDC, CSvmObjectBase, uint16_t>
     {
     public:
         explicit CSvmPlayer(CSvmFile* file);
         virtual ~CSvmPlayer();
-        CSvmPlayer(const CSvmPlayer&) = delete;
-        CSvmPlayer& operator=(const CSvmPlayer&) = delete;
 
         void Clear();
-        CSvmDC* GetDC() const { return m_pDC; }
         // Stores the object under the lowest free index and selects it.
         void RegisterObject(CSvmObjectBase* object);
         void SelectObject(uint16_t index);
         // The object of that kind with the highest index, or none.
         CSvmObjectBase* FindLastObject(int kind) const;
-        size_t GetObjectCount() const { return m_mObjects.size(); }
 
         uint32_t m_ulPushFlags = 0;
         uint32_t m_ulRasterOp = 0;
@@ -71,12 +69,7 @@ namespace MetaFile
     private:
         void InitStockObjects();
 
-        CSvmDC* m_pDC = nullptr;
-        std::vector<std::unique_ptr<CSvmDC>> m_arDCs;
-        CSvmFile* m_pFile;
-        std::map<uint16_t, std::unique_ptr<CSvmObjectBase>> m_mObjects;
-        uint16_t m_ushNextIndex = 0;
-        std::vector<uint16_t> m_arFreeIndexes;
+        CObjectIndexes m_oIndexes;
     };
 
     class CSvmFile : public IMetaFileBase

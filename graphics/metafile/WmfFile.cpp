@@ -23,50 +23,17 @@ namespace MetaFile
         }
         int TextStyle(IFont* font) { return (font->GetWeight() > 550 ? 1 : 0) | (font->IsItalic() ? 2 : 0); }
 
-        struct CWmfName
-        {
-            uint16_t number;
-            const char* name;
-        };
-        constexpr CWmfName kWmfNames[] = {
+        constexpr TRecordName kWmfNames[] = {
 #define WMF_RECORD(number, name, handler) {number, name},
 #include "graphics/metafile/WmfRecords.def"
 #undef WMF_RECORD
         };
 
-        int TextCharset(IFont* font)
-        {
-            if (!font) return 1;
-            switch (font->GetCharSet())
-            {
-                case 0:
-                case 128:
-                case 129:
-                case 130:
-                case 134:
-                case 136:
-                case 161:
-                case 162:
-                case 163:
-                case 177:
-                case 178:
-                case 186:
-                case 204:
-                case 222:
-                case 238: return font->GetCharSet();
-                default: return 1;
-            }
-        }
 
         int16_t Sum16(int32_t a, int32_t b) { return static_cast<int16_t>(static_cast<uint16_t>(a + b)); }
     }  // namespace
 
-    const char* WmfRecordName(uint16_t function)
-    {
-        for (const CWmfName& n : kWmfNames)
-            if (n.number == function) return n.name;
-        return "Unknown";
-    }
+    const char* WmfRecordName(uint16_t function) { return FindRecordName(kWmfNames, function); }
 
     // ---- device context ------------------------------------------------------------
 
@@ -184,107 +151,34 @@ namespace MetaFile
         UpdatePixelMetrics();
     }
 
+    void CWmfDC::Unselect(const CWmfObjectBase* object)
+    {
+        UnselectSlot(m_pBrush, object);
+        UnselectSlot(m_pPen, object);
+        UnselectSlot(m_pFont, object);
+        UnselectSlot(m_pPalette, object);
+        UnselectSlot(m_pRegion, object);
+    }
+
     // ---- player -------------------------------------------------------------------------
 
-    CWmfPlayer::CWmfPlayer(CWmfFile* file) : m_pFile(file)
+    CWmfPlayer::CWmfPlayer(CWmfFile* file) : CMetaFilePlayer(file)
     {
         m_arDCs.emplace_back(new CWmfDC());
         m_pDC = m_arDCs.back().get();
     }
 
-    CWmfPlayer::~CWmfPlayer()
-    {
-        m_arDCs.clear();
-        m_mObjects.clear();
-    }
-
     void CWmfPlayer::Clear()
     {
-        m_arDCs.clear();
-        m_mObjects.clear();
-        m_pDC = nullptr;
-        m_ushNextIndex = 0;
-        m_arFreeIndexes.clear();
-        CWmfDC* dc = new (std::nothrow) CWmfDC();
-        if (!dc)
-        {
-            m_pFile->SetError();
-            return;
-        }
-        m_arDCs.emplace_back(dc);
-        m_pDC = dc;
-    }
-
-    CWmfDC* CWmfPlayer::SaveDC()
-    {
-        if (!m_pDC)
-        {
-            m_pFile->SetError();
-            return nullptr;
-        }
-        CWmfDC* dc = m_pDC->Copy();
-        if (!dc)
-        {
-            m_pFile->SetError();
-            return nullptr;
-        }
-        m_arDCs.emplace_back(dc);
-        m_pDC = dc;
-        return dc;
-    }
-
-    CWmfDC* CWmfPlayer::RestoreDC()
-    {
-        if (m_arDCs.size() < 2)
-        {
-            m_pFile->SetError();
-            return m_pDC;
-        }
-        m_arDCs.pop_back();
-        m_pDC = m_arDCs.back().get();
-        return m_pDC;
-    }
-
-    void CWmfPlayer::Unselect(CWmfObjectBase* o)
-    {
-        for (auto& dc : m_arDCs)
-        {
-            if (dc->m_pBrush && static_cast<CWmfObjectBase*>(dc->m_pBrush) == o) dc->m_pBrush = nullptr;
-            if (dc->m_pPen && static_cast<CWmfObjectBase*>(dc->m_pPen) == o) dc->m_pPen = nullptr;
-            if (dc->m_pFont && static_cast<CWmfObjectBase*>(dc->m_pFont) == o) dc->m_pFont = nullptr;
-            if (dc->m_pPalette && static_cast<CWmfObjectBase*>(dc->m_pPalette) == o) dc->m_pPalette = nullptr;
-            if (dc->m_pRegion && static_cast<CWmfObjectBase*>(dc->m_pRegion) == o) dc->m_pRegion = nullptr;
-        }
+        m_oIndexes.Clear();
+        ResetContexts(new (std::nothrow) CWmfDC());
     }
 
     uint16_t CWmfPlayer::RegisterObject(CWmfObjectBase* object)
     {
-        uint16_t index = m_ushNextIndex;
-        size_t used = m_arFreeIndexes.size();
-        for (size_t i = 0; i < m_arFreeIndexes.size(); ++i)
-        {
-            if (m_arFreeIndexes[i] < index)
-            {
-                index = m_arFreeIndexes[i];
-                used = i;
-            }
-        }
-        auto it = m_mObjects.find(index);
-        if (it != m_mObjects.end())
-        {
-            Unselect(it->second.get());
-            m_mObjects.erase(it);
-        }
-        m_mObjects[index].reset(object);
-        if (used < m_arFreeIndexes.size()) m_arFreeIndexes.erase(m_arFreeIndexes.begin() + static_cast<long>(used));
-        if (index == m_ushNextIndex) ++m_ushNextIndex;
+        const uint16_t index = m_oIndexes.Take();
+        StoreObject(index, object);
         return index;
-    }
-
-    CWmfObjectBase* CWmfPlayer::FindObject(uint16_t index) const
-    {
-        auto it = m_mObjects.find(index);
-        return it == m_mObjects.end() ? nullptr : it->second.get();
     }
 
     void CWmfPlayer::SelectObject(uint16_t index)
@@ -310,15 +204,8 @@ namespace MetaFile
 
     void CWmfPlayer::DeleteObject(uint16_t index)
     {
-        auto it = m_mObjects.find(index);
-        if (it != m_mObjects.end())
-        {
-            Unselect(it->second.get());
-            m_mObjects.erase(it);
-        }
-        if (index < m_ushNextIndex &&
-            std::find(m_arFreeIndexes.begin(), m_arFreeIndexes.end(), index) == m_arFreeIndexes.end())
-            m_arFreeIndexes.push_back(index);
+        RemoveObject(index);
+        m_oIndexes.Free(index);
     }
 
     // ---- file --------------------------------------------------------------------------
@@ -1085,7 +972,7 @@ namespace MetaFile
         }
         IFont* font = GetFont();
         const std::wstring text = NSStringExt::CConverter::GetUnicodeFromSingleByteString(
-            bytes.data(), static_cast<long>(bytes.size()), TextCharset(font));
+            bytes.data(), static_cast<long>(bytes.size()), SingleByteTextCharset(font));
         if (m_pOutput)
         {
             std::vector<double> advances;

@@ -4,20 +4,17 @@
 // the points the records touch (the bounds of a file without placeable
 // header).
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <vector>
 
 #include "graphics/metafile/MetaFileBase.h"
 #include "graphics/metafile/MetaFileClip.h"
 #include "graphics/metafile/MetaFileObjects.h"
+#include "graphics/metafile/MetaFilePlayer.h"
 
 namespace MetaFile
 {
 
     const char* WmfRecordName(uint16_t function);
-
-    class CWmfPlayer;
 
     class CWmfDC
     {
@@ -36,6 +33,8 @@ namespace MetaFile
         void SetViewportExtents(int32_t x, int32_t y);
         void UpdatePixelMetrics();
         void UpdateTransforms();
+        // Clears every selection that holds the object.
+        void Unselect(const CWmfObjectBase* object);
 
         CWmfBrush m_oDefaultBrush;
         CWmfPen m_oDefaultPen;
@@ -69,37 +68,24 @@ namespace MetaFile
 
     class CWmfFile;
 
-    class CWmfPlayer
+    class CWmfPlayer : public CMetaFilePlayer<CWmfDC, CWmfObjectBase, uint16_t>
     {
     public:
         explicit CWmfPlayer(CWmfFile* file);
-        ~CWmfPlayer();
-        CWmfPlayer(const CWmfPlayer&) = delete;
-        CWmfPlayer& operator=(const CWmfPlayer&) = delete;
 
         void Clear();
-        CWmfDC* SaveDC();
-        CWmfDC* RestoreDC();
-        CWmfDC* GetDC() const { return m_pDC; }
-        size_t GetStackSize() const { return m_arDCs.size(); }
+        using CMetaFilePlayer::RestoreDC;
+        using CMetaFilePlayer::SaveDC;
         // Stores the object under the lowest free index and answers the index.
         uint16_t RegisterObject(CWmfObjectBase* object);
         void SelectObject(uint16_t index);
         void SelectPalette(uint16_t index);
         void DeleteObject(uint16_t index);
-        CWmfObjectBase* FindObject(uint16_t index) const;
-        uint16_t GetNextIndex() const { return m_ushNextIndex; }
-        const std::vector<uint16_t>& GetFreeIndexes() const { return m_arFreeIndexes; }
+        uint16_t GetNextIndex() const { return m_oIndexes.Next(); }
+        const std::vector<uint16_t>& GetFreeIndexes() const { return m_oIndexes.Freed(); }
 
     private:
-        void Unselect(CWmfObjectBase* object);
-
-        CWmfDC* m_pDC = nullptr;
-        std::vector<std::unique_ptr<CWmfDC>> m_arDCs;
-        CWmfFile* m_pFile;
-        std::map<uint16_t, std::unique_ptr<CWmfObjectBase>> m_mObjects;
-        uint16_t m_ushNextIndex = 0;
-        std::vector<uint16_t> m_arFreeIndexes;
+        CObjectIndexes m_oIndexes;
     };
 
     struct TWmfPlaceable

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "graphics/Truncate.h"
 #include "graphics/drawing/Brush.h"
 #include "graphics/drawing/GraphicsPath.h"
 #include "graphics/drawing/Matrix.h"
@@ -20,14 +21,6 @@ namespace NSGraphics
 
 namespace
 {
-
-    // Truncation of a double to int that stays defined for any value.
-    int TruncInt(double v)
-    {
-        if (!(v > -2147483648.0)) return v != v ? 0 : INT32_MIN;
-        if (!(v < 2147483647.0)) return INT32_MAX;
-        return static_cast<int>(v);
-    }
 
     // A property read: 1 without a place to write it to, else the value and 0.
     template<class T>
@@ -155,7 +148,7 @@ int CGraphicsRenderer::put_BrushGradientColors(int* colors, double* positions, i
     for (int i = 0; i < count; ++i)
     {
         double p = positions[i] * 65536.0;
-        m_oBrush.GradientColors.push_back({colors[i], TruncInt(p)});
+        m_oBrush.GradientColors.push_back({colors[i], NSGraphics::TruncateToInt32(p)});
     }
     return 0;
 }
@@ -702,18 +695,18 @@ void CGraphicsRenderer::AddRectangleToPath(const double& x, const double& y, con
 void CGraphicsRenderer::BindToBuffer(unsigned char* pixels, double l, double t, double r, double b, int width,
                                      int height, void* extra, int stride)
 {
-    m_dPixelsWidth = static_cast<double>(TruncInt(r - l));
-    m_dPixelsHeight = static_cast<double>(TruncInt(b - t));
+    m_dPixelsWidth = static_cast<double>(NSGraphics::TruncateToInt32(r - l));
+    m_dPixelsHeight = static_cast<double>(NSGraphics::TruncateToInt32(b - t));
     delete m_pCanvas;
     delete m_pPath;
     m_pCanvas = new Aggplus::CRasterCanvas();
     m_pPath = new Aggplus::CGraphicsPath();
-    int left = TruncInt(l);
+    int left = NSGraphics::TruncateToInt32(l);
     if (left < 1) left = 0;
-    int top = TruncInt(t);
+    int top = NSGraphics::TruncateToInt32(t);
     if (top < 1) top = 0;
-    int right = std::min(width, TruncInt(r));
-    int bottom = std::min(height, TruncInt(b));
+    int right = std::min(width, NSGraphics::TruncateToInt32(r));
+    int bottom = std::min(height, NSGraphics::TruncateToInt32(b));
     m_pCanvas->AttachBuffer(pixels, width, height, stride, 0, left, top, right - left, bottom - top, r - l, b - t,
                             extra);
     m_pCanvas->SetPlacementTransform(Aggplus::CMatrix(1, 0, 0, 1, l, t));
@@ -784,17 +777,17 @@ void CGraphicsRenderer::DrawSnappedHorizontalLine(const unsigned char& align, do
                                                   const double& penWidth)
 {
     if (!m_pCanvas || !m_pPath) return;
-    int n = TruncInt(m_pCanvas->GetResolutionX() * penWidth / 25.4 + 0.5);
+    int n = NSGraphics::TruncateToInt32(m_pCanvas->GetResolutionX() * penWidth / 25.4 + 0.5);
     if (n == 0) n = 1;
     double ax = x1, ay = y, bx = x2, by = y;
     m_pCanvas->FullTransform().TransformPoint(ax, ay);
     m_pCanvas->FullTransform().TransformPoint(bx, by);
     m_oPen.Size = n;
     double Y;
-    if (!SnapPosition(align, TruncInt(ay), n, Y)) return;
+    if (!SnapPosition(align, NSGraphics::TruncateToInt32(ay), n, Y)) return;
     m_pPath->Reset();
-    m_pPath->MoveTo(TruncInt(ax), Y);
-    m_pPath->LineTo(static_cast<double>(TruncInt(bx)) + 1, Y);
+    m_pPath->MoveTo(NSGraphics::TruncateToInt32(ax), Y);
+    m_pPath->LineTo(static_cast<double>(NSGraphics::TruncateToInt32(bx)) + 1, Y);
     StrokeCurrentPath();
 }
 
@@ -802,14 +795,14 @@ void CGraphicsRenderer::DrawSnappedDoubleLine(const unsigned char& align, double
                                               const double& penWidth)
 {
     if (!m_pCanvas || !m_pPath || align != 0) return;
-    int n = TruncInt(m_pCanvas->GetResolutionX() * penWidth / 25.4 + 0.5);
+    int n = NSGraphics::TruncateToInt32(m_pCanvas->GetResolutionX() * penWidth / 25.4 + 0.5);
     if (n == 0) n = 1;
     double ax = x1, ay = y, bx = x2, by = y;
     m_pCanvas->FullTransform().TransformPoint(ax, ay);
     m_pCanvas->FullTransform().TransformPoint(bx, by);
-    int t = TruncInt(ay);
+    int t = NSGraphics::TruncateToInt32(ay);
     double Y = t - n / 2;
-    double X1 = TruncInt(ax), X2 = static_cast<double>(TruncInt(bx)) + 1;
+    double X1 = NSGraphics::TruncateToInt32(ax), X2 = static_cast<double>(NSGraphics::TruncateToInt32(bx)) + 1;
     m_pPath->Reset();
     m_pPath->MoveTo(X1, Y);
     m_pPath->LineTo(X2, Y);
@@ -824,17 +817,17 @@ void CGraphicsRenderer::DrawSnappedVerticalLine(const unsigned char& align, doub
                                                 const double& penWidth)
 {
     if (!m_pCanvas || !m_pPath) return;
-    int n = TruncInt(m_pCanvas->GetResolutionX() * penWidth / 25.4 + 0.5);
+    int n = NSGraphics::TruncateToInt32(m_pCanvas->GetResolutionX() * penWidth / 25.4 + 0.5);
     if (n == 0) n = 1;
     double ax = x, ay = y1, bx = x, by = y2;
     m_pCanvas->FullTransform().TransformPoint(ax, ay);
     m_pCanvas->FullTransform().TransformPoint(bx, by);
     m_oPen.Size = n;
     double X;
-    if (!SnapPosition(align, TruncInt(ax), n, X)) return;
+    if (!SnapPosition(align, NSGraphics::TruncateToInt32(ax), n, X)) return;
     m_pPath->Reset();
-    m_pPath->MoveTo(X, TruncInt(ay));
-    m_pPath->LineTo(X, static_cast<double>(TruncInt(by)) + 1);
+    m_pPath->MoveTo(X, NSGraphics::TruncateToInt32(ay));
+    m_pPath->LineTo(X, static_cast<double>(NSGraphics::TruncateToInt32(by)) + 1);
     StrokeCurrentPath();
 }
 
@@ -844,19 +837,19 @@ void CGraphicsRenderer::DrawSnappedHorizontalLineExtended(const unsigned char& a
 {
     if (!m_pCanvas || !m_pPath) return;
     double dpi = m_pCanvas->GetResolutionX();
-    int n = TruncInt(dpi * penWidth / 25.4 + 0.5);
+    int n = NSGraphics::TruncateToInt32(dpi * penWidth / 25.4 + 0.5);
     if (n == 0) n = 1;
     double ax = x1, ay = y, bx = x2, by = y;
     m_pCanvas->FullTransform().TransformPoint(ax, ay);
     m_pCanvas->FullTransform().TransformPoint(bx, by);
     m_oPen.Size = n;
     double Y;
-    if (!SnapPosition(align, TruncInt(ay), n, Y)) return;
-    double L = TruncInt(ax + 0.5), R = TruncInt(bx + 0.5);
+    if (!SnapPosition(align, NSGraphics::TruncateToInt32(ay), n, Y)) return;
+    double L = NSGraphics::TruncateToInt32(ax + 0.5), R = NSGraphics::TruncateToInt32(bx + 0.5);
     auto extend = [&](double e, double& end)
     {
         if (e == 0) return;
-        int k = TruncInt(dpi * std::fabs(e) * 2 / 25.4 + 0.5);
+        int k = NSGraphics::TruncateToInt32(dpi * std::fabs(e) * 2 / 25.4 + 0.5);
         if (k == 0) k = 1;
         if (e < 0)
             end -= k / 2;

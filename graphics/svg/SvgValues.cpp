@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "platform/bedrock/Xml.h"
 
@@ -37,14 +36,6 @@ namespace SVG
     }  // namespace
 
     const std::map<std::wstring, int>& NamedColors() { return g_namedColors; }
-
-    int ClampToInt(double value)
-    {
-        if (!(value == value)) return 0;
-        if (value >= 2147483647.0) return std::numeric_limits<int>::max();
-        if (value <= -2147483648.0) return std::numeric_limits<int>::min();
-        return static_cast<int>(value);
-    }
 
     std::wstring RemoveSpaces(const std::wstring& text)
     {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "graphics/Truncate.h"
+
 namespace XmlUtils
 {
     class CXmlNode;
@@ -109,6 +111,6 @@ namespace SVG
     // Every space (U+0020) of the text removed.
     std::wstring RemoveSpaces(const std::wstring& text);
     // A double taken to an int with saturation (0 for not-a-number).
-    int ClampToInt(double value);
+    inline int ClampToInt(double value) { return NSGraphics::TruncateToInt32(value); }
 
 }  // namespace SVG
