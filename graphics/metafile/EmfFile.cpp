@@ -225,10 +225,10 @@ namespace MetaFile
         }
     }
 
-    void CEmfFile::FinishShape()
+    void CEmfFile::FinishShape(int type)
     {
         if (m_pPath || !m_pOutput) return;
-        m_pOutput->PathDraw(3);
+        m_pOutput->PathDraw(type);
         m_pOutput->PathEnd();
     }
 
@@ -290,12 +290,8 @@ namespace MetaFile
     void CEmfFile::Read_CreatePen()
     {
         const uint32_t index = m_oRecord.ReadU32();
-        CEmfLogPen* pen = new (std::nothrow) CEmfLogPen();
-        if (!pen)
-        {
-            SetError();
-            return;
-        }
+        CEmfLogPen* pen = NewObject<CEmfLogPen>();
+        if (!pen) return;
         TPointL width;
         m_oRecord >> pen->Style >> width >> pen->Color;
         pen->Width = static_cast<uint32_t>(width.X);
@@ -313,12 +309,8 @@ namespace MetaFile
     {
         const uint32_t index = m_oRecord.ReadU32();
         m_oRecord.Skip(16);
-        CEmfLogPen* pen = new (std::nothrow) CEmfLogPen();
-        if (!pen)
-        {
-            SetError();
-            return;
-        }
+        CEmfLogPen* pen = NewObject<CEmfLogPen>();
+        if (!pen) return;
         uint32_t brushStyle = 0, hatch = 0, entries = 0;
         m_oRecord >> pen->Style >> pen->Width >> brushStyle >> pen->Color >> hatch >> entries;
         m_oRecord.ReadUInts(entries, pen->StyleEntries);
@@ -328,42 +320,26 @@ namespace MetaFile
     void CEmfFile::Read_ExtCreateFontIndirectW()
     {
         const uint32_t index = m_oRecord.ReadU32();
-        CEmfLogFont* font = new (std::nothrow) CEmfLogFont();
-        if (!font)
-        {
-            SetError();
-            return;
-        }
+        CEmfLogFont* font = NewObject<CEmfLogFont>();
+        if (!font) return;
         font->FixedSize = m_ulRecordSize >= 4 && m_ulRecordSize <= 324;
         m_oRecord >> *font;
         m_oPlayer.RegisterObject(index, font);
     }
 
-    void CEmfFile::Read_CreatePalette()
+    template<class T>
+    void CEmfFile::ReadObject()
     {
         const uint32_t index = m_oRecord.ReadU32();
-        CEmfLogPalette* palette = new (std::nothrow) CEmfLogPalette();
-        if (!palette)
+        if (T* object = NewObject<T>())
         {
-            SetError();
-            return;
+            m_oRecord >> *object;
+            m_oPlayer.RegisterObject(index, object);
         }
-        m_oRecord >> *palette;
-        m_oPlayer.RegisterObject(index, palette);
     }
 
-    void CEmfFile::Read_CreateBrushIndirect()
-    {
-        CEmfLogBrushEx* brush = new (std::nothrow) CEmfLogBrushEx();
-        if (!brush)
-        {
-            SetError();
-            return;
-        }
-        const uint32_t index = m_oRecord.ReadU32();
-        m_oRecord >> *brush;
-        m_oPlayer.RegisterObject(index, brush);
-    }
+    void CEmfFile::Read_CreatePalette() { ReadObject<CEmfLogPalette>(); }
+    void CEmfFile::Read_CreateBrushIndirect() { ReadObject<CEmfLogBrushEx>(); }
 
     void CEmfFile::Read_CreateDibPatternBrushPt()
     {
@@ -374,12 +350,8 @@ namespace MetaFile
         if (!LocateBitmap(body.offBmi, body.cbBmi, body.offBits, body.cbBits, 32, header, bits)) return;
         CDibPixels pixels;
         ReadImage(header.GetBuffer(), header.Size(), bits.GetBuffer(), bits.Size(), pixels);
-        CEmfLogBrushEx* brush = new (std::nothrow) CEmfLogBrushEx();
-        if (!brush)
-        {
-            SetError();
-            return;
-        }
+        CEmfLogBrushEx* brush = NewObject<CEmfLogBrushEx>();
+        if (!brush) return;
         if (!pixels.Empty())
         {
             const int32_t w = static_cast<int32_t>(pixels.Width), h = static_cast<int32_t>(pixels.Height);
@@ -404,47 +376,26 @@ namespace MetaFile
 
     // ---- state -------------------------------------------------------------------
 
-    void CEmfFile::Read_SetTextColor()
+    template<class T>
+    void CEmfFile::ReadStateValue(T CEmfDC::*field)
     {
-        if (m_pDC) m_oRecord >> m_pDC->m_oTextColor;
+        if (m_pDC) m_oRecord >> m_pDC->*field;
         if (m_pOutput) m_pOutput->StateChanged();
     }
 
-    void CEmfFile::Read_SetBkColor()
-    {
-        if (m_pDC) m_oRecord >> m_pDC->m_oBgColor;
-        if (m_pOutput) m_pOutput->StateChanged();
-    }
+    void CEmfFile::Read_SetTextColor() { ReadStateValue(&CEmfDC::m_oTextColor); }
 
-    void CEmfFile::Read_SetBkMode()
-    {
-        if (m_pDC) m_pDC->m_ulBgMode = m_oRecord.ReadU32();
-        if (m_pOutput) m_pOutput->StateChanged();
-    }
+    void CEmfFile::Read_SetBkColor() { ReadStateValue(&CEmfDC::m_oBgColor); }
 
-    void CEmfFile::Read_SetTextAlign()
-    {
-        if (m_pDC) m_pDC->m_ulTextAlign = m_oRecord.ReadU32();
-        if (m_pOutput) m_pOutput->StateChanged();
-    }
+    void CEmfFile::Read_SetBkMode() { ReadStateValue(&CEmfDC::m_ulBgMode); }
 
-    void CEmfFile::Read_SetPolyFillMode()
-    {
-        if (m_pDC) m_pDC->m_ulFillMode = m_oRecord.ReadU32();
-        if (m_pOutput) m_pOutput->StateChanged();
-    }
+    void CEmfFile::Read_SetTextAlign() { ReadStateValue(&CEmfDC::m_ulTextAlign); }
 
-    void CEmfFile::Read_SetRop2()
-    {
-        if (m_pDC) m_pDC->m_ulRop2Mode = m_oRecord.ReadU32();
-        if (m_pOutput) m_pOutput->StateChanged();
-    }
+    void CEmfFile::Read_SetPolyFillMode() { ReadStateValue(&CEmfDC::m_ulFillMode); }
 
-    void CEmfFile::Read_SetMiterLimit()
-    {
-        if (m_pDC) m_pDC->m_ulMiterLimit = m_oRecord.ReadU32();
-        if (m_pOutput) m_pOutput->StateChanged();
-    }
+    void CEmfFile::Read_SetRop2() { ReadStateValue(&CEmfDC::m_ulRop2Mode); }
+
+    void CEmfFile::Read_SetMiterLimit() { ReadStateValue(&CEmfDC::m_ulMiterLimit); }
 
     void CEmfFile::Read_SetStretchBltMode()
     {
@@ -461,33 +412,17 @@ namespace MetaFile
         if (m_pDC) m_pDC->SetMapMode(m_oRecord.ReadU32());
     }
 
-    void CEmfFile::Read_SetWindowExtEx()
-    {
-        TSizeL s;
-        m_oRecord >> s;
-        if (m_pDC) m_pDC->SetWindowExtents(s);
-    }
-
-    void CEmfFile::Read_SetWindowOrgEx()
+    void CEmfFile::ReadPointRecord(void (CEmfDC::*set)(const TPointL&))
     {
         TPointL p;
         m_oRecord >> p;
-        if (m_pDC) m_pDC->SetWindowOrigin(p);
+        if (m_pDC) (m_pDC->*set)(p);
     }
 
-    void CEmfFile::Read_SetViewportExtEx()
-    {
-        TSizeL s;
-        m_oRecord >> s;
-        if (m_pDC) m_pDC->SetViewportExtents(s);
-    }
-
-    void CEmfFile::Read_SetViewportOrgEx()
-    {
-        TPointL p;
-        m_oRecord >> p;
-        if (m_pDC) m_pDC->SetViewportOrigin(p);
-    }
+    void CEmfFile::Read_SetWindowExtEx() { ReadPointRecord(&CEmfDC::SetWindowExtents); }
+    void CEmfFile::Read_SetWindowOrgEx() { ReadPointRecord(&CEmfDC::SetWindowOrigin); }
+    void CEmfFile::Read_SetViewportExtEx() { ReadPointRecord(&CEmfDC::SetViewportExtents); }
+    void CEmfFile::Read_SetViewportOrgEx() { ReadPointRecord(&CEmfDC::SetViewportOrigin); }
 
     void CEmfFile::Read_SetWorldTransform()
     {
@@ -728,11 +663,7 @@ namespace MetaFile
             case 0:
                 MoveTo(s.X, s.Y);
                 ArcTo(b.Left, b.Top, b.Right, b.Bottom, start, sweep);
-                if (!m_pPath && m_pOutput)
-                {
-                    m_pOutput->PathDraw(1);
-                    m_pOutput->PathEnd();
-                }
+                FinishShape(1);
                 break;
             case 1: ArcTo(b.Left, b.Top, b.Right, b.Bottom, start, sweep); break;
             case 2:
@@ -774,11 +705,7 @@ namespace MetaFile
         ArcTo(static_cast<int32_t>(static_cast<int64_t>(c.X) - r), static_cast<int32_t>(static_cast<int64_t>(c.Y) - r),
               static_cast<int32_t>(static_cast<int64_t>(c.X) + r), static_cast<int32_t>(static_cast<int64_t>(c.Y) + r),
               start, sweep);
-        if (!m_pPath && m_pOutput)
-        {
-            m_pOutput->PathDraw(1);
-            m_pOutput->PathEnd();
-        }
+        FinishShape(1);
     }
 
     void CEmfFile::DrawPixel(int32_t x, int32_t y, double w, double h, uint8_t b, uint8_t g, uint8_t r, uint8_t a)
@@ -819,11 +746,7 @@ namespace MetaFile
                 CurveTo(a.X, a.Y, b.X, b.Y, e.X, e.Y);
             }
         }
-        if (!m_pPath && m_pOutput)
-        {
-            m_pOutput->PathDraw(1);
-            m_pOutput->PathEnd();
-        }
+        FinishShape(1);
     }
 
     template<class P>
@@ -843,11 +766,7 @@ namespace MetaFile
             LineTo(p.X, p.Y);
         }
         if (close) ClosePath();
-        if (!m_pPath && m_pOutput)
-        {
-            m_pOutput->PathDraw(close ? 3 : 1);
-            m_pOutput->PathEnd();
-        }
+        FinishShape(close ? 3 : 1);
     }
 
     template<class P>
@@ -928,11 +847,7 @@ namespace MetaFile
             }
             if (polygon) ClosePath();
         }
-        if (!m_pPath && m_pOutput)
-        {
-            m_pOutput->PathDraw(polygon ? 3 : 1);
-            m_pOutput->PathEnd();
-        }
+        FinishShape(polygon ? 3 : 1);
     }
 
     template<class P>

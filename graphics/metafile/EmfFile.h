@@ -167,7 +167,15 @@ namespace MetaFile
         using Handler = void (CEmfFile::*)();
         static Handler HandlerOf(uint32_t type);
 
-        void FinishShape();
+        // Draws the shape just routed to the device (type 1 stroke, 3 fill
+        // and stroke); nothing while a path is recorded.
+        void FinishShape(int type = 3);
+        template<class T>
+        void ReadStateValue(T CEmfDC::*field);
+        // Reads an object index, then the object into the object table.
+        template<class T>
+        void ReadObject();
+        void ReadPointRecord(void (CEmfDC::*set)(const TPointL&));
         void CloseFigure();
         void DrawArcRecord(int kind);
         template<class P>

@@ -4,6 +4,7 @@
 // the accessors through which the output device reads the current state.
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "graphics/metafile/ByteReader.h"
@@ -86,6 +87,16 @@ namespace MetaFile
         size_t GetBufferSize() const { return m_nBufferSize; }
 
     protected:
+        // A new object for the file's tables, or null with the error flag set
+        // when there is no memory for it.
+        template<class T>
+        T* NewObject()
+        {
+            T* object = new (std::nothrow) T();
+            if (!object) SetError();
+            return object;
+        }
+
         CByteReader m_oStream;
         IOutputDevice* m_pOutput = nullptr;
         std::unique_ptr<uint8_t[]> m_pBuffer;

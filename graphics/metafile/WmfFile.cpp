@@ -480,11 +480,7 @@ namespace MetaFile
         StateChanged();
     }
 
-    void CWmfFile::Read_SetBkMode()
-    {
-        if (m_pDC) m_pDC->m_ushBgMode = m_oRecord.ReadU16();
-        StateChanged();
-    }
+    void CWmfFile::Read_SetBkMode() { ReadStateValue(&CWmfDC::m_ushBgMode); }
 
     void CWmfFile::Read_SetMapMode()
     {
@@ -492,35 +488,15 @@ namespace MetaFile
         StateChanged();
     }
 
-    void CWmfFile::Read_SetRop2()
-    {
-        if (m_pDC) m_pDC->m_ushRop2Mode = m_oRecord.ReadU16();
-        StateChanged();
-    }
+    void CWmfFile::Read_SetRop2() { ReadStateValue(&CWmfDC::m_ushRop2Mode); }
 
-    void CWmfFile::Read_SetPolyFillMode()
-    {
-        if (m_pDC) m_pDC->m_ushFillMode = m_oRecord.ReadU16();
-        StateChanged();
-    }
+    void CWmfFile::Read_SetPolyFillMode() { ReadStateValue(&CWmfDC::m_ushFillMode); }
 
-    void CWmfFile::Read_SetStretchBltMode()
-    {
-        if (m_pDC) m_pDC->m_ushStretchMode = m_oRecord.ReadU16();
-        StateChanged();
-    }
+    void CWmfFile::Read_SetStretchBltMode() { ReadStateValue(&CWmfDC::m_ushStretchMode); }
 
-    void CWmfFile::Read_SetTextCharExtra()
-    {
-        if (m_pDC) m_pDC->m_ushCharExtra = m_oRecord.ReadU16();
-        StateChanged();
-    }
+    void CWmfFile::Read_SetTextCharExtra() { ReadStateValue(&CWmfDC::m_ushCharExtra); }
 
-    void CWmfFile::Read_SetTextAlign()
-    {
-        if (m_pDC) m_pDC->m_ushTextAlign = m_oRecord.ReadU16();
-        StateChanged();
-    }
+    void CWmfFile::Read_SetTextAlign() { ReadStateValue(&CWmfDC::m_ushTextAlign); }
 
     void CWmfFile::Read_SetLayout()
     {
@@ -529,17 +505,16 @@ namespace MetaFile
         StateChanged();
     }
 
-    void CWmfFile::Read_SetBkColor()
+    template<class T>
+    void CWmfFile::ReadStateValue(T CWmfDC::*field)
     {
-        if (m_pDC) m_oRecord >> m_pDC->m_oBgColor;
+        if (m_pDC) m_oRecord >> m_pDC->*field;
         StateChanged();
     }
 
-    void CWmfFile::Read_SetTextColor()
-    {
-        if (m_pDC) m_oRecord >> m_pDC->m_oTextColor;
-        StateChanged();
-    }
+    void CWmfFile::Read_SetBkColor() { ReadStateValue(&CWmfDC::m_oBgColor); }
+
+    void CWmfFile::Read_SetTextColor() { ReadStateValue(&CWmfDC::m_oTextColor); }
 
     void CWmfFile::Read_SetWindowOrg()
     {
@@ -590,80 +565,53 @@ namespace MetaFile
         StateChanged();
     }
 
-    void CWmfFile::Read_ScaleWindowExt()
+    void CWmfFile::ScaleExtentRecord(TPointL CWmfDC::*extent, void (CWmfDC::*set)(int32_t, int32_t))
     {
         const int16_t yDenom = m_oRecord.ReadI16(), yNum = m_oRecord.ReadI16();
         const int16_t xDenom = m_oRecord.ReadI16(), xNum = m_oRecord.ReadI16();
         if (m_pDC)
         {
             // A zero denominator keeps that extent.
-            int32_t x = m_pDC->m_oWindowExt.X, y = m_pDC->m_oWindowExt.Y;
+            int32_t x = (m_pDC->*extent).X, y = (m_pDC->*extent).Y;
             if (xDenom != 0) x = static_cast<int32_t>(static_cast<double>(xNum) / xDenom * x);
             if (yDenom != 0) y = static_cast<int32_t>(static_cast<double>(yNum) / yDenom * y);
-            m_pDC->SetWindowExtents(x, y);
+            (m_pDC->*set)(x, y);
         }
         StateChanged();
     }
 
+    void CWmfFile::Read_ScaleWindowExt() { ScaleExtentRecord(&CWmfDC::m_oWindowExt, &CWmfDC::SetWindowExtents); }
+
     void CWmfFile::Read_ScaleViewportExt()
     {
-        const int16_t yDenom = m_oRecord.ReadI16(), yNum = m_oRecord.ReadI16();
-        const int16_t xDenom = m_oRecord.ReadI16(), xNum = m_oRecord.ReadI16();
-        if (m_pDC)
-        {
-            int32_t x = m_pDC->m_oViewportExt.X, y = m_pDC->m_oViewportExt.Y;
-            if (xDenom != 0) x = static_cast<int32_t>(static_cast<double>(xNum) / xDenom * x);
-            if (yDenom != 0) y = static_cast<int32_t>(static_cast<double>(yNum) / yDenom * y);
-            m_pDC->SetViewportExtents(x, y);
-        }
-        StateChanged();
+        ScaleExtentRecord(&CWmfDC::m_oViewportExt, &CWmfDC::SetViewportExtents);
     }
 
     // ---- objects ------------------------------------------------------------------------
 
-    void CWmfFile::Read_CreatePenIndirect()
+    template<class T>
+    void CWmfFile::ReadObject()
     {
-        CWmfPen* pen = new (std::nothrow) CWmfPen();
-        if (!pen)
+        if (T* object = NewObject<T>())
         {
-            SetError();
-            return;
+            m_oRecord >> *object;
+            m_oPlayer.RegisterObject(object);
         }
-        m_oRecord >> *pen;
-        m_oPlayer.RegisterObject(pen);
     }
 
-    void CWmfFile::Read_CreateBrushIndirect()
-    {
-        CWmfBrush* brush = new (std::nothrow) CWmfBrush();
-        if (!brush)
-        {
-            SetError();
-            return;
-        }
-        m_oRecord >> *brush;
-        m_oPlayer.RegisterObject(brush);
-    }
+    void CWmfFile::Read_CreatePenIndirect() { ReadObject<CWmfPen>(); }
+
+    void CWmfFile::Read_CreateBrushIndirect() { ReadObject<CWmfBrush>(); }
 
     void CWmfFile::Read_CreatePatternBrush()
     {
-        CWmfBrush* brush = new (std::nothrow) CWmfBrush();
-        if (!brush)
-        {
-            SetError();
-            return;
-        }
-        m_oPlayer.RegisterObject(brush);
+        if (CWmfBrush* brush = NewObject<CWmfBrush>()) m_oPlayer.RegisterObject(brush);
     }
 
     void CWmfFile::Read_DibCreatePatternBrush()
     {
-        CWmfBrush* brush = new (std::nothrow) CWmfBrush();
-        if (!brush)
-        {
-            SetError();
-            return;
-        }
+        CWmfBrush* brush = NewObject<CWmfBrush>();
+        if (!brush) return;
         if (m_pOutput)
         {
             m_oRecord.Skip(2);
@@ -679,41 +627,11 @@ namespace MetaFile
         m_oPlayer.RegisterObject(brush);
     }
 
-    void CWmfFile::Read_CreateFontIndirect()
-    {
-        CWmfFont* font = new (std::nothrow) CWmfFont();
-        if (!font)
-        {
-            SetError();
-            return;
-        }
-        m_oRecord >> *font;
-        m_oPlayer.RegisterObject(font);
-    }
+    void CWmfFile::Read_CreateFontIndirect() { ReadObject<CWmfFont>(); }
 
-    void CWmfFile::Read_CreatePalette()
-    {
-        CWmfPalette* palette = new (std::nothrow) CWmfPalette();
-        if (!palette)
-        {
-            SetError();
-            return;
-        }
-        m_oRecord >> *palette;
-        m_oPlayer.RegisterObject(palette);
-    }
+    void CWmfFile::Read_CreatePalette() { ReadObject<CWmfPalette>(); }
 
-    void CWmfFile::Read_CreateRegion()
-    {
-        CWmfRegion* region = new (std::nothrow) CWmfRegion();
-        if (!region)
-        {
-            SetError();
-            return;
-        }
-        m_oRecord >> *region;
-        m_oPlayer.RegisterObject(region);
-    }
+    void CWmfFile::Read_CreateRegion() { ReadObject<CWmfRegion>(); }
 
     void CWmfFile::Read_SelectObject()
     {
@@ -901,13 +819,8 @@ namespace MetaFile
         if (m_pDC) m_pDC->m_oCurPos = TPointS{x, Sum16(y, h)};
     }
 
-    void CWmfFile::Polyline(bool polygon)
+    void CWmfFile::ReadFigure(uint64_t count)
     {
-        if (m_oRecord.CanRead() < 2) return;
-        const int16_t declared = m_oRecord.ReadI16();
-        if (declared < 1) return;
-        const uint64_t count = std::min<uint64_t>(static_cast<uint64_t>(declared), m_oRecord.CanRead() / 4);
-        if (count == 0) return;
         int16_t x = m_oRecord.ReadI16(), y = m_oRecord.ReadI16();
         MoveTo(x, y);
         for (uint64_t i = 1; i < count; ++i)
@@ -916,6 +829,16 @@ namespace MetaFile
             y = m_oRecord.ReadI16();
             LineTo(x, y);
         }
+    }
+
+    void CWmfFile::Polyline(bool polygon)
+    {
+        if (m_oRecord.CanRead() < 2) return;
+        const int16_t declared = m_oRecord.ReadI16();
+        if (declared < 1) return;
+        const uint64_t count = std::min<uint64_t>(static_cast<uint64_t>(declared), m_oRecord.CanRead() / 4);
+        if (count == 0) return;
+        ReadFigure(count);
         if (polygon) ClosePath();
         DrawShape(polygon ? 3 : 1);
     }
@@ -933,14 +856,7 @@ namespace MetaFile
             if (n == 0) continue;
             const uint64_t count = std::min<uint64_t>(n, m_oRecord.CanRead() / 4);
             if (count == 0) break;
-            int16_t x = m_oRecord.ReadI16(), y = m_oRecord.ReadI16();
-            MoveTo(x, y);
-            for (uint64_t i = 1; i < count; ++i)
-            {
-                x = m_oRecord.ReadI16();
-                y = m_oRecord.ReadI16();
-                LineTo(x, y);
-            }
+            ReadFigure(count);
             ClosePath();
         }
         DrawShape(3);

@@ -222,6 +222,16 @@ namespace MetaFile
         void Read_SetDibToDev();
         void Read_StretchDib();
         void ReadHeaders();
+        // Reads a value of the device context from the record, then tells
+        // the device.
+        template<class T>
+        void ReadStateValue(T CWmfDC::*field);
+        // Reads an object from the record into the object table.
+        template<class T>
+        void ReadObject();
+        void ScaleExtentRecord(TPointL CWmfDC::*extent, void (CWmfDC::*set)(int32_t, int32_t));
+        // count points (at least one) as one figure: a move, then lines.
+        void ReadFigure(uint64_t count);
         void ArcTo(int16_t l, int16_t t, int16_t r, int16_t b, double start, double sweep);
         void ClosePath();
         void DrawShape(int type);
