@@ -485,28 +485,7 @@ namespace MetaFile
         TRectL r;
         m_oRecord >> r;
         if (!m_pDC) return;
-        double l = r.Left, t = r.Top, rt = r.Right, b = r.Bottom;
-        if (l < rt)
-        {
-            l -= 1;
-            rt += 1;
-        }
-        else
-        {
-            l += 1;
-            rt -= 1;
-        }
-        if (t < b)
-        {
-            t -= 1;
-            b += 1;
-        }
-        else
-        {
-            t += 1;
-            b -= 1;
-        }
-        m_pDC->m_oClip.Exclude(TRectD{l, t, rt, b}, LogicalPictureBounds());
+        m_pDC->m_oClip.Exclude(ExcludedClipRect(r.Left, r.Top, r.Right, r.Bottom), LogicalPictureBounds());
         if (m_pOutput) m_pOutput->StateChanged();
     }
 

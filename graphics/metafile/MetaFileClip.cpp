@@ -40,7 +40,32 @@ namespace MetaFile
         return r;
     }
 
-    CEmfClip& CEmfClip::operator=(const CEmfClip& other)
+    TRectD ExcludedClipRect(double l, double t, double r, double b)
+    {
+        if (l < r)
+        {
+            l -= 1;
+            r += 1;
+        }
+        else
+        {
+            l += 1;
+            r -= 1;
+        }
+        if (t < b)
+        {
+            t -= 1;
+            b += 1;
+        }
+        else
+        {
+            t += 1;
+            b -= 1;
+        }
+        return TRectD{l, t, r, b};
+    }
+
+    CMetaFileClip& CMetaFileClip::operator=(const CMetaFileClip& other)
     {
         if (this == &other) return *this;
         Reset();
@@ -50,18 +75,18 @@ namespace MetaFile
             {
                 case 1:
                     m_arCommands.emplace_back(
-                        new CEmfClipCommandIntersect(static_cast<CEmfClipCommandIntersect*>(c.get())->Rect));
+                        new CClipCommandIntersect(static_cast<CClipCommandIntersect*>(c.get())->Rect));
                     break;
                 case 2:
                 {
-                    auto* p = static_cast<CEmfClipCommandPath*>(c.get());
-                    m_arCommands.emplace_back(new CEmfClipCommandPath(&p->Path, p->Mode, p->Transform));
+                    auto* p = static_cast<CClipCommandPath*>(c.get());
+                    m_arCommands.emplace_back(new CClipCommandPath(&p->Path, p->Mode, p->Transform));
                     break;
                 }
                 case 3:
                 {
-                    auto* e = static_cast<CEmfClipCommandExclude*>(c.get());
-                    m_arCommands.emplace_back(new CEmfClipCommandExclude(e->Rect, e->Bounds));
+                    auto* e = static_cast<CClipCommandExclude*>(c.get());
+                    m_arCommands.emplace_back(new CClipCommandExclude(e->Rect, e->Bounds));
                     break;
                 }
                 default: break;
@@ -70,27 +95,27 @@ namespace MetaFile
         return *this;
     }
 
-    bool CEmfClip::Intersect(const TRectD& rect)
+    bool CMetaFileClip::Intersect(const TRectD& rect)
     {
         if (!m_arCommands.empty() && m_arCommands.back()->GetType() == 1)
         {
-            auto* last = static_cast<CEmfClipCommandIntersect*>(m_arCommands.back().get());
+            auto* last = static_cast<CClipCommandIntersect*>(m_arCommands.back().get());
             last->Rect = IntersectRects(last->Rect, rect);
             return true;
         }
-        m_arCommands.emplace_back(new CEmfClipCommandIntersect(rect));
+        m_arCommands.emplace_back(new CClipCommandIntersect(rect));
         return true;
     }
 
-    bool CEmfClip::Exclude(const TRectD& rect, const TRectD& bounds)
+    bool CMetaFileClip::Exclude(const TRectD& rect, const TRectD& bounds)
     {
-        m_arCommands.emplace_back(new CEmfClipCommandExclude(rect, bounds));
+        m_arCommands.emplace_back(new CClipCommandExclude(rect, bounds));
         return true;
     }
 
     bool CEmfClip::SetPath(const CEmfPath* path, int mode, const TXForm& transform)
     {
-        m_arCommands.emplace_back(new CEmfClipCommandPath(path, mode, transform));
+        m_arCommands.emplace_back(new CClipCommandPath(path, mode, transform));
         return true;
     }
 
@@ -104,13 +129,13 @@ namespace MetaFile
             {
                 case 1:
                 {
-                    const TRectD& r = static_cast<CEmfClipCommandIntersect*>(c.get())->Rect;
+                    const TRectD& r = static_cast<CClipCommandIntersect*>(c.get())->Rect;
                     device->ClipIntersectRect(r.Left, r.Top, r.Right, r.Bottom);
                     break;
                 }
                 case 2:
                 {
-                    auto* p = static_cast<CEmfClipCommandPath*>(c.get());
+                    auto* p = static_cast<CClipCommandPath*>(c.get());
                     double s[6];
                     device->GetPictureTransform(s[0], s[1], s[2], s[3], s[4], s[5]);
                     TXForm t = p->Transform;
@@ -121,54 +146,13 @@ namespace MetaFile
                 }
                 case 3:
                 {
-                    auto* e = static_cast<CEmfClipCommandExclude*>(c.get());
+                    auto* e = static_cast<CClipCommandExclude*>(c.get());
                     ExcludeOnDevice(device, e->Rect, e->Bounds);
                     break;
                 }
                 default: break;
             }
         }
-    }
-
-    CWmfClip& CWmfClip::operator=(const CWmfClip& other)
-    {
-        if (this == &other) return *this;
-        Reset();
-        for (const auto& c : other.m_arCommands)
-        {
-            if (c->GetType() == 1)
-            {
-                m_arCommands.emplace_back(
-                    new CWmfClipCommandIntersect(static_cast<CWmfClipCommandIntersect*>(c.get())->Rect));
-            }
-            else if (c->GetType() == 2)
-            {
-                auto* e = static_cast<CWmfClipCommandExclude*>(c.get());
-                m_arCommands.emplace_back(new CWmfClipCommandExclude(e->Rect, e->Bounds));
-            }
-        }
-        return *this;
-    }
-
-    bool CWmfClip::Intersect(double left, double top, double right, double bottom)
-    {
-        TRectD rect{left, top, right, bottom};
-        if (!m_arCommands.empty() && m_arCommands.back()->GetType() == 1)
-        {
-            auto* last = static_cast<CWmfClipCommandIntersect*>(m_arCommands.back().get());
-            last->Rect = IntersectRects(last->Rect, rect);
-            return true;
-        }
-        m_arCommands.emplace_back(new CWmfClipCommandIntersect(rect));
-        return true;
-    }
-
-    bool CWmfClip::Exclude(double left, double top, double right, double bottom, double bLeft, double bTop,
-                           double bRight, double bBottom)
-    {
-        m_arCommands.emplace_back(
-            new CWmfClipCommandExclude(TRectD{left, top, right, bottom}, TRectD{bLeft, bTop, bRight, bBottom}));
-        return true;
     }
 
     void CWmfClip::ClipOnDevice(IOutputDevice* device)
@@ -179,14 +163,14 @@ namespace MetaFile
         {
             if (c->GetType() == 1)
             {
-                const TRectD& r = static_cast<CWmfClipCommandIntersect*>(c.get())->Rect;
+                const TRectD& r = static_cast<CClipCommandIntersect*>(c.get())->Rect;
                 device->ClipPathStart(1, 1);
                 RectFigure(device, r);
                 device->ClipPathEnd();
             }
-            else if (c->GetType() == 2)
+            else if (c->GetType() == 3)
             {
-                auto* e = static_cast<CWmfClipCommandExclude*>(c.get());
+                auto* e = static_cast<CClipCommandExclude*>(c.get());
                 ExcludeOnDevice(device, e->Rect, e->Bounds);
             }
         }

@@ -20,25 +20,26 @@ namespace MetaFile
         virtual void ClipOnDevice(IOutputDevice* device) = 0;
     };
 
-    class CEmfClipCommandBase
+    // One clip operation; GetType answers its kind.
+    class CClipCommandBase
     {
     public:
-        virtual ~CEmfClipCommandBase() = default;
+        virtual ~CClipCommandBase() = default;
         virtual int GetType() { return 0; }
     };
 
-    class CEmfClipCommandIntersect : public CEmfClipCommandBase
+    class CClipCommandIntersect : public CClipCommandBase
     {
     public:
-        explicit CEmfClipCommandIntersect(const TRectD& rect) : Rect(rect) {}
+        explicit CClipCommandIntersect(const TRectD& rect) : Rect(rect) {}
         int GetType() override { return 1; }
         TRectD Rect;
     };
 
-    class CEmfClipCommandPath : public CEmfClipCommandBase
+    class CClipCommandPath : public CClipCommandBase
     {
     public:
-        CEmfClipCommandPath(const CEmfPath* path, int mode, const TXForm& transform)
+        CClipCommandPath(const CEmfPath* path, int mode, const TXForm& transform)
             : Transform(transform), Path(path), Mode(mode)
         {
         }
@@ -48,77 +49,52 @@ namespace MetaFile
         int Mode;
     };
 
-    class CEmfClipCommandExclude : public CEmfClipCommandBase
+    class CClipCommandExclude : public CClipCommandBase
     {
     public:
-        CEmfClipCommandExclude(const TRectD& rect, const TRectD& bounds) : Rect(rect), Bounds(bounds) {}
+        CClipCommandExclude(const TRectD& rect, const TRectD& bounds) : Rect(rect), Bounds(bounds) {}
         int GetType() override { return 3; }
         TRectD Rect;
         TRectD Bounds;
     };
 
-    class CEmfClip : public IClip
+    // The operations both formats record; each replays them its own way.
+    class CMetaFileClip : public IClip
     {
     public:
-        CEmfClip() = default;
-        CEmfClip(const CEmfClip& other) { *this = other; }
-        CEmfClip& operator=(const CEmfClip& other);
+        CMetaFileClip() = default;
+        CMetaFileClip(const CMetaFileClip& other) : IClip() { *this = other; }
+        CMetaFileClip& operator=(const CMetaFileClip& other);
 
         // Consecutive intersections merge into one rectangle, so a picture
         // that narrows its clip before every shape keeps a one-command clip.
         bool Intersect(const TRectD& rect);
         bool Exclude(const TRectD& rect, const TRectD& bounds);
+        void Reset() { m_arCommands.clear(); }
+        size_t GetCount() const { return m_arCommands.size(); }
+        const std::vector<std::unique_ptr<CClipCommandBase>>& Commands() const { return m_arCommands; }
+
+    protected:
+        std::vector<std::unique_ptr<CClipCommandBase>> m_arCommands;
+    };
+
+    class CEmfClip : public CMetaFileClip
+    {
+    public:
         bool SetPath(const CEmfPath* path, int mode, const TXForm& transform);
-        void Reset() { m_arCommands.clear(); }
-        size_t GetCount() const { return m_arCommands.size(); }
-        const std::vector<std::unique_ptr<CEmfClipCommandBase>>& Commands() const { return m_arCommands; }
         void ClipOnDevice(IOutputDevice* device) override;
-
-    private:
-        std::vector<std::unique_ptr<CEmfClipCommandBase>> m_arCommands;
     };
 
-    class CWmfClipCommandBase
+    // A WMF clip has no paths; its intersections are replayed as clip paths.
+    class CWmfClip : public CMetaFileClip
     {
     public:
-        virtual ~CWmfClipCommandBase() = default;
-        virtual int GetType() { return 0; }
-    };
-
-    class CWmfClipCommandIntersect : public CWmfClipCommandBase
-    {
-    public:
-        explicit CWmfClipCommandIntersect(const TRectD& rect) : Rect(rect) {}
-        int GetType() override { return 1; }
-        TRectD Rect;
-    };
-
-    class CWmfClipCommandExclude : public CWmfClipCommandBase
-    {
-    public:
-        CWmfClipCommandExclude(const TRectD& rect, const TRectD& bounds) : Rect(rect), Bounds(bounds) {}
-        int GetType() override { return 2; }
-        TRectD Rect;
-        TRectD Bounds;
-    };
-
-    class CWmfClip : public IClip
-    {
-    public:
-        CWmfClip() = default;
-        CWmfClip(const CWmfClip& other) { *this = other; }
-        CWmfClip& operator=(const CWmfClip& other);
-
-        bool Intersect(double left, double top, double right, double bottom);
-        bool Exclude(double left, double top, double right, double bottom, double bLeft, double bTop, double bRight,
-                     double bBottom);
-        void Reset() { m_arCommands.clear(); }
-        size_t GetCount() const { return m_arCommands.size(); }
         void ClipOnDevice(IOutputDevice* device) override;
-
-    private:
-        std::vector<std::unique_ptr<CWmfClipCommandBase>> m_arCommands;
     };
+
+    // The rectangle an exclude-clip record takes out: the one it names grown
+    // by one unit outward on every side (its sides in either order).
+    TRectD ExcludedClipRect(double left, double top, double right, double bottom);
 
     // The intersection of two rectangles (each taken with its sides in either
     // order); an empty one when they do not overlap.

@@ -664,7 +664,8 @@ namespace MetaFile
     {
         const int16_t b = m_oRecord.ReadI16(), r = m_oRecord.ReadI16(), t = m_oRecord.ReadI16(),
                       l = m_oRecord.ReadI16();
-        if (m_pDC) m_pDC->m_oClip.Intersect(l, t, r, b);
+        if (m_pDC) m_pDC->m_oClip.Intersect(TRectD{static_cast<double>(l), static_cast<double>(t), static_cast<double>(r),
+                                                   static_cast<double>(b)});
         StateChanged();
     }
 
@@ -674,31 +675,11 @@ namespace MetaFile
                       l0 = m_oRecord.ReadI16();
         if (m_pDC)
         {
-            double l = l0, t = t0, r = r0, b = b0;
-            if (l < r)
-            {
-                l -= 1;
-                r += 1;
-            }
-            else
-            {
-                l += 1;
-                r -= 1;
-            }
-            if (t < b)
-            {
-                t -= 1;
-                b += 1;
-            }
-            else
-            {
-                t += 1;
-                b -= 1;
-            }
             const TPointL& o = m_pDC->m_oWindowOrigin;
             const TPointL& e = m_pDC->m_oWindowExt;
-            m_pDC->m_oClip.Exclude(l, t, r, b, o.X, o.Y, static_cast<double>(o.X) + e.X,
-                                   static_cast<double>(o.Y) + e.Y);
+            m_pDC->m_oClip.Exclude(ExcludedClipRect(l0, t0, r0, b0),
+                                   TRectD{static_cast<double>(o.X), static_cast<double>(o.Y),
+                                          static_cast<double>(o.X) + e.X, static_cast<double>(o.Y) + e.Y});
         }
         StateChanged();
     }
