@@ -160,32 +160,24 @@ namespace MetaFile
         return count;
     }
 
+    template<class T>
+    uint32_t CByteReader::ReadValues(uint32_t count, std::vector<T>& target)
+    {
+        count = static_cast<uint32_t>(std::min<uint64_t>(count, m_oCursor.Remaining() / sizeof(T)));
+        target.resize(count);
+        for (T& v : target)
+            *this >> v;
+        return count;
+    }
+
     uint32_t CByteReader::ReadUShorts(uint32_t count, std::vector<uint16_t>& target)
     {
-        count = static_cast<uint32_t>(std::min<uint64_t>(count, m_oCursor.Remaining() / 2));
-        target.resize(count);
-        for (uint32_t i = 0; i < count; ++i)
-            target[i] = m_oCursor.ReadU16();
-        return count;
+        return ReadValues(count, target);
     }
 
-    uint32_t CByteReader::ReadInts(uint32_t count, std::vector<int32_t>& target)
-    {
-        count = static_cast<uint32_t>(std::min<uint64_t>(count, m_oCursor.Remaining() / 4));
-        target.resize(count);
-        for (uint32_t i = 0; i < count; ++i)
-            target[i] = m_oCursor.ReadI32();
-        return count;
-    }
+    uint32_t CByteReader::ReadInts(uint32_t count, std::vector<int32_t>& target) { return ReadValues(count, target); }
 
-    uint32_t CByteReader::ReadUInts(uint32_t count, std::vector<uint32_t>& target)
-    {
-        count = static_cast<uint32_t>(std::min<uint64_t>(count, m_oCursor.Remaining() / 4));
-        target.resize(count);
-        for (uint32_t i = 0; i < count; ++i)
-            target[i] = m_oCursor.ReadU32();
-        return count;
-    }
+    uint32_t CByteReader::ReadUInts(uint32_t count, std::vector<uint32_t>& target) { return ReadValues(count, target); }
 
     void CByteReader::ReadUShortsInto(uint16_t* target, uint32_t count)
     {
@@ -237,23 +229,34 @@ namespace MetaFile
 
     CByteReader& CByteReader::operator>>(CEmfLogBrushEx& v) { return *this >> v.Style >> v.Color >> v.Hatch; }
 
+    void CByteReader::ReadPaletteEntries(uint16_t& count, std::vector<TColor>& entries)
+    {
+        *this >> count;
+        const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(count, CanRead() / 4));
+        entries.resize(n);
+        for (TColor& c : entries)
+            *this >> c;
+        count = static_cast<uint16_t>(n);
+    }
+
+    template<class TValue>
+    void CByteReader::ReadLogFontFields(CLogFontBase<TValue>& f)
+    {
+        *this >> f.Height >> f.Width >> f.Escapement >> f.Orientation >> f.Weight;
+        *this >> f.Italic >> f.Underline >> f.StrikeOut >> f.CharSet >> f.OutPrecision >> f.ClipPrecision >>
+            f.Quality >> f.PitchAndFamily;
+    }
+
     CByteReader& CByteReader::operator>>(CEmfLogPalette& v)
     {
         Skip(2);
-        *this >> v.NumberOfEntries;
-        const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(v.NumberOfEntries, CanRead() / 4));
-        v.Entries.resize(n);
-        for (TColor& c : v.Entries)
-            *this >> c;
-        v.NumberOfEntries = static_cast<uint16_t>(n);
+        ReadPaletteEntries(v.NumberOfEntries, v.Entries);
         return *this;
     }
 
     void CByteReader::ReadLogFontW(CEmfLogFont& f)
     {
-        *this >> f.Height >> f.Width >> f.Escapement >> f.Orientation >> f.Weight;
-        *this >> f.Italic >> f.Underline >> f.StrikeOut >> f.CharSet >> f.OutPrecision >> f.ClipPrecision >>
-            f.Quality >> f.PitchAndFamily;
+        ReadLogFontFields(f);
         ReadUShortsInto(f.FaceName, 32);
     }
 
@@ -401,9 +404,7 @@ namespace MetaFile
 
     CByteReader& CByteReader::operator>>(CWmfFont& f)
     {
-        *this >> f.Height >> f.Width >> f.Escapement >> f.Orientation >> f.Weight;
-        *this >> f.Italic >> f.Underline >> f.StrikeOut >> f.CharSet >> f.OutPrecision >> f.ClipPrecision >>
-            f.Quality >> f.PitchAndFamily;
+        ReadLogFontFields(f);
         for (int i = 0; i < 32 && CanRead() > 0; ++i)
         {
             f.FaceName[i] = ReadU8();
@@ -418,12 +419,8 @@ namespace MetaFile
 
     CByteReader& CByteReader::operator>>(CWmfPalette& v)
     {
-        *this >> v.Start >> v.NumberOfEntries;
-        const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(v.NumberOfEntries, CanRead() / 4));
-        v.Entries.resize(n);
-        for (TColor& c : v.Entries)
-            *this >> c;
-        v.NumberOfEntries = static_cast<uint16_t>(n);
+        *this >> v.Start;
+        ReadPaletteEntries(v.NumberOfEntries, v.Entries);
         return *this;
     }
 

@@ -27,6 +27,8 @@ namespace MetaFile
     class CWmfPalette;
     class CWmfRegion;
     class CSvmFont;
+    template<class TValue>
+    class CLogFontBase;
 
     class CByteReader
     {
@@ -143,6 +145,16 @@ namespace MetaFile
         uint32_t ReadSvmString(std::wstring& text, uint16_t charset);
 
     private:
+        // count values of T (capped as above) into target.
+        template<class T>
+        uint32_t ReadValues(uint32_t count, std::vector<T>& target);
+        // The fixed part of a logical font (sizes, angles, weight, style bytes).
+        template<class TValue>
+        void ReadLogFontFields(CLogFontBase<TValue>& font);
+        // A 16-bit entry count and that many colours (as many as remain); the
+        // count becomes the number read.
+        void ReadPaletteEntries(uint16_t& count, std::vector<TColor>& entries);
+
         NSBinary::CByteCursor m_oCursor;
     };
 

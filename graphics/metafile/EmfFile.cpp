@@ -92,11 +92,7 @@ namespace MetaFile
 
     TXForm* CEmfFile::GetTransform(int graphicsMode)
     {
-        m_oTransform = TXForm();
-        if (m_pDC) m_oTransform = graphicsMode == 1 ? m_pDC->m_oPageTransform : m_pDC->m_oFullTransform;
-        const TRectL* b = GetBounds();
-        m_oTransform.Dx -= b->Left;
-        m_oTransform.Dy -= b->Top;
+        m_oTransform = DeviceTransform(m_pDC, graphicsMode, *GetBounds());
         return &m_oTransform;
     }
 
@@ -449,8 +445,7 @@ namespace MetaFile
         // through the current transform, so that an excluded rectangle is cut
         // out of the whole picture whatever the mapping.
         const TRectL& b = m_oBounds;
-        TRectD out{static_cast<double>(b.Left), static_cast<double>(b.Top), static_cast<double>(b.Right),
-                   static_cast<double>(b.Bottom)};
+        TRectD out = ToRectD(b);
         if (!m_pDC) return out;
         const TXForm& f = m_pDC->m_oFullTransform;
         const double det = f.M11 * f.M22 - f.M21 * f.M12;
@@ -476,8 +471,7 @@ namespace MetaFile
         TRectL r;
         m_oRecord >> r;
         if (m_pDC)
-            m_pDC->m_oClip.Intersect(TRectD{static_cast<double>(r.Left), static_cast<double>(r.Top),
-                                            static_cast<double>(r.Right), static_cast<double>(r.Bottom)});
+            m_pDC->m_oClip.Intersect(ToRectD(r));
     }
 
     void CEmfFile::Read_ExcludeClipRect()

@@ -135,40 +135,25 @@ namespace MetaFile
     void CMetaFile::GetBounds(double* px, double* py, double* pw, double* ph)
     {
         double x = 0, y = 0, w = 0, h = 0;
+        auto take = [&](const TRectD& r)
+        {
+            x = r.Left;
+            y = r.Top;
+            w = r.Right - r.Left;
+            h = r.Bottom - r.Top;
+        };
         switch (m_lType)
         {
-            case c_lMetaWmf:
-            {
-                const TRectD r = m_oWmfFile.GetPictureBoundsScaled();
-                x = r.Left;
-                y = r.Top;
-                w = r.Right - r.Left;
-                h = r.Bottom - r.Top;
-                break;
-            }
-            case c_lMetaEmf:
-            {
-                const TRectL& r = m_oEmfFile.GetPictureBounds();
-                x = r.Left;
-                y = r.Top;
-                w = static_cast<double>(r.Right) - r.Left;
-                h = static_cast<double>(r.Bottom) - r.Top;
-                break;
-            }
+            case c_lMetaWmf: take(m_oWmfFile.GetPictureBoundsScaled()); break;
+            case c_lMetaEmf: take(ToRectD(m_oEmfFile.GetPictureBounds())); break;
             case c_lMetaSvm:
-            {
-                const TRectL& r = m_oSvmFile.GetPictureBounds();
-                x = r.Left;
-                y = r.Top;
-                w = static_cast<double>(r.Right) - r.Left;
-                h = static_cast<double>(r.Bottom) - r.Top;
+                take(ToRectD(m_oSvmFile.GetPictureBounds()));
                 if (w > 10000 || h > 10000)
                 {
                     w /= 10;
                     h /= 10;
                 }
                 break;
-            }
             case c_lMetaSvg:
                 w = m_oSvgFile.get_Width();
                 h = m_oSvgFile.get_Height();

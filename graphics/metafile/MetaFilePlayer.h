@@ -21,6 +21,19 @@ namespace MetaFile
         if (slot && static_cast<const TObject*>(slot) == object) slot = nullptr;
     }
 
+    // The transform a device draws a context's shapes with: the page transform
+    // in graphics mode 1, the full one otherwise (identity without a
+    // context), moved so that the bounds' top-left corner is the origin.
+    template<class TDC>
+    TXForm DeviceTransform(const TDC* dc, int graphicsMode, const TRectL& bounds)
+    {
+        TXForm t;
+        if (dc) t = graphicsMode == 1 ? dc->m_oPageTransform : dc->m_oFullTransform;
+        t.Dx -= bounds.Left;
+        t.Dy -= bounds.Top;
+        return t;
+    }
+
     // TDC: the device context, with Copy() (a new copy, null without memory)
     // and Unselect(const TObject*); TIndex: the key of the object table.
     template<class TDC, class TObject, class TIndex>

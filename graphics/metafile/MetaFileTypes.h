@@ -41,6 +41,12 @@ namespace MetaFile
         double Bottom = 0;
     };
 
+    inline TRectD ToRectD(const TRectL& r)
+    {
+        return TRectD{static_cast<double>(r.Left), static_cast<double>(r.Top), static_cast<double>(r.Right),
+                      static_cast<double>(r.Bottom)};
+    }
+
     struct TPointL
     {
         int32_t X = 0;

@@ -246,11 +246,7 @@ namespace MetaFile
 
     TXForm* CWmfFile::GetTransform(int graphicsMode)
     {
-        m_oTransformResult = TXForm();
-        if (m_pDC) m_oTransformResult = graphicsMode == 1 ? m_pDC->m_oPageTransform : m_pDC->m_oFullTransform;
-        const TRectL* b = GetBounds();
-        m_oTransformResult.Dx -= b->Left;
-        m_oTransformResult.Dy -= b->Top;
+        m_oTransformResult = DeviceTransform(m_pDC, graphicsMode, *GetBounds());
         return &m_oTransformResult;
     }
 
@@ -287,8 +283,7 @@ namespace MetaFile
     TRectD CWmfFile::GetPictureBoundsScaled() const
     {
         const TRectL r = GetPictureBounds();
-        TRectD d{static_cast<double>(r.Left), static_cast<double>(r.Top), static_cast<double>(r.Right),
-                 static_cast<double>(r.Bottom)};
+        TRectD d = ToRectD(r);
         if (IsPlaceable())
         {
             const double k = 25.4 / (m_oPlaceable.Inch ? m_oPlaceable.Inch : 1440);
@@ -664,8 +659,7 @@ namespace MetaFile
     {
         const int16_t b = m_oRecord.ReadI16(), r = m_oRecord.ReadI16(), t = m_oRecord.ReadI16(),
                       l = m_oRecord.ReadI16();
-        if (m_pDC) m_pDC->m_oClip.Intersect(TRectD{static_cast<double>(l), static_cast<double>(t), static_cast<double>(r),
-                                                   static_cast<double>(b)});
+        if (m_pDC) m_pDC->m_oClip.Intersect(ToRectD(TRectL{l, t, r, b}));
         StateChanged();
     }
 
