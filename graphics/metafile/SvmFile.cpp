@@ -288,6 +288,13 @@ namespace MetaFile
         if (m_pDC) m_pDC->m_oCurPos = TPointL{x, y};
     }
 
+    void CSvmFile::Figure(const std::vector<TPointL>& points, int32_t ox, int32_t oy)
+    {
+        MoveTo(Add(points[0].X, ox), Add(points[0].Y, oy));
+        for (size_t i = 1; i < points.size(); ++i)
+            LineTo(Add(points[i].X, ox), Add(points[i].Y, oy));
+    }
+
     void CSvmFile::ReadPolyPolygon(std::vector<std::vector<TPointL>>& polygons)
     {
         const uint16_t count = m_oRecord.ReadU16();
@@ -316,9 +323,7 @@ namespace MetaFile
         for (const auto& p : polygons)
         {
             if (p.empty()) continue;
-            MoveTo(Add(p[0].X, ox), Add(p[0].Y, oy));
-            for (size_t i = 1; i < p.size(); ++i)
-                LineTo(Add(p[i].X, ox), Add(p[i].Y, oy));
+            Figure(p, ox, oy);
             m_pOutput->PathClose();
         }
         m_pOutput->PathDraw(type);
@@ -382,9 +387,7 @@ namespace MetaFile
         if (m_ushVersion >= 3) m_oRecord.Skip(1);
         if (points.empty() || !m_pOutput) return;
         // A polyline is an open figure: stroked, never closed or filled.
-        MoveTo(Add(points[0].X, m_oOrigin.X), Add(points[0].Y, m_oOrigin.Y));
-        for (size_t i = 1; i < points.size(); ++i)
-            LineTo(Add(points[i].X, m_oOrigin.X), Add(points[i].Y, m_oOrigin.Y));
+        Figure(points, m_oOrigin.X, m_oOrigin.Y);
         m_pOutput->PathDraw(1);
         m_pOutput->PathEnd();
     }
@@ -394,9 +397,7 @@ namespace MetaFile
         std::vector<TPointL> points;
         m_oRecord.ReadSvmPolygon(points);
         if (points.empty() || !m_pOutput) return;
-        MoveTo(Add(points[0].X, m_oOrigin.X), Add(points[0].Y, m_oOrigin.Y));
-        for (size_t i = 1; i < points.size(); ++i)
-            LineTo(Add(points[i].X, m_oOrigin.X), Add(points[i].Y, m_oOrigin.Y));
+        Figure(points, m_oOrigin.X, m_oOrigin.Y);
         m_pOutput->PathClose();
         m_pOutput->PathDraw(3);
         m_pOutput->PathEnd();
@@ -455,6 +456,15 @@ namespace MetaFile
         m_pOutput->DrawText(text, static_cast<uint32_t>(text.size()), x1, y1, advances.data(), 1);
     }
 
+    void CSvmFile::ReadUnicodeText(std::wstring& text)
+    {
+        if (m_ushVersion < 2 || m_oRecord.CanRead() < 2) return;
+        const uint16_t units = m_oRecord.ReadU16();
+        std::vector<uint16_t> u;
+        m_oRecord.ReadUShorts(units, u);
+        text = NSFile::CUtf8Converter::GetWStringFromUTF16(u.data(), static_cast<long>(u.size()));
+    }
+
     void CSvmFile::Read_Text()
     {
         TPointL p;
@@ -474,13 +484,7 @@ namespace MetaFile
         std::vector<int32_t> offsets;
         m_oRecord.ReadInts(count, offsets);
         if (offsets.size() < length) offsets.resize(length, 0);
-        if (m_ushVersion >= 2 && m_oRecord.CanRead() >= 2)
-        {
-            const uint16_t units = m_oRecord.ReadU16();
-            std::vector<uint16_t> u;
-            m_oRecord.ReadUShorts(units, u);
-            text = NSFile::CUtf8Converter::GetWStringFromUTF16(u.data(), static_cast<long>(u.size()));
-        }
+        ReadUnicodeText(text);
         OutputTextArray(text, Add(p.X, m_oOrigin.X), Add(p.Y, m_oOrigin.Y), count ? &offsets : nullptr);
     }
 
@@ -492,13 +496,7 @@ namespace MetaFile
         m_oRecord.ReadU32();
         m_oRecord.ReadU16();
         m_oRecord.ReadU16();
-        if (m_ushVersion >= 2 && m_oRecord.CanRead() >= 2)
-        {
-            const uint16_t units = m_oRecord.ReadU16();
-            std::vector<uint16_t> u;
-            m_oRecord.ReadUShorts(units, u);
-            text = NSFile::CUtf8Converter::GetWStringFromUTF16(u.data(), static_cast<long>(u.size()));
-        }
+        ReadUnicodeText(text);
         OutputTextArray(text, Add(p.X, m_oOrigin.X), Add(p.Y, m_oOrigin.Y), nullptr);
     }
 
@@ -783,11 +781,12 @@ namespace MetaFile
         m_pOutput->DrawImageBuffer(x1, y1, x2 - x1, y2 - y1, pixels.Data.get(), pixels.Width, pixels.Height);
     }
 
-    void CSvmFile::Read_Bmp()
+    void CSvmFile::BitmapAction(bool ex)
     {
         CDibPixels pixels;
         int32_t w, h;
         ReadBitmap(pixels, w, h, m_pOutput != nullptr);
+        if (ex) ReadBitmapExTail();
         if (!m_pOutput)
         {
             if (w > m_oPicture.Right - m_oPicture.Left && h > m_oPicture.Bottom - m_oPicture.Top)
@@ -802,45 +801,20 @@ namespace MetaFile
         StateChanged();
     }
 
-    void CSvmFile::Read_BmpEx()
+    void CSvmFile::ScaledBitmapAction(bool ex)
     {
         CDibPixels pixels;
         int32_t w, h;
         ReadBitmap(pixels, w, h, m_pOutput != nullptr);
-        ReadBitmapExTail();
-        if (!m_pOutput)
-        {
-            if (w > m_oPicture.Right - m_oPicture.Left && h > m_oPicture.Bottom - m_oPicture.Top)
-            {
-                m_oPicture.Right = m_oPicture.Left + w;
-                m_oPicture.Bottom = m_oPicture.Top + h;
-            }
-            return;
-        }
-        DrawBitmap(pixels, m_oOrigin.X, m_oOrigin.Y, static_cast<int32_t>(pixels.Width),
-                   static_cast<int32_t>(pixels.Height));
-        StateChanged();
-    }
-
-    void CSvmFile::Read_BmpScale()
-    {
-        CDibPixels pixels;
-        int32_t w, h;
-        ReadBitmap(pixels, w, h, m_pOutput != nullptr);
+        if (ex) ReadBitmapExTail();
         TPointL p, s;
         m_oRecord >> p >> s;
         DrawBitmap(pixels, Add(p.X, m_oOrigin.X), Add(p.Y, m_oOrigin.Y), s.X, s.Y);
     }
 
-    void CSvmFile::Read_BmpExScale()
-    {
-        CDibPixels pixels;
-        int32_t w, h;
-        ReadBitmap(pixels, w, h, m_pOutput != nullptr);
-        ReadBitmapExTail();
-        TPointL p, s;
-        m_oRecord >> p >> s;
-        DrawBitmap(pixels, Add(p.X, m_oOrigin.X), Add(p.Y, m_oOrigin.Y), s.X, s.Y);
-    }
+    void CSvmFile::Read_Bmp() { BitmapAction(false); }
+    void CSvmFile::Read_BmpEx() { BitmapAction(true); }
+    void CSvmFile::Read_BmpScale() { ScaledBitmapAction(false); }
+    void CSvmFile::Read_BmpExScale() { ScaledBitmapAction(true); }
 
 }  // namespace MetaFile

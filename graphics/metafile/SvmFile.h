@@ -155,12 +155,21 @@ namespace MetaFile
         double MapScaleX() const;
         double MapScaleY() const;
         void ReadPolyPolygon(std::vector<std::vector<TPointL>>& polygons);
+        // The points (at least one), shifted by (ox, oy), as one figure.
+        void Figure(const std::vector<TPointL>& points, int32_t ox, int32_t oy);
+        // From version 2 on, a text action repeats its text as UTF-16: that
+        // text then replaces the 8-bit one.
+        void ReadUnicodeText(std::wstring& text);
         void ApplyLineInfo(const TSvmLineInfo& info, bool polyline);
         void DrawPolygons(const std::vector<std::vector<TPointL>>& polygons, int type, bool origin);
         // Reads a bitmap; decodes it when decode is set. Answers the pixel size
         // of the bitmap (from its header) in width and height.
         void ReadBitmap(CDibPixels& pixels, int32_t& width, int32_t& height, bool decode);
         void ReadBitmapExTail();
+        // A bitmap action at the origin, or one with its own place and size;
+        // ex: with the tail of a bitmap-ex action.
+        void BitmapAction(bool ex);
+        void ScaledBitmapAction(bool ex);
         void DrawBitmap(const CDibPixels& pixels, int32_t x, int32_t y, int32_t w, int32_t h);
         void ApplyGradient(CSvmBrush* brush, const TSvmGradient& g);
         void StateChanged();
