@@ -15,19 +15,6 @@ namespace SVG
         // beyond 64 Mi characters; more distinct references than this fail.
         constexpr size_t kMaxExpandedChars = size_t(64) << 20;
         constexpr size_t kMaxEntityNames = 4096;
-
-        std::vector<XmlUtils::CXmlNode> Children(const XmlUtils::CXmlNode& node)
-        {
-            std::vector<XmlUtils::CXmlNode> out;
-            XmlUtils::CXmlNodes list;
-            if (!node.GetNodes(L"*", list)) return out;
-            for (int i = 0; i < list.GetCount(); ++i)
-            {
-                XmlUtils::CXmlNode child;
-                if (list.GetAt(i, child)) out.push_back(child);
-            }
-            return out;
-        }
     }  // namespace
 
     // ---- text preparation -----------------------------------------------------------
@@ -215,7 +202,7 @@ namespace SVG
 
     bool Document::WalkChildren(const XmlUtils::CXmlNode& node, int depth)
     {
-        for (const XmlUtils::CXmlNode& child : Children(node))
+        for (const XmlUtils::CXmlNode& child : ChildElements(node))
             if (!ReadNode(child, depth + 1)) return false;
         return true;
     }
@@ -312,20 +299,9 @@ namespace SVG
     {
         const std::wstring name = node.GetName();
         if (name.empty() || name[0] == L'#' || !storage) return false;
-        if (RefElement* ref = CreateRefElement(name))
-        {
-            ref->ReadXml(node, storage, units);
-            if (!storage->Register(ref, true))
-            {
-                delete ref;
-                return true;
-            }
-            if (ref->kind == KindSymbol)
-                for (const XmlUtils::CXmlNode& child : Children(node))
-                    if (SVG::DrawElement* e = ReadDrawElement(child, false))
-                        static_cast<Symbol*>(ref)->children.emplace_back(e);
+        if (ReadRefElement(node, name, storage, units,
+                           [this](const XmlUtils::CXmlNode& child) { return ReadDrawElement(child, false); }))
             return true;
-        }
         if (inDefs)
         {
             if (SVG::DrawElement* e = ReadDrawElement(node, false))
@@ -343,35 +319,12 @@ namespace SVG
         Style style = currentStyle;
         style.opacity = 1.0;
         FontRecord f = font;
-        const std::wstring styleText = node.GetAttribute(L"style");
-        if (!styleText.empty())
-        {
-            ReadStyleAttributes(style, node, units, storage);
-            ReadStyleDeclarations(style, styleText, false, units, storage);
-            f.ReadStyleText(styleText, false);
-        }
-        else
-        {
-            ReadStyleAttributes(style, node, units, storage);
-            f.ReadAttributes(node);
-        }
+        // At the document's level the presentation attributes are read under
+        // a style attribute too.
+        if (!node.GetAttribute(L"style").empty()) ReadStyleAttributes(style, node, units, storage);
+        ReadElementStyle(node, units, storage, style, f);
         units.fontSize = f.size;
-        e->style = style;
-        if (e->kind == KindText) static_cast<Text*>(e)->font = f;
-        const std::wstring t = node.GetAttribute(L"transform");
-        if (!t.empty())
-        {
-            Matrix m;
-            ParseTransformList(t, units, m);
-            transforms.Push(m, true);
-            e->transform = transforms.Top();
-            transforms.Pop();
-        }
-        else
-        {
-            e->transform = transforms.Top();
-        }
-        e->ReadXml(node, units);
+        ReadPlacedElement(e, node, style, f, units, transforms);
         if (append) storage->Append(e);
         return e;
     }

@@ -13,21 +13,6 @@ namespace SVG
         // Gradients take at most this many stops, their own and inherited.
         constexpr size_t kMaxStops = 256;
 
-        // The child elements of a node, in document order.
-        std::vector<XmlUtils::CXmlNode> Children(const XmlUtils::CXmlNode& node)
-        {
-            std::vector<XmlUtils::CXmlNode> out;
-            XmlUtils::CXmlNodes list;
-            if (!node.GetNodes(L"*", list)) return out;
-            const int n = list.GetCount();
-            for (int i = 0; i < n; ++i)
-            {
-                XmlUtils::CXmlNode child;
-                if (list.GetAt(i, child)) out.push_back(child);
-            }
-            return out;
-        }
-
         // The node and its descendants, depth first in document order, down to
         // kMaxDepth levels.
         template<class F>
@@ -40,7 +25,7 @@ namespace SVG
             };
             visit(root);
             std::vector<Frame> stack;
-            stack.push_back(Frame{Children(root), 0});
+            stack.push_back(Frame{ChildElements(root), 0});
             while (!stack.empty())
             {
                 Frame& f = stack.back();
@@ -51,7 +36,7 @@ namespace SVG
                 }
                 XmlUtils::CXmlNode node = f.nodes[f.next++];
                 visit(node);
-                if (stack.size() < static_cast<size_t>(kMaxDepth)) stack.push_back(Frame{Children(node), 0});
+                if (stack.size() < static_cast<size_t>(kMaxDepth)) stack.push_back(Frame{ChildElements(node), 0});
             }
         }
 
@@ -104,7 +89,7 @@ namespace SVG
 
         void ReadStops(const XmlUtils::CXmlNode& node, std::vector<GradientStop>& stops)
         {
-            for (const XmlUtils::CXmlNode& child : Children(node))
+            for (const XmlUtils::CXmlNode& child : ChildElements(node))
                 if (child.GetName() == L"stop") ReadStop(child, stops);
         }
 
@@ -123,6 +108,20 @@ namespace SVG
             return true;
         }
     }  // namespace
+
+    std::vector<XmlUtils::CXmlNode> ChildElements(const XmlUtils::CXmlNode& node)
+    {
+        std::vector<XmlUtils::CXmlNode> out;
+        XmlUtils::CXmlNodes list;
+        if (!node.GetNodes(L"*", list)) return out;
+        const int n = list.GetCount();
+        for (int i = 0; i < n; ++i)
+        {
+            XmlUtils::CXmlNode child;
+            if (list.GetAt(i, child)) out.push_back(child);
+        }
+        return out;
+    }
 
     // ---- styles ---------------------------------------------------------------------
 
@@ -499,15 +498,6 @@ namespace SVG
         return true;
     }
 
-    bool Circle::Scale(double sx, double sy)
-    {
-        cx *= sx;
-        cy *= sy;
-        rx *= sx;
-        ry *= sy;
-        return true;
-    }
-
     bool Ellipse::ReadXml(const XmlUtils::CXmlNode& node, const UnitContext& units)
     {
         ReadBase(node);
@@ -765,33 +755,8 @@ namespace SVG
         if (!e) return;
         Style st = style;
         FontRecord f = font;
-        const std::wstring styleText = node.GetAttribute(L"style");
-        if (!styleText.empty())
-        {
-            ReadStyleDeclarations(st, styleText, false, units, nullptr);
-            f.ReadStyleText(styleText, false);
-        }
-        else
-        {
-            ReadStyleAttributes(st, node, units, nullptr);
-            f.ReadAttributes(node);
-        }
-        e->style = st;
-        if (e->kind == KindText) static_cast<Text*>(e)->font = f;
-        const std::wstring t = node.GetAttribute(L"transform");
-        if (!t.empty())
-        {
-            Matrix m;
-            ParseTransformList(t, units, m);
-            transforms.Push(m, true);
-            e->transform = transforms.Top();
-            transforms.Pop();
-        }
-        else
-        {
-            e->transform = transforms.Top();
-        }
-        e->ReadXml(node, units);
+        ReadElementStyle(node, units, nullptr, st, f);
+        ReadPlacedElement(e, node, st, f, units, transforms);
         elements.emplace_back(e);
     }
 
@@ -864,7 +829,7 @@ namespace SVG
         const bool defs = node.GetName() == L"defs";
         if (defs) ++m_nDefsDepth;
         bool ok = true;
-        for (const XmlUtils::CXmlNode& child : Children(node))
+        for (const XmlUtils::CXmlNode& child : ChildElements(node))
         {
             if (child.GetName() == L"g")
             {
@@ -898,20 +863,9 @@ namespace SVG
     bool GraphicsContainer::CreateElement(const XmlUtils::CXmlNode& node)
     {
         const std::wstring name = node.GetName();
-        if (RefElement* ref = CreateRefElement(name))
-        {
-            ref->ReadXml(node, storage, units);
-            if (!storage || !storage->Register(ref, true))
-            {
-                delete ref;
-                return true;
-            }
-            if (ref->kind == KindSymbol)
-                for (const XmlUtils::CXmlNode& child : Children(node))
-                    if (DrawElement* e = ReadDrawElement(child, false))
-                        static_cast<Symbol*>(ref)->children.emplace_back(e);
+        if (ReadRefElement(node, name, storage, units,
+                           [this](const XmlUtils::CXmlNode& child) { return ReadDrawElement(child, false); }))
             return true;
-        }
         if (m_nDefsDepth > 0)
         {
             // Drawn only where something refers to it by id.
@@ -929,26 +883,42 @@ namespace SVG
         if (!e) return nullptr;
         Style st = currentStyle;
         FontRecord f = font;
+        ReadElementStyle(node, units, storage, st, f);
+        UnitContext u = units;
+        u.fontSize = f.size;
+        ReadPlacedElement(e, node, st, f, u, transforms);
+        if (append) children.emplace_back(e);
+        return e;
+    }
+
+    // ---- element reading shared by the document, groups and patterns ----------------------------
+
+    void ReadElementStyle(const XmlUtils::CXmlNode& node, const UnitContext& units, IRefStorage* storage, Style& style,
+                          FontRecord& font)
+    {
         const std::wstring styleText = node.GetAttribute(L"style");
         if (!styleText.empty())
         {
-            ReadStyleDeclarations(st, styleText, false, units, storage);
-            f.ReadStyleText(styleText, false);
+            ReadStyleDeclarations(style, styleText, false, units, storage);
+            font.ReadStyleText(styleText, false);
         }
         else
         {
-            ReadStyleAttributes(st, node, units, storage);
-            f.ReadAttributes(node);
+            ReadStyleAttributes(style, node, units, storage);
+            font.ReadAttributes(node);
         }
-        UnitContext u = units;
-        u.fontSize = f.size;
-        e->style = st;
-        if (e->kind == KindText) static_cast<Text*>(e)->font = f;
+    }
+
+    void ReadPlacedElement(DrawElement* e, const XmlUtils::CXmlNode& node, const Style& style, const FontRecord& font,
+                           const UnitContext& units, MatrixStack& transforms)
+    {
+        e->style = style;
+        if (e->kind == KindText) static_cast<Text*>(e)->font = font;
         const std::wstring t = node.GetAttribute(L"transform");
         if (!t.empty())
         {
             Matrix m;
-            ParseTransformList(t, u, m);
+            ParseTransformList(t, units, m);
             transforms.Push(m, true);
             e->transform = transforms.Top();
             transforms.Pop();
@@ -957,9 +927,25 @@ namespace SVG
         {
             e->transform = transforms.Top();
         }
-        e->ReadXml(node, u);
-        if (append) children.emplace_back(e);
-        return e;
+        e->ReadXml(node, units);
+    }
+
+    bool ReadRefElement(const XmlUtils::CXmlNode& node, const std::wstring& name, IRefStorage* storage,
+                        const UnitContext& units,
+                        const std::function<DrawElement*(const XmlUtils::CXmlNode&)>& readChild)
+    {
+        RefElement* ref = CreateRefElement(name);
+        if (!ref) return false;
+        ref->ReadXml(node, storage, units);
+        if (!storage || !storage->Register(ref, true))
+        {
+            delete ref;
+            return true;
+        }
+        if (ref->kind == KindSymbol)
+            for (const XmlUtils::CXmlNode& child : ChildElements(node))
+                if (DrawElement* e = readChild(child)) static_cast<Symbol*>(ref)->children.emplace_back(e);
+        return true;
     }
 
     // ---- storage --------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // presentation style record, the font record, path data, the style sheet and
 // the storage that owns the elements and finds them by id.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -173,15 +174,6 @@ namespace SVG
         std::wstring className;
     };
 
-    class Circle : public DrawElement
-    {
-    public:
-        Circle() { kind = KindCircle; }
-        bool ReadXml(const XmlUtils::CXmlNode& node, const UnitContext& units) override;
-        bool Scale(double sx, double sy) override;
-        double cx = 0, cy = 0, rx = 0, ry = 0;
-    };
-
     class Ellipse : public DrawElement
     {
     public:
@@ -189,6 +181,14 @@ namespace SVG
         bool ReadXml(const XmlUtils::CXmlNode& node, const UnitContext& units) override;
         bool Scale(double sx, double sy) override;
         double cx = 0, cy = 0, rx = 0, ry = 0;
+    };
+
+    // An ellipse whose one radius ("r") is both of its radii.
+    class Circle : public Ellipse
+    {
+    public:
+        Circle() { kind = KindCircle; }
+        bool ReadXml(const XmlUtils::CXmlNode& node, const UnitContext& units) override;
     };
 
     class Line : public DrawElement
@@ -409,6 +409,29 @@ namespace SVG
 
     // Reads a "viewBox" attribute: exactly four numbers set the record.
     void ReadViewBox(const XmlUtils::CXmlNode& node, ViewBox& box);
+
+    // The child elements of a node, in document order.
+    std::vector<XmlUtils::CXmlNode> ChildElements(const XmlUtils::CXmlNode& node);
+
+    // An element's own style over the one it inherits: its "style"
+    // declarations (with the font's), or without that attribute its
+    // presentation attributes (with the font's).
+    void ReadElementStyle(const XmlUtils::CXmlNode& node, const UnitContext& units, IRefStorage* storage, Style& style,
+                          FontRecord& font);
+
+    // Gives a draw element its style, its font (a text's) and its transform
+    // (the node's "transform" over the top of the stack, which stays as it
+    // was), then reads its own attributes in units.
+    void ReadPlacedElement(DrawElement* element, const XmlUtils::CXmlNode& node, const Style& style,
+                           const FontRecord& font, const UnitContext& units, MatrixStack& transforms);
+
+    // Creates the referenced-only element a node names (gradient, clip path,
+    // pattern, symbol), reads it and hands it to the storage, which keeps it
+    // by id (one it refuses is dropped); a symbol's children are read with
+    // readChild. False when the node names no such element.
+    bool ReadRefElement(const XmlUtils::CXmlNode& node, const std::wstring& name, IRefStorage* storage,
+                        const UnitContext& units,
+                        const std::function<DrawElement*(const XmlUtils::CXmlNode&)>& readChild);
 
     // Limits of the reader: nesting of groups and wrappers, and of the
     // element walks of clip paths and patterns.

@@ -340,11 +340,6 @@ namespace SVG
             switch (e->kind)
             {
                 case KindCircle:
-                {
-                    auto* c = static_cast<Circle*>(e);
-                    EmitEllipse(c->cx, c->cy, c->rx, c->ry, flags, false);
-                    break;
-                }
                 case KindEllipse:
                 {
                     auto* c = static_cast<Ellipse*>(e);
@@ -502,11 +497,6 @@ namespace SVG
             switch (shape->kind)
             {
                 case KindCircle:
-                {
-                    auto* e = static_cast<Circle*>(shape);
-                    EmitEllipse(e->cx, e->cy, e->rx, e->ry, 0, true);
-                    break;
-                }
                 case KindEllipse:
                 {
                     auto* e = static_cast<Ellipse*>(shape);
@@ -561,16 +551,11 @@ namespace SVG
 
     // ---- paint servers -----------------------------------------------------------------------
 
-    void Painter::ApplyLinearGradient(const LinearGradient* g)
+    void Painter::PutGradientStops(const std::vector<GradientStop>& stops)
     {
-        double angle = 0;
-        if (std::fabs(g->x2 - g->x1) >= 1e-5 || std::fabs(g->y2 - g->y1) >= 1e-5)
-            angle = std::atan2(g->y2 - g->y1, g->x2 - g->x1) * 180 / kPi;
-        m_pRenderer->put_BrushType(c_BrushTypePathGradient1);
-        m_pRenderer->put_BrushLinearAngle(angle);
         std::vector<int> colors;
         std::vector<double> positions;
-        for (const GradientStop& s : g->stops)
+        for (const GradientStop& s : stops)
         {
             const int a = std::max(0, std::min(255, Alpha(s.opacity)));
             colors.push_back(
@@ -580,19 +565,20 @@ namespace SVG
         m_pRenderer->put_BrushGradientColors(colors.data(), positions.data(), static_cast<int>(colors.size()));
     }
 
+    void Painter::ApplyLinearGradient(const LinearGradient* g)
+    {
+        double angle = 0;
+        if (std::fabs(g->x2 - g->x1) >= 1e-5 || std::fabs(g->y2 - g->y1) >= 1e-5)
+            angle = std::atan2(g->y2 - g->y1, g->x2 - g->x1) * 180 / kPi;
+        m_pRenderer->put_BrushType(c_BrushTypePathGradient1);
+        m_pRenderer->put_BrushLinearAngle(angle);
+        PutGradientStops(g->stops);
+    }
+
     void Painter::ApplyRadialGradient(const RadialGradient* g)
     {
         m_pRenderer->put_BrushType(c_BrushTypePathGradient2);
-        std::vector<int> colors;
-        std::vector<double> positions;
-        for (const GradientStop& s : g->stops)
-        {
-            const int a = std::max(0, std::min(255, Alpha(s.opacity)));
-            colors.push_back(
-                static_cast<int>((static_cast<uint32_t>(s.color) & 0xFFFFFF) | (static_cast<uint32_t>(a) << 24)));
-            positions.push_back(s.offset);
-        }
-        m_pRenderer->put_BrushGradientColors(colors.data(), positions.data(), static_cast<int>(colors.size()));
+        PutGradientStops(g->stops);
     }
 
     bool Painter::ApplyPatternBrush(Pattern* pattern)

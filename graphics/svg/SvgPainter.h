@@ -95,6 +95,8 @@ namespace SVG
         void ResetClip();
         IRef* ResolveUseChain(Use* use);
 
+        // The stops as the brush's gradient colours (opacity as alpha) and positions.
+        void PutGradientStops(const std::vector<GradientStop>& stops);
         void ApplyLinearGradient(const LinearGradient* g);
         void ApplyRadialGradient(const RadialGradient* g);
         bool ApplyPatternBrush(Pattern* pattern);

@@ -236,36 +236,23 @@ namespace SVG
 
     namespace
     {
-        struct RendererSink
+        // The walk's commands handed to anything with the renderer's path
+        // commands (the renderer, the path converter).
+        template<class Target>
+        struct CommandSink
         {
-            IRenderer* r;
-            void MoveTo(double x, double y) { r->PathCommandMoveTo(x, y); }
-            void LineTo(double x, double y) { r->PathCommandLineTo(x, y); }
+            Target* t;
+            void MoveTo(double x, double y) { t->PathCommandMoveTo(x, y); }
+            void LineTo(double x, double y) { t->PathCommandLineTo(x, y); }
             void CurveTo(double a, double b, double c, double d, double e, double f)
             {
-                r->PathCommandCurveTo(a, b, c, d, e, f);
+                t->PathCommandCurveTo(a, b, c, d, e, f);
             }
             void ArcTo(double x, double y, double w, double h, double s, double sw)
             {
-                r->PathCommandArcTo(x, y, w, h, s, sw);
+                t->PathCommandArcTo(x, y, w, h, s, sw);
             }
-            void Close() { r->PathCommandClose(); }
-        };
-
-        struct ConverterSink
-        {
-            Aggplus::CGraphicsPathSimpleConverter* c;
-            void MoveTo(double x, double y) { c->PathCommandMoveTo(x, y); }
-            void LineTo(double x, double y) { c->PathCommandLineTo(x, y); }
-            void CurveTo(double a, double b, double cc, double d, double e, double f)
-            {
-                c->PathCommandCurveTo(a, b, cc, d, e, f);
-            }
-            void ArcTo(double x, double y, double w, double h, double s, double sw)
-            {
-                c->PathCommandArcTo(x, y, w, h, s, sw);
-            }
-            void Close() { c->PathCommandClose(); }
+            void Close() { t->PathCommandClose(); }
         };
     }  // namespace
 
@@ -279,6 +266,11 @@ namespace SVG
         for (size_t i = 0; i < n; ++i)
         {
             const PathRecord& p = r[i];
+            // The points of a relative command (lower case) count from the
+            // current point.
+            const bool relative = p.command >= 'a' && p.command <= 'z';
+            auto X = [&](double v) { return relative ? cx + v : v; };
+            auto Y = [&](double v) { return relative ? cy + v : v; };
             switch (p.command)
             {
                 case 'Z':
@@ -330,38 +322,22 @@ namespace SVG
                     sink.LineTo(cx, cy);
                     break;
                 case 'C':
-                {
-                    const PathRecord &a = at(i), &b = at(i + 1), &e = at(i + 2);
-                    sink.CurveTo(a.x, a.y, b.x, b.y, e.x, e.y);
-                    cx = e.x;
-                    cy = e.y;
-                    i += 2;
-                    break;
-                }
                 case 'c':
                 {
                     const PathRecord &a = at(i), &b = at(i + 1), &e = at(i + 2);
-                    sink.CurveTo(cx + a.x, cy + a.y, cx + b.x, cy + b.y, cx + e.x, cy + e.y);
-                    cx += e.x;
-                    cy += e.y;
+                    sink.CurveTo(X(a.x), Y(a.y), X(b.x), Y(b.y), X(e.x), Y(e.y));
+                    cx = X(e.x);
+                    cy = Y(e.y);
                     i += 2;
                     break;
                 }
                 case 'Q':
-                {
-                    const PathRecord &a = at(i), &e = at(i + 1);
-                    sink.CurveTo(a.x, a.y, e.x, e.y, e.x, e.y);
-                    cx = e.x;
-                    cy = e.y;
-                    i += 1;
-                    break;
-                }
                 case 'q':
                 {
                     const PathRecord &a = at(i), &e = at(i + 1);
-                    sink.CurveTo(cx + a.x, cy + a.y, cx + e.x, cy + e.y, cx + e.x, cy + e.y);
-                    cx += e.x;
-                    cy += e.y;
+                    sink.CurveTo(X(a.x), Y(a.y), X(e.x), Y(e.y), X(e.x), Y(e.y));
+                    cx = X(e.x);
+                    cy = Y(e.y);
                     i += 1;
                     break;
                 }
@@ -369,10 +345,9 @@ namespace SVG
                 case 's':
                 {
                     const PathRecord &c2 = at(i), &e = at(i + 1);
-                    const bool relative = p.command == 's';
                     const int prev = i >= 1 ? r[i - 1].command : 0;
-                    const double ex = relative ? cx + e.x : e.x, ey = relative ? cy + e.y : e.y;
-                    const double c2x = relative ? cx + c2.x : c2.x, c2y = relative ? cy + c2.y : c2.y;
+                    const double ex = X(e.x), ey = Y(e.y);
+                    const double c2x = X(c2.x), c2y = Y(c2.y);
                     bool curve = false;
                     double c1x = 0, c1y = 0;
                     if (i >= 2 && (prev == 'C' || prev == 'S'))
@@ -405,8 +380,7 @@ namespace SVG
                 case 'T':
                 case 't':
                 {
-                    const bool relative = p.command == 't';
-                    const double ex = relative ? cx + p.x : p.x, ey = relative ? cy + p.y : p.y;
+                    const double ex = X(p.x), ey = Y(p.y);
                     const int prev = i >= 1 ? r[i - 1].command : 0;
                     if (i >= 2 && (prev == 'Q' || prev == 'q'))
                     {
@@ -426,8 +400,7 @@ namespace SVG
                 case 'a':
                 {
                     const PathRecord &radii = at(i), &flags = at(i + 1), &sweepRec = at(i + 2), &end = at(i + 3);
-                    const bool relative = p.command == 'a';
-                    const double ex = relative ? cx + end.x : end.x, ey = relative ? cy + end.y : end.y;
+                    const double ex = X(end.x), ey = Y(end.y);
                     const double rotation = flags.x;
                     const int large = static_cast<int>(std::trunc(std::fmax(-2.0, std::fmin(2.0, flags.y))));
                     const int sweep = static_cast<int>(std::trunc(std::fmax(-2.0, std::fmin(2.0, sweepRec.x))));
@@ -522,7 +495,7 @@ namespace SVG
     {
         m_pRenderer->PathCommandStart();
         m_pRenderer->BeginCommand(c_nPathType);
-        RendererSink sink{m_pRenderer};
+        CommandSink<IRenderer> sink{m_pRenderer};
         WalkPath(path->data, sink);
         EndPathFrame(flags);
         return true;
@@ -532,7 +505,7 @@ namespace SVG
     {
         Aggplus::CGraphicsPathSimpleConverter converter;
         converter.SetRenderer(m_pRenderer);
-        ConverterSink sink{&converter};
+        CommandSink<Aggplus::CGraphicsPathSimpleConverter> sink{&converter};
         WalkPath(path->data, sink);
         converter.SetRenderer(nullptr);
     }
