@@ -22,6 +22,16 @@ namespace NSBase
         int m_lRef = 1;
     };
 
+    // Points a holder's slot at the object: a reference to it is taken first,
+    // then the one to the object it replaces is dropped (either may be null).
+    template<class T>
+    void ReplaceRef(T*& slot, T* object)
+    {
+        if (object) object->AddRef();
+        if (slot) slot->Release();
+        slot = object;
+    }
+
     // Destroys the object at once, whatever its count; null is ignored.
     GRAPHICS_EXPORT void Release(CBaseRefCounter* object);
 

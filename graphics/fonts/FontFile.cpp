@@ -221,16 +221,12 @@ CFontFile::~CFontFile()
 
 void CFontFile::AttachStream(NSFonts::IFontStream* stream)
 {
-    if (stream) stream->AddRef();
-    if (m_pStream) m_pStream->Release();
-    m_pStream = stream;
+    NSBase::ReplaceRef(m_pStream, stream);
 }
 
 void CFontFile::AttachLibrary(NSFonts::CFtLibraryHolder* holder)
 {
-    if (holder) holder->AddRef();
-    if (m_pLibrary) m_pLibrary->Release();
-    m_pLibrary = holder;
+    NSBase::ReplaceRef(m_pLibrary, holder);
 }
 
 static TT_OS2* Os2(FT_Face face)

@@ -188,12 +188,9 @@ Aggplus::CBrush* CGraphicsRenderer::CreateCanvasBrush()
         std::vector<float> positions;
         for (const NSStructures::GradientStop& s : m_oBrush.GradientColors)
         {
-            uint32_t c = static_cast<uint32_t>(s.Color);
-            uint32_t a = static_cast<uint32_t>(static_cast<int64_t>(((c >> 24) & 0xFF) * m_dGlobalAlpha)) & 0xFF;
-            uint32_t rgb = c & 0xFFFFFF;
-            if (m_pCanvas != nullptr && m_pCanvas->m_bSwapRGB)
-                rgb = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-            colors.push_back(rgb | (a << 24));
+            // A stop keeps its alpha in its top byte.
+            const uint32_t c = static_cast<uint32_t>(s.Color);
+            colors.push_back(ToCanvasColor(static_cast<int>(c & 0xFFFFFF), static_cast<int>((c >> 24) & 0xFF)));
             positions.push_back(static_cast<float>(s.Position / 65536.0));
         }
         g->SetInterpolationColors(colors.data(), positions.data(), static_cast<int>(colors.size()));
@@ -248,13 +245,7 @@ int CGraphicsRenderer::CommandDrawText(const std::wstring& text, const double& x
 int CGraphicsRenderer::CommandDrawTextExCHAR(const int& code, const int& gid, const double& x, const double& y,
                                              const double& w, const double& h)
 {
-    if (gid < 0)
-    {
-        m_oFont.StringGID = 0;
-        return CommandDrawTextCHAR(code, x, y, w, h);
-    }
-    m_oFont.StringGID = 1;
-    return CommandDrawTextCHAR(gid, x, y, w, h);
+    return CommandDrawTextCHAR(SelectGlyphCode(code, gid), x, y, w, h);
 }
 
 int CGraphicsRenderer::CommandDrawTextEx(const std::wstring& text, const unsigned int* gids, const unsigned int count,
@@ -267,6 +258,12 @@ int CGraphicsRenderer::CommandDrawTextEx(const std::wstring& text, const unsigne
     }
     m_oFont.StringGID = 1;
     return DrawTextInternal(2, nullptr, 0, gids, count, x, y);
+}
+
+int CGraphicsRenderer::SelectGlyphCode(int code, int gid)
+{
+    m_oFont.StringGID = gid < 0 ? 0 : 1;
+    return gid < 0 ? code : gid;
 }
 
 void CGraphicsRenderer::ApplyCurrentFont()
@@ -462,36 +459,32 @@ int CGraphicsRenderer::DrawPath(const int& type)
     return 0;
 }
 
-int CGraphicsRenderer::PathCommandTextCHAR(const int& code, const double& x, const double& y, const double&,
-                                           const double&)
+template<class Add>
+int CGraphicsRenderer::AddTextToPath(Add add)
 {
     if (!m_pCanvas || !m_pPath) return 1;
     if (m_pFontManager == nullptr) return 0;
     ApplyCurrentFont();
-    m_pPath->AddStringC(code, m_pFontManager, x, y);
+    add();
     return 0;
+}
+
+int CGraphicsRenderer::PathCommandTextCHAR(const int& code, const double& x, const double& y, const double&,
+                                           const double&)
+{
+    return AddTextToPath([&] { m_pPath->AddStringC(code, m_pFontManager, x, y); });
 }
 
 int CGraphicsRenderer::PathCommandText(const std::wstring& text, const double& x, const double& y, const double&,
                                        const double&)
 {
-    if (!m_pCanvas || !m_pPath) return 1;
-    if (m_pFontManager == nullptr) return 0;
-    ApplyCurrentFont();
-    m_pPath->AddString(text, m_pFontManager, x, y);
-    return 0;
+    return AddTextToPath([&] { m_pPath->AddString(text, m_pFontManager, x, y); });
 }
 
 int CGraphicsRenderer::PathCommandTextExCHAR(const int& code, const int& gid, const double& x, const double& y,
                                              const double& w, const double& h)
 {
-    if (gid < 0)
-    {
-        m_oFont.StringGID = 0;
-        return PathCommandTextCHAR(code, x, y, w, h);
-    }
-    m_oFont.StringGID = 1;
-    return PathCommandTextCHAR(gid, x, y, w, h);
+    return PathCommandTextCHAR(SelectGlyphCode(code, gid), x, y, w, h);
 }
 
 int CGraphicsRenderer::PathCommandTextEx(const std::wstring& text, const unsigned int* gids, const unsigned int count,
@@ -504,10 +497,7 @@ int CGraphicsRenderer::PathCommandTextEx(const std::wstring& text, const unsigne
     }
     if (!m_pCanvas || !m_pPath) return 1;
     m_oFont.StringGID = 1;
-    if (m_pFontManager == nullptr) return 0;
-    ApplyCurrentFont();
-    m_pPath->AddString(gids, count, m_pFontManager, x, y);
-    return 0;
+    return AddTextToPath([&] { m_pPath->AddString(gids, count, m_pFontManager, x, y); });
 }
 
 // Images --------------------------------------------------------------------
@@ -599,16 +589,12 @@ int CGraphicsRenderer::EndConvertCoordsToIdentity()
 
 void CGraphicsRenderer::AttachImageFilesCache(NSImages::IImageFilesCache* cache)
 {
-    if (cache) cache->AddRef();
-    if (m_pCache) m_pCache->Release();
-    m_pCache = cache;
+    NSBase::ReplaceRef(m_pCache, cache);
 }
 
 void CGraphicsRenderer::AttachFontManager(NSFonts::IFontManager* manager)
 {
-    if (manager) manager->AddRef();
-    if (m_pFontManager) m_pFontManager->Release();
-    m_pFontManager = manager;
+    NSBase::ReplaceRef(m_pFontManager, manager);
     if (m_pFontManager == nullptr)
     {
         m_pFontManager = NSFonts::NSFontManager::Create();

@@ -258,6 +258,14 @@ private:
     Aggplus::CBrush* CreateCanvasBrush();
     int DrawTextInternal(int kind, const std::wstring* text, int code, const unsigned int* gids, unsigned int count,
                          double x, double y);
+    // The code a one-glyph text call draws: the glyph index when it names one
+    // (gid >= 0), else the character; the font's glyph-index flag follows.
+    int SelectGlyphCode(int code, int gid);
+    // Runs add (which adds text to the path) with the current font applied:
+    // 1 without a canvas or path, 0 otherwise (nothing added without a font
+    // manager).
+    template<class Add>
+    int AddTextToPath(Add add);
 
     NSFonts::IFontManager* m_pFontManager = nullptr;
     Aggplus::CRasterCanvas* m_pCanvas = nullptr;

@@ -125,7 +125,5 @@ NSImages::ICacheImage* CImageFilesCache::AcquireImage(const std::wstring& path)
 
 void CImageFilesCache::AttachFontCatalogue(NSFonts::IApplicationFonts* fonts)
 {
-    if (fonts) fonts->AddRef();
-    if (m_pApplicationFonts) m_pApplicationFonts->Release();
-    m_pApplicationFonts = fonts;
+    NSBase::ReplaceRef(m_pApplicationFonts, fonts);
 }
