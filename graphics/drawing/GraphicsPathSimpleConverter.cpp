@@ -24,6 +24,16 @@ namespace Aggplus
             r->EndCommand(c_nSimpleGraphicType);
         }
 
+        // Lays out count codes at (x, y) (glyph indexes in glyph-index mode 1,
+        // characters in mode 0) and takes the run's outline into the sink.
+        bool OutlineCodes(NSFonts::ISimpleGraphicsPath* sink, NSFonts::IFontManager* manager, int glyphIndexMode,
+                          const int* codes, int count, double x, double y)
+        {
+            manager->SetGlyphIndexMode(glyphIndexMode);
+            manager->LayoutCodesMetrics(codes, count, static_cast<float>(x), static_cast<float>(y));
+            return manager->GetRunOutline(sink) == 1;
+        }
+
     }  // namespace
 
     CGraphicsPathSimpleConverter::CGraphicsPathSimpleConverter() : m_record(new CGraphicsPathRecord()) {}
@@ -36,9 +46,7 @@ namespace Aggplus
 
     void CGraphicsPathSimpleConverter::SetRenderer(IRenderer* renderer)
     {
-        if (renderer) renderer->AddRef();
-        if (m_pRenderer) m_pRenderer->Release();
-        m_pRenderer = renderer;
+        NSBase::ReplaceRef(m_pRenderer, renderer);
     }
 
     IRenderer* CGraphicsPathSimpleConverter::GetRenderer(int addRef)
@@ -230,16 +238,9 @@ namespace Aggplus
                                                         double)
     {
         if (manager == nullptr) return false;
-        if (glyphs != nullptr)
-        {
-            manager->SetGlyphIndexMode(1);
-            manager->LayoutCodesMetrics(glyphs, count, static_cast<float>(x), static_cast<float>(y));
-        }
-        else
-        {
-            manager->SetGlyphIndexMode(0);
-            manager->LayoutTextMetrics(text, static_cast<float>(x), static_cast<float>(y));
-        }
+        if (glyphs != nullptr) return OutlineCodes(this, manager, 1, glyphs, count, x, y);
+        manager->SetGlyphIndexMode(0);
+        manager->LayoutTextMetrics(text, static_cast<float>(x), static_cast<float>(y));
         return manager->GetRunOutline(this) == 1;
     }
 
@@ -248,18 +249,9 @@ namespace Aggplus
                                                         double)
     {
         if (manager == nullptr) return false;
-        if (glyphs != nullptr)
-        {
-            manager->SetGlyphIndexMode(1);
-            manager->LayoutCodesMetrics(glyphs, count, static_cast<float>(x), static_cast<float>(y));
-        }
-        else
-        {
-            if (codes == nullptr) return false;
-            manager->SetGlyphIndexMode(0);
-            manager->LayoutCodesMetrics(codes, count, static_cast<float>(x), static_cast<float>(y));
-        }
-        return manager->GetRunOutline(this) == 1;
+        if (glyphs != nullptr) return OutlineCodes(this, manager, 1, glyphs, count, x, y);
+        if (codes == nullptr) return false;
+        return OutlineCodes(this, manager, 0, codes, count, x, y);
     }
 
     bool CGraphicsPathSimpleConverter::PathCommandGetCurrentPoint(double* x, double* y)

@@ -123,24 +123,24 @@ int32_t CFontManager::LayoutText(const std::wstring& text, const float& x, const
     return m_pFont->LayoutWithBitmaps(m_oRun);
 }
 
-int32_t CFontManager::LayoutGlyphIndex(const int32_t& glyph, const float& x, const float& y)
+int32_t CFontManager::LayoutOneGlyphIndex(int32_t glyph, float x, float y, bool withBitmaps)
 {
     if (!m_pFont) return 0;
     m_pFont->SetGlyphIndexMode(1);
     m_oRun.SetSingleCode(glyph, x, y);
-    int32_t r = m_pFont->LayoutWithBitmaps(m_oRun);
+    int32_t r = withBitmaps ? m_pFont->LayoutWithBitmaps(m_oRun) : m_pFont->LayoutSingleGlyph(m_oRun);
     m_pFont->SetGlyphIndexMode(0);
     return r;
 }
 
+int32_t CFontManager::LayoutGlyphIndex(const int32_t& glyph, const float& x, const float& y)
+{
+    return LayoutOneGlyphIndex(glyph, x, y, true);
+}
+
 int32_t CFontManager::LayoutGlyphIndexChar(const int32_t& glyph, const float& x, const float& y)
 {
-    if (!m_pFont) return 0;
-    m_pFont->SetGlyphIndexMode(1);
-    m_oRun.SetSingleCode(glyph, x, y);
-    int32_t r = m_pFont->LayoutSingleGlyph(m_oRun);
-    m_pFont->SetGlyphIndexMode(0);
-    return r;
+    return LayoutOneGlyphIndex(glyph, x, y, false);
 }
 
 int32_t CFontManager::LayoutChar(const int32_t& code, const float& x, const float& y)

@@ -80,6 +80,9 @@ private:
     int32_t OpenInCache(NSFonts::IFontsCache* cache, const std::wstring& path, const int32_t& faceIndex,
                         const double& size, const double& dpiX, const double& dpiY);
     void SetCurrentFont(CFontFile* font);
+    // Lays out one glyph given by its index (the font in glyph-index mode
+    // meanwhile), with its bitmap or as a single glyph.
+    int32_t LayoutOneGlyphIndex(int32_t glyph, float x, float y, bool withBitmaps);
 
     FT_LibraryRec_* m_pLibrary = nullptr;
     CFontFile* m_pFont = nullptr;  // one reference held while current

@@ -176,6 +176,15 @@ namespace NSWebdeskBinToPdf
             return true;
         }
 
+        // A count of items of itemBytes each that the stream holds; a larger
+        // one fails the stream.
+        bool CountFits(CStreamReader& r, int32_t n, uint64_t itemBytes)
+        {
+            if (static_cast<uint64_t>(n) * itemBytes <= r.Remaining()) return true;
+            r.Fail();
+            return false;
+        }
+
         // Reads the operands of a record of one of the plain layouts (not
         // Dash, Gradient, Points or Blob, which the player handles itself).
         bool ReadOperands(CStreamReader& r, EOperands layout, COperands& o)
@@ -281,11 +290,7 @@ namespace NSWebdeskBinToPdf
                         if (!r.Int(n)) return false;
                         if (n > 0)
                         {
-                            if (static_cast<uint64_t>(n) * 4 > r.Remaining())
-                            {
-                                r.Fail();
-                                return false;
-                            }
+                            if (!CountFits(r, n, 4)) return false;
                             std::vector<double> dash(static_cast<size_t>(n));
                             for (double& d : dash)
                                 r.Length(d);
@@ -327,11 +332,7 @@ namespace NSWebdeskBinToPdf
                             if (!r.Int(n)) return false;
                             if (n > 0)
                             {
-                                if (static_cast<uint64_t>(n) * 8 > r.Remaining())
-                                {
-                                    r.Fail();
-                                    return false;
-                                }
+                                if (!CountFits(r, n, 8)) return false;
                                 std::vector<double> pos(static_cast<size_t>(n));
                                 std::vector<int> col(static_cast<size_t>(n));
                                 for (int k = 0; k < n; ++k)
