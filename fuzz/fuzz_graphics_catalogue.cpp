@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "fuzz/fuzz_graphics_support.h"
 #include "graphics/fonts/FontList.h"
 #include "graphics/fonts/Fonts.h"
 
@@ -55,10 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string folder = TempFolder();
         if (folder.empty()) return 0;
         const std::string file = folder + "/font_selection.bin";
-        FILE* f = std::fopen(file.c_str(), "wb");
-        if (!f) return 0;
-        if (size) std::fwrite(data, 1, size, f);
-        std::fclose(f);
+        if (!fuzz_graphics::WriteBytes(file, data, size)) return 0;
         {
             CApplicationFonts fonts;
             // A damaged catalogue falls back to scanning the folder (which holds

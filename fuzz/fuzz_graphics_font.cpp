@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_graphics_support.h"
 #include "graphics/fonts/FontFile.h"
 #include "graphics/fonts/FontList.h"
 #include "graphics/fonts/FontManager.h"
@@ -17,12 +18,6 @@
 
 namespace
 {
-    std::string TempPath()
-    {
-        const char* dir = std::getenv("TMPDIR");
-        return std::string(dir && *dir ? dir : "/tmp") + "/fuzz_graphics_font_" + std::to_string(getpid()) + ".ttf";
-    }
-
     struct CNullPath : NSFonts::ISimpleGraphicsPath
     {
         int n = 0;
@@ -35,11 +30,8 @@ namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = TempPath();
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 0;
-    if (size) std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    static const std::string path = fuzz_graphics::TempPath("fuzz_graphics_font", ".ttf");
+    if (!fuzz_graphics::WriteBytes(path, data, size)) return 0;
     const std::wstring wpath(path.begin(), path.end());
 
     auto* fonts = static_cast<CApplicationFonts*>(NSFonts::NSApplication::Create());

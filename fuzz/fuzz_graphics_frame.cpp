@@ -9,18 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/fuzz_graphics_support.h"
 #include "graphics/images/BgraFrame.h"
 #include "graphics/images/ImageFileFormatChecker.h"
 #include "platform/imagecodecs/ImageCodecs.h"
-
-namespace
-{
-    std::string TempPath()
-    {
-        const char* dir = std::getenv("TMPDIR");
-        return std::string(dir && *dir ? dir : "/tmp") + "/fuzz_graphics_frame_" + std::to_string(getpid());
-    }
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -72,11 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         c.eFileType = 0;
         c.DetectFormatByData(data, static_cast<int>(size > 0x7FFFFFFF ? 0x7FFFFFFF : size));
     }
-    static const std::string path = TempPath();
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 0;
-    if (size) std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    static const std::string path = fuzz_graphics::TempPath("fuzz_graphics_frame");
+    if (!fuzz_graphics::WriteBytes(path, data, size)) return 0;
     const std::wstring wpath(path.begin(), path.end());
     {
         CImageFileFormatChecker checker(wpath);
