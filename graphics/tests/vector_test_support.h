@@ -39,6 +39,20 @@ namespace vector_test
         }
         static std::string W(const std::wstring& s) { return std::string(s.begin(), s.end()); }
         void Add(const char* name, const std::string& args) { calls.push_back(std::string(name) + "(" + args + ")"); }
+        // One argument as the record shows it: numbers through V, texts
+        // through W, a literal ("*" for what is not shown) as it is.
+        static std::string Arg(double v) { return V(v); }
+        static std::string Arg(const std::wstring& s) { return W(s); }
+        static std::string Arg(const char* literal) { return literal; }
+        // Records the call with its arguments joined by ", ".
+        template<class... A>
+        void Log(const char* name, const A&... args)
+        {
+            std::string joined;
+            bool first = true;
+            ((joined += (first ? "" : ", ") + Arg(args), first = false), ...);
+            Add(name, joined);
+        }
         // The calls from the first one named `from` on, joined by "; ".
         std::string Joined(size_t first = 0) const
         {
@@ -69,7 +83,7 @@ namespace vector_test
 
         int NewPage() override
         {
-            Add("NewPage", "");
+            Log("NewPage");
             return 0;
         }
 
@@ -81,7 +95,7 @@ namespace vector_test
 
         int put_Height(const double& value) override
         {
-            Add("put_Height", V(value));
+            Log("put_Height", value);
             return 0;
         }
 
@@ -93,7 +107,7 @@ namespace vector_test
 
         int put_Width(const double& value) override
         {
-            Add("put_Width", V(value));
+            Log("put_Width", value);
             return 0;
         }
 
@@ -113,7 +127,7 @@ namespace vector_test
 
         int put_PenColor(const int& color) override
         {
-            Add("put_PenColor", V(color));
+            Log("put_PenColor", color);
             return 0;
         }
 
@@ -121,7 +135,7 @@ namespace vector_test
 
         int put_PenAlpha(const int& alpha) override
         {
-            Add("put_PenAlpha", V(alpha));
+            Log("put_PenAlpha", alpha);
             return 0;
         }
 
@@ -129,7 +143,7 @@ namespace vector_test
 
         int put_PenSize(const double& size) override
         {
-            Add("put_PenSize", V(size));
+            Log("put_PenSize", size);
             return 0;
         }
 
@@ -137,7 +151,7 @@ namespace vector_test
 
         int put_PenDashStyle(const unsigned char& style) override
         {
-            Add("put_PenDashStyle", V(style));
+            Log("put_PenDashStyle", style);
             return 0;
         }
 
@@ -145,7 +159,7 @@ namespace vector_test
 
         int put_PenLineStartCap(const unsigned char& cap) override
         {
-            Add("put_PenLineStartCap", V(cap));
+            Log("put_PenLineStartCap", cap);
             return 0;
         }
 
@@ -153,7 +167,7 @@ namespace vector_test
 
         int put_PenLineEndCap(const unsigned char& cap) override
         {
-            Add("put_PenLineEndCap", V(cap));
+            Log("put_PenLineEndCap", cap);
             return 0;
         }
 
@@ -161,7 +175,7 @@ namespace vector_test
 
         int put_PenLineJoin(const unsigned char& join) override
         {
-            Add("put_PenLineJoin", V(join));
+            Log("put_PenLineJoin", join);
             return 0;
         }
 
@@ -169,7 +183,7 @@ namespace vector_test
 
         int put_PenDashOffset(const double& offset) override
         {
-            Add("put_PenDashOffset", V(offset));
+            Log("put_PenDashOffset", offset);
             return 0;
         }
 
@@ -177,7 +191,7 @@ namespace vector_test
 
         int put_PenAlign(const int& align) override
         {
-            Add("put_PenAlign", V(align));
+            Log("put_PenAlign", align);
             return 0;
         }
 
@@ -185,13 +199,13 @@ namespace vector_test
 
         int put_PenMiterLimit(const double& limit) override
         {
-            Add("put_PenMiterLimit", V(limit));
+            Log("put_PenMiterLimit", limit);
             return 0;
         }
 
         int PenDashPattern(double* pattern, int count) override
         {
-            Add("PenDashPattern", V(count));
+            Log("PenDashPattern", count);
             return 0;
         }
 
@@ -199,7 +213,7 @@ namespace vector_test
 
         int put_BrushType(const int& type) override
         {
-            Add("put_BrushType", V(type));
+            Log("put_BrushType", type);
             return 0;
         }
 
@@ -207,7 +221,7 @@ namespace vector_test
 
         int put_BrushColor1(const int& color) override
         {
-            Add("put_BrushColor1", V(color));
+            Log("put_BrushColor1", color);
             return 0;
         }
 
@@ -215,7 +229,7 @@ namespace vector_test
 
         int put_BrushAlpha1(const int& alpha) override
         {
-            Add("put_BrushAlpha1", V(alpha));
+            Log("put_BrushAlpha1", alpha);
             return 0;
         }
 
@@ -223,7 +237,7 @@ namespace vector_test
 
         int put_BrushColor2(const int& color) override
         {
-            Add("put_BrushColor2", V(color));
+            Log("put_BrushColor2", color);
             return 0;
         }
 
@@ -231,7 +245,7 @@ namespace vector_test
 
         int put_BrushAlpha2(const int& alpha) override
         {
-            Add("put_BrushAlpha2", V(alpha));
+            Log("put_BrushAlpha2", alpha);
             return 0;
         }
 
@@ -239,7 +253,7 @@ namespace vector_test
 
         int put_BrushTexturePath(const std::wstring& path) override
         {
-            Add("put_BrushTexturePath", W(path));
+            Log("put_BrushTexturePath", path);
             return 0;
         }
 
@@ -247,7 +261,7 @@ namespace vector_test
 
         int put_BrushTextureMode(const int& mode) override
         {
-            Add("put_BrushTextureMode", V(mode));
+            Log("put_BrushTextureMode", mode);
             return 0;
         }
 
@@ -255,7 +269,7 @@ namespace vector_test
 
         int put_BrushTextureAlpha(const int& alpha) override
         {
-            Add("put_BrushTextureAlpha", V(alpha));
+            Log("put_BrushTextureAlpha", alpha);
             return 0;
         }
 
@@ -263,26 +277,26 @@ namespace vector_test
 
         int put_BrushLinearAngle(const double& angle) override
         {
-            Add("put_BrushLinearAngle", V(angle));
+            Log("put_BrushLinearAngle", angle);
             return 0;
         }
 
         int BrushRect(const int& enabled, const double& x, const double& y, const double& width,
                       const double& height) override
         {
-            Add("BrushRect", V(enabled) + ", " + V(x) + ", " + V(y) + ", " + V(width) + ", " + V(height));
+            Log("BrushRect", enabled, x, y, width, height);
             return 0;
         }
 
         int BrushBounds(const double& left, const double& top, const double& width, const double& height) override
         {
-            Add("BrushBounds", V(left) + ", " + V(top) + ", " + V(width) + ", " + V(height));
+            Log("BrushBounds", left, top, width, height);
             return 0;
         }
 
         int put_BrushGradientColors(int* colors, double* positions, int count) override
         {
-            Add("put_BrushGradientColors", V(count));
+            Log("put_BrushGradientColors", count);
             return 0;
         }
 
@@ -290,7 +304,7 @@ namespace vector_test
 
         int put_FontName(const std::wstring& name) override
         {
-            Add("put_FontName", W(name));
+            Log("put_FontName", name);
             return 0;
         }
 
@@ -298,7 +312,7 @@ namespace vector_test
 
         int put_FontPath(const std::wstring& path) override
         {
-            Add("put_FontPath", W(path));
+            Log("put_FontPath", path);
             return 0;
         }
 
@@ -306,7 +320,7 @@ namespace vector_test
 
         int put_FontSize(const double& size) override
         {
-            Add("put_FontSize", V(size));
+            Log("put_FontSize", size);
             return 0;
         }
 
@@ -314,7 +328,7 @@ namespace vector_test
 
         int put_FontStyle(const int& style) override
         {
-            Add("put_FontStyle", V(style));
+            Log("put_FontStyle", style);
             return 0;
         }
 
@@ -322,7 +336,7 @@ namespace vector_test
 
         int put_FontStringGID(const int& gid) override
         {
-            Add("put_FontStringGID", V(gid));
+            Log("put_FontStringGID", gid);
             return 0;
         }
 
@@ -330,7 +344,7 @@ namespace vector_test
 
         int put_FontCharSpace(const double& space) override
         {
-            Add("put_FontCharSpace", V(space));
+            Log("put_FontCharSpace", space);
             return 0;
         }
 
@@ -338,175 +352,169 @@ namespace vector_test
 
         int put_FontFaceIndex(const int& index) override
         {
-            Add("put_FontFaceIndex", V(index));
+            Log("put_FontFaceIndex", index);
             return 0;
         }
 
         int CommandDrawTextCHAR(const int& code, const double& x, const double& y, const double& w,
                                 const double& h) override
         {
-            Add("CommandDrawTextCHAR", V(code) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            Log("CommandDrawTextCHAR", code, x, y, w, h);
             return 0;
         }
 
         int CommandDrawText(const std::wstring& text, const double& x, const double& y, const double& w,
                             const double& h) override
         {
-            Add("CommandDrawText", W(text) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            Log("CommandDrawText", text, x, y, w, h);
             return 0;
         }
 
         int CommandDrawTextExCHAR(const int& code, const int& gid, const double& x, const double& y, const double& w,
                                   const double& h) override
         {
-            Add("CommandDrawTextExCHAR",
-                V(code) + ", " + V(gid) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            Log("CommandDrawTextExCHAR", code, gid, x, y, w, h);
             return 0;
         }
 
         int CommandDrawTextEx(const std::wstring& text, const unsigned int* gids, const unsigned int count,
                               const double& x, const double& y, const double& w, const double& h) override
         {
-            Add("CommandDrawTextEx",
-                W(text) + ", " + "*" + ", " + "*" + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            Log("CommandDrawTextEx", text, "*", "*", x, y, w, h);
             return 0;
         }
 
         int BeginCommand(const unsigned int& type) override
         {
-            Add("BeginCommand", V(type));
+            Log("BeginCommand", type);
             return 0;
         }
 
         int EndCommand(const unsigned int& type) override
         {
-            Add("EndCommand", V(type));
+            Log("EndCommand", type);
             return 0;
         }
 
         int PathCommandMoveTo(const double& x, const double& y) override
         {
-            Add("PathCommandMoveTo", V(x) + ", " + V(y));
+            Log("PathCommandMoveTo", x, y);
             return 0;
         }
 
         int PathCommandLineTo(const double& x, const double& y) override
         {
-            Add("PathCommandLineTo", V(x) + ", " + V(y));
+            Log("PathCommandLineTo", x, y);
             return 0;
         }
 
         int PathCommandLinesTo(double* points, const int& count) override
         {
-            Add("PathCommandLinesTo", std::string("*") + ", " + V(count));
+            Log("PathCommandLinesTo", "*", count);
             return 0;
         }
 
         int PathCommandCurveTo(const double& x1, const double& y1, const double& x2, const double& y2, const double& x3,
                                const double& y3) override
         {
-            Add("PathCommandCurveTo", V(x1) + ", " + V(y1) + ", " + V(x2) + ", " + V(y2) + ", " + V(x3) + ", " + V(y3));
+            Log("PathCommandCurveTo", x1, y1, x2, y2, x3, y3);
             return 0;
         }
 
         int PathCommandCurvesTo(double* points, const int& count) override
         {
-            Add("PathCommandCurvesTo", std::string("*") + ", " + V(count));
+            Log("PathCommandCurvesTo", "*", count);
             return 0;
         }
 
         int PathCommandArcTo(const double& x, const double& y, const double& w, const double& h,
                              const double& startAngle, const double& sweepAngle) override
         {
-            Add("PathCommandArcTo",
-                V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h) + ", " + V(startAngle) + ", " + V(sweepAngle));
+            Log("PathCommandArcTo", x, y, w, h, startAngle, sweepAngle);
             return 0;
         }
 
         int PathCommandClose() override
         {
-            Add("PathCommandClose", "");
+            Log("PathCommandClose");
             return 0;
         }
 
         int PathCommandEnd() override
         {
-            Add("PathCommandEnd", "");
+            Log("PathCommandEnd");
             return 0;
         }
 
         int DrawPath(const int& type) override
         {
-            Add("DrawPath", V(type));
+            Log("DrawPath", type);
             return 0;
         }
 
         int PathCommandStart() override
         {
-            Add("PathCommandStart", "");
+            Log("PathCommandStart");
             return 0;
         }
 
         int PathCommandGetCurrentPoint(double* x, double* y) override
         {
-            Add("PathCommandGetCurrentPoint", std::string("*") + ", " + "*");
+            Log("PathCommandGetCurrentPoint", "*", "*");
             return 0;
         }
 
         int PathCommandTextCHAR(const int& code, const double& x, const double& y, const double& w,
                                 const double& h) override
         {
-            Add("PathCommandTextCHAR", V(code) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            Log("PathCommandTextCHAR", code, x, y, w, h);
             return 0;
         }
 
         int PathCommandText(const std::wstring& text, const double& x, const double& y, const double& w,
                             const double& h) override
         {
-            Add("PathCommandText", W(text) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            Log("PathCommandText", text, x, y, w, h);
             return 0;
         }
 
         int PathCommandTextExCHAR(const int& code, const int& gid, const double& x, const double& y, const double& w,
                                   const double& h) override
         {
-            Add("PathCommandTextExCHAR",
-                V(code) + ", " + V(gid) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            Log("PathCommandTextExCHAR", code, gid, x, y, w, h);
             return 0;
         }
 
         int PathCommandTextEx(const std::wstring& text, const unsigned int* gids, const unsigned int count,
                               const double& x, const double& y, const double& w, const double& h) override
         {
-            Add("PathCommandTextEx",
-                W(text) + ", " + "*" + ", " + "*" + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            Log("PathCommandTextEx", text, "*", "*", x, y, w, h);
             return 0;
         }
 
         int DrawImage(IGrObject* image, const double& x, const double& y, const double& w, const double& h) override
         {
-            Add("DrawImage", std::string("*") + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h));
+            Log("DrawImage", "*", x, y, w, h);
             return 0;
         }
 
         int DrawImageFromFile(const std::wstring& path, const double& x, const double& y, const double& w,
                               const double& h, const unsigned char& alpha) override
         {
-            Add("DrawImageFromFile", W(path) + ", " + V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h) + ", " + V(alpha));
+            Log("DrawImageFromFile", path, x, y, w, h, alpha);
             return 0;
         }
 
         int ReservedCommand() override
         {
-            Add("ReservedCommand", "");
+            Log("ReservedCommand");
             return 0;
         }
 
         int SetRectRotationTransform(const double& angle, const double& left, const double& top, const double& width,
                                      const double& height, int flags) override
         {
-            Add("SetRectRotationTransform",
-                V(angle) + ", " + V(left) + ", " + V(top) + ", " + V(width) + ", " + V(height) + ", " + "*");
+            Log("SetRectRotationTransform", angle, left, top, width, height, "*");
             return 0;
         }
 
@@ -519,7 +527,7 @@ namespace vector_test
             m_t[3] = m22;
             m_t[4] = dx;
             m_t[5] = dy;
-            Add("SetTransform", V(m11) + ", " + V(m12) + ", " + V(m21) + ", " + V(m22) + ", " + V(dx) + ", " + V(dy));
+            Log("SetTransform", m11, m12, m21, m22, dx, dy);
             return 0;
         }
 
@@ -538,7 +546,7 @@ namespace vector_test
         {
             m_t[0] = m_t[3] = 1;
             m_t[1] = m_t[2] = m_t[4] = m_t[5] = 0;
-            Add("ResetTransform", "");
+            Log("ResetTransform");
             return 0;
         }
 
@@ -546,52 +554,51 @@ namespace vector_test
 
         int put_ClipMode(const int& mode) override
         {
-            Add("put_ClipMode", V(mode));
+            Log("put_ClipMode", mode);
             return 0;
         }
 
         int CommandLong(const int& type, const int& value) override
         {
-            Add("CommandLong", V(type) + ", " + V(value));
+            Log("CommandLong", type, value);
             return 0;
         }
 
         int CommandDouble(const int& type, const double& value) override
         {
-            Add("CommandDouble", V(type) + ", " + V(value));
+            Log("CommandDouble", type, value);
             return 0;
         }
 
         int CommandString(const int& type, const std::wstring& value) override
         {
-            Add("CommandString", V(type) + ", " + W(value));
+            Log("CommandString", type, value);
             return 0;
         }
 
         int StartConvertCoordsToIdentity() override
         {
-            Add("StartConvertCoordsToIdentity", "");
+            Log("StartConvertCoordsToIdentity");
             return 0;
         }
 
         int EndConvertCoordsToIdentity() override
         {
-            Add("EndConvertCoordsToIdentity", "");
+            Log("EndConvertCoordsToIdentity");
             return 0;
         }
 
         int AddHyperlink(const double& x, const double& y, const double& w, const double& h, const std::wstring& url,
                          const std::wstring& tooltip) override
         {
-            Add("AddHyperlink", V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h) + ", " + W(url) + ", " + W(tooltip));
+            Log("AddHyperlink", x, y, w, h, url, tooltip);
             return 0;
         }
 
         int AddLink(const double& x, const double& y, const double& w, const double& h, const double& destX,
                     const double& destY, const int& page) override
         {
-            Add("AddLink",
-                V(x) + ", " + V(y) + ", " + V(w) + ", " + V(h) + ", " + V(destX) + ", " + V(destY) + ", " + V(page));
+            Log("AddLink", x, y, w, h, destX, destY, page);
             return 0;
         }
     };
