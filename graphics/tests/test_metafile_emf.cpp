@@ -42,25 +42,10 @@ namespace
         }
     };
 
-    // Plays the bytes onto a recording renderer; the picture spans 100 x 100.
-    struct CPlay
+    struct CPlay : CPlayOnRecorder<MetaFile::CEmfFile>
     {
-        MetaFile::CEmfFile emf;
-        CRecordingRenderer* r = new CRecordingRenderer();
-        bool loaded = false;
-        explicit CPlay(const CBytes& bytes, bool draw = true)
-        {
-            loaded = emf.OpenFromBuffer(bytes.b.data(), bytes.b.size());
-            emf.PlayMetaFile();
-            loaded = loaded && !emf.CheckError();
-            if (!loaded || !draw) return;
-            emf.Rewind();
-            MetaFile::CMetaFileRenderer device(&emf, r, 0, 0, 100, 100);
-            emf.SetOutputDevice(&device);
-            emf.PlayMetaFile();
-            emf.SetOutputDevice(nullptr);
-        }
-        ~CPlay() { r->Release(); }
+        using CPlayOnRecorder::CPlayOnRecorder;
+        MetaFile::CEmfFile& emf = file;
     };
 }  // namespace
 

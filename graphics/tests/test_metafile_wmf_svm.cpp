@@ -41,25 +41,10 @@ namespace
         CWmf& Eof() { return Rec(0, {}); }
     };
 
-    struct CWmfPlay
+    struct CWmfPlay : CPlayOnRecorder<MetaFile::CWmfFile>
     {
-        MetaFile::CWmfFile wmf;
-        CRecordingRenderer* r = new CRecordingRenderer();
-        bool loaded = false;
-        explicit CWmfPlay(const CBytes& bytes, bool draw = true)
-        {
-            loaded = wmf.OpenFromBuffer(bytes.b.data(), bytes.b.size());
-            wmf.PlayMetaFile();
-            loaded = loaded && !wmf.CheckError();
-            wmf.ClearFile();
-            if (!loaded || !draw) return;
-            wmf.Rewind();
-            MetaFile::CMetaFileRenderer device(&wmf, r, 0, 0, 100, 100);
-            wmf.SetOutputDevice(&device);
-            wmf.PlayMetaFile();
-            wmf.SetOutputDevice(nullptr);
-        }
-        ~CWmfPlay() { r->Release(); }
+        using CPlayOnRecorder::CPlayOnRecorder;
+        MetaFile::CWmfFile& wmf = file;
     };
 
     // A StarView file: signature, header (map mode), then the actions.
@@ -93,25 +78,10 @@ namespace
         static CBytes Color(uint8_t r, uint8_t g, uint8_t b, uint8_t t = 0) { return CBytes().U8(b).U8(g).U8(r).U8(t); }
     };
 
-    struct CSvmPlay
+    struct CSvmPlay : CPlayOnRecorder<MetaFile::CSvmFile>
     {
-        MetaFile::CSvmFile svm;
-        CRecordingRenderer* r = new CRecordingRenderer();
-        bool loaded = false;
-        explicit CSvmPlay(const CBytes& bytes, bool draw = true)
-        {
-            loaded = svm.OpenFromBuffer(bytes.b.data(), bytes.b.size());
-            svm.PlayMetaFile();
-            loaded = loaded && !svm.CheckError();
-            svm.ClearFile();
-            if (!loaded || !draw) return;
-            svm.Rewind();
-            MetaFile::CMetaFileRenderer device(&svm, r, 0, 0, 100, 100);
-            svm.SetOutputDevice(&device);
-            svm.PlayMetaFile();
-            svm.SetOutputDevice(nullptr);
-        }
-        ~CSvmPlay() { r->Release(); }
+        using CPlayOnRecorder::CPlayOnRecorder;
+        MetaFile::CSvmFile& svm = file;
     };
 }  // namespace
 

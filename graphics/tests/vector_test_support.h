@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/metafile/MetaFileRenderer.h"
 #include "graphics/renderer/IRenderer.h"
 
 namespace vector_test
@@ -635,6 +636,34 @@ namespace vector_test
             return *this;
         }
         size_t Size() const { return b.size(); }
+    };
+
+    // Plays a picture's bytes silently, as a load does (the play state is
+    // cleared after it), and when they loaded and draw is set, plays them
+    // again onto a recording renderer through the output device; the picture
+    // spans 100 x 100.
+    template<class TFile>
+    struct CPlayOnRecorder
+    {
+        TFile file;
+        CRecordingRenderer* r = new CRecordingRenderer();
+        bool loaded = false;
+        explicit CPlayOnRecorder(const CBytes& bytes, bool draw = true)
+        {
+            loaded = file.OpenFromBuffer(bytes.b.data(), bytes.b.size());
+            file.PlayMetaFile();
+            loaded = loaded && !file.CheckError();
+            file.ClearFile();
+            if (!loaded || !draw) return;
+            file.Rewind();
+            MetaFile::CMetaFileRenderer device(&file, r, 0, 0, 100, 100);
+            file.SetOutputDevice(&device);
+            file.PlayMetaFile();
+            file.SetOutputDevice(nullptr);
+        }
+        ~CPlayOnRecorder() { r->Release(); }
+        CPlayOnRecorder(const CPlayOnRecorder&) = delete;
+        CPlayOnRecorder& operator=(const CPlayOnRecorder&) = delete;
     };
 
 }  // namespace vector_test
