@@ -56,6 +56,14 @@ namespace
             p.SetRuler(evenOdd);
             ASSERT_EQ(0, canvas.PaintPath(brush, &p));
         }
+        // Strokes a line across the page at height y.
+        void StrokeAcross(const NSStructures::CPen& pen, double y)
+        {
+            CGraphicsPath line;
+            line.MoveTo(0, y);
+            line.LineTo(W, y);
+            canvas.StrokePath(&pen, &line);
+        }
     };
 
     const std::array<int, 4> kWhitePx{255, 255, 255, 255};
@@ -99,10 +107,7 @@ TEST_F(GraphicsDrawingCanvas, EvenOddHoleAndRedBlueSwitch)
     NSStructures::CPen pen;
     pen.Color = 0x0000FF;  // red in the renderer layout
     pen.Size = 4;
-    CGraphicsPath line;
-    line.MoveTo(0, 95);
-    line.LineTo(100, 95);
-    canvas.StrokePath(&pen, &line);
+    StrokeAcross(pen, 95);
     EXPECT_EQ(255, Px(50, 95)[0]);  // reaches the first byte
     EXPECT_EQ(0, Px(50, 95)[2]);
 }
@@ -112,10 +117,7 @@ TEST_F(GraphicsDrawingCanvas, StrokesDashesAndThreshold)
     NSStructures::CPen pen;
     pen.Color = 0;
     pen.Size = 2;
-    CGraphicsPath line;
-    line.MoveTo(0, 20);
-    line.LineTo(100, 20);
-    canvas.StrokePath(&pen, &line);
+    StrokeAcross(pen, 20);
     EXPECT_EQ(kBlackPx, Px(50, 19));
     EXPECT_EQ(kBlackPx, Px(50, 20));
     EXPECT_EQ(kWhitePx, Px(50, 22));
@@ -123,22 +125,16 @@ TEST_F(GraphicsDrawingCanvas, StrokesDashesAndThreshold)
     // Width 0 draws nothing, solid or dashed.
     NSStructures::CPen zero;
     zero.Size = 0;
-    CGraphicsPath l2;
-    l2.MoveTo(0, 40.5);
-    l2.LineTo(100, 40.5);
-    canvas.StrokePath(&zero, &l2);
+    StrokeAcross(zero, 40.5);
     zero.DashStyle = 2;
-    canvas.StrokePath(&zero, &l2);
+    StrokeAcross(zero, 40.5);
     EXPECT_EQ(W, CountColour(0, 40, 100, 41, kWhitePx));
 
     // Dash style 2 (dash w, gap w) with w = 10: alternate 10-pixel runs.
     NSStructures::CPen dash;
     dash.Size = 10;
     dash.DashStyle = 2;
-    CGraphicsPath l3;
-    l3.MoveTo(0, 60);
-    l3.LineTo(100, 60);
-    canvas.StrokePath(&dash, &l3);
+    StrokeAcross(dash, 60);
     EXPECT_EQ(kBlackPx, Px(5, 60));
     EXPECT_EQ(kWhitePx, Px(15, 60));
     EXPECT_EQ(kBlackPx, Px(25, 60));
@@ -149,10 +145,7 @@ TEST_F(GraphicsDrawingCanvas, StrokesDashesAndThreshold)
     zeros.DashStyle = 5;
     double pat[2] = {0, 0};
     zeros.SetDashPattern(pat, 2);
-    CGraphicsPath l4;
-    l4.MoveTo(0, 80);
-    l4.LineTo(100, 80);
-    canvas.StrokePath(&zeros, &l4);
+    StrokeAcross(zeros, 80);
     EXPECT_EQ(W, CountColour(0, 80, 100, 81, kBlackPx));
 
     // Threshold 0.5: every pixel is untouched or fully painted.

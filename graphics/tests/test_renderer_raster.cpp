@@ -239,16 +239,21 @@ TEST(GraphicsRendererDraw, TextureBrushesAndImages)
 TEST(GraphicsRendererDraw, ClipIntersectAndUnion)
 {
     RendererPage pg;
+    // Clips with a tall and a wide bar, then fills the square they share.
+    auto clipBarsAndFill = [&]
+    {
+        pg.r->BeginCommand(32);
+        pg.Rect(0, 0, 25, 50);
+        pg.r->EndCommand(32);
+        pg.r->BeginCommand(32);
+        pg.Rect(0, 0, 50, 25);
+        pg.r->EndCommand(32);
+        pg.Rect(0, 0, 50, 50);
+        pg.r->DrawPath(256);
+    };
     pg.r->put_BrushColor1(0);
     // Intersect two rectangles (clip mode 0).
-    pg.r->BeginCommand(32);
-    pg.Rect(0, 0, 25, 50);
-    pg.r->EndCommand(32);
-    pg.r->BeginCommand(32);
-    pg.Rect(0, 0, 50, 25);
-    pg.r->EndCommand(32);
-    pg.Rect(0, 0, 50, 50);
-    pg.r->DrawPath(256);
+    clipBarsAndFill();
     EXPECT_EQ(kBlack, pg.Px(50, 50));
     EXPECT_EQ(kWhite, pg.Px(150, 50));
     EXPECT_EQ(kWhite, pg.Px(50, 150));
@@ -258,14 +263,7 @@ TEST(GraphicsRendererDraw, ClipIntersectAndUnion)
     pg.r->EndCommand(64);
     pg.r->put_BrushColor1(0xFF0000);
     pg.r->put_ClipMode(0x100);
-    pg.r->BeginCommand(32);
-    pg.Rect(0, 0, 25, 50);
-    pg.r->EndCommand(32);
-    pg.r->BeginCommand(32);
-    pg.Rect(0, 0, 50, 25);
-    pg.r->EndCommand(32);
-    pg.Rect(0, 0, 50, 50);
-    pg.r->DrawPath(256);
+    clipBarsAndFill();
     EXPECT_EQ(kBlue, pg.Px(50, 150));
     EXPECT_EQ(kBlue, pg.Px(150, 50));
     EXPECT_EQ(kWhite, pg.Px(150, 150));
