@@ -44,10 +44,7 @@ namespace Aggplus
         delete m_record;
     }
 
-    void CGraphicsPathSimpleConverter::SetRenderer(IRenderer* renderer)
-    {
-        NSBase::ReplaceRef(m_pRenderer, renderer);
-    }
+    void CGraphicsPathSimpleConverter::SetRenderer(IRenderer* renderer) { NSBase::ReplaceRef(m_pRenderer, renderer); }
 
     IRenderer* CGraphicsPathSimpleConverter::GetRenderer(int addRef)
     {

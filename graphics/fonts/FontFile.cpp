@@ -219,15 +219,9 @@ CFontFile::~CFontFile()
     }
 }
 
-void CFontFile::AttachStream(NSFonts::IFontStream* stream)
-{
-    NSBase::ReplaceRef(m_pStream, stream);
-}
+void CFontFile::AttachStream(NSFonts::IFontStream* stream) { NSBase::ReplaceRef(m_pStream, stream); }
 
-void CFontFile::AttachLibrary(NSFonts::CFtLibraryHolder* holder)
-{
-    NSBase::ReplaceRef(m_pLibrary, holder);
-}
+void CFontFile::AttachLibrary(NSFonts::CFtLibraryHolder* holder) { NSBase::ReplaceRef(m_pLibrary, holder); }
 
 static TT_OS2* Os2(FT_Face face)
 {

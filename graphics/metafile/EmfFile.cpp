@@ -26,7 +26,6 @@ namespace MetaFile
         constexpr uint32_t kEmfEof = 14;
         constexpr uint32_t kEmfSignature = 0x464D4520;
 
-
         struct CPoint32
         {
             static TPointL Read(CByteReader& r)
@@ -252,8 +251,10 @@ namespace MetaFile
             const double l = h.oFrame.Left * kx, t = h.oFrame.Top * ky;
             r.Left = NSGraphics::TruncateToInt32(std::floor(l + 0.5));
             r.Top = NSGraphics::TruncateToInt32(std::floor(t + 0.5));
-            r.Right = NSGraphics::TruncateToInt32(static_cast<double>(r.Left) + std::floor(h.oFrame.Right * kx - l + 0.5));
-            r.Bottom = NSGraphics::TruncateToInt32(static_cast<double>(r.Top) + std::floor(h.oFrame.Bottom * ky - t + 0.5));
+            r.Right =
+                NSGraphics::TruncateToInt32(static_cast<double>(r.Left) + std::floor(h.oFrame.Right * kx - l + 0.5));
+            r.Bottom =
+                NSGraphics::TruncateToInt32(static_cast<double>(r.Top) + std::floor(h.oFrame.Bottom * ky - t + 0.5));
         }
         else
         {
@@ -470,8 +471,7 @@ namespace MetaFile
     {
         TRectL r;
         m_oRecord >> r;
-        if (m_pDC)
-            m_pDC->m_oClip.Intersect(ToRectD(r));
+        if (m_pDC) m_pDC->m_oClip.Intersect(ToRectD(r));
     }
 
     void CEmfFile::Read_ExcludeClipRect()

@@ -29,7 +29,6 @@ namespace MetaFile
 #undef WMF_RECORD
         };
 
-
         int16_t Sum16(int32_t a, int32_t b) { return static_cast<int16_t>(static_cast<uint16_t>(a + b)); }
     }  // namespace
 
@@ -577,10 +576,7 @@ namespace MetaFile
 
     void CWmfFile::Read_ScaleWindowExt() { ScaleExtentRecord(&CWmfDC::m_oWindowExt, &CWmfDC::SetWindowExtents); }
 
-    void CWmfFile::Read_ScaleViewportExt()
-    {
-        ScaleExtentRecord(&CWmfDC::m_oViewportExt, &CWmfDC::SetViewportExtents);
-    }
+    void CWmfFile::Read_ScaleViewportExt() { ScaleExtentRecord(&CWmfDC::m_oViewportExt, &CWmfDC::SetViewportExtents); }
 
     // ---- objects ------------------------------------------------------------------------
 
