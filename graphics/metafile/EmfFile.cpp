@@ -145,79 +145,50 @@ namespace MetaFile
 
     // ---- path routing ----------------------------------------------------------
 
-    void CEmfFile::MoveTo(int32_t x, int32_t y)
+    template<class ToPath, class ToDevice>
+    bool CEmfFile::RoutePath(ToPath toPath, ToDevice toDevice)
     {
         if (m_pPath)
         {
-            if (!m_pPath->MoveTo(x, y))
-            {
-                SetError();
-                return;
-            }
+            if (toPath(*m_pPath)) return true;
+            SetError();
+            return false;
         }
-        else if (m_pOutput)
-        {
-            m_pOutput->PathMoveTo(x, y);
-        }
+        if (m_pOutput) toDevice(*m_pOutput);
+        return true;
+    }
+
+    void CEmfFile::MoveTo(int32_t x, int32_t y)
+    {
+        if (!RoutePath([&](CEmfPath& p) { return p.MoveTo(x, y); }, [&](IOutputDevice& d) { d.PathMoveTo(x, y); }))
+            return;
         if (m_pDC) m_pDC->m_oCurPos = TPointL{x, y};
     }
 
     void CEmfFile::LineTo(int32_t x, int32_t y)
     {
-        if (m_pPath)
-        {
-            if (!m_pPath->LineTo(x, y))
-            {
-                SetError();
-                return;
-            }
-        }
-        else if (m_pOutput)
-        {
-            m_pOutput->PathLineTo(x, y);
-        }
+        if (!RoutePath([&](CEmfPath& p) { return p.LineTo(x, y); }, [&](IOutputDevice& d) { d.PathLineTo(x, y); }))
+            return;
         if (m_pDC) m_pDC->m_oCurPos = TPointL{x, y};
     }
 
     void CEmfFile::CurveTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t xe, int32_t ye)
     {
-        if (m_pPath)
-        {
-            if (!m_pPath->CurveTo(x1, y1, x2, y2, xe, ye))
-            {
-                SetError();
-                return;
-            }
-        }
-        else if (m_pOutput)
-        {
-            m_pOutput->PathCurveTo(x1, y1, x2, y2, xe, ye);
-        }
+        if (!RoutePath([&](CEmfPath& p) { return p.CurveTo(x1, y1, x2, y2, xe, ye); },
+                       [&](IOutputDevice& d) { d.PathCurveTo(x1, y1, x2, y2, xe, ye); }))
+            return;
         if (m_pDC) m_pDC->m_oCurPos = TPointL{xe, ye};
     }
 
     void CEmfFile::ArcTo(int32_t l, int32_t t, int32_t r, int32_t b, double start, double sweep)
     {
-        if (m_pPath)
-        {
-            if (!m_pPath->ArcTo(l, t, r, b, start, sweep)) SetError();
-        }
-        else if (m_pOutput)
-        {
-            m_pOutput->PathArcTo(l, t, r, b, start, sweep);
-        }
+        RoutePath([&](CEmfPath& p) { return p.ArcTo(l, t, r, b, start, sweep); },
+                  [&](IOutputDevice& d) { d.PathArcTo(l, t, r, b, start, sweep); });
     }
 
     void CEmfFile::ClosePath()
     {
-        if (m_pPath)
-        {
-            if (!m_pPath->Close()) SetError();
-        }
-        else if (m_pOutput)
-        {
-            m_pOutput->PathClose();
-        }
+        RoutePath([](CEmfPath& p) { return p.Close(); }, [](IOutputDevice& d) { d.PathClose(); });
     }
 
     void CEmfFile::FinishShape(int type)

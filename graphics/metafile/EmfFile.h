@@ -167,6 +167,10 @@ namespace MetaFile
         using Handler = void (CEmfFile::*)();
         static Handler HandlerOf(uint32_t type);
 
+        // Sends one path command into the recorded path (a refusal sets the
+        // error flag and answers false), else to the device.
+        template<class ToPath, class ToDevice>
+        bool RoutePath(ToPath toPath, ToDevice toDevice);
         // Draws the shape just routed to the device (type 1 stroke, 3 fill
         // and stroke); nothing while a path is recorded.
         void FinishShape(int type = 3);

@@ -328,69 +328,59 @@ int CGraphicsRenderer::EndCommand(const unsigned int& type)
 
 // Path ----------------------------------------------------------------------
 
-int CGraphicsRenderer::PathCommandMoveTo(const double& x, const double& y)
+template<class Command>
+int CGraphicsRenderer::OnPath(Command command)
 {
     if (!m_pCanvas || !m_pPath) return 1;
-    m_pPath->MoveTo(x, y);
+    command();
     return 0;
+}
+
+int CGraphicsRenderer::PathCommandMoveTo(const double& x, const double& y)
+{
+    return OnPath([&] { m_pPath->MoveTo(x, y); });
 }
 
 int CGraphicsRenderer::PathCommandLineTo(const double& x, const double& y)
 {
-    if (!m_pCanvas || !m_pPath) return 1;
-    m_pPath->LineTo(x, y);
-    return 0;
+    return OnPath([&] { m_pPath->LineTo(x, y); });
 }
 
 int CGraphicsRenderer::PathCommandLinesTo(double* points, const int& count)
 {
-    if (!m_pCanvas || !m_pPath) return 1;
-    m_pPath->AddLines(points, count);
-    return 0;
+    return OnPath([&] { m_pPath->AddLines(points, count); });
 }
 
 int CGraphicsRenderer::PathCommandCurveTo(const double& x1, const double& y1, const double& x2, const double& y2,
                                           const double& x3, const double& y3)
 {
-    if (!m_pCanvas || !m_pPath) return 1;
-    m_pPath->CurveTo(x1, y1, x2, y2, x3, y3);
-    return 0;
+    return OnPath([&] { m_pPath->CurveTo(x1, y1, x2, y2, x3, y3); });
 }
 
 int CGraphicsRenderer::PathCommandCurvesTo(double* points, const int& count)
 {
-    if (!m_pCanvas || !m_pPath) return 1;
-    m_pPath->AddBeziers(points, count);
-    return 0;
+    return OnPath([&] { m_pPath->AddBeziers(points, count); });
 }
 
 int CGraphicsRenderer::PathCommandArcTo(const double& x, const double& y, const double& w, const double& h,
                                         const double& startAngle, const double& sweepAngle)
 {
-    if (!m_pCanvas || !m_pPath) return 1;
-    m_pPath->AddArc2(x, y, w, h, -startAngle, -sweepAngle);
-    return 0;
+    return OnPath([&] { m_pPath->AddArc2(x, y, w, h, -startAngle, -sweepAngle); });
 }
 
 int CGraphicsRenderer::PathCommandClose()
 {
-    if (!m_pCanvas || !m_pPath) return 1;
-    m_pPath->CloseFigure();
-    return 0;
+    return OnPath([&] { m_pPath->CloseFigure(); });
 }
 
 int CGraphicsRenderer::PathCommandEnd()
 {
-    if (!m_pCanvas || !m_pPath) return 1;
-    m_pPath->Reset();
-    return 0;
+    return OnPath([&] { m_pPath->Reset(); });
 }
 
 int CGraphicsRenderer::PathCommandStart()
 {
-    if (!m_pCanvas || !m_pPath) return 1;
-    m_pPath->StartFigure();
-    return 0;
+    return OnPath([&] { m_pPath->StartFigure(); });
 }
 
 int CGraphicsRenderer::PathCommandGetCurrentPoint(double* x, double* y)
@@ -462,11 +452,13 @@ int CGraphicsRenderer::DrawPath(const int& type)
 template<class Add>
 int CGraphicsRenderer::AddTextToPath(Add add)
 {
-    if (!m_pCanvas || !m_pPath) return 1;
-    if (m_pFontManager == nullptr) return 0;
-    ApplyCurrentFont();
-    add();
-    return 0;
+    return OnPath(
+        [&]
+        {
+            if (m_pFontManager == nullptr) return;
+            ApplyCurrentFont();
+            add();
+        });
 }
 
 int CGraphicsRenderer::PathCommandTextCHAR(const int& code, const double& x, const double& y, const double&,

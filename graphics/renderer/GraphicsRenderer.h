@@ -261,6 +261,10 @@ private:
     // The code a one-glyph text call draws: the glyph index when it names one
     // (gid >= 0), else the character; the font's glyph-index flag follows.
     int SelectGlyphCode(int code, int gid);
+    // Runs a command on the path: 1 (nothing done) without a canvas or path,
+    // else 0.
+    template<class Command>
+    int OnPath(Command command);
     // Runs add (which adds text to the path) with the current font applied:
     // 1 without a canvas or path, 0 otherwise (nothing added without a font
     // manager).
