@@ -10,7 +10,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache git clang-format python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # libraries
-  libpugixml-dev libzip-dev zlib1g-dev libicu-dev libcurl4-openssl-dev
+  libpugixml-dev libzip-dev zlib1g-dev libdeflate-dev libicu-dev libcurl4-openssl-dev
   libboost-dev libboost-regex-dev libcrypto++-dev
   libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev libtiff-dev
   libmng-dev libopenjp2-7-dev libgif-dev libraw-dev libleptonica-dev libagg-dev
