@@ -53,7 +53,8 @@ namespace NFileWriter
     {
         if (!m_oFile.IsOpen()) throw CFileWriterError("the file is not open");
         if (m_nCount <= 0) return;
-        if (!m_oFile.WriteFile(m_pBuffer.get(), static_cast<size_t>(m_nCount))) throw CFileWriterError("a write failed");
+        if (!m_oFile.WriteFile(m_pBuffer.get(), static_cast<size_t>(m_nCount)))
+            throw CFileWriterError("a write failed");
         m_nFileOffset += m_nCount;
         m_nCount = 0;
     }

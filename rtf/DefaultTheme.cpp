@@ -10,10 +10,14 @@ namespace
         // Scheme colours of the format scheme: the placeholder colour with
         // modifiers.
         auto ph = [](const std::wstring& mods) { return L"<a:schemeClr val=\"phClr\">" + mods + L"</a:schemeClr>"; };
-        auto tintSat = [&](int tint, int sat)
-        { return ph(L"<a:tint val=\"" + std::to_wstring(tint) + L"\"/><a:satMod val=\"" + std::to_wstring(sat) + L"\"/>"); };
-        auto shadeSat = [&](int shade, int sat)
-        { return ph(L"<a:shade val=\"" + std::to_wstring(shade) + L"\"/><a:satMod val=\"" + std::to_wstring(sat) + L"\"/>"); };
+        auto tintSat = [&](int tint, int sat) {
+            return ph(L"<a:tint val=\"" + std::to_wstring(tint) + L"\"/><a:satMod val=\"" + std::to_wstring(sat) +
+                      L"\"/>");
+        };
+        auto shadeSat = [&](int shade, int sat) {
+            return ph(L"<a:shade val=\"" + std::to_wstring(shade) + L"\"/><a:satMod val=\"" + std::to_wstring(sat) +
+                      L"\"/>");
+        };
         auto stop = [](int pos, const std::wstring& colour)
         { return L"<a:gs pos=\"" + std::to_wstring(pos) + L"\">" + colour + L"</a:gs>"; };
         auto srgb = [](const wchar_t* name, const wchar_t* value)
@@ -138,9 +142,9 @@ bool WriteDefaultTheme(std::wstring& themeText, const std::wstring& path)
     const std::wstring file = partPath.GetPath();
     NSFile::CFileBinary output;
     if (!output.CreateFileW(file)) return false;
-    const bool written = output.WriteStringUTF8(
-                             L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>" + themeText) &&
-                         output.CloseFile();
+    const bool written =
+        output.WriteStringUTF8(L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>" + themeText) &&
+        output.CloseFile();
     if (!written) (void)NSFile::CFileBinary::Remove(file);  // cleanup after the failure reported below
     return written;
 }

@@ -131,7 +131,7 @@ using RtfElementPtr = std::shared_ptr<IDocumentElement>;
 using RtfTextItemPtr = std::shared_ptr<ITextItem>;
 
 // An ordered, growable list; AddItem answers the new item's index.
-template <class T>
+template<class T>
 class ItemContainer
 {
 public:

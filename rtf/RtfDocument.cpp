@@ -130,10 +130,9 @@ namespace
         const wchar_t* name;
     };
     constexpr ThemeRow kThemeNames[] = {
-        {1, L"dk1"},     {2, L"lt1"},     {3, L"dk2"},     {4, L"lt2"},      {4, L"phClr"},
-        {5, L"accent1"}, {6, L"accent2"}, {7, L"accent3"}, {8, L"accent4"},  {9, L"accent5"},
-        {10, L"accent6"}, {11, L"hlink"}, {12, L"folHlink"}, {13, L"bg1"},   {14, L"tx1"},
-        {15, L"bg2"},    {16, L"tx2"},
+        {1, L"dk1"},       {2, L"lt1"},     {3, L"dk2"},     {4, L"lt2"},     {4, L"phClr"},    {5, L"accent1"},
+        {6, L"accent2"},   {7, L"accent3"}, {8, L"accent4"}, {9, L"accent5"}, {10, L"accent6"}, {11, L"hlink"},
+        {12, L"folHlink"}, {13, L"bg1"},    {14, L"tx1"},    {15, L"bg2"},    {16, L"tx2"},
     };
 }
 
@@ -164,11 +163,11 @@ std::wstring RtfColor::GetHighlightName() const
         int r, g, b;
     };
     static constexpr Row kRows[] = {
-        {L"black", 0, 0, 0},         {L"blue", 0, 0, 255},         {L"cyan", 0, 255, 255},
-        {L"darkBlue", 0, 0, 139},    {L"darkCyan", 0, 139, 139},   {L"darkGray", 169, 169, 169},
-        {L"darkGreen", 0, 100, 0},   {L"darkMagenta", 128, 0, 128}, {L"darkRed", 139, 0, 0},
-        {L"darkYellow", 128, 128, 0}, {L"green", 0, 255, 0},       {L"lightGray", 211, 211, 211},
-        {L"magenta", 255, 0, 255},   {L"red", 255, 0, 0},          {L"white", 255, 255, 255},
+        {L"black", 0, 0, 0},          {L"blue", 0, 0, 255},          {L"cyan", 0, 255, 255},
+        {L"darkBlue", 0, 0, 139},     {L"darkCyan", 0, 139, 139},    {L"darkGray", 169, 169, 169},
+        {L"darkGreen", 0, 100, 0},    {L"darkMagenta", 128, 0, 128}, {L"darkRed", 139, 0, 0},
+        {L"darkYellow", 128, 128, 0}, {L"green", 0, 255, 0},         {L"lightGray", 211, 211, 211},
+        {L"magenta", 255, 0, 255},    {L"red", 255, 0, 0},           {L"white", 255, 255, 255},
         {L"yellow", 255, 255, 0},
     };
     const wchar_t* best = kRows[0].name;
@@ -258,8 +257,7 @@ std::wstring RtfColor::ToVmlAttributes(const std::wstring& prefix) const
 {
     if (m_eTheme != 0)
         return L"theme" + prefix + L"Color=\"" + ThemeName(m_eTheme) + L"\" theme" + prefix + L"Shade=\"" +
-               std::to_wstring(m_byteShade) + L"\" theme" + prefix + L"Tint=\"" + std::to_wstring(m_byteTint) +
-               L"\"";
+               std::to_wstring(m_byteShade) + L"\" theme" + prefix + L"Tint=\"" + std::to_wstring(m_byteTint) + L"\"";
     if (prefix.empty()) return L"color = \"" + ToHexText() + L"\"";
     if (prefix == L"Fill") return L"fill = \"" + ToHexText() + L"\"";
     return std::wstring();

@@ -40,7 +40,12 @@ public:
         SetDefault();
         m_nPitch = 0;
     }
-    bool operator==(const RtfFont&) const = default;
+    bool operator==(const RtfFont& o) const
+    {
+        return m_eFontTheme == o.m_eFontTheme && m_eFontFamily == o.m_eFontFamily && m_sFontName == o.m_sFontName &&
+               m_nID == o.m_nID && m_sAltFontName == o.m_sAltFontName && m_sPanose == o.m_sPanose &&
+               m_nCharset == o.m_nCharset && m_nCodePage == o.m_nCodePage && m_nPitch == o.m_nPitch;
+    }
     std::wstring WriteRtf(const RtfWriteState& state) override;
     std::wstring WriteDocxXml(const RtfWriteState& state) override;
 

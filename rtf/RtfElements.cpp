@@ -210,7 +210,7 @@ void RtfShape::SetDefault()
 {
     std::fill(std::begin(m_aProps), std::end(m_aProps), RtfUndefined);
     Prop(ShapeProp::fFilled) = 1;
-    m_eAnchorTypeShape = 0;
+    m_eAnchorTypeShape = RtfUndefined;
     m_bIsBackground = m_bIsGroup = m_bInGroup = m_bPictureOnly = 0;
     m_bInsert = m_bDelete = m_bIsOle = 0;
     m_sOle.clear();
@@ -253,31 +253,30 @@ RtfMath::RtfMath() = default;
 void RtfMath::SetRtfName(const std::string& keyword)
 {
     m_sRtfName = keyword;
-    m_sOOXName = keyword;
-    if (!m_sOOXName.empty()) m_sOOXName.insert(1, ":");
+    m_sOOXName = keyword.empty() ? std::string() : keyword.substr(0, 1) + ":" + keyword.substr(1);
 }
 
 void RtfMath::SetNameFromElementKind(int kind)
 {
     static const char* const kNames[] = {
-        "macc",      "maccPr",      "maln",         "malnScr",      "margPr",      "margSz",      "mbar",
-        "mbarPr",    "mbaseJc",     "mbegChr",      "mborderBox",   "mborderBoxPr", "mbox",       "mboxPr",
-        "mbrk",      "mbrkBin",     "mbrkBinSub",   "mcGp",         "mcGpRule",    "mchr",        "mcount",
-        "mcSp",      "mctrlPr",     "md",           "mdefJc",       "mdeg",        "mdegHide",    "mden",
-        "mdiff",     "mdispDef",    "mdPr",         "me",           "mendChr",     "meqArr",      "meqArrPr",
-        "mf",        "mfName",      "mfPr",         "mfunc",        "mfuncPr",     "mgroupChr",   "mgroupChrPr",
-        "mgrow",     "mhideBot",    "mhideLeft",    "mhideRight",   "mhideTop",    "minterSp",    "mintLim",
-        "mintraSp",  "mjc",         "mlim",         "mlimLoc",      "mlimLow",     "mlimLowPr",   "mlimUpp",
-        "mlimUppPr", "mlit",        "mlMargin",     "mm",           "mmathFont",   "mmathPr",     "mmaxDist",
-        "mmc",       "mmcJc",       "mmcPr",        "mmcs",         "mmPr",        "mmr",         "mnary",
-        "mnaryLim",  "mnaryPr",     "mnoBreak",     "mnor",         "mnum",        "mobjDist",    "moMath",
-        "moMathPara", "moMathParaPr", "mopEmu",     "mphant",       "mphantPr",    "mplcHide",    "mpos",
-        "mpostSp",   "mpreSp",      "mr",           "mrad",         "mradPr",      "mrMargin",    "mrPr",
-        "mrSp",      "mrSpRule",    "mscr",         "msepChr",      "mshow",       "mshp",        "msmallFrac",
-        "msPre",     "msPrePr",     "msSub",        "msSubPr",      "msSubSup",    "msSubSupPr",  "msSup",
-        "msSupPr",   "mstrikeBLTR", "mstrikeH",     "mstrikeTLBR",  "mstrikeV",    "msty",        "msub",
-        "msubHide",  "msup",        "msupHide",     "mt",           "mtransp",     "mtype",       "mvertJc",
-        "mwrapIndent", "mwrapRight", "mzeroAsc",    "mzeroDesc",    "mzeroWid"};
+        "macc",        "maccPr",       "maln",       "malnScr",     "margPr",       "margSz",     "mbar",
+        "mbarPr",      "mbaseJc",      "mbegChr",    "mborderBox",  "mborderBoxPr", "mbox",       "mboxPr",
+        "mbrk",        "mbrkBin",      "mbrkBinSub", "mcGp",        "mcGpRule",     "mchr",       "mcount",
+        "mcSp",        "mctrlPr",      "md",         "mdefJc",      "mdeg",         "mdegHide",   "mden",
+        "mdiff",       "mdispDef",     "mdPr",       "me",          "mendChr",      "meqArr",     "meqArrPr",
+        "mf",          "mfName",       "mfPr",       "mfunc",       "mfuncPr",      "mgroupChr",  "mgroupChrPr",
+        "mgrow",       "mhideBot",     "mhideLeft",  "mhideRight",  "mhideTop",     "minterSp",   "mintLim",
+        "mintraSp",    "mjc",          "mlim",       "mlimLoc",     "mlimLow",      "mlimLowPr",  "mlimUpp",
+        "mlimUppPr",   "mlit",         "mlMargin",   "mm",          "mmathFont",    "mmathPr",    "mmaxDist",
+        "mmc",         "mmcJc",        "mmcPr",      "mmcs",        "mmPr",         "mmr",        "mnary",
+        "mnaryLim",    "mnaryPr",      "mnoBreak",   "mnor",        "mnum",         "mobjDist",   "moMath",
+        "moMathPara",  "moMathParaPr", "mopEmu",     "mphant",      "mphantPr",     "mplcHide",   "mpos",
+        "mpostSp",     "mpreSp",       "mr",         "mrad",        "mradPr",       "mrMargin",   "mrPr",
+        "mrSp",        "mrSpRule",     "mscr",       "msepChr",     "mshow",        "mshp",       "msmallFrac",
+        "msPre",       "msPrePr",      "msSub",      "msSubPr",     "msSubSup",     "msSubSupPr", "msSup",
+        "msSupPr",     "mstrikeBLTR",  "mstrikeH",   "mstrikeTLBR", "mstrikeV",     "msty",       "msub",
+        "msubHide",    "msup",         "msupHide",   "mt",          "mtransp",      "mtype",      "mvertJc",
+        "mwrapIndent", "mwrapRight",   "mzeroAsc",   "mzeroDesc",   "mzeroWid"};
     static_assert(std::size(kNames) == 124);
     if (kind >= 275 && kind <= 398)
         SetRtfName(kNames[kind - 275]);

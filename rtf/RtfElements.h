@@ -51,7 +51,7 @@ public:
 
     int32_t m_eLevelType = 0;  // 1 bullet
     int32_t m_nSpare = RtfUndefined;
-    int32_t m_eLevelJust = 0;  // 1 left, 2 centre, 3 right
+    int32_t m_eLevelJust = 0;                    // 1 left, 2 centre, 3 right
     std::shared_ptr<RtfParagraph> m_oLevelText;  // the text before the number
     int32_t m_nLs = RtfUndefined;                // numbering identifier
     int32_t m_nIlvl = RtfUndefined;              // level
@@ -446,8 +446,8 @@ public:
 
     int32_t m_aProps[static_cast<size_t>(ShapeProp::Count)];
 
-    // Anchoring: 0 not set, 1 inline picture, 2 floating.
-    int32_t m_eAnchorTypeShape = 0;
+    // Anchoring: 0 or 1 inline, any other value (not set included) floating.
+    int32_t m_eAnchorTypeShape = RtfUndefined;
     uint8_t m_bIsBackground = 0;
     uint8_t m_bIsGroup = 0;
     uint8_t m_bInGroup = 0;
@@ -496,10 +496,10 @@ public:
 
     std::string m_sRtfName;
     std::string m_sOOXName;
-    uint8_t m_bHeader = 1;      // waits for its own keyword
-    uint8_t m_bIsVal = 0;       // a property with a value text
-    uint8_t m_bIsBool = 0;      // an on/off property
-    RtfParagraph m_oVal;  // the element's text
+    uint8_t m_bHeader = 1;  // waits for its own keyword
+    uint8_t m_bIsVal = 0;   // a property with a value text
+    uint8_t m_bIsBool = 0;  // an on/off property
+    RtfParagraph m_oVal;    // the element's text
     RtfShapePtr m_oPicture;
 };
 using RtfMathPtr = std::shared_ptr<RtfMath>;

@@ -1,32 +1,14 @@
 #pragma once
-// ADAPTER: the services of other subsystems that the RTF converters use,
-// behind one small interface. Each function forwards to its owner; see
-// RtfExternal.cpp for which owner serves which.
+// ADAPTER: the path of a legacy custom shape built from RTF geometry belongs
+// to the shape catalogue (the legacy shape of a type and its path builder);
+// this stand-in answers until the catalogue serves it.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace NSFonts
-{
-    class IApplicationFonts;
-}
-
 namespace RtfUtils
 {
-    // The character-set name of a Windows code page from the code-page name
-    // table; empty when the table has none.
-    std::string CodePageCharsetName(int codePage);
-    // The ANSI code page of a Windows language identifier (0 when unknown)
-    // and its culture name ("en-US"; empty when unknown), from the locale
-    // table.
-    int LanguageCodePage(int32_t lcid);
-    std::wstring LanguageCultureName(int32_t lcid);
-
-    // The bounds of an EMF or WMF file read by the metafile reader of the
-    // drawing library: true with the width and height when it reads the file.
-    bool MetafileSize(const std::wstring& path, NSFonts::IApplicationFonts* fonts, double& width, double& height);
-
     // The VML path of a legacy custom shape made from RTF geometry: the shape
     // type, the geometry size, the adjust values (unset ones as INT32_MIN),
     // the path kind (INT32_MIN when unset), the vertices and the segment

@@ -100,12 +100,12 @@ bool RtfCharProperty::operator==(const RtfCharProperty& o) const
     // strike, language or insertion author are kept apart (merging them lost
     // that formatting). The revision save identifier is never written and the
     // list-level flag is not a property.
-    return m_nAnimated == o.m_nAnimated && m_bBold == o.m_bBold && m_bCaps == o.m_bCaps &&
-           m_nScalex == o.m_nScalex && m_nCharStyle == o.m_nCharStyle && m_nDown == o.m_nDown &&
-           m_bEmbo == o.m_bEmbo && m_nCharacterSpacing == o.m_nCharacterSpacing && m_nFitText == o.m_nFitText &&
-           m_nFont == o.m_nFont && m_nSpare1 == o.m_nSpare1 && m_nSpare2 == o.m_nSpare2 &&
-           m_nFontSize == o.m_nFontSize && m_bItalic == o.m_bItalic && m_bImprint == o.m_bImprint &&
-           m_nKerning == o.m_nKerning && m_bRightToLeft == o.m_bRightToLeft && m_nLanguage == o.m_nLanguage &&
+    return m_nAnimated == o.m_nAnimated && m_bBold == o.m_bBold && m_bCaps == o.m_bCaps && m_nScalex == o.m_nScalex &&
+           m_nCharStyle == o.m_nCharStyle && m_nDown == o.m_nDown && m_bEmbo == o.m_bEmbo &&
+           m_nCharacterSpacing == o.m_nCharacterSpacing && m_nFitText == o.m_nFitText && m_nFont == o.m_nFont &&
+           m_nSpare1 == o.m_nSpare1 && m_nSpare2 == o.m_nSpare2 && m_nFontSize == o.m_nFontSize &&
+           m_bItalic == o.m_bItalic && m_bImprint == o.m_bImprint && m_nKerning == o.m_nKerning &&
+           m_bRightToLeft == o.m_bRightToLeft && m_nLanguage == o.m_nLanguage &&
            m_nLanguageAsian == o.m_nLanguageAsian && m_bComplexScript == o.m_bComplexScript &&
            m_bOutline == o.m_bOutline && m_bScaps == o.m_bScaps && m_bShadow == o.m_bShadow &&
            m_bStrike == o.m_bStrike && m_bDoubleStrike == o.m_bDoubleStrike && m_bSub == o.m_bSub &&

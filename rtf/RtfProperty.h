@@ -45,10 +45,7 @@ struct RtfShading
     int32_t m_nBackColor = RtfUndefined;
 
     void SetDefault() { *this = RtfShading(); }
-    bool IsSet() const
-    {
-        return m_eType != 0 || ::IsSet(m_nValue) || ::IsSet(m_nForeColor) || ::IsSet(m_nBackColor);
-    }
+    bool IsSet() const { return m_eType != 0 || ::IsSet(m_nValue) || ::IsSet(m_nForeColor) || ::IsSet(m_nBackColor); }
     void Merge(const RtfShading& src)
     {
         if (src.IsSet()) *this = src;

@@ -79,7 +79,8 @@ void RtfParagraphStyle::Merge(const RtfStylePtr& other)
 void RtfTableStyle::SetDefault()
 {
     RtfStyle::SetDefault();
-    for (auto& condition : m_aConditions) condition.reset();
+    for (auto& condition : m_aConditions)
+        condition.reset();
 }
 
 void RtfTableStyle::Merge(const RtfStylePtr& other)

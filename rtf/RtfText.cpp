@@ -10,7 +10,9 @@ int ResolveCodePage(const RtfDocument& document, int codePage)
     {
         switch (document.m_oProperty.m_eCodePage)
         {
-            case 1: result = IsSet(document.m_oProperty.m_nAnsiCodePage) ? document.m_oProperty.m_nAnsiCodePage : 0; break;
+            case 1:
+                result = IsSet(document.m_oProperty.m_nAnsiCodePage) ? document.m_oProperty.m_nAnsiCodePage : 0;
+                break;
             case 2: result = 2; break;
             case 3: result = 437; break;
             case 4: result = 850; break;

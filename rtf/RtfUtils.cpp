@@ -3,7 +3,8 @@
 #include "platform/bedrock/ByteCursor.h"
 #include "platform/charflux/Charflux.h"
 #include "rtf/RtfBase.h"
-#include "rtf/RtfExternal.h"
+#include "legacy/xls/CodePageCharsets.h"
+#include "legacy/xls/LocaleTable.h"
 
 #include <algorithm>
 #include <array>
@@ -82,8 +83,9 @@ namespace RtfUtils
         if (bytes.empty()) return std::wstring();
         const int cp = EffectiveCodePage(codePage);
         NSCharflux::CCharflux converter;
-        const std::string name = CodePageCharsetName(cp);
-        if (!name.empty()) return converter.toUnicode(bytes.data(), bytes.size(), std::string_view(name), true);
+        const std::string* name = XLS::CodePageCharsetName(cp);
+        if (name && !name->empty())
+            return converter.toUnicode(bytes.data(), bytes.size(), std::string_view(*name), true);
         return converter.toUnicode(bytes.data(), bytes.size(), cp, true);
     }
 
@@ -93,24 +95,41 @@ namespace RtfUtils
         const int cp = EffectiveCodePage(codePage);
         if (cp == kCodePageUnicodeOnly) return std::string();
         NSCharflux::CCharflux converter;
-        const std::string name = CodePageCharsetName(cp);
-        if (!name.empty()) return converter.fromUnicode(text.data(), text.size(), std::string_view(name));
+        const std::string* name = XLS::CodePageCharsetName(cp);
+        if (name && !name->empty()) return converter.fromUnicode(text.data(), text.size(), std::string_view(*name));
         return converter.fromUnicode(text.data(), text.size(), cp);
     }
 
-    int CodePageOfLanguage(int32_t lcid) { return LanguageCodePage(lcid); }
+    namespace
+    {
+        // The locale table is built once and only read afterwards (the
+        // lookups run per run of text).
+        const XLS::LocaleTable& Locales()
+        {
+            static const XLS::LocaleTable table = XLS::BuildLocaleTable();
+            return table;
+        }
+    }
 
-    std::wstring CultureNameOfLanguage(int32_t lcid) { return LanguageCultureName(lcid); }
+    int CodePageOfLanguage(int32_t lcid)
+    {
+        const auto found = Locales().code_pages.find(lcid);
+        return found == Locales().code_pages.end() ? 0 : found->second;
+    }
+
+    std::wstring CultureNameOfLanguage(int32_t lcid)
+    {
+        const auto found = Locales().culture_names.find(lcid);
+        return found == Locales().culture_names.end() ? std::wstring() : found->second;
+    }
 
     int CharsetToCodePage(int32_t charset)
     {
         static constexpr std::array<std::pair<int32_t, int32_t>, 31> kTable = {{
-            {0, 1252},     {1, 0},        {2, 42},       {77, 10000},   {78, 10001},   {79, 10003},
-            {80, 10008},   {81, 10002},   {83, 10005},   {84, 10004},   {85, 10006},   {86, 10081},
-            {87, 10021},   {88, 10029},   {89, 10007},   {128, 932},    {129, 949},    {130, 1361},
-            {134, 936},    {136, 950},    {238, 1250},   {161, 1253},   {162, 1254},   {163, 1258},
-            {177, 1255},   {178, 1256},   {186, 1257},   {204, 1251},   {222, 874},    {254, 437},
-            {255, 850},
+            {0, 1252},   {1, 0},      {2, 42},     {77, 10000}, {78, 10001}, {79, 10003}, {80, 10008}, {81, 10002},
+            {83, 10005}, {84, 10004}, {85, 10006}, {86, 10081}, {87, 10021}, {88, 10029}, {89, 10007}, {128, 932},
+            {129, 949},  {130, 1361}, {134, 936},  {136, 950},  {238, 1250}, {161, 1253}, {162, 1254}, {163, 1258},
+            {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},  {254, 437},  {255, 850},
         }};
         for (const auto& row : kTable)
             if (row.first == charset) return row.second;
@@ -146,7 +165,8 @@ namespace RtfUtils
         {
             const size_t start = out.size();
             out.resize(start + bytes.size());
-            for (size_t i = 0; i < bytes.size(); ++i) out[start + i] = (*table)[static_cast<uint8_t>(bytes[i])];
+            for (size_t i = 0; i < bytes.size(); ++i)
+                out[start + i] = (*table)[static_cast<uint8_t>(bytes[i])];
             return;
         }
         const int cp = EffectiveCodePage(codePage);
@@ -156,7 +176,8 @@ namespace RtfUtils
         {
             const size_t start = out.size();
             out.resize(start + bytes.size());
-            for (size_t i = 0; i < bytes.size(); ++i) out[start + i] = static_cast<wchar_t>(bytes[i]);
+            for (size_t i = 0; i < bytes.size(); ++i)
+                out[start + i] = static_cast<wchar_t>(bytes[i]);
             return;
         }
         out += DecodeCodePageText(bytes, codePage);
@@ -187,7 +208,8 @@ namespace RtfUtils
                 // A character that encodes back to this byte (the lowest byte
                 // wins where several decode alike).
                 const std::string back = EncodeCodePageText(one, codePage);
-                if (back.size() == 1 && static_cast<uint8_t>(back[0]) == b) table->bytes[one[0]] = static_cast<uint8_t>(b);
+                if (back.size() == 1 && static_cast<uint8_t>(back[0]) == b)
+                    table->bytes[one[0]] = static_cast<uint8_t>(b);
             }
         }
         Table* result = table.get();
@@ -263,7 +285,8 @@ namespace RtfUtils
         const int cp = EffectiveCodePage(codePage);
         if (cp == kCodePageUnicodeOnly)
         {
-            for (char16_t u : units) AppendUnicodeEscape(out, u);
+            for (char16_t u : units)
+                AppendUnicodeEscape(out, u);
             return;
         }
         // Multi-byte code pages: the round trip of the whole text decides which
@@ -281,7 +304,8 @@ namespace RtfUtils
             {
                 const wchar_t one = static_cast<wchar_t>(u);
                 const std::string bytes = EncodeCodePageText(std::wstring_view(&one, 1), codePage);
-                for (char b : bytes) AppendByte(out, static_cast<uint8_t>(b));
+                for (char b : bytes)
+                    AppendByte(out, static_cast<uint8_t>(b));
                 done = !bytes.empty();
             }
             if (!done) AppendUnicodeEscape(out, u);
@@ -370,7 +394,7 @@ namespace RtfUtils
 
     namespace
     {
-        template <class Char>
+        template<class Char>
         int32_t ParseInt(std::basic_string_view<Char> text)
         {
             size_t i = 0;
@@ -540,7 +564,8 @@ namespace RtfUtils
         if (m_nNativeDataSize == 0 || !m_pNativeData) return out;
         auto put32 = [&out](uint32_t v)
         {
-            for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+            for (int i = 0; i < 4; ++i)
+                out.push_back(static_cast<uint8_t>(v >> (8 * i)));
         };
         const uint32_t classLength = static_cast<uint32_t>(m_sClassName.size());
         put32(m_nOleVersion);
@@ -558,7 +583,8 @@ namespace RtfUtils
         out.insert(out.end(), m_pNativeData, m_pNativeData + m_nNativeDataSize);
         static const uint8_t kPresentation[9] = {0x01, 0x05, 0, 0, 0, 0, 0, 0, 0};
         out.insert(out.end(), kPresentation, kPresentation + 9);
-        while (out.size() % 8 != 0) out.push_back(0);
+        while (out.size() % 8 != 0)
+            out.push_back(0);
         return out;
     }
 

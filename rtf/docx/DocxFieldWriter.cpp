@@ -12,8 +12,10 @@ namespace
     std::wstring Trim(const std::wstring& text)
     {
         size_t start = 0, end = text.size();
-        while (start < end && iswspace(text[start])) ++start;
-        while (end > start && iswspace(text[end - 1])) --end;
+        while (start < end && iswspace(text[start]))
+            ++start;
+        while (end > start && iswspace(text[end - 1]))
+            --end;
         return text.substr(start, end - start);
     }
 }
@@ -32,9 +34,10 @@ std::wstring RtfField::WriteDocxXml(const RtfWriteState& state)
     DocxWrite::RevisionWrapper revisions;
     std::wstring out;
     if (m_pInstruction) out += revisions.Open(state, m_pInstruction->m_oCharProperty);
-    const std::wstring instruction = m_pInstruction && m_pInstruction->m_pTextItems
-                                         ? m_pInstruction->m_pTextItems->WriteDocxXml(state.WithType(RT_FieldInstruction))
-                                         : std::wstring();
+    const std::wstring instruction =
+        m_pInstruction && m_pInstruction->m_pTextItems
+            ? m_pInstruction->m_pTextItems->WriteDocxXml(state.WithType(RT_FieldInstruction))
+            : std::wstring();
 
     const size_t hyperlink = instruction.find(L"HYPERLINK");
     std::wstring target;
@@ -122,7 +125,10 @@ std::wstring OOXFieldSeparate::WriteDocxXml(const RtfWriteState&)
     return L"<w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>";
 }
 
-std::wstring OOXFieldEnd::WriteDocxXml(const RtfWriteState&) { return L"<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>"; }
+std::wstring OOXFieldEnd::WriteDocxXml(const RtfWriteState&)
+{
+    return L"<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
+}
 
 std::wstring OOXFieldInsertText::WriteDocxXml(const RtfWriteState& state)
 {
@@ -220,8 +226,8 @@ std::wstring RtfFootnote::WriteDocxXml(const RtfWriteState& state)
     if (!state.m_pWriter || !state.m_pDocument) return std::wstring();
     OOXPackageWriter& writer = *state.m_pWriter;
     const bool endnote = m_bEndNote == 1;
-    const int32_t id = endnote ? state.m_pDocument->m_oIdCounters.m_nEndnoteId++
-                               : state.m_pDocument->m_oIdCounters.m_nFootnoteId++;
+    const int32_t id =
+        endnote ? state.m_pDocument->m_oIdCounters.m_nEndnoteId++ : state.m_pDocument->m_oIdCounters.m_nFootnoteId++;
     OOXPartWriter& part = endnote ? writer.m_oEndnotes : writer.m_oFootnotes;
     RtfWriteState noteState = state.WithType(RT_Body);
     noteState.m_pRels = part.m_pRels.get();

@@ -98,8 +98,7 @@ std::wstring RtfParagraph::WriteDocxXml(const RtfWriteState& state)
         }
     }
     if (state.m_nType == RT_CommentContent)
-        out += L"<w:r><w:rPr>" + m_oProperty.m_oCharProperty.WriteDocxXml(state) +
-               L"</w:rPr><w:annotationRef/></w:r>";
+        out += L"<w:r><w:rPr>" + m_oProperty.m_oCharProperty.WriteDocxXml(state) + L"</w:rPr><w:annotationRef/></w:r>";
     for (const RtfElementPtr& item : m_aArray)
         if (item) out += item->WriteDocxXml(content);
     out += L"</w:p>";
@@ -150,7 +149,7 @@ std::wstring RtfParagraphProperty::WriteDocxXml(const RtfWriteState& state)
         else if (m_eAlign == 4)
             m_eAlign = 3;
     }
-    static const wchar_t* const kAlign[] = {nullptr,      L"center",     L"both",          L"left",       L"right",
+    static const wchar_t* const kAlign[] = {nullptr,       L"center",     L"both",          L"left",       L"right",
                                             L"distribute", L"lowKashida", L"mediumKashida", L"highKashida"};
     if (m_eAlign >= 1 && m_eAlign <= 8) out += std::wstring(L"<w:jc w:val=\"") + kAlign[m_eAlign] + L"\"/>";
     static const wchar_t* const kFontAlign[] = {nullptr, L"auto", L"top", L"center", L"baseline", L"bottom", L"bottom"};
@@ -204,7 +203,7 @@ std::wstring RtfParagraphProperty::WriteDocxXml(const RtfWriteState& state)
     OnOff(out, L"w:bidi", m_bRtl);
     if (IsSet(m_bNoWordWrap))
         out += m_bNoWordWrap != 0 ? L"<w:wordWrap w:val=\"false\"/>" : L"<w:wordWrap w:val=\"true\"/>";
-    static const wchar_t* const kTextBoxWrap[] = {nullptr, L"none", L"allLines", L"firstAndLastLine",
+    static const wchar_t* const kTextBoxWrap[] = {nullptr,          L"none",        L"allLines", L"firstAndLastLine",
                                                   L"firstLineOnly", L"lastLineOnly"};
     if (m_eTextBoxWrap >= 1 && m_eTextBoxWrap <= 5)
         out += std::wstring(L"<w:textboxTightWrap w:val=\"") + kTextBoxWrap[m_eTextBoxWrap] + L"\"/>";
@@ -290,7 +289,8 @@ std::wstring RtfTab::WriteDocxXml(const RtfWriteState&)
 std::wstring RtfTabs::WriteDocxXml(const RtfWriteState& state)
 {
     std::wstring out;
-    for (RtfTab& tab : m_aTabs) out += tab.WriteDocxXml(state);
+    for (RtfTab& tab : m_aTabs)
+        out += tab.WriteDocxXml(state);
     if (out.empty()) return out;
     return L"<w:tabs>" + out + L"</w:tabs>";
 }

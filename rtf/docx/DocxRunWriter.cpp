@@ -91,13 +91,13 @@ std::wstring RtfBorder::WriteDocxXml(const RtfWriteState& state) const
     if (m_eType >= 1 && m_eType <= 29 && kKinds[m_eType]) Attribute(attributes, L"w:val", kKinds[m_eType]);
     if (m_nColor == -1)
         Attribute(attributes, L"w:color", L"auto");
-    else if (IsSet(m_nColor) && state.m_pDocument)
+    else if (::IsSet(m_nColor) && state.m_pDocument)
     {
         const std::wstring hex = ColorHex(*state.m_pDocument, m_nColor);
         if (!hex.empty()) Attribute(attributes, L"w:color", hex);
     }
-    if (IsSet(m_nWidth)) Attribute(attributes, L"w:sz", Num(2 * int64_t(m_nWidth) / 5));
-    if (IsSet(m_nSpace)) Attribute(attributes, L"w:space", Num(m_nSpace / 20));
+    if (::IsSet(m_nWidth)) Attribute(attributes, L"w:sz", Num(2 * int64_t(m_nWidth) / 5));
+    if (::IsSet(m_nSpace)) Attribute(attributes, L"w:space", Num(m_nSpace / 20));
     if (attributes.empty()) return std::wstring();
     if (state.m_nType == RT_BorderAttributes) return attributes;
     if (state.m_nType == RT_NamedBorder) return L"<" + state.m_sValue + attributes + L"/>";
@@ -106,21 +106,14 @@ std::wstring RtfBorder::WriteDocxXml(const RtfWriteState& state) const
 
 std::wstring RtfShading::WriteDocxXml(const RtfWriteState& state)
 {
-    static const wchar_t* const kPatterns[] = {nullptr,
-                                               L"thinHorzStripe",
-                                               L"thinVertStripe",
-                                               L"thinReverseDiagStripe",
-                                               L"thinDiagStripe",
-                                               L"thinHorzCross",
-                                               L"thinDiagCross",
-                                               L"horzStripe",
-                                               L"vertStripe",
-                                               L"reverseDiagStripe",
-                                               L"diagStripe",
-                                               L"horzCross",
-                                               L"diagCross",
-                                               L"nil"};
-    if (IsSet(m_nBackColor) && !IsSet(m_nValue) && m_eType == 0) m_nValue = 0;
+    static const wchar_t* const kPatterns[] = {nullptr,           L"thinHorzStripe",
+                                               L"thinVertStripe", L"thinReverseDiagStripe",
+                                               L"thinDiagStripe", L"thinHorzCross",
+                                               L"thinDiagCross",  L"horzStripe",
+                                               L"vertStripe",     L"reverseDiagStripe",
+                                               L"diagStripe",     L"horzCross",
+                                               L"diagCross",      L"nil"};
+    if (::IsSet(m_nBackColor) && !::IsSet(m_nValue) && m_eType == 0) m_nValue = 0;
     std::wstring attributes;
     if (state.m_pDocument)
     {
@@ -129,7 +122,7 @@ std::wstring RtfShading::WriteDocxXml(const RtfWriteState& state)
         const std::wstring back = ColorHex(*state.m_pDocument, m_nBackColor);
         if (!back.empty()) Attribute(attributes, L"w:fill", back);
     }
-    if (IsSet(m_nValue))
+    if (::IsSet(m_nValue))
     {
         // The value is held as RTF gives it, in hundredths of a percent.
         const int64_t percent = m_nValue / 100;
@@ -138,14 +131,12 @@ std::wstring RtfShading::WriteDocxXml(const RtfWriteState& state)
             int from, to;
             const wchar_t* name;
         };
-        static constexpr Band kBands[] = {{0, 2, L"clear"},    {3, 7, L"pct5"},    {8, 11, L"pct10"},
-                                          {12, 13, L"pct12"},  {14, 17, L"pct15"}, {18, 22, L"pct20"},
-                                          {23, 27, L"pct25"},  {28, 32, L"pct30"}, {33, 36, L"pct35"},
-                                          {37, 38, L"pct37"},  {39, 42, L"pct40"}, {43, 47, L"pct45"},
-                                          {48, 52, L"pct50"},  {53, 57, L"pct55"}, {58, 61, L"pct60"},
-                                          {62, 63, L"pct62"},  {64, 70, L"pct65"}, {71, 80, L"pct75"},
-                                          {81, 86, L"pct85"},  {87, 88, L"pct87"}, {89, 92, L"pct90"},
-                                          {93, 97, L"pct95"},  {98, 100, L"solid"}};
+        static constexpr Band kBands[] = {
+            {0, 2, L"clear"},   {3, 7, L"pct5"},    {8, 11, L"pct10"},  {12, 13, L"pct12"}, {14, 17, L"pct15"},
+            {18, 22, L"pct20"}, {23, 27, L"pct25"}, {28, 32, L"pct30"}, {33, 36, L"pct35"}, {37, 38, L"pct37"},
+            {39, 42, L"pct40"}, {43, 47, L"pct45"}, {48, 52, L"pct50"}, {53, 57, L"pct55"}, {58, 61, L"pct60"},
+            {62, 63, L"pct62"}, {64, 70, L"pct65"}, {71, 80, L"pct75"}, {81, 86, L"pct85"}, {87, 88, L"pct87"},
+            {89, 92, L"pct90"}, {93, 97, L"pct95"}, {98, 100, L"solid"}};
         for (const Band& band : kBands)
             if (percent >= band.from && percent <= band.to)
             {
@@ -201,9 +192,12 @@ std::wstring RtfFont::WriteDocxXml(const RtfWriteState& state)
             const bool major = state.m_nType == RT_MajorThemeFont;
             const int32_t first = major ? 1 : 5;
             const wchar_t* element = nullptr;
-            if (m_eFontTheme == first || m_eFontTheme == first + 1) element = L"latin";
-            else if (m_eFontTheme == first + 2) element = L"ea";
-            else if (m_eFontTheme == first + 3) element = L"cs";
+            if (m_eFontTheme == first || m_eFontTheme == first + 1)
+                element = L"latin";
+            else if (m_eFontTheme == first + 2)
+                element = L"ea";
+            else if (m_eFontTheme == first + 3)
+                element = L"cs";
             if (!element) return std::wstring();
             return std::wstring(L"<") + element + L" typeface=\"" + name + L"\"/>";
         }
@@ -216,11 +210,13 @@ std::wstring RtfFont::WriteDocxXml(const RtfWriteState& state)
                                                        L"script", L"decorative", L"auto",  L"auto"};
             if (m_eFontFamily >= 1 && m_eFontFamily <= 8)
                 out += std::wstring(L"<w:family w:val=\"") + kFamilies[m_eFontFamily] + L"\"/>";
-            if (IsSet(m_nCharset))
-                out += L"<w:charset w:val=\"" + RtfUtils::FormatHexPadded(m_nCharset, 2) + L"\"/>";
+            if (IsSet(m_nCharset)) out += L"<w:charset w:val=\"" + RtfUtils::FormatHexPadded(m_nCharset, 2) + L"\"/>";
             if (IsSet(m_nPitch))
             {
-                const wchar_t* pitch = m_nPitch == 0 ? L"default" : m_nPitch == 1 ? L"fixed" : m_nPitch == 2 ? L"variable" : L"";
+                const wchar_t* pitch = m_nPitch == 0   ? L"default"
+                                       : m_nPitch == 1 ? L"fixed"
+                                       : m_nPitch == 2 ? L"variable"
+                                                       : L"";
                 out += std::wstring(L"<w:pitch w:val=\"") + pitch + L"\"/>";
             }
             out += L"</w:font>";
@@ -232,7 +228,8 @@ std::wstring RtfFont::WriteDocxXml(const RtfWriteState& state)
             if (!entry) return std::wstring();
             std::wstring hint;
             const int32_t charset = entry->m_nCharset;
-            if (charset == 129 || charset == 130 || charset == 134 || charset == 136 || charset == 163 || charset == 222)
+            if (charset == 129 || charset == 130 || charset == 134 || charset == 136 || charset == 163 ||
+                charset == 222)
                 hint = L" w:hint=\"eastAsia\"";
             else if (charset >= 177 && charset <= 181)
                 hint = L" w:hint=\"cs\"";
@@ -245,7 +242,8 @@ std::wstring RtfFont::WriteDocxXml(const RtfWriteState& state)
 std::wstring RtfFontTable::WriteDocxXml(const RtfWriteState& state)
 {
     std::wstring out;
-    for (RtfFont& font : m_aArray) out += font.WriteDocxXml(state);
+    for (RtfFont& font : m_aArray)
+        out += font.WriteDocxXml(state);
     return out;
 }
 
@@ -256,7 +254,8 @@ std::wstring RtfDocumentProperty::WriteDocxXml(const RtfWriteState&)
     std::wstring out;
     auto negated = [&](const wchar_t* name, int32_t value)
     {
-        if (IsSet(value)) out += std::wstring(L"<") + name + (value != 0 ? L" w:val=\"false\"/>" : L" w:val=\"true\"/>");
+        if (IsSet(value))
+            out += std::wstring(L"<") + name + (value != 0 ? L" w:val=\"false\"/>" : L" w:val=\"true\"/>");
     };
     negated(L"w:doNotHyphenateCaps", m_bHypCaps);
     OnOff(out, L"w:autoHyphenation", m_bAutoHyphenation);
@@ -279,7 +278,8 @@ std::wstring RtfDocumentProperty::WriteDocxXml(const RtfWriteState&)
     OnOff(out, L"w:displayBackgroundShape", m_bDisplayBackgroundShape);
 
     std::wstring footnotes;
-    for (int32_t id : m_aFootnoteSeparators) footnotes += L"<w:footnote w:id=\"" + Num(id) + L"\" />";
+    for (int32_t id : m_aFootnoteSeparators)
+        footnotes += L"<w:footnote w:id=\"" + Num(id) + L"\" />";
     if (IsSet(m_eFootnoteNumberingFormat))
         footnotes += L"<w:numFmt w:val=\"" + RtfUtils::GetNumberFormatName(m_eFootnoteNumberingFormat) + L"\"/>";
     Value(footnotes, L"w:numStart", m_nFootnoteStart);
@@ -292,7 +292,8 @@ std::wstring RtfDocumentProperty::WriteDocxXml(const RtfWriteState&)
     if (!footnotes.empty() && !m_aFootnoteSeparators.empty()) out += L"<w:footnotePr>" + footnotes + L"</w:footnotePr>";
 
     std::wstring endnotes;
-    for (int32_t id : m_aEndnoteSeparators) endnotes += L"<w:endnote w:id=\"" + Num(id) + L"\"/>";
+    for (int32_t id : m_aEndnoteSeparators)
+        endnotes += L"<w:endnote w:id=\"" + Num(id) + L"\"/>";
     if (IsSet(m_eEndnoteNumberingFormat))
         endnotes += L"<w:numFmt w:val=\"" + RtfUtils::GetNumberFormatName(m_eEndnoteNumberingFormat) + L"\"/>";
     Value(endnotes, L"w:numStart", m_nEndnoteStart);
@@ -303,8 +304,9 @@ std::wstring RtfDocumentProperty::WriteDocxXml(const RtfWriteState&)
         endnotes += std::wstring(L"<w:pos w:val=\"") + kPositions[m_eEndnotePlacement] + L"\"/>";
     if (!endnotes.empty() && !m_aEndnoteSeparators.empty()) out += L"<w:endnotePr>" + endnotes + L"</w:endnotePr>";
 
-    std::wstring compat = L"<w:compatSetting w:name=\"compatibilityMode\" w:uri=\"http://schemas.microsoft.com/office/word\" "
-                          L"w:val=\"11\"/>";
+    std::wstring compat =
+        L"<w:compatSetting w:name=\"compatibilityMode\" w:uri=\"http://schemas.microsoft.com/office/word\" "
+        L"w:val=\"11\"/>";
     if (m_bHtmlAutoSpace != 1) compat += L"<w:doNotUseHTMLParagraphAutoSpacing/>";
     if (m_bUseLtbaln == 0) compat += L"<w:forgetLastTabAlignment/>";
     out += L"<w:compat>" + compat + L"</w:compat>";
@@ -362,9 +364,10 @@ std::wstring RtfCharProperty::WriteDocxXml(const RtfWriteState& state)
     if (IsSet(m_bRevised)) out += L"<w:ins" + RevisionAttributes(state, m_nRevauth, m_nRevdttm) + L"/>";
     if (IsSet(m_nCharStyle) && document && document->m_oStyleTable.GetStyle(m_nCharStyle))
         out += L"<w:rStyle w:val=\"Style_" + Num(m_nCharStyle) + L"\"/>";
-    static const wchar_t* const kEffects[] = {L"none",   L"lights",  L"blinkBackground", L"sparkle",
+    static const wchar_t* const kEffects[] = {L"none",      L"lights",  L"blinkBackground", L"sparkle",
                                               L"antsBlack", L"antsRed", L"shimmer"};
-    if (m_nAnimated >= 0 && m_nAnimated <= 6) out += std::wstring(L"<w:effect w:val=\"") + kEffects[m_nAnimated] + L"\"/>";
+    if (m_nAnimated >= 0 && m_nAnimated <= 6)
+        out += std::wstring(L"<w:effect w:val=\"") + kEffects[m_nAnimated] + L"\"/>";
     OnOff(out, L"w:b", m_bBold);
     OnOff(out, L"w:caps", m_bCaps);
     Value(out, L"w:w", m_nScalex);
@@ -426,11 +429,11 @@ std::wstring RtfCharProperty::WriteDocxXml(const RtfWriteState& state)
     }
     if (m_eUnderline != 0)
     {
-        static const wchar_t* const kUnderlines[] = {nullptr,        L"single",        L"dotted",       L"dash",
-                                                     L"dotDash",     L"dotDotDash",    L"double",       L"wavyHeavy",
-                                                     L"dashLong",    L"single",        L"thick",        L"dottedHeavy",
-                                                     L"dashedHeavy", L"dashDotHeavy",  L"dashDotDotHeavy", L"dashLongHeavy",
-                                                     L"wavyDouble",  L"words",         L"wave"};
+        static const wchar_t* const kUnderlines[] = {
+            nullptr,          L"single",      L"dotted",      L"dash",         L"dotDash",
+            L"dotDotDash",    L"double",      L"wavyHeavy",   L"dashLong",     L"single",
+            L"thick",         L"dottedHeavy", L"dashedHeavy", L"dashDotHeavy", L"dashDotDotHeavy",
+            L"dashLongHeavy", L"wavyDouble",  L"words",       L"wave"};
         if (m_eUnderline >= 1 && m_eUnderline <= 18)
         {
             out += L"<w:u";

@@ -1,5 +1,8 @@
 // VML shapes, pictures and embedded objects as WordprocessingML.
 #include "platform/bedrock/Directory.h"
+#include "graphics/images/BgraFrame.h"
+#include "graphics/images/ImageFileFormatChecker.h"
+#include "graphics/metafile/MetaFile.h"
 #include "platform/bedrock/File.h"
 #include "rtf/RtfExternal.h"
 #include "rtf/docx/DocxWriterHelpers.h"
@@ -40,6 +43,38 @@ namespace
             case 20: return L"v:line";
             default: return L"v:shape";
         }
+    }
+
+    // The size of a picture file through the drawing library: a metafile
+    // gives its bounds (answer false), a raster image its pixel size (answer
+    // true). Without a file, or when neither reader takes it, false with the
+    // outputs untouched.
+    bool MeasurePicture(const std::wstring& path, NSFonts::IApplicationFonts* fonts, double& width, double& height)
+    {
+        if (path.empty()) return false;
+        CImageFileFormatChecker checker;
+        if (checker.isImageFile(path))
+        {
+            const unsigned int type = checker.eFileType;
+            if (type == IMAGE_FORMAT_WMF || type == IMAGE_FORMAT_EMF || type == IMAGE_FORMAT_SVM ||
+                type == IMAGE_FORMAT_SVG)
+            {
+                MetaFile::IMetaFile* metafile = MetaFile::Create(fonts);
+                if (!metafile) return false;
+                if (metafile->LoadFromFile(path.c_str()))
+                {
+                    double x = 0, y = 0;
+                    metafile->GetBounds(&x, &y, &width, &height);
+                }
+                metafile->Release();
+                return false;
+            }
+        }
+        CBgraFrame frame;
+        if (!frame.OpenFile(path)) return false;
+        width = frame.get_Width();
+        height = frame.get_Height();
+        return true;
     }
 
     std::wstring Join(const std::wstring& folder, const std::wstring& name)
@@ -205,15 +240,14 @@ std::wstring RtfShape::WriteVmlStart(RtfWriteState& state)
             {
                 if (!IsSet(picture.m_nWidth) || !IsSet(picture.m_nHeight))
                 {
+                    // The picture's size in pixels; an image that cannot be
+                    // measured gets 0 x 0.
                     double width = 0, height = 0;
-                    const bool measured =
-                        !picture.m_sDataFile.empty() && document &&
-                        RtfUtils::MetafileSize(picture.m_sDataFile, document->GetApplicationFonts(), width, height);
-                    if (measured && width > 0 && height > 0)
-                    {
-                        if (!IsSet(picture.m_nWidth)) picture.m_nWidth = static_cast<int32_t>(width);
-                        if (!IsSet(picture.m_nHeight)) picture.m_nHeight = static_cast<int32_t>(height);
-                    }
+                    if (document)
+                        (void)MeasurePicture(picture.m_sDataFile, document->GetApplicationFonts(), width, height);
+                    auto pixels = [](double v) { return v > 0 && v < 1e7 ? static_cast<int32_t>(v) : 0; };
+                    if (!IsSet(picture.m_nWidth)) picture.m_nWidth = pixels(width);
+                    if (!IsSet(picture.m_nHeight)) picture.m_nHeight = pixels(height);
                 }
                 if (IsSet(picture.m_nWidth) && IsSet(picture.m_nHeight))
                     style += L"width:" + Points(picture.m_nWidth * 15 / 20.0) + L"pt;height:" +
@@ -226,10 +260,9 @@ std::wstring RtfShape::WriteVmlStart(RtfWriteState& state)
     if (posh >= 0 && posh <= 5) style += std::wstring(L"mso-position-horizontal:") + kPosH[posh] + L";";
     if (IsSet(Prop(ShapeProp::pctHorizPos))) style += L"mso-left-percent:" + Num(Prop(ShapeProp::pctHorizPos)) + L";";
     if (IsSet(posh) && !IsSet(posrelh)) posrelh = 2;
-    static const wchar_t* const kRelH[] = {L"margin",           L"page",
-                                           L"text",             L"char",
-                                           L"left-margin-area", L"right-margin-area",
-                                           L"inner-margin-area", L"outer-margin-area"};
+    static const wchar_t* const kRelH[] = {
+        L"margin",           L"page", L"text", L"char", L"left-margin-area", L"right-margin-area", L"inner-margin-area",
+        L"outer-margin-area"};
     if (posrelh >= 0 && posrelh <= 7)
         style += std::wstring(L"mso-position-horizontal-relative:") + kRelH[posrelh] + L";";
     else if (!IsSet(posrelh))
@@ -242,10 +275,9 @@ std::wstring RtfShape::WriteVmlStart(RtfWriteState& state)
     if (posv >= 0 && posv <= 5) style += std::wstring(L"mso-position-vertical:") + kPosV[posv] + L";";
     if (IsSet(Prop(ShapeProp::pctVertPos))) style += L"mso-top-percent:" + Num(Prop(ShapeProp::pctVertPos)) + L";";
     if (IsSet(posv) && !IsSet(posrelv)) posrelv = 2;
-    static const wchar_t* const kRelV[] = {L"margin",          L"page",
-                                           L"text",            L"line",
-                                           L"top-margin-area", L"bottom-margin-area",
-                                           L"inner-margin-area", L"outer-margin-area"};
+    static const wchar_t* const kRelV[] = {
+        L"margin",           L"page", L"text", L"line", L"top-margin-area", L"bottom-margin-area", L"inner-margin-area",
+        L"outer-margin-area"};
     if (posrelv >= 0 && posrelv <= 7)
         style += std::wstring(L"mso-position-vertical-relative:") + kRelV[posrelv] + L";";
     else if (!IsSet(posrelv))
@@ -254,15 +286,13 @@ std::wstring RtfShape::WriteVmlStart(RtfWriteState& state)
         if (shpby == 2) style += L" mso-position-vertical-relative:margin;";
     }
     if (IsSet(Prop(ShapeProp::pctHoriz))) style += L"mso-width-percent:" + Num(Prop(ShapeProp::pctHoriz)) + L";";
-    static const wchar_t* const kSizeRelH[] = {L"margin",           L"page",
-                                               L"left-margin-area", L"right-margin-area",
-                                               L"inner-margin-area", L"outer-margin-area"};
+    static const wchar_t* const kSizeRelH[] = {
+        L"margin", L"page", L"left-margin-area", L"right-margin-area", L"inner-margin-area", L"outer-margin-area"};
     const int32_t sizerelh = Prop(ShapeProp::sizerelh);
     if (sizerelh >= 0 && sizerelh <= 5) style += std::wstring(L"mso-width-relative:") + kSizeRelH[sizerelh] + L";";
     if (IsSet(Prop(ShapeProp::pctVert))) style += L"mso-height-percent:" + Num(Prop(ShapeProp::pctVert)) + L";";
-    static const wchar_t* const kSizeRelV[] = {L"margin",          L"page",
-                                               L"top-margin-area", L"bottom-margin-area",
-                                               L"inner-margin-area", L"outer-margin-area"};
+    static const wchar_t* const kSizeRelV[] = {
+        L"margin", L"page", L"top-margin-area", L"bottom-margin-area", L"inner-margin-area", L"outer-margin-area"};
     const int32_t sizerelv = Prop(ShapeProp::sizerelv);
     if (sizerelv >= 0 && sizerelv <= 5) style += std::wstring(L"mso-height-relative:") + kSizeRelV[sizerelv] + L";";
     if (IsSet(Prop(ShapeProp::rotation)))
@@ -294,10 +324,9 @@ std::wstring RtfShape::WriteVmlStart(RtfWriteState& state)
     wrapDistance(L"mso-wrap-distance-top:", ShapeProp::dyWrapDistTop);
     wrapDistance(L"mso-wrap-distance-right:", ShapeProp::dxWrapDistRight);
     wrapDistance(L"mso-wrap-distance-bottom:", ShapeProp::dyWrapDistBottom);
-    static const wchar_t* const kAnchorText[] = {L"top",           L"middle",          L"bottom",
-                                                 L"topcenter",     L"middle-center",   L"bottom-center",
-                                                 L"top-baseline",  L"bottom-baseline", L"top-center-baseline",
-                                                 L"bottom-center-baseline"};
+    static const wchar_t* const kAnchorText[] = {
+        L"top",           L"middle",       L"bottom",          L"topcenter",           L"middle-center",
+        L"bottom-center", L"top-baseline", L"bottom-baseline", L"top-center-baseline", L"bottom-center-baseline"};
     const int32_t anchorText = Prop(ShapeProp::anchorText);
     if (anchorText >= 0 && anchorText <= 9) style += std::wstring(L"v-text-anchor:") + kAnchorText[anchorText] + L";";
     if (!style.empty())
@@ -346,12 +375,14 @@ std::wstring RtfShape::WriteVmlStart(RtfWriteState& state)
     if (!m_aPoints.empty() || !m_aSegments.empty())
     {
         int32_t adjust[10];
-        for (int i = 0; i < 10; ++i) adjust[i] = Prop(kAdjust[i]);
-        auto size = [](int32_t a, int32_t b) { return IsSet(a) && IsSet(b) ? static_cast<int32_t>(int64_t(a) - b) : 21600; };
-        const std::wstring path = RtfUtils::LegacyShapeVmlPath(
-            type, size(Prop(ShapeProp::geoRight), Prop(ShapeProp::geoLeft)),
-            size(Prop(ShapeProp::geoBottom), Prop(ShapeProp::geoTop)), adjust, Prop(ShapeProp::shapePath), m_aPoints,
-            m_aSegments);
+        for (int i = 0; i < 10; ++i)
+            adjust[i] = Prop(kAdjust[i]);
+        auto size = [](int32_t a, int32_t b)
+        { return IsSet(a) && IsSet(b) ? static_cast<int32_t>(int64_t(a) - b) : 21600; };
+        const std::wstring path =
+            RtfUtils::LegacyShapeVmlPath(type, size(Prop(ShapeProp::geoRight), Prop(ShapeProp::geoLeft)),
+                                         size(Prop(ShapeProp::geoBottom), Prop(ShapeProp::geoTop)), adjust,
+                                         Prop(ShapeProp::shapePath), m_aPoints, m_aSegments);
         m_aPoints.clear();
         m_aSegments.clear();
         if (!path.empty()) Attribute(out, L"path", EscapeXmlText(path));
@@ -379,9 +410,9 @@ std::wstring RtfShape::WriteVmlStart(RtfWriteState& state)
     if (line != 0)
     {
         std::wstring stroke;
-        static const wchar_t* const kDashes[] = {nullptr,  L"shortdash", L"shortdot",   L"shortdashdot",
-                                                 L"shortdashdotdot", L"dot", L"dash", L"longdash",
-                                                 L"dashdot", L"longdashdot", L"longdashdotdot"};
+        static const wchar_t* const kDashes[] = {
+            nullptr, L"shortdash", L"shortdot", L"shortdashdot", L"shortdashdotdot", L"dot",
+            L"dash", L"longdash",  L"dashdot",  L"longdashdot",  L"longdashdotdot"};
         const int32_t dashing = Prop(ShapeProp::lineDashing);
         if (dashing >= 1 && dashing <= 10) Attribute(stroke, L"dashstyle", kDashes[dashing]);
         static const wchar_t* const kArrows[] = {L"none", L"block", L"classic", L"diamond",
@@ -449,12 +480,17 @@ std::wstring RtfShape::WriteVmlStart(RtfWriteState& state)
             Attribute(out, L"r:id", pictureId);
             if (!IsSet(fillType)) fillType = 2;
         }
-        if (fillType == 1) Attribute(out, L"type", L"pattern");
-        else if (fillType == 2) Attribute(out, L"type", L"tile");
-        else if (fillType == 3) Attribute(out, L"type", L"frame");
-        else if (fillType >= 4 && fillType <= 9) Attribute(out, L"type", L"gradient");
+        if (fillType == 1)
+            Attribute(out, L"type", L"pattern");
+        else if (fillType == 2)
+            Attribute(out, L"type", L"tile");
+        else if (fillType == 3)
+            Attribute(out, L"type", L"frame");
+        else if (fillType >= 4 && fillType <= 9)
+            Attribute(out, L"type", L"gradient");
         if (IsSet(Prop(ShapeProp::fillOpacity))) Attribute(out, L"opacity", Num(Prop(ShapeProp::fillOpacity)) + L"%");
-        if (IsSet(Prop(ShapeProp::fillBackColor))) Attribute(out, L"color2", ShapeColor(Prop(ShapeProp::fillBackColor)));
+        if (IsSet(Prop(ShapeProp::fillBackColor)))
+            Attribute(out, L"color2", ShapeColor(Prop(ShapeProp::fillBackColor)));
         if (IsSet(Prop(ShapeProp::fillOpacity2)))
             Attribute(out, L"opacity2", Num(Prop(ShapeProp::fillOpacity2)) + L"%");
         if (IsSet(Prop(ShapeProp::fillFocus))) Attribute(out, L"focus", Num(Prop(ShapeProp::fillFocus)) + L"%");
@@ -485,8 +521,7 @@ std::wstring RtfShape::WriteVmlStart(RtfWriteState& state)
         out += L"<o:signatureline v:ext=\"edit\"";
         if (!m_sSigSetupId.empty()) Attribute(out, L"id", EscapeXmlText(m_sSigSetupId));
         if (!m_sSigSetupProvId.empty()) Attribute(out, L"provid", EscapeXmlText(m_sSigSetupProvId));
-        if (!m_sSigSetupSuggSigner.empty())
-            Attribute(out, L"o:suggestedsigner", EscapeXmlText(m_sSigSetupSuggSigner));
+        if (!m_sSigSetupSuggSigner.empty()) Attribute(out, L"o:suggestedsigner", EscapeXmlText(m_sSigSetupSuggSigner));
         if (!m_sSigSetupSuggSigner2.empty())
             Attribute(out, L"o:suggestedsigner2", EscapeXmlText(m_sSigSetupSuggSigner2));
         if (!m_sSigSetupSuggSignerEmail.empty())
@@ -597,7 +632,8 @@ std::wstring RtfOle::WriteOleObject(const RtfWriteState& state)
     const int32_t number = document.m_oIdCounters.m_nOleId++;
     const std::wstring fileName = L"oleObject" + Num(number) + L".bin";
     const std::wstring folder = Join(Join(writer.m_sDestinationFolder, L"word"), L"embeddings");
-    if (!NSDirectory::CreateDirectories(folder) || !NSFile::CFileBinary::CopyReplacing(m_sDataFile, Join(folder, fileName)))
+    if (!NSDirectory::CreateDirectories(folder) ||
+        !NSFile::CFileBinary::CopyReplacing(m_sDataFile, Join(folder, fileName)))
     {
         writer.MarkFailed();
         return std::wstring();

@@ -112,7 +112,8 @@ std::wstring RtfListTable::WriteDocxXml(const RtfWriteState& state)
             if (m_aPictureList[i]) out += m_aPictureList[i]->WriteDocxXml(pictureState);
             out += L"</w:numPicBullet>";
         }
-        for (RtfListProperty& list : m_aArray) out += list.WriteDocxXml(state);
+        for (RtfListProperty& list : m_aArray)
+            out += list.WriteDocxXml(state);
     }
     else if (state.m_pDocument)
     {
@@ -127,7 +128,8 @@ std::wstring RtfListOverrideTable::WriteDocxXml(const RtfWriteState& state)
     std::wstring out;
     if (GetCount() > 0)
     {
-        for (RtfListOverrideProperty& item : m_aArray) out += item.WriteDocxXml(state.WithType(RT_Body));
+        for (RtfListOverrideProperty& item : m_aArray)
+            out += item.WriteDocxXml(state.WithType(RT_Body));
     }
     else if (state.m_pDocument)
     {
@@ -154,7 +156,8 @@ std::wstring RtfListProperty::WriteDocxXml(const RtfWriteState& state)
         out += std::wstring(L"<w:tmpl w:val=\"") + hex + L"\"/>";
     }
     const RtfWriteState body = state.WithType(RT_Body);
-    for (RtfListLevelProperty& level : m_aArray) out += level.WriteLevel(body, RtfUndefined);
+    for (RtfListLevelProperty& level : m_aArray)
+        out += level.WriteLevel(body, RtfUndefined);
     out += L"</w:abstractNum>";
     return out;
 }
@@ -204,8 +207,8 @@ std::wstring RtfListLevelProperty::WriteLevel(const RtfWriteState& state, int32_
 std::wstring RtfListOverrideProperty::WriteDocxXml(const RtfWriteState& state)
 {
     if (!IsValid()) return std::wstring();
-    std::wstring out = L"<w:num w:numId=\"" + Num(m_nIndex) + L"\"><w:abstractNumId w:val=\"" + Num(m_nListID) +
-                       L"\" />";
+    std::wstring out =
+        L"<w:num w:numId=\"" + Num(m_nIndex) + L"\"><w:abstractNumId w:val=\"" + Num(m_nListID) + L"\" />";
     out += m_oOverrideLevels.WriteDocxXml(state);
     out += L"</w:num>";
     return out;

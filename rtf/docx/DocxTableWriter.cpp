@@ -15,7 +15,8 @@ std::wstring RtfTable::WriteDocxXml(const RtfWriteState& state)
     std::wstring out = L"<w:tbl>";
     out += m_oProperty.WriteDocxXml(state);
     out += L"<w:tblGrid>";
-    for (int32_t width : m_aTableGrid) out += L"<w:gridCol w:w=\"" + Num(width) + L"\"/>";
+    for (int32_t width : m_aTableGrid)
+        out += L"<w:gridCol w:w=\"" + Num(width) + L"\"/>";
     out += L"</w:tblGrid>";
     for (const RtfTableRowPtr& row : m_aArray)
         if (row) out += row->WriteDocxXml(state);
@@ -65,8 +66,8 @@ std::wstring RtfTableProperty::WriteDocxXml(const RtfWriteState& state)
     out += L"<w:tblCellMar>";
     if (IsSet(m_nDefCellMarBottom) && m_nDefCellMarBottomUnits == 3)
         out += L"<w:bottom w:w=\"" + Num(m_nDefCellMarBottom) + L"\" w:type=\"dxa\"/>";
-    out += L"<w:left w:w=\"" +
-           Num(IsSet(m_nDefCellMarLeft) && m_nDefCellMarLeftUnits == 3 ? m_nDefCellMarLeft : 0) + L"\" w:type=\"dxa\"/>";
+    out += L"<w:left w:w=\"" + Num(IsSet(m_nDefCellMarLeft) && m_nDefCellMarLeftUnits == 3 ? m_nDefCellMarLeft : 0) +
+           L"\" w:type=\"dxa\"/>";
     out += L"<w:right w:w=\"" +
            Num(IsSet(m_nDefCellMarRight) && m_nDefCellMarRightUnits == 3 ? m_nDefCellMarRight : 0) +
            L"\" w:type=\"dxa\"/>";

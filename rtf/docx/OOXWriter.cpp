@@ -7,7 +7,7 @@
 #include "rtf/DefaultTheme.h"
 #include "rtf/RtfDocument.h"
 #include "rtf/RtfText.h"
-#include "rtf/docx/OOXDocProps.h"
+#include "ooxml/package/DocProps.h"
 
 namespace
 {
@@ -209,19 +209,14 @@ void OOXCommentsWriter::SetParentOffset(const std::wstring& key, const std::wstr
 OOXPackageWriter::OOXPackageWriter(RtfDocument& document, const std::wstring& destinationFolder)
     : m_sMainContentType(L"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"),
       m_oDocumentRels(std::make_unique<OOXRelsWriter>(L"document.xml", document)),
-      m_oPackageRels(std::make_unique<OOXRelsWriter>(L"", document)),
-      m_oFootnotes(L"footnotes.xml", document),
-      m_oEndnotes(L"endnotes.xml", document),
-      m_oFontTable(L"fontTable.xml", document),
-      m_oNumbering(L"numbering.xml", document),
-      m_oSettings(L"settings.xml", document),
-      m_oStyles(L"styles.xml", document),
-      m_oComments(document),
-      m_sDestinationFolder(destinationFolder),
+      m_oPackageRels(std::make_unique<OOXRelsWriter>(L"", document)), m_oFootnotes(L"footnotes.xml", document),
+      m_oEndnotes(L"endnotes.xml", document), m_oFontTable(L"fontTable.xml", document),
+      m_oNumbering(L"numbering.xml", document), m_oSettings(L"settings.xml", document),
+      m_oStyles(L"styles.xml", document), m_oComments(document), m_sDestinationFolder(destinationFolder),
       m_pDocument(&document)
 {
-    for (OOXPartWriter* part : {&m_oFootnotes, &m_oEndnotes, &m_oFontTable, &m_oNumbering, &m_oSettings, &m_oStyles,
-                                &m_oComments.m_oPart})
+    for (OOXPartWriter* part :
+         {&m_oFootnotes, &m_oEndnotes, &m_oFontTable, &m_oNumbering, &m_oSettings, &m_oStyles, &m_oComments.m_oPart})
         m_aPartRels.push_back(part->m_pRels);
 }
 
@@ -504,6 +499,36 @@ std::wstring OOXPackageWriter::WriteHeaderFooter(const std::shared_ptr<TextItemC
     return m_oDocumentRels->AddRelationship(std::wstring(kRelPrefix) + (header ? L"header" : L"footer"), fileName);
 }
 
+namespace
+{
+    // The document-properties parts through the package model: the extended
+    // properties with the defaults of a new package, the core properties
+    // with an empty last author.
+    std::wstring AppXml(const OOXPackageWriter::AppProperties& app)
+    {
+        OOX::CApp part(nullptr);
+        part.SetDefaults();
+        if (IsSet(app.m_nTotalTime)) part.m_nTotalTime = app.m_nTotalTime;
+        if (IsSet(app.m_nPages)) part.m_nPages = app.m_nPages;
+        if (IsSet(app.m_nWords)) part.m_nWords = app.m_nWords;
+        if (IsSet(app.m_nCharactersWithSpaces)) part.m_nCharactersWithSpaces = app.m_nCharactersWithSpaces;
+        return part.ToXmlText();
+    }
+
+    std::wstring CoreXml(const OOXPackageWriter::CoreProperties& core)
+    {
+        OOX::CCore part(nullptr);
+        part.SetDefaults();
+        if (core.m_bTitle) part.m_sTitle = core.m_sTitle;
+        if (core.m_bSubject) part.m_sSubject = core.m_sSubject;
+        if (core.m_bCreator) part.m_sCreator = core.m_sCreator;
+        if (core.m_bKeywords) part.m_sKeywords = core.m_sKeywords;
+        if (core.m_bDescription) part.m_sDescription = core.m_sDescription;
+        if (!core.m_sLastModifiedBy.empty()) part.m_sLastModifiedBy = core.m_sLastModifiedBy;
+        return part.ToXmlText();
+    }
+}
+
 bool OOXPackageWriter::WriteParts()
 {
     const std::wstring word = Join(m_sDestinationFolder, L"word");
@@ -620,7 +645,8 @@ bool OOXPackageWriter::WriteParts()
             if (WritePart(Join(word, L"commentsExtended.xml"), ex))
             {
                 (void)m_oDocumentRels->AddRelationship(
-                    L"http://schemas.microsoft.com/office/2011/relationships/commentsExtended", L"commentsExtended.xml");
+                    L"http://schemas.microsoft.com/office/2011/relationships/commentsExtended",
+                    L"commentsExtended.xml");
                 m_oContentTypes.AddOverride(
                     L"application/vnd.openxmlformats-officedocument.wordprocessingml.commentsExtended+xml",
                     L"/word/commentsExtended.xml");
@@ -649,9 +675,8 @@ bool OOXPackageWriter::WriteParts()
                L"</w:numbering>", L"numbering",
                L"application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml", false, true);
     simplePart(m_oStyles, L"styles.xml",
-               L"<w:styles xmlns:w = \"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">",
-               L"</w:styles>", L"styles", L"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml",
-               true, true);
+               L"<w:styles xmlns:w = \"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">", L"</w:styles>",
+               L"styles", L"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml", true, true);
     simplePart(m_oFontTable, L"fontTable.xml",
                L"<w:fonts xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">", L"</w:fonts>",
                L"fontTable", L"application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml", false,
@@ -664,11 +689,11 @@ bool OOXPackageWriter::WriteParts()
 
     const std::wstring docProps = Join(m_sDestinationFolder, L"docProps");
     if (!MakeFolder(docProps)) m_bFailed = true;
-    if (!WritePart(Join(docProps, L"app.xml"), BuildAppXml(m_oApp))) m_bFailed = true;
+    if (!WritePart(Join(docProps, L"app.xml"), AppXml(m_oApp))) m_bFailed = true;
     (void)m_oPackageRels->AddRelationship(std::wstring(kRelPrefix) + L"extended-properties", L"docProps/app.xml");
     m_oContentTypes.AddOverride(L"application/vnd.openxmlformats-officedocument.extended-properties+xml",
                                 L"/docProps/app.xml");
-    if (!WritePart(Join(docProps, L"core.xml"), BuildCoreXml(m_oCore))) m_bFailed = true;
+    if (!WritePart(Join(docProps, L"core.xml"), CoreXml(m_oCore))) m_bFailed = true;
     (void)m_oPackageRels->AddRelationship(
         L"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties", L"docProps/core.xml");
     m_oContentTypes.AddOverride(L"application/vnd.openxmlformats-package.core-properties+xml", L"/docProps/core.xml");

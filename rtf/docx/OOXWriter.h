@@ -18,7 +18,8 @@ class TextItemContainer;
 class OOXRelsWriter
 {
 public:
-    OOXRelsWriter(std::wstring partName, RtfDocument& document) : m_sPartName(std::move(partName)), m_pDocument(&document)
+    OOXRelsWriter(std::wstring partName, RtfDocument& document)
+        : m_sPartName(std::move(partName)), m_pDocument(&document)
     {
     }
     // The id of the relationship with that target (an existing one is reused).

@@ -2,6 +2,8 @@
 // keywords.
 #include "rtf/reader/RtfReaders.h"
 
+#include <algorithm>
+
 // ---- RtfNormalReader --------------------------------------------------------------------
 
 RtfNormalReader::RtfNormalReader(RtfDocument& document, RtfReader& reader)
@@ -158,8 +160,8 @@ void RtfNormalReader::FinishDocument(RtfDocument& document, RtfReader& reader)
     m_bFinished = true;
     // A paragraph with content that no "par" ended is kept; an empty one is
     // not added (the destination then only closes a pending table).
-    m_oParagraphDestination.m_bPar = !m_oParagraphDestination.m_oCurParagraph ||
-                                     m_oParagraphDestination.m_oCurParagraph->GetCount() == 0;
+    m_oParagraphDestination.m_bPar =
+        !m_oParagraphDestination.m_oCurParagraph || m_oParagraphDestination.m_oCurParagraph->GetCount() == 0;
     m_oParagraphDestination.Finalize(reader);
     if (document.m_aSections.GetCount() > 0)
         document.m_aSections.m_aArray.back().m_pSection->m_oProperty = reader.m_oSectionBeingRead;
@@ -207,13 +209,26 @@ namespace
         int32_t value;
     };
     constexpr NumberingKeyword kNumberingKeywords[] = {
-        {kw_ftnnar, kw_aftnnar, 0},           {kw_ftnnruc, kw_aftnnruc, 1},         {kw_ftnnrlc, kw_aftnnrlc, 2},
-        {kw_ftnnauc, kw_aftnnauc, 3},         {kw_ftnnalc, kw_aftnnalc, 4},         {kw_ftnnchi, kw_aftnnchi, 70},
-        {kw_ftnncnum, kw_aftnncnum, 18},      {kw_ftnndbnum, kw_aftnndbnum, 10},    {kw_ftnndbnumd, kw_aftnndbnumd, 11},
-        {kw_ftnndbnumt, kw_aftnndbnumt, 16},  {kw_ftnndbnumk, kw_aftnndbnumk, 17},  {kw_ftnndbar, kw_aftnndbar, 20},
-        {kw_ftnnganada, kw_aftnnganada, 24},  {kw_ftnngbnum, kw_aftnngbnum, 26},    {kw_ftnngbnumd, kw_aftnngbnumd, 27},
-        {kw_ftnngbnuml, kw_aftnngbnuml, 28},  {kw_ftnngbnumk, kw_aftnngbnumk, 29},  {kw_ftnnzodiac, kw_aftnnzodiac, 30},
-        {kw_ftnnzodiacd, kw_aftnnzodiacd, 31}, {kw_ftnnzodiacl, kw_aftnnzodiacl, 32},
+        {kw_ftnnar, kw_aftnnar, 0},
+        {kw_ftnnruc, kw_aftnnruc, 1},
+        {kw_ftnnrlc, kw_aftnnrlc, 2},
+        {kw_ftnnauc, kw_aftnnauc, 3},
+        {kw_ftnnalc, kw_aftnnalc, 4},
+        {kw_ftnnchi, kw_aftnnchi, 70},
+        {kw_ftnncnum, kw_aftnncnum, 18},
+        {kw_ftnndbnum, kw_aftnndbnum, 10},
+        {kw_ftnndbnumd, kw_aftnndbnumd, 11},
+        {kw_ftnndbnumt, kw_aftnndbnumt, 16},
+        {kw_ftnndbnumk, kw_aftnndbnumk, 17},
+        {kw_ftnndbar, kw_aftnndbar, 20},
+        {kw_ftnnganada, kw_aftnnganada, 24},
+        {kw_ftnngbnum, kw_aftnngbnum, 26},
+        {kw_ftnngbnumd, kw_aftnngbnumd, 27},
+        {kw_ftnngbnuml, kw_aftnngbnuml, 28},
+        {kw_ftnngbnumk, kw_aftnngbnumk, 29},
+        {kw_ftnnzodiac, kw_aftnnzodiac, 30},
+        {kw_ftnnzodiacd, kw_aftnnzodiacd, 31},
+        {kw_ftnnzodiacl, kw_aftnnzodiacl, 32},
     };
 }
 
@@ -355,14 +370,15 @@ bool ExecuteDocumentCommand(RtfDocument& document, RtfReader& reader, const RtfK
 namespace
 {
     constexpr RtfKeywordId kSectionFootnoteFormats[] = {
-        kw_sftnnar,     kw_sftnnalc,    kw_sftnnauc,    kw_sftnnrlc,     kw_sftnnruc,     kw_sftnnchi,   kw_sftnnchosung,
-        kw_sftnncnum,   kw_sftnndbnum,  kw_sftnndbnumd, kw_sftnndbnumt,  kw_sftnndbnumk,  kw_sftnndbar,  kw_sftnnganada,
-        kw_sftnngbnum,  kw_sftnngbnumd, kw_sftnngbnuml, kw_sftnngbnumk,  kw_sftnnzodiac,  kw_sftnnzodiacd, kw_sftnnzodiacl};
+        kw_sftnnar,      kw_sftnnalc,     kw_sftnnauc,    kw_sftnnrlc,    kw_sftnnruc,    kw_sftnnchi,
+        kw_sftnnchosung, kw_sftnncnum,    kw_sftnndbnum,  kw_sftnndbnumd, kw_sftnndbnumt, kw_sftnndbnumk,
+        kw_sftnndbar,    kw_sftnnganada,  kw_sftnngbnum,  kw_sftnngbnumd, kw_sftnngbnuml, kw_sftnngbnumk,
+        kw_sftnnzodiac,  kw_sftnnzodiacd, kw_sftnnzodiacl};
     constexpr RtfKeywordId kSectionEndnoteFormats[] = {
-        kw_saftnnar,     kw_saftnnalc,    kw_saftnnauc,    kw_saftnnrlc,    kw_saftnnruc,   kw_saftnnchi,
-        kw_saftnnchosung, kw_saftnncnum,  kw_saftnndbnum,  kw_saftnndbnumd, kw_saftnndbnumt, kw_saftnndbnumk,
-        kw_saftnndbar,   kw_saftnnganada, kw_saftnngbnum,  kw_saftnngbnumd, kw_saftnngbnuml, kw_saftnngbnumk,
-        kw_saftnnzodiac, kw_saftnnzodiacd, kw_saftnnzodiacl};
+        kw_saftnnar,      kw_saftnnalc,     kw_saftnnauc,    kw_saftnnrlc,    kw_saftnnruc,    kw_saftnnchi,
+        kw_saftnnchosung, kw_saftnncnum,    kw_saftnndbnum,  kw_saftnndbnumd, kw_saftnndbnumt, kw_saftnndbnumk,
+        kw_saftnndbar,    kw_saftnnganada,  kw_saftnngbnum,  kw_saftnngbnumd, kw_saftnngbnuml, kw_saftnngbnumk,
+        kw_saftnnzodiac,  kw_saftnnzodiacd, kw_saftnnzodiacl};
 }
 
 bool RtfSectionPropDestination::ExecuteCommand(RtfDocument& document, RtfReader& reader, RtfAbstractReader& caller,
@@ -459,7 +475,8 @@ bool RtfSectionPropDestination::ExecuteCommand(RtfDocument& document, RtfReader&
             }
             return true;
         case kw_colno:
-            if (keyword.hasParameter) m_nCurrentColumn = keyword.parameter == INT32_MIN ? RtfUndefined : keyword.parameter - 1;
+            if (keyword.hasParameter)
+                m_nCurrentColumn = keyword.parameter == INT32_MIN ? RtfUndefined : keyword.parameter - 1;
             return true;
         case kw_colsr:
         case kw_colw:

@@ -18,7 +18,8 @@ namespace
         {
             std::unordered_map<std::string_view, RtfKeywordId> map;
             map.reserve(kw_count * 2);
-            for (uint16_t i = 1; i < kw_count; ++i) map.emplace(kTexts[i], static_cast<RtfKeywordId>(i));
+            for (uint16_t i = 1; i < kw_count; ++i)
+                map.emplace(kTexts[i], static_cast<RtfKeywordId>(i));
             return map;
         }();
         return table;

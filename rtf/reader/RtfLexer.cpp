@@ -39,7 +39,8 @@ const RtfToken& RtfLexer::NextToken()
 {
     m_oToken.Reset();
     // Control bytes between tokens are dropped.
-    while (m_oCursor.Has(1) && m_oCursor.PeekU8() < 0x20) (void)m_oCursor.Skip(1);
+    while (m_oCursor.Has(1) && m_oCursor.PeekU8() < 0x20)
+        (void)m_oCursor.Skip(1);
     if (!m_oCursor.Has(1))
     {
         m_oToken.m_eType = RtfTokenKind::Eof;
@@ -73,7 +74,8 @@ void RtfLexer::ReadEscape()
         m_oToken.m_eType = RtfTokenKind::Keyword;
         const auto rest = m_oCursor.RemainingBytes();
         size_t n = 0;
-        while (n < rest.size() && IsLetter(rest[n])) ++n;
+        while (n < rest.size() && IsLetter(rest[n]))
+            ++n;
         m_oToken.m_sKey.assign(reinterpret_cast<const char*>(rest.data()), n);
         (void)m_oCursor.Skip(n);
         if (m_oCursor.Has(1) && (IsDigit(m_oCursor.PeekU8()) || m_oCursor.PeekU8() == '-'))
@@ -89,7 +91,8 @@ void RtfLexer::ReadEscape()
             while (m_oCursor.Has(1) && IsDigit(m_oCursor.PeekU8()))
             {
                 // Saturates at the 32-bit limits, as the C conversion does.
-                if (value <= INT32_MAX) value = value * 10 + (m_oCursor.ReadU8() - '0');
+                if (value <= INT32_MAX)
+                    value = value * 10 + (m_oCursor.ReadU8() - '0');
                 else
                     (void)m_oCursor.Skip(1);
             }

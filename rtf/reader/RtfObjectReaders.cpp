@@ -22,7 +22,8 @@ namespace
     {
         std::string out;
         out.reserve(text.size());
-        for (wchar_t c : text) out.push_back(static_cast<char>(c));
+        for (wchar_t c : text)
+            out.push_back(static_cast<char>(c));
         return out;
     }
 
@@ -252,19 +253,30 @@ void RtfShapePropertyValueReader::ApplyValue(RtfDocument&)
     if (m_sPropValue.empty()) return;
     const std::wstring& name = m_sPropName;
     RtfShape& shape = m_oShape;
-    if (name == L"wzName") shape.m_sName = m_sPropValue;
-    else if (name == L"wzDescription") shape.m_sDescription = m_sPropValue;
-    else if (name == L"gtextUNICODE") shape.m_sGtextUNICODE = m_sPropValue;
-    else if (name == L"gtextFont") shape.m_sGtextFont = m_sPropValue;
-    else if (name == L"wzSigSetupId") shape.m_sSigSetupId = m_sPropValue;
-    else if (name == L"wzSigSetupProvId") shape.m_sSigSetupProvId = m_sPropValue;
-    else if (name == L"wzSigSetupSuggSigner") shape.m_sSigSetupSuggSigner = m_sPropValue;
-    else if (name == L"wzSigSetupSuggSigner2") shape.m_sSigSetupSuggSigner2 = m_sPropValue;
-    else if (name == L"wzSigSetupSuggSignerEmail") shape.m_sSigSetupSuggSignerEmail = m_sPropValue;
-    else if (name == L"metroBlob") shape.m_sMetroBlob = m_sPropValue;
-    else if (name == L"pibName") return;
-    if (name.size() >= 2 && (name.compare(0, 2, L"wz") == 0 || name == L"gtextUNICODE" || name == L"gtextFont" ||
-                             name == L"metroBlob"))
+    if (name == L"wzName")
+        shape.m_sName = m_sPropValue;
+    else if (name == L"wzDescription")
+        shape.m_sDescription = m_sPropValue;
+    else if (name == L"gtextUNICODE")
+        shape.m_sGtextUNICODE = m_sPropValue;
+    else if (name == L"gtextFont")
+        shape.m_sGtextFont = m_sPropValue;
+    else if (name == L"wzSigSetupId")
+        shape.m_sSigSetupId = m_sPropValue;
+    else if (name == L"wzSigSetupProvId")
+        shape.m_sSigSetupProvId = m_sPropValue;
+    else if (name == L"wzSigSetupSuggSigner")
+        shape.m_sSigSetupSuggSigner = m_sPropValue;
+    else if (name == L"wzSigSetupSuggSigner2")
+        shape.m_sSigSetupSuggSigner2 = m_sPropValue;
+    else if (name == L"wzSigSetupSuggSignerEmail")
+        shape.m_sSigSetupSuggSignerEmail = m_sPropValue;
+    else if (name == L"metroBlob")
+        shape.m_sMetroBlob = m_sPropValue;
+    else if (name == L"pibName")
+        return;
+    if (name.size() >= 2 &&
+        (name.compare(0, 2, L"wz") == 0 || name == L"gtextUNICODE" || name == L"gtextFont" || name == L"metroBlob"))
         return;
 
     const int32_t v = RtfUtils::TextToInt(m_sPropValue);
@@ -329,7 +341,8 @@ void RtfShapePropertyValueReader::ApplyValue(RtfDocument&)
     }
     else if (name == L"pSegmentInfo")
     {
-        for (const std::wstring& part : parts()) shape.m_aSegments.push_back(RtfUtils::TextToInt(part));
+        for (const std::wstring& part : parts())
+            shape.m_aSegments.push_back(RtfUtils::TextToInt(part));
     }
     else if (int32_t* field = shape.PropByName(Narrow(name)))
     {
@@ -399,17 +412,15 @@ bool RtfOldShapeReader::ExecuteCommand(RtfDocument& document, RtfReader& reader,
         case kw_dpy: return needs(ShapeProp::shptop);
         case kw_dpysize:
             if (!keyword.hasParameter) return false;
-            s.Prop(ShapeProp::shpbottom) = static_cast<int32_t>(
-                std::clamp<int64_t>(int64_t(IsSet(s.Prop(ShapeProp::shptop)) ? s.Prop(ShapeProp::shptop) : 0) +
-                                        keyword.parameter,
-                                    INT32_MIN + 1, INT32_MAX));
+            s.Prop(ShapeProp::shpbottom) = static_cast<int32_t>(std::clamp<int64_t>(
+                int64_t(IsSet(s.Prop(ShapeProp::shptop)) ? s.Prop(ShapeProp::shptop) : 0) + keyword.parameter,
+                INT32_MIN + 1, INT32_MAX));
             return true;
         case kw_dpxsize:
             if (!keyword.hasParameter) return false;
-            s.Prop(ShapeProp::shpright) = static_cast<int32_t>(
-                std::clamp<int64_t>(int64_t(IsSet(s.Prop(ShapeProp::shpleft)) ? s.Prop(ShapeProp::shpleft) : 0) +
-                                        keyword.parameter,
-                                    INT32_MIN + 1, INT32_MAX));
+            s.Prop(ShapeProp::shpright) = static_cast<int32_t>(std::clamp<int64_t>(
+                int64_t(IsSet(s.Prop(ShapeProp::shpleft)) ? s.Prop(ShapeProp::shpleft) : 0) + keyword.parameter,
+                INT32_MIN + 1, INT32_MAX));
             return true;
         case kw_doz:
         case kw_dodhgt: return needs(ShapeProp::shpz);
@@ -421,8 +432,8 @@ bool RtfOldShapeReader::ExecuteCommand(RtfDocument& document, RtfReader& reader,
         case kw_dptxbxmar:
             if (!keyword.hasParameter) return false;
             {
-                const int32_t inset =
-                    static_cast<int32_t>(std::clamp<int64_t>(int64_t(keyword.parameter) * 635, INT32_MIN + 1, INT32_MAX));
+                const int32_t inset = static_cast<int32_t>(
+                    std::clamp<int64_t>(int64_t(keyword.parameter) * 635, INT32_MIN + 1, INT32_MAX));
                 s.Prop(ShapeProp::dxTextLeft) = s.Prop(ShapeProp::dyTextTop) = s.Prop(ShapeProp::dxTextRight) =
                     s.Prop(ShapeProp::dyTextBottom) = inset;
             }
@@ -499,14 +510,15 @@ void RtfPictureReader::ExitReader(RtfDocument&, RtfReader& reader)
     if (picture.m_eDataType == RtfPicture::dt_wmf && IsSet(picture.m_nWidthGoal) && IsSet(picture.m_nHeightGoal) &&
         !(data.size() >= 4 && data[0] == 0xD7 && data[1] == 0xCD && data[2] == 0xC6 && data[3] == 0x9A))
     {
-        const int16_t right = static_cast<int16_t>(static_cast<int32_t>(
-            std::clamp(picture.m_nWidthGoal * (picture.m_dScaleX / 100) / 15, -32768.0, 32767.0)));
+        const int16_t right = static_cast<int16_t>(
+            static_cast<int32_t>(std::clamp(picture.m_nWidthGoal * (picture.m_dScaleX / 100) / 15, -32768.0, 32767.0)));
         const int16_t bottom = static_cast<int16_t>(static_cast<int32_t>(
             std::clamp(picture.m_nHeightGoal * (picture.m_dScaleY / 100) / 15, -32768.0, 32767.0)));
         uint16_t words[11] = {0xCDD7, 0x9AC6, 0, 0, 0, static_cast<uint16_t>(right), static_cast<uint16_t>(bottom),
                               2306,   0,      0, 0};
         uint16_t checksum = 0;
-        for (int i = 0; i < 10; ++i) checksum ^= words[i];
+        for (int i = 0; i < 10; ++i)
+            checksum ^= words[i];
         words[10] = checksum;
         uint8_t header[22];
         for (int i = 0; i < 11; ++i)
@@ -604,7 +616,8 @@ bool RtfOleReader::ExecuteCommand(RtfDocument& document, RtfReader& reader, cons
             TextReader text(m_oOle.m_sObjectClass, false);
             (void)StartSubReader(text, document, reader);
             const size_t at = m_oOle.m_sObjectClass.find(L"vyr.");
-            if (at != std::wstring::npos) m_oOle.m_sObjectClass = L"vyr.{" + m_oOle.m_sObjectClass.substr(at + 4) + L"}";
+            if (at != std::wstring::npos)
+                m_oOle.m_sObjectClass = L"vyr.{" + m_oOle.m_sObjectClass.substr(at + 4) + L"}";
             return true;
         }
         case kw_objdata:
@@ -657,7 +670,8 @@ namespace
 
     void Put32(std::vector<uint8_t>& out, uint32_t v)
     {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<uint8_t>(v >> (8 * i)));
     }
 }
 
@@ -736,32 +750,32 @@ namespace
     const std::unordered_set<std::string_view>& OnOffKeywords()
     {
         static const std::unordered_set<std::string_view> set = {
-            "maln",    "malnScr",   "mdegHide",    "mdiff",      "mdispDef",  "mgrow",       "mhideBot",   "mhideLeft",
-            "mhideRight", "mhideTop", "mlit",      "mmaxDist",   "mnoBreak",  "mnor",        "mobjDist",   "mopEmu",
-            "mplcHide", "mshow",    "msmallFracN", "mstrikeBLTR", "mstrikeH", "mstrikeTLBR", "mstrikeV",   "msubHide",
-            "msupHide", "mtransp",  "mwrapRight",  "mzeroAsc",   "mzeroDesc", "mzeroWid"};
+            "maln",       "malnScr",  "mdegHide",    "mdiff",       "mdispDef",  "mgrow",       "mhideBot", "mhideLeft",
+            "mhideRight", "mhideTop", "mlit",        "mmaxDist",    "mnoBreak",  "mnor",        "mobjDist", "mopEmu",
+            "mplcHide",   "mshow",    "msmallFracN", "mstrikeBLTR", "mstrikeH",  "mstrikeTLBR", "mstrikeV", "msubHide",
+            "msupHide",   "mtransp",  "mwrapRight",  "mzeroAsc",    "mzeroDesc", "mzeroWid"};
         return set;
     }
     const std::unordered_set<std::string_view>& ValueKeywords()
     {
         static const std::unordered_set<std::string_view> set = {
-            "margSz",  "mbaseJc", "mbegChr", "mbrkBin",  "mbrkBinSub", "mcGp",     "mcGpRule",   "mchr",
-            "mcount",  "mcSp",    "mdefJc",  "mendChr",  "minterSp",   "mintLim",  "mintraSp",   "mmJc",
-            "mlimLoc", "mlMargin", "mmcJc",  "mnaryLim", "mpos",       "mpostSp",  "mpreSp",     "mrMargin",
-            "mrSp",    "mrSpRule", "msepChr", "mshp",    "mtype",      "mvertJc",  "mwrapIndent", "mmathFont"};
+            "margSz",  "mbaseJc",  "mbegChr", "mbrkBin",  "mbrkBinSub", "mcGp",    "mcGpRule",    "mchr",
+            "mcount",  "mcSp",     "mdefJc",  "mendChr",  "minterSp",   "mintLim", "mintraSp",    "mmJc",
+            "mlimLoc", "mlMargin", "mmcJc",   "mnaryLim", "mpos",       "mpostSp", "mpreSp",      "mrMargin",
+            "mrSp",    "mrSpRule", "msepChr", "mshp",     "mtype",      "mvertJc", "mwrapIndent", "mmathFont"};
         return set;
     }
     const std::unordered_set<std::string_view>& ElementKeywords()
     {
         static const std::unordered_set<std::string_view> set = {
-            "moMath",   "moMathPara", "moMathParaPr", "maccPr",   "macc",      "me",       "mctrlPr",   "margPr",
-            "mbarPr",   "mbar",       "mborderBoxPr", "mborderBox", "mboxPr",  "mbox",     "mdPr",      "md",
-            "meqArrPr", "meqArr",     "mfPr",         "mf",       "mfuncPr",   "mfunc",    "mgroupChrPr", "mgroupChr",
-            "mlimLowPr", "mlimLow",   "mlimUppPr",    "mlimUpp",  "mmathPr",   "mmcPr",    "mmc",       "mmcs",
-            "mmPr",     "mmr",        "mm",           "mnaryPr",  "mnary",     "mphantPr", "mphant",    "mmRun",
-            "mmDel",    "mmIns",      "mradPr",       "mrad",     "msPrePr",   "msPre",    "msSubPr",   "msSub",
-            "msSubSupPr", "msSubSup", "msSupPr",      "msSup",    "msub",      "msup",     "mden",      "mlim",
-            "mnum",     "mdeg",       "mfName",       "mscr",     "mrPr"};
+            "moMath",     "moMathPara", "moMathParaPr", "maccPr",     "macc",    "me",       "mctrlPr",     "margPr",
+            "mbarPr",     "mbar",       "mborderBoxPr", "mborderBox", "mboxPr",  "mbox",     "mdPr",        "md",
+            "meqArrPr",   "meqArr",     "mfPr",         "mf",         "mfuncPr", "mfunc",    "mgroupChrPr", "mgroupChr",
+            "mlimLowPr",  "mlimLow",    "mlimUppPr",    "mlimUpp",    "mmathPr", "mmcPr",    "mmc",         "mmcs",
+            "mmPr",       "mmr",        "mm",           "mnaryPr",    "mnary",   "mphantPr", "mphant",      "mmRun",
+            "mmDel",      "mmIns",      "mradPr",       "mrad",       "msPrePr", "msPre",    "msSubPr",     "msSub",
+            "msSubSupPr", "msSubSup",   "msSupPr",      "msSup",      "msub",    "msup",     "mden",        "mlim",
+            "mnum",       "mdeg",       "mfName",       "mscr",       "mrPr"};
         return set;
     }
 }
@@ -982,7 +996,8 @@ void FillFieldResultFromInstruction(RtfField& field, RtfDocument& document, RtfR
         {
             // A number no other font has.
             number = document.m_oFontTable.GetCount() + 1;
-            while (document.m_oFontTable.FindById(number)) ++number;
+            while (document.m_oFontTable.FindById(number))
+                ++number;
             RtfFont added;
             added.m_sFontName = fontName;
             added.m_nID = number;
@@ -1096,12 +1111,11 @@ void RtfFootnoteReader::ExitReader(RtfDocument&, RtfReader& reader)
 bool RtfTrackerChangesReader::ExecuteCommand(RtfDocument& document, RtfReader& reader, const RtfKeyword& keyword)
 {
     static constexpr std::pair<RtfKeywordId, int32_t> kTargets[] = {
-        {kw_chbrdr, 1},   {kw_brdrt, 2},    {kw_brdrl, 3},     {kw_brdrb, 4},     {kw_brdrr, 5},
-        {kw_box, 6},      {kw_brdrbar, 7},  {kw_clbrdrl, 8},   {kw_clbrdrt, 9},   {kw_clbrdrr, 10},
-        {kw_clbrdrb, 11}, {kw_cldglu, 12},  {kw_tsbrdrdgl, 12}, {kw_cldgll, 13},  {kw_tsbrdrdgr, 13},
-        {kw_trbrdrl, 14}, {kw_tsbrdrl, 14}, {kw_trbrdrt, 15},  {kw_tsbrdrt, 15},  {kw_trbrdrr, 16},
-        {kw_tsbrdrr, 16}, {kw_trbrdrb, 17}, {kw_tsbrdrb, 17},  {kw_trbrdrv, 18},  {kw_tsbrdrv, 18},
-        {kw_trbrdrh, 19}, {kw_tsbrdrh, 19}};
+        {kw_chbrdr, 1},     {kw_brdrt, 2},    {kw_brdrl, 3},      {kw_brdrb, 4},    {kw_brdrr, 5},    {kw_box, 6},
+        {kw_brdrbar, 7},    {kw_clbrdrl, 8},  {kw_clbrdrt, 9},    {kw_clbrdrr, 10}, {kw_clbrdrb, 11}, {kw_cldglu, 12},
+        {kw_tsbrdrdgl, 12}, {kw_cldgll, 13},  {kw_tsbrdrdgr, 13}, {kw_trbrdrl, 14}, {kw_tsbrdrl, 14}, {kw_trbrdrt, 15},
+        {kw_tsbrdrt, 15},   {kw_trbrdrr, 16}, {kw_tsbrdrr, 16},   {kw_trbrdrb, 17}, {kw_tsbrdrb, 17}, {kw_trbrdrv, 18},
+        {kw_tsbrdrv, 18},   {kw_trbrdrh, 19}, {kw_tsbrdrh, 19}};
     switch (keyword.id)
     {
         case kw_oldcprops:

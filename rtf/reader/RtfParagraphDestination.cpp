@@ -13,7 +13,8 @@ namespace
     bool HasNumbering(const RtfOldList& list)
     {
         return list.m_eLevelType != 0 || IsSet(list.m_nLs) || IsSet(list.m_nIlvl) ||
-               (list.m_oLevelText && list.m_oLevelText->GetCount() > 0) || (list.m_oText && list.m_oText->GetCount() > 0);
+               (list.m_oLevelText && list.m_oLevelText->GetCount() > 0) ||
+               (list.m_oText && list.m_oText->GetCount() > 0);
     }
 }
 
@@ -80,8 +81,7 @@ void RtfParagraphPropDestination::AddItem(const RtfParagraphPtr& paragraph, RtfR
     const RtfParagraphProperty& props = paragraph->m_oProperty;
     int32_t level = props.m_nItap;
     if (props.m_bInTable == 1 && !IsSet(level)) level = 1;
-    const bool tableParagraph =
-        props.m_bInTable == 1 && level != 0 && (!IsSet(m_nTargetItap) || level > m_nTargetItap);
+    const bool tableParagraph = props.m_bInTable == 1 && level != 0 && (!IsSet(m_nTargetItap) || level > m_nTargetItap);
 
     if (!tableParagraph)
     {
@@ -146,7 +146,8 @@ void RtfParagraphPropDestination::EndRow(RtfReader& reader)
         m_aCellItaps.pop_back();
     }
     const int count = std::min(row->GetCount(), row->m_oProperty.m_aCells.GetCount());
-    for (int i = 0; i < count; ++i) (*row)[i]->m_oProperty = row->m_oProperty.m_aCells[i];
+    for (int i = 0; i < count; ++i)
+        (*row)[i]->m_oProperty = row->m_oProperty.m_aCells[i];
     m_aRows.push_back(row);
     m_aRowItaps.push_back(m_nCurItap);
 }
@@ -187,7 +188,8 @@ void RtfParagraphPropDestination::AddCodePageCharacter(RtfDocument& document, Rt
     if (const RtfFont* font = document.m_oFontTable.FindById(reader.State().m_oCharProp.m_nFont))
     {
         if (IsSet(font->m_nCharset))
-            mac = (font->m_nCharset >= 77 && font->m_nCharset <= 81) || (font->m_nCharset >= 83 && font->m_nCharset <= 89);
+            mac = (font->m_nCharset >= 77 && font->m_nCharset <= 81) ||
+                  (font->m_nCharset >= 83 && font->m_nCharset <= 89);
         else if (IsSet(font->m_nCodePage))
         {
             const int32_t cp = font->m_nCodePage;

@@ -2,6 +2,8 @@
 // cell properties.
 #include "rtf/reader/RtfReader.h"
 
+#include <algorithm>
+
 namespace
 {
     inline bool Value(const RtfKeyword& keyword, int32_t& field)

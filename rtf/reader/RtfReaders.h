@@ -41,16 +41,15 @@ public:
     RtfParagraphPropDestination();
     virtual ~RtfParagraphPropDestination() = default;
 
-    bool ExecuteCommand(RtfDocument& document, RtfReader& reader, RtfAbstractReader& caller,
-                        const RtfKeyword& keyword);
+    bool ExecuteCommand(RtfDocument& document, RtfReader& reader, RtfAbstractReader& caller, const RtfKeyword& keyword);
     void AddText(RtfDocument& document, RtfReader& reader, const std::wstring& text);
     // Places a finished paragraph (table assembly by nesting levels).
     void AddItem(const RtfParagraphPtr& paragraph, RtfReader& reader, bool cellEnd, bool rowEnd);
     // Ends the destination when its group closes.
     void Finalize(RtfReader& reader);
     // Adds one code-page byte as text, by the current font's kind.
-    void AddCodePageCharacter(RtfDocument& document, RtfReader& reader, RtfAbstractReader& caller,
-                              uint8_t ansiByte, uint8_t macByte);
+    void AddCodePageCharacter(RtfDocument& document, RtfReader& reader, RtfAbstractReader& caller, uint8_t ansiByte,
+                              uint8_t macByte);
 
     int32_t m_nBorderTarget = bt_none;
     RtfParagraphPtr m_oCurParagraph;
@@ -108,8 +107,7 @@ private:
 class RtfSectionPropDestination
 {
 public:
-    bool ExecuteCommand(RtfDocument& document, RtfReader& reader, RtfAbstractReader& caller,
-                        const RtfKeyword& keyword);
+    bool ExecuteCommand(RtfDocument& document, RtfReader& reader, RtfAbstractReader& caller, const RtfKeyword& keyword);
     int32_t m_nPageBorderTarget = 0;
     int32_t m_nCurrentColumn = RtfUndefined;
 };
@@ -249,8 +247,7 @@ private:
 class RtfLfoLevelReader : public RtfAbstractReader
 {
 public:
-    explicit RtfLfoLevelReader(RtfListOverrideProperty::ListOverrideLevels::ListOverrideLevel& level)
-        : m_oLevel(level)
+    explicit RtfLfoLevelReader(RtfListOverrideProperty::ListOverrideLevels::ListOverrideLevel& level) : m_oLevel(level)
     {
     }
     bool ExecuteCommand(RtfDocument& document, RtfReader& reader, const RtfKeyword& keyword) override;
@@ -356,7 +353,7 @@ public:
 
 private:
     RtfShape& m_oShape;
-    std::vector<uint8_t> m_aData;  // hexadecimal data, decoded as it arrives
+    std::vector<uint8_t> m_aData;    // hexadecimal data, decoded as it arrives
     std::vector<uint8_t> m_aBinary;  // the bytes of a "bin" block
     bool m_bBinary = false;
 };

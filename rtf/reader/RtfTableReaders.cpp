@@ -15,8 +15,10 @@ namespace
     std::wstring Trim(const std::wstring& text)
     {
         size_t start = 0, end = text.size();
-        while (start < end && iswspace(text[start])) ++start;
-        while (end > start && iswspace(text[end - 1])) --end;
+        while (start < end && iswspace(text[start]))
+            ++start;
+        while (end > start && iswspace(text[end - 1]))
+            --end;
         return text.substr(start, end - start);
     }
 }
@@ -87,7 +89,8 @@ void RtfFontTableReader::ExecuteText(RtfDocument& document, RtfReader&, std::wst
     }
     std::wstring name = text.substr(0, semicolon);
     if (name.find(L'&') != std::wstring::npos)
-        while (!name.empty() && static_cast<uint32_t>(name.back()) <= 32) name.pop_back();
+        while (!name.empty() && static_cast<uint32_t>(name.back()) <= 32)
+            name.pop_back();
     m_oFont.m_sFontName += name;
     document.m_oFontTable.AddItem(m_oFont);
     m_oFont.SetDefaultRtf();
@@ -357,9 +360,9 @@ void RtfStyleReader::ExitReader(RtfDocument& document, RtfReader& reader)
             if (!owner || owner == table) break;
             const RtfParagraphProperty& p = table->m_oParProp;
             const int32_t flags[RtfTableStyle::kConditionCount] = {
-                p.m_bStyleFirstRow,  p.m_bStyleLastRow,     p.m_bStyleFirstCol,    p.m_bStyleLastCol,
+                p.m_bStyleFirstRow,   p.m_bStyleLastRow,     p.m_bStyleFirstCol,   p.m_bStyleLastCol,
                 p.m_bStyleOddRowBand, p.m_bStyleEvenRowBand, p.m_bStyleOddColBand, p.m_bStyleEvenColBand,
-                p.m_bStyleNWCell,    p.m_bStyleNECell,      p.m_bStyleSWCell,      p.m_bStyleSECell};
+                p.m_bStyleNWCell,     p.m_bStyleNECell,      p.m_bStyleSWCell,     p.m_bStyleSECell};
             // The conditional slot of each flag (in the order of the flags).
             static const int kSlots[RtfTableStyle::kConditionCount] = {0, 1, 2, 3, 6, 4, 7, 5, 8, 9, 10, 11};
             for (int i = 0; i < RtfTableStyle::kConditionCount; ++i)
@@ -549,9 +552,7 @@ bool RtfLfoLevelReader::ExecuteCommand(RtfDocument& document, RtfReader& reader,
         case kw_lfolevel: return true;
         case kw_listoverrideformat:
         case kw_ls: return Value(keyword, m_oLevel.m_nLevelIndex);
-        case kw_listoverridestartat:
-            m_oLevel.m_nStart = 0;
-            return Value(keyword, m_oLevel.m_nStart);
+        case kw_listoverridestartat: m_oLevel.m_nStart = 0; return Value(keyword, m_oLevel.m_nStart);
         case kw_levelstartat:
             if (m_oLevel.m_nStart == 0 && keyword.hasParameter)
             {
@@ -582,7 +583,8 @@ bool RtfOldListReader::ExecuteCommand(RtfDocument& document, RtfReader& reader, 
     };
     auto indent = [&]()
     {
-        if (keyword.hasParameter && m_oTarget.m_oLevelText) m_oTarget.m_oLevelText->m_oProperty.m_nIndLeft = keyword.parameter;
+        if (keyword.hasParameter && m_oTarget.m_oLevelText)
+            m_oTarget.m_oLevelText->m_oProperty.m_nIndLeft = keyword.parameter;
         return true;
     };
     switch (keyword.id)
