@@ -33,7 +33,6 @@ std::wstring RtfField::WriteDocxXml(const RtfWriteState& state)
 
     DocxWrite::RevisionWrapper revisions;
     std::wstring out;
-    if (m_pInstruction) out += revisions.Open(state, m_pInstruction->m_oCharProperty);
     const std::wstring instruction =
         m_pInstruction && m_pInstruction->m_pTextItems
             ? m_pInstruction->m_pTextItems->WriteDocxXml(state.WithType(RT_FieldInstruction))
@@ -65,12 +64,14 @@ std::wstring RtfField::WriteDocxXml(const RtfWriteState& state)
     {
         const std::wstring id = state.m_pRels->AddRelationship(
             L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink", target, false);
+        // The runs of the link carry their own revision marks: a revision
+        // element may not hold a hyperlink.
         out += L"<w:hyperlink r:id=\"" + id + L"\" >";
         if (m_pResult && m_pResult->m_pTextItems) out += m_pResult->m_pTextItems->WriteDocxXml(content);
         out += L"</w:hyperlink>";
-        out += revisions.Close();
         return out;
     }
+    if (m_pInstruction) out += revisions.Open(state, m_pInstruction->m_oCharProperty);
 
     std::wstring runProperties;
     if (m_pResult)
@@ -202,9 +203,16 @@ std::wstring RtfAnnotElem::WriteDocxXml(const RtfWriteState& state)
 
 std::wstring RtfAnnotation::WriteDocxXml(const RtfWriteState& state)
 {
-    if (!m_oRef || !state.m_pWriter) return std::wstring();
+    if (!state.m_pWriter) return std::wstring();
     OOXCommentsWriter& comments = state.m_pWriter->m_oComments;
-    const std::wstring& key = m_oRef->m_sValue;
+    // An annotation without a reference (no range, no key) is a comment
+    // that stands here: it gets a record of its own and its reference mark.
+    std::wstring key;
+    std::wstring out;
+    if (m_oRef)
+        key = m_oRef->m_sValue;
+    else
+        out = L"<w:r><w:commentReference w:id=\"" + Num(comments.AddUnkeyedComment(key)) + L"\"/></w:r>";
     if (m_oDate) comments.SetDate(key, RtfUtils::FormatPackedDateTime(RtfUtils::TextToInt(m_oDate->m_sValue)));
     if (m_oContent)
     {
@@ -216,7 +224,7 @@ std::wstring RtfAnnotation::WriteDocxXml(const RtfWriteState& state)
         comments.SetContent(key, id, content);
     }
     if (m_oParent) comments.SetParentOffset(key, m_oParent->m_sValue);
-    return std::wstring();
+    return out;
 }
 
 // ---- notes -------------------------------------------------------------------------------------------

@@ -488,7 +488,8 @@ std::wstring RtfChar::WriteDocxText(bool math, bool deleted) const
         if (m_sText.empty()) return std::wstring();
         return L"<m:t>" + EscapeXmlText(m_sText) + L"</m:t>";
     }
-    if (deleted) return L"<w:delText>" + EscapeXmlText(m_sText) + L"</w:delText>";
+    // Deleted text keeps its spaces like any other text.
+    if (deleted) return L"<w:delText xml:space=\"preserve\">" + EscapeXmlText(m_sText) + L"</w:delText>";
     return L"<w:t xml:space= \"preserve\">" + EscapeXmlText(m_sText) + L"</w:t>";
 }
 
@@ -538,9 +539,11 @@ std::wstring RtfCharSpecial::WriteDocxSpecial() const
         case rsc_column: out = L"<w:br w:type=\"column\"/>"; break;
         case rsc_line: out = L"<w:br w:type=\"textWrapping\" w:clear=\"none\"/>"; break;
         case rsc_tab: out = L"<w:tab/>"; break;
-        case rsc_OptHyphen:
-        case rsc_NonBrHyphen: out = L"<w:t xml:space=\"preserve\">-</w:t>"; break;
-        case rsc_NonBrSpace: out = L"<w:t xml:space=\"preserve\"> </w:t>"; break;
+        // The hyphens and the space keep their kinds: an optional hyphen
+        // shows only at a line end, the other two do not break the line.
+        case rsc_OptHyphen: out = L"<w:softHyphen/>"; break;
+        case rsc_NonBrHyphen: out = L"<w:noBreakHyphen/>"; break;
+        case rsc_NonBrSpace: out = L"<w:t xml:space=\"preserve\">\u00A0</w:t>"; break;
         default: break;
     }
     switch (m_nBreakClear)
@@ -569,6 +572,15 @@ std::wstring RtfCharSpecial::WriteDocxXml(const RtfWriteState& state)
             return out;
         }
         case RT_FieldInstruction:
+            // Plain text: the character the special stands for, no markup.
+            switch (m_eType)
+            {
+                case rsc_tab: return L"\t";
+                case rsc_NonBrSpace: return L"\u00A0";
+                case rsc_NonBrHyphen: return L"\u2011";
+                case rsc_OptHyphen: return L"\u00AD";
+                default: return std::wstring();
+            }
         case RT_RunContent:
         case RT_Math: return WriteDocxSpecial();
         default: return std::wstring();

@@ -171,14 +171,29 @@ int32_t OOXCommentsWriter::IdOfKey(const std::wstring& key)
 
 void OOXCommentsWriter::SetAuthor(const std::wstring& author)
 {
+    m_sLastAuthor = author;
     auto it = m_mapComments.find(m_sCurrentKey);
     if (it != m_mapComments.end()) it->second.m_sAuthor = author;
 }
 
 void OOXCommentsWriter::SetInitials(const std::wstring& initials)
 {
+    m_sLastInitials = initials;
     auto it = m_mapComments.find(m_sCurrentKey);
     if (it != m_mapComments.end()) it->second.m_sInitials = initials;
+}
+
+int32_t OOXCommentsWriter::AddUnkeyedComment(std::wstring& key)
+{
+    // Reference texts come from the document and hold no control characters.
+    key = L"\x01" + std::to_wstring(++m_nUnkeyed);
+    const int32_t id = IdOfKey(key);
+    CommentRecord& record = m_mapComments[key];
+    record.m_sAuthor = m_sLastAuthor;
+    record.m_sInitials = m_sLastInitials;
+    m_sLastAuthor.clear();
+    m_sLastInitials.clear();
+    return id;
 }
 
 void OOXCommentsWriter::SetDate(const std::wstring& key, const std::wstring& date)

@@ -85,9 +85,16 @@ public:
     void SetContent(const std::wstring& key, const std::wstring& paragraphId, const std::wstring& content);
     void SetParentOffset(const std::wstring& key, const std::wstring& text);
 
+    // A comment without a reference key (an annotation alone): a record of
+    // its own under a key no reference text can have, with the author and
+    // initials given last. Its id.
+    int32_t AddUnkeyedComment(std::wstring& key);
+
     OOXPartWriter m_oPart;
     std::map<std::wstring, CommentRecord> m_mapComments;
     std::wstring m_sCurrentKey;
+    std::wstring m_sLastAuthor, m_sLastInitials;
+    int32_t m_nUnkeyed = 0;
     std::map<int32_t, std::wstring> m_mapParagraphIds;
 };
 

@@ -3,6 +3,8 @@
 #include "rtf/RtfText.h"
 #include "rtf/reader/RtfReaders.h"
 
+#include <algorithm>
+
 // ---- RtfReader ------------------------------------------------------------------------
 
 RtfReader::RtfReader(RtfDocument& document, const std::wstring& path) : m_pDocument(&document), m_sFilename(path)
@@ -192,7 +194,7 @@ void RtfAbstractReader::ApplyUnicodeSkip(std::wstring& text, bool afterU, RtfRea
 {
     if (m_nCharsToSkip > 0)
     {
-        // The skip counts UTF-16 code units.
+        // Text a keyword gives counts one unit a UTF-16 code unit.
         size_t drop = 0;
         while (drop < text.size() && m_nCharsToSkip > 0)
         {
@@ -231,10 +233,17 @@ void RtfAbstractReader::FlushText(RtfDocument& document, RtfReader& reader)
 {
     std::string& pending = reader.State().m_sPendingText;
     if (pending.empty()) return;
+    if (m_nCharsToSkip > 0)
+    {
+        // The fallback of a Unicode character is counted in bytes, as the
+        // file holds them: a double-byte character written as two "\'hh"
+        // is two.
+        pending.erase(0, std::min<size_t>(pending.size(), static_cast<size_t>(m_nCharsToSkip)));
+        m_nCharsToSkip = 0;
+        if (pending.empty()) return;
+    }
     std::wstring text = DecodeText(document, reader, pending);
     pending.clear();
-    if (text.empty()) return;
-    ApplyUnicodeSkip(text, false, reader);
     if (!text.empty()) ExecuteText(document, reader, text);
 }
 
