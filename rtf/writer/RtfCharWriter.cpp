@@ -18,7 +18,8 @@ std::wstring RtfBorder::WriteRtf() const
             L"\\brdrwavy",   L"\\brdrwavydb", L"\\brdrdashdotstr", L"\\brdremboss", L"\\brdrengrave"});
     if (::IsSet(m_nWidth) && m_nWidth > 0) out += L"\\brdrw" + Num(m_nWidth);
     if (::IsSet(m_nSpace) && m_nSpace > 0) out += L"\\brsp" + Num(m_nSpace);
-    Valued(out, L"brdrcf", m_nColor);
+    // The automatic colour (-1) is no colour-table entry.
+    if (::IsSet(m_nColor) && m_nColor >= 0) Valued(out, L"brdrcf", m_nColor);
     return out;
 }
 

@@ -22,20 +22,20 @@ namespace
         }
     };
 
-    // Copies a whole file into the output.
-    void CopyFile(const std::wstring& path, NFileWriter::CBufferedFileWriter& output)
+    // Copies a whole file of the size given into the output.
+    void CopyFile(const std::wstring& path, int64_t size, NFileWriter::CBufferedFileWriter& output)
     {
         NSFile::CFileBinary file;
         if (!file.OpenFile(path)) throw NFileWriter::CFileWriterError("a temporary file cannot be read");
         std::vector<uint8_t> block(1 << 16);
-        for (;;)
+        int64_t copied = 0;
+        size_t read = 0;
+        while (file.ReadFile(block.data(), block.size(), read) && read > 0)
         {
-            size_t read = 0;
-            if (!file.ReadFile(block.data(), block.size(), read))
-                throw NFileWriter::CFileWriterError("a temporary file cannot be read");
-            if (read == 0) break;
             output.Write(block.data(), static_cast<int64_t>(read));
+            copied += static_cast<int64_t>(read);
         }
+        if (copied != size) throw NFileWriter::CFileWriterError("a temporary file cannot be read");
     }
 
     void AppendHex(std::string& out, const uint8_t* bytes, size_t count)
@@ -94,10 +94,9 @@ void RtfDocumentWriter::WriteEmbedded(const Embedded& item, NFileWriter::CBuffer
     if (item.path.empty() || !file.OpenFile(item.path)) return;
     std::vector<uint8_t> block(1 << 16);
     uint64_t skip = item.skip;
-    for (;;)
+    size_t read = 0;
+    while (file.ReadFile(block.data(), block.size(), read) && read > 0)
     {
-        size_t read = 0;
-        if (!file.ReadFile(block.data(), block.size(), read) || read == 0) break;
         size_t from = 0;
         if (skip > 0)
         {
@@ -223,14 +222,16 @@ bool RtfDocumentWriter::Save()
     {
         bodyFile.path = NSDirectory::CreateTempFileWithUniqueName(folder, L"img");
         if (bodyFile.path.empty()) throw NFileWriter::CFileWriterError("no temporary file");
+        int64_t bodySize = 0;
         {
             NFileWriter::CBufferedFileWriter body(bodyFile.path, kBufferSize);
             WriteBody(body);
+            bodySize = body.GetSize();
             body.Close();
         }
         NFileWriter::CBufferedFileWriter output(m_sOutputPath, kBufferSize);
         WriteText(RenderHeader(), output);
-        CopyFile(bodyFile.path, output);
+        CopyFile(bodyFile.path, bodySize, output);
         WriteText(RenderTrailer(), output);
         const uint8_t zero = 0;
         output.Write(&zero, 1);
