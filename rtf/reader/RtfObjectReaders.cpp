@@ -533,7 +533,14 @@ void RtfPictureReader::ExitReader(RtfDocument&, RtfReader& reader)
     if (path.empty()) return;
     picture.m_aTempFiles.push_back(path);
     if (!WritePictureFile(path, data.data(), data.size())) return;
-    if (picture.m_eDataType == RtfPicture::dt_none) picture.m_eDataType = DetectPictureKind(data.data(), data.size());
+    // A PNG, JPEG or EMF keyword over data of another kind does not name
+    // it: the data's own signature decides, and data that none names is no
+    // picture (writers leave it out).
+    const int32_t detected = DetectPictureKind(data.data(), data.size());
+    const int32_t declared = picture.m_eDataType;
+    if (declared == RtfPicture::dt_none || declared == RtfPicture::dt_png || declared == RtfPicture::dt_jpg ||
+        declared == RtfPicture::dt_emf)
+        picture.m_eDataType = detected;
     picture.m_bTemporaryFile = 1;
     picture.SetDataFilePath(path);
 }

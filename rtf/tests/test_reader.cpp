@@ -38,10 +38,10 @@ TEST(RtfLexer, TokensOfKeywordsSymbolsTextAndGroups)
         bool hasParameter;
         int32_t parameter;
     } expected[] = {
-        {RtfTokenKind::GroupStart, "", false, 0}, {RtfTokenKind::Keyword, "b", true, 1},
-        {RtfTokenKind::Keyword, "fs", true, -24}, {RtfTokenKind::Text, "ab", false, 0},
+        {RtfTokenKind::GroupStart, "", false, 0},  {RtfTokenKind::Keyword, "b", true, 1},
+        {RtfTokenKind::Keyword, "fs", true, -24},  {RtfTokenKind::Text, "ab", false, 0},
         {RtfTokenKind::Control, "39", true, 0xE9}, {RtfTokenKind::Keyword, "~", false, 0},
-        {RtfTokenKind::GroupEnd, "", false, 0},   {RtfTokenKind::Eof, "", false, 0},
+        {RtfTokenKind::GroupEnd, "", false, 0},    {RtfTokenKind::Eof, "", false, 0},
     };
     for (const Expected& e : expected)
     {
@@ -161,7 +161,8 @@ TEST(RtfReader, HostileInputEndsQuicklyWithAWellFormedResult)
     std::string deep = "{\\rtf1 ";
     deep.append(1000000, '{');
     std::string cells = "{\\rtf1 \\trowd";
-    for (int i = 0; i < 100000; ++i) cells += "\\cellx" + std::to_string(100 + i);
+    for (int i = 0; i < 100000; ++i)
+        cells += "\\cellx" + std::to_string(100 + i);
     cells += " a\\cell\\row}";
     const struct
     {
@@ -231,8 +232,7 @@ TEST(RtfReader, UnreadableSourceFails)
     txtest::TempFolder folder("rtfmissing");
     RtfConversionContext context;
     context.m_sTempFolder = folder.Subfolder(L"work");
-    EXPECT_EQ(ConvertRtfToDocx(context, folder.Path(L"missing.rtf"), folder.Subfolder(L"docx")),
-              kRtfConversionFailed);
+    EXPECT_EQ(ConvertRtfToDocx(context, folder.Path(L"missing.rtf"), folder.Subfolder(L"docx")), kRtfConversionFailed);
     EXPECT_EQ(ConvertRtfToDocx(context, folder.Subfolder(L"a folder"), folder.Subfolder(L"docx2")),
               kRtfConversionFailed);
     EXPECT_TRUE(txtest::ListTree(folder.Native("work")).empty());

@@ -118,7 +118,8 @@ TEST_F(RtfWriterTest, FontColourAndRevisionTables)
 
     m_oDocument.m_oColorTable.AddItem(RtfColor(255, 0, 0));
     m_oDocument.m_oColorTable.AddItem(RtfColor(0, 0, 255));
-    EXPECT_EQ(m_oDocument.m_oColorTable.WriteRtf(State()), L"{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}");
+    EXPECT_EQ(m_oDocument.m_oColorTable.WriteRtf(State()),
+              L"{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}");
     EXPECT_EQ(RtfColor(0, 0, 255).WriteRtf(State()), L"\\c2");
 
     RtfRevisionTable authors;
@@ -132,7 +133,8 @@ TEST_F(RtfWriterTest, TablesReadFromRtfAreNotDoubled)
 {
     // A model read from RTF keeps the automatic colour and the first author
     // "Unknown" as the first entries of its tables.
-    ASSERT_TRUE(rtftest::Read(m_oDocument, "{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}{\\*\\revtbl {Unknown;}{Ann;}} x}"));
+    ASSERT_TRUE(
+        rtftest::Read(m_oDocument, "{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}{\\*\\revtbl {Unknown;}{Ann;}} x}"));
     EXPECT_EQ(m_oDocument.m_oColorTable.WriteRtf(State()), L"{\\colortbl;\\red1\\green2\\blue3;}");
     EXPECT_EQ(m_oDocument.m_oRevisionTable.WriteRtf(State()), L"{\\*\\revtbl {Unknown;}{Ann;}}");
 }
@@ -333,8 +335,8 @@ TEST_F(RtfWriterTest, BordersShadingTabsAndFrames)
 TEST_F(RtfWriterTest, ParagraphsAndContainers)
 {
     RtfParagraph paragraph;
-    paragraph.AddItem(std::static_pointer_cast<RtfChar>(
-        std::static_pointer_cast<RtfParagraph>(Paragraph(L"x"))->m_aArray[0]));
+    paragraph.AddItem(
+        std::static_pointer_cast<RtfChar>(std::static_pointer_cast<RtfParagraph>(Paragraph(L"x"))->m_aArray[0]));
     EXPECT_EQ(paragraph.WriteRtf(State(RT_PlainItems)), L"x");
     EXPECT_EQ(paragraph.WriteRtf(State()), L"\\pard\\plain{ x}");
 
@@ -351,7 +353,9 @@ TEST_F(RtfWriterTest, ParagraphsAndContainers)
         {[](RtfParagraphProperty& p) { p.m_bSnapToGrid = 1; }, L"\\nosnaplinegrid0"},
         {[](RtfParagraphProperty& p) { p.m_nListId = 3; }, L""},
         {[](RtfParagraphProperty& p) { p.m_nListId = 3, p.m_nListLevel = 0; }, L"\\ls3\\ilvl0"},
-        {[](RtfParagraphProperty& p) { p.m_oBorderBox = RtfBorder{1, 10, RtfUndefined, RtfUndefined}; },
+        {[](RtfParagraphProperty& p) {
+             p.m_oBorderBox = RtfBorder{1, 10, RtfUndefined, RtfUndefined};
+         },
          L"\\box\\brdrs\\brdrw10"},
         {[](RtfParagraphProperty& p)
          {
@@ -585,8 +589,8 @@ TEST_F(RtfWriterTest, PicturesObjectsAndMath)
     picture.m_sDataFile = L"/nonexistent/a.png";
     picture.m_nWidth = 200;
     picture.m_nHeight = 100;
-    EXPECT_EQ(picture.WriteRtf(State()), L"{\\pict\\picscalex100\\picscaley100\\picw200\\pich100\\pngblip " +
-                                             RtfDocumentWriter::Marker(0) + L"}");
+    EXPECT_EQ(picture.WriteRtf(State()),
+              L"{\\pict\\picscalex100\\picscaley100\\picw200\\pich100\\pngblip " + RtfDocumentWriter::Marker(0) + L"}");
     picture.m_dScaleX = 1e12;
     EXPECT_EQ(picture.WriteRtf(State()).find(L"\\picscalex"), std::wstring::npos);
 
@@ -612,7 +616,8 @@ TEST_F(RtfWriterTest, WrittenTextIsSevenBitAndNamesNoFile)
     // Text that looks like an embedded-file reference, in every place where
     // a text reaches the output, stays text: the writer reads only files it
     // registered itself.
-    const std::wstring forged = L"{\\*filename /etc/passwd\\*end}\x01" L"0\x02\u00e9";
+    const std::wstring forged = L"{\\*filename /etc/passwd\\*end}\x01"
+                                L"0\x02\u00e9";
     txtest::TempFolder folder("rtfforge");
     RtfDocument document;
     document.m_oRevisionTable.AddItem(forged);
@@ -640,7 +645,8 @@ TEST_F(RtfWriterTest, WrittenTextIsSevenBitAndNamesNoFile)
     const std::string bytes = folder.Read(L"out.rtf");
     EXPECT_EQ(bytes.find("root:"), std::string::npos);
     EXPECT_EQ(bytes.find("726f6f74"), std::string::npos);  // "root" in hexadecimal
-    for (unsigned char c : bytes.substr(0, bytes.size() - 1)) ASSERT_LT(c, 0x80);
+    for (unsigned char c : bytes.substr(0, bytes.size() - 1))
+        ASSERT_LT(c, 0x80);
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\n}\n") + '\0');
     EXPECT_EQ(bytes.rfind("{\\rtf1", 0), 0u);
