@@ -224,6 +224,14 @@ std::wstring RtfAnnotation::WriteDocxXml(const RtfWriteState& state)
         comments.SetContent(key, id, content);
     }
     if (m_oParent) comments.SetParentOffset(key, m_oParent->m_sValue);
+    // The comment is complete: author and initials that follow belong to
+    // the next one.
+    if (m_oRef && comments.m_sCurrentKey == key)
+    {
+        comments.m_sCurrentKey.clear();
+        comments.m_sLastAuthor.clear();
+        comments.m_sLastInitials.clear();
+    }
     return out;
 }
 
