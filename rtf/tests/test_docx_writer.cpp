@@ -44,7 +44,8 @@ TEST_F(DocxWriterTest, BordersAndShading)
 {
     RtfBorder single{1, 15, RtfUndefined, -1};
     EXPECT_EQ(single.WriteDocxXml(State()), L"<w:bdr w:val=\"single\" w:color=\"auto\" w:sz=\"6\"/>");
-    EXPECT_EQ((RtfBorder{1, 7, 30, RtfUndefined}).WriteDocxXml(State()), L"<w:bdr w:val=\"single\" w:sz=\"2\" w:space=\"1\"/>");
+    EXPECT_EQ((RtfBorder{1, 7, 30, RtfUndefined}).WriteDocxXml(State()),
+              L"<w:bdr w:val=\"single\" w:sz=\"2\" w:space=\"1\"/>");
     EXPECT_EQ((RtfBorder{11, 20, RtfUndefined, RtfUndefined}).WriteDocxXml(State()), L"<w:bdr w:sz=\"8\"/>");
     EXPECT_EQ(RtfBorder().WriteDocxXml(State()), L"");
 
@@ -99,7 +100,8 @@ TEST_F(DocxWriterTest, RunPropertiesAndLanguages)
     RtfChar deleted;
     deleted.m_sText = L" spaced ";
     deleted.m_oProperty.m_bDeleted = 1;
-    EXPECT_NE(deleted.WriteDocxXml(State(RT_ParagraphContent)).find(L"<w:delText xml:space=\"preserve\"> spaced </w:delText>"),
+    EXPECT_NE(deleted.WriteDocxXml(State(RT_ParagraphContent))
+                  .find(L"<w:delText xml:space=\"preserve\"> spaced </w:delText>"),
               std::wstring::npos);
 }
 
@@ -253,7 +255,8 @@ TEST(DocxWriter, PicturesAndObjects)
 {
     txtest::TempFolder folder("docxpictures");
     // A placeable metafile (detected from its data) is stored as WMF.
-    const std::string placeable = "d7cdc69a0000000000000a000a00a00800000000d14e" "010009000003";
+    const std::string placeable = "d7cdc69a0000000000000a000a00a00800000000d14e"
+                                  "010009000003";
     ASSERT_EQ(ToDocx(folder, "{\\rtf1 {\\pict\\pngblip 89504e470d0a1a0a0000000d49484452}"
                              "{\\pict\\picwgoal100\\pichgoal100 " +
                                  placeable + "}\\par}"),
