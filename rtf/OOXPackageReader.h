@@ -19,6 +19,6 @@ public:
     std::wstring m_sTempFolder;
 
 private:
-    RtfDocument& m_oDocument;
-    std::wstring m_sSourceFolder;
+    [[maybe_unused]] RtfDocument& m_oDocument;
+    [[maybe_unused]] std::wstring m_sSourceFolder;
 };

@@ -65,7 +65,7 @@ void RtfLexer::ReadEscape()
     if (!m_oCursor.Has(1))
     {
         m_oToken.m_eType = RtfTokenKind::Text;
-        m_oToken.m_sKey = "\\";
+        m_oToken.m_sKey.assign(1, '\\');
         return;
     }
     const uint8_t c = m_oCursor.PeekU8();
@@ -208,6 +208,8 @@ void RtfLexer::ReadTextRun()
         }
         return;
     }
+    // Text of a group being skipped is not kept.
+    if (m_bDiscardText) return;
     // CR and LF are never part of a run; a NUL ends what the run contributes.
     std::string& key = m_oToken.m_sKey;
     key.reserve(n);

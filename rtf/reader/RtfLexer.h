@@ -74,6 +74,8 @@ public:
         if (sink != m_pHexSink) SetHexSink(sink);
     }
     std::vector<uint8_t>* GetHexSink() const { return m_pHexSink; }
+    // While set, text runs give empty text tokens (a group being skipped).
+    void SetDiscardText(bool discard) { m_bDiscardText = discard; }
 
     uint64_t Size() const { return m_oData.size(); }
     uint64_t Position() const { return m_oCursor.Position(); }
@@ -87,4 +89,5 @@ private:
     RtfToken m_oToken;
     std::vector<uint8_t>* m_pHexSink = nullptr;
     int m_nHexHigh = -1;
+    bool m_bDiscardText = false;
 };

@@ -175,6 +175,7 @@ void RtfAbstractReader::SkipGroup(RtfDocument& document, RtfReader& reader)
     RtfLexer& lexer = reader.m_oLexer;
     std::vector<uint8_t>* const sink = lexer.GetHexSink();
     lexer.SetHexSink(nullptr);
+    lexer.SetDiscardText(true);
     int64_t level = 1;
     while (level > 0)
     {
@@ -185,6 +186,7 @@ void RtfAbstractReader::SkipGroup(RtfDocument& document, RtfReader& reader)
         else if (token.m_eType == RtfTokenKind::GroupEnd)
             --level;
     }
+    lexer.SetDiscardText(false);
     lexer.SetHexSink(sink);
     reader.State().m_sPendingText.clear();
     OnGroupClose(document, reader);
