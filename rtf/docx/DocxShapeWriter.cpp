@@ -4,7 +4,7 @@
 #include "graphics/images/ImageFileFormatChecker.h"
 #include "graphics/metafile/MetaFile.h"
 #include "platform/bedrock/File.h"
-#include "rtf/RtfExternal.h"
+#include "shapes/legacy/PPTShape.h"
 #include "rtf/docx/DocxWriterHelpers.h"
 
 #include <cmath>
@@ -75,6 +75,36 @@ namespace
         width = frame.get_Width();
         height = frame.get_Height();
         return true;
+    }
+
+    // The VML path of free-form geometry (vertices and segment codes) through
+    // the legacy shape of the catalogue: the shape of the type, its adjust
+    // values and the geometry laid into it, its path built for the size.
+    // Empty when the catalogue has no shape of the type or builds no path.
+    std::wstring LegacyShapePath(int32_t type, int32_t width, int32_t height, const int32_t (&adjust)[10],
+                                 int32_t pathKind, const std::vector<std::pair<int32_t, int32_t>>& points,
+                                 const std::vector<int32_t>& segments)
+    {
+        ODRAW::CBaseShapePtr base = CPPTShape::NewShapeForType(static_cast<uint32_t>(type));
+        if (!base || base->ShapeClassKind() != 2) return std::wstring();
+        CPPTShape& shape = static_cast<CPPTShape&>(*base);
+        for (int32_t i = 0; i < 10; ++i)
+            if (IsSet(adjust[i])) (void)shape.SetAdjustValue(i, adjust[i]);
+        CLegacyCustomGeometry& geometry = shape.CustomGeometry;
+        if (IsSet(pathKind)) geometry.PathKind = pathKind;
+        for (const auto& point : points)
+            geometry.Vertices.push_back(CPathPoint{point.first, point.second});
+        // A segment code holds its kind in the top three bits and its count
+        // in the others.
+        for (int32_t code : segments)
+            geometry.Segments.push_back(
+                CLegacyCustomGeometry::CSegment{(code >> 13) & 7, static_cast<uint16_t>(code & 0x1FFF)});
+        geometry.VerticesPresent = !points.empty();
+        geometry.SegmentsPresent = !segments.empty();
+        CShapeDrawingRect rect;
+        rect.Width = width;
+        rect.Height = height;
+        return shape.BuildPathText(rect);
     }
 
     std::wstring Join(const std::wstring& folder, const std::wstring& name)
@@ -379,10 +409,9 @@ std::wstring RtfShape::WriteVmlStart(RtfWriteState& state)
             adjust[i] = Prop(kAdjust[i]);
         auto size = [](int32_t a, int32_t b)
         { return IsSet(a) && IsSet(b) ? static_cast<int32_t>(int64_t(a) - b) : 21600; };
-        const std::wstring path =
-            RtfUtils::LegacyShapeVmlPath(type, size(Prop(ShapeProp::geoRight), Prop(ShapeProp::geoLeft)),
-                                         size(Prop(ShapeProp::geoBottom), Prop(ShapeProp::geoTop)), adjust,
-                                         Prop(ShapeProp::shapePath), m_aPoints, m_aSegments);
+        const std::wstring path = LegacyShapePath(type, size(Prop(ShapeProp::geoRight), Prop(ShapeProp::geoLeft)),
+                                                  size(Prop(ShapeProp::geoBottom), Prop(ShapeProp::geoTop)), adjust,
+                                                  Prop(ShapeProp::shapePath), m_aPoints, m_aSegments);
         m_aPoints.clear();
         m_aSegments.clear();
         if (!path.empty()) Attribute(out, L"path", EscapeXmlText(path));
