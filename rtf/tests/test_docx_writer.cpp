@@ -105,6 +105,30 @@ TEST_F(DocxWriterTest, RunPropertiesAndLanguages)
               std::wstring::npos);
 }
 
+TEST_F(DocxWriterTest, TableWidthsInFiftiethsOfAPercent)
+{
+    // Percentage widths are written as RTF gives them, in fiftieths of a
+    // percent, without a percent sign.
+    RtfCellProperty cell;
+    cell.m_nWidth = 2500;
+    cell.m_eWidthUnits = 2;
+    EXPECT_NE(cell.WriteDocxXml(State()).find(L"<w:tcW w:type=\"pct\" w:w=\"2500\"/>"), std::wstring::npos);
+    const std::string document = DocumentOf("{\\rtf1 \\trowd\\trftsWidthA2\\trwWidthA2500\\cellx1000 b\\cell\\row}");
+    EXPECT_NE(document.find("<w:wAfter w:type=\"pct\" w:w=\"2500\"/>"), std::string::npos);
+    EXPECT_EQ(document.find("2500%"), std::string::npos);
+}
+
+TEST_F(DocxWriterTest, APictureThatCannotBeCopiedIsNotReferenced)
+{
+    RtfPicture picture;
+    picture.m_eDataType = RtfPicture::dt_png;
+    picture.m_sDataFile = m_oFolder.Path(L"missing.png");
+    EXPECT_EQ(picture.WriteDocxXml(State()), L"");
+    // The package is incomplete: saving it fails.
+    EXPECT_FALSE(m_oWriter.Save());
+    EXPECT_EQ(m_oFolder.Read(L"package/word/_rels/document.xml.rels").find("media/"), std::string::npos);
+}
+
 TEST_F(DocxWriterTest, SectionProperties)
 {
     RtfSectionProperty section;

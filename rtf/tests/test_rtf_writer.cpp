@@ -700,3 +700,13 @@ TEST_F(RtfWriterTest, DocumentWriterSectionsAndEmbeddedFiles)
     RtfDocumentWriter failing(third, folder.Path(L"missing/folder/out.rtf"), L"");
     EXPECT_FALSE(failing.Save());
 }
+
+TEST(RtfConversion, DocxToRtfIsNotAvailableYet)
+{
+    txtest::TempFolder folder("docx2rtf");
+    RtfConversionContext context;
+    context.m_sTempFolder = folder.Subfolder(L"work");
+    EXPECT_EQ(ConvertDocxToRtf(context, folder.Path(L"out.rtf"), folder.Subfolder(L"package")), kRtfConversionFailed);
+    EXPECT_TRUE(folder.Read(L"out.rtf").empty());
+    EXPECT_TRUE(txtest::ListTree(folder.Native("work")).empty());
+}

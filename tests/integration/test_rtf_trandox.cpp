@@ -184,6 +184,14 @@ TEST_F(RtfTrandox, TargetsByExtensionAndByFormatCode)
     EXPECT_NE(trandoxtest::EntryBytes(Path(L"out.dotx"), L"[Content_Types].xml")
                   .find("application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml"),
               std::string::npos);
+    // RTF to the editor's packed document and binary waits for their writers.
+    for (const wchar_t* target : {L"out.textry", L"out.bin"})
+    {
+        const Output o = Convert(source, Path(target));
+        EXPECT_EQ(o.exitCode, 88);
+        EXPECT_NE(o.err.find("This conversion is not available yet"), std::string::npos);
+        EXPECT_FALSE(NSFile::CFileBinary::Exists(Path(target)));
+    }
     // Without an RTF header the file is plain text, whose import is not
     // available yet.
     const Output text = Convert(trandoxtest::CorpusPath("pandoc/rtf/tables.rtf"), Path(L"tables.docx"));
