@@ -123,8 +123,8 @@ public:
     void SetDefaultRtf() override;
     void SetDefaultOOX() override;
     void Merge(const RtfCharProperty& src, bool full = true);
-    // Equality as the run merge uses it (language, double strike, insertion
-    // author and save identifier are not compared).
+    // Equality as the run merge uses it: every property a writer puts out
+    // (not the revision save identifier).
     bool operator==(const RtfCharProperty& other) const;
     bool operator!=(const RtfCharProperty& other) const { return !(*this == other); }
 

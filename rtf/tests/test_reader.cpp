@@ -97,6 +97,18 @@ TEST(RtfReader, TextAfterTheLastParagraphMarkAndWithoutClosingBracesIsKept)
     EXPECT_EQ(TextOf("{\\rtf1 {\\b one\\par tw"), L"one\ntw");
 }
 
+TEST(RtfReader, RunsThatDifferInLanguageOrDoubleStrikeStayApart)
+{
+    RtfDocument document;
+    ASSERT_TRUE(Read(document, "{\\rtf1 {\\lang1033 a}{\\lang1049 b}{\\striked1 c}{\\striked1 d}\\par}"));
+    auto paragraph = std::dynamic_pointer_cast<RtfParagraph>(document.m_aSections[0].m_pSection->m_aArray.at(0));
+    ASSERT_TRUE(paragraph);
+    std::vector<std::wstring> runs;
+    for (const RtfElementPtr& element : paragraph->m_aArray)
+        if (auto run = std::dynamic_pointer_cast<RtfChar>(element)) runs.push_back(run->m_sText);
+    EXPECT_EQ(runs, (std::vector<std::wstring>{L"a", L"b", L"cd"}));
+}
+
 TEST(RtfReader, CorpusAccentKeepsItsOnlyParagraph)
 {
     TX_SKIP_WITHOUT_CORPUS();
