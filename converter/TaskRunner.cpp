@@ -10,6 +10,7 @@
 #include "converter/chains/CryptChains.h"
 #include "converter/chains/FamilyChains.h"
 #include "converter/chains/PackageVariants.h"
+#include "converter/chains/RtfChains.h"
 #include "ooxml/common/TaskState.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"

@@ -7,6 +7,7 @@
 #include "converter/chains/ChainSteps.h"
 #include "converter/chains/MacroRemoval.h"
 #include "converter/chains/PackageVariants.h"
+#include "converter/chains/RtfChains.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
@@ -257,7 +258,9 @@ namespace NSConverter
             case FORMAT_DOCUMENT_ODT:
             case FORMAT_DOCUMENT_OTT:
             case FORMAT_DOCUMENT_FODT: return ConversionNotAvailable(L"OpenDocument text import");
-            case FORMAT_DOCUMENT_RTF: return ConversionNotAvailable(L"RTF import");
+            case FORMAT_DOCUMENT_RTF:
+                result = MakeDocxFolderFromRtf(source, folder, context.workFolder, context.params);
+                break;
             case FORMAT_DOCUMENT_TXT: return ConversionNotAvailable(L"plain text import");
             default: return Unsupported(sourceFormat, targetFormat);
         }
