@@ -76,24 +76,14 @@ namespace NSBinPptxRW
 
     double CBinaryStreamReader::ReadFixedDouble() { return ReadInt32() / 100000.0; }
 
-    const std::wstring& CBinaryStreamReader::ReadCountedStringSlow()
+    std::wstring CBinaryStreamReader::ReadCountedStringSlow()
     {
         Need(4);
         const int32_t count = static_cast<int32_t>(m_oCursor.PeekU32());
         // A negative count cannot be satisfied: raise before moving.
         if (count < 0 || !HasBytes(4 + 2 * static_cast<int64_t>(count))) throw CBinaryReadError();
         const uint8_t* units = Take(4 + 2 * static_cast<uint64_t>(count)) + 4;
-        std::wstring& text = static_cast<uint32_t>(count) < kShortTexts ? m_aShortTexts[count] : m_sText;
-        NSUnicode::Utf16LeToWide(units, 2 * static_cast<size_t>(count), text);
-        // A short text that joined surrogates came out shorter than its
-        // length's buffer must stay: it is handed out from the other one.
-        if (&text != &m_sText && text.size() != static_cast<size_t>(count))
-        {
-            m_sText.swap(text);
-            text.assign(static_cast<size_t>(count), L'\0');
-            return m_sText;
-        }
-        return text;
+        return NSUnicode::Utf16LeToWide(units, 2 * static_cast<size_t>(count));
     }
 
     std::wstring CBinaryStreamReader::ReadUtf16Chars(int32_t n)

@@ -68,28 +68,25 @@ namespace NSBinPptxRW
         double ReadDouble64() { return std::bit_cast<double>(NSBinary::LoadU64(Take(8))); }
         // The signed 32-bit value / 100000.
         double ReadFixedDouble();
-        // 32-bit UTF-16 unit count, then the units. The text is decoded into
-        // a buffer of the reader that every call reuses: the reference stays
-        // valid until the next ReadCountedString (copy it to keep it).
-        const std::wstring& ReadCountedString()
+        // 32-bit UTF-16 unit count, then the units.
+        std::wstring ReadCountedString()
         {
-            // A short text without surrogates is decoded in place into the
-            // buffer kept at its length: no call leaves the caller's loop.
+            // A short text without surrogates is decoded in one pass straight
+            // into the result: no call leaves the caller's loop.
             const std::span<const uint8_t> rest = m_oCursor.RemainingBytes();
             if (rest.size() >= 4)
             {
                 const uint32_t count = NSBinary::LoadU32(rest.data());
-                if (count < kShortTexts && 4 + 2 * count <= rest.size() && m_aShortTexts[count].size() == count)
+                if (count < kShortTexts && 4 + 2 * count <= rest.size())
                 {
-                    std::wstring& text = m_aShortTexts[count];
-                    wchar_t* out = text.data();
+                    std::wstring text(count, L'\0');
                     const uint8_t* units = rest.data() + 4;
                     uint32_t surrogates = 0;
                     for (uint32_t i = 0; i < count; ++i)
                     {
                         const uint32_t unit = NSBinary::LoadU16(units + 2 * i);
                         surrogates |= (unit - 0xD800) < 0x800;
-                        out[i] = static_cast<wchar_t>(unit);
+                        text[i] = static_cast<wchar_t>(unit);
                     }
                     if (!surrogates)
                     {
@@ -165,7 +162,7 @@ namespace NSBinPptxRW
             if (bytes.size() != n) Raise();
             return bytes.data();
         }
-        const std::wstring& ReadCountedStringSlow();
+        std::wstring ReadCountedStringSlow();
         // Raises unless n bytes remain (n >= 0).
         void Need(int64_t n) const;
         // Raises for a read the cursor refused; the cursor forgets the
@@ -174,12 +171,8 @@ namespace NSBinPptxRW
 
         // Over data[0, end); the error never outlives a call.
         NSBinary::CByteCursor m_oCursor;
-        // The texts ReadCountedString answers: one per length below
-        // kShortTexts, kept at that length (made at the first text of the
-        // length), and one for longer texts and texts with surrogates.
+        // Texts shorter than this take the inline path of ReadCountedString.
         static constexpr uint32_t kShortTexts = 32;
-        std::wstring m_aShortTexts[kShortTexts];
-        std::wstring m_sText;
         void* m_pMainDocument = nullptr;
     };
 }
