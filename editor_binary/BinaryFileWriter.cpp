@@ -35,21 +35,19 @@ namespace NSBinPptxRW
     CBinaryFileWriter::CBinaryFileWriter() : m_pContext(std::make_unique<CWriterContext>()) {}
     CBinaryFileWriter::~CBinaryFileWriter() = default;
 
-    uint32_t CBinaryFileWriter::GetPosition() const { return m_lPosition; }
-
     void CBinaryFileWriter::EnsureCapacity(uint32_t n)
     {
         if (m_bFailed) return;
         if (!m_pBuffer)
         {
-            m_lSize = kInitialCapacity;
-            m_pBuffer.reset(static_cast<uint8_t*>(std::calloc(m_lSize, 1)));
+            m_pBuffer.reset(static_cast<uint8_t*>(std::calloc(kInitialCapacity, 1)));
             if (!m_pBuffer)
             {
-                m_lSize = 0;
+                SetCapacity(0);
                 Fail();
                 return;
             }
+            SetCapacity(kInitialCapacity);
             m_lPosition = 0;
             // Through the virtual slot again, so a first request of 1 MiB or
             // more grows the new buffer at once.
@@ -81,7 +79,7 @@ namespace NSBinPptxRW
         }
         if (m_pBuffer && m_lPosition) std::memcpy(grown.get(), m_pBuffer.get(), m_lPosition);
         m_pBuffer = std::move(grown);
-        m_lSize = static_cast<uint32_t>(capacity);
+        SetCapacity(static_cast<uint32_t>(capacity));
         return true;
     }
 
@@ -124,7 +122,7 @@ namespace NSBinPptxRW
     void CBinaryFileWriter::Rewind()
     {
         m_lPosition = 0;
-        m_arRecordStarts.clear();
+        m_nOpenRecords = 0;
     }
 
     void CBinaryFileWriter::WriteFixedDouble(double value)
@@ -138,7 +136,7 @@ namespace NSBinPptxRW
         Put(pData, count);
     }
 
-    void CBinaryFileWriter::WriteUtf16(std::wstring_view text, bool withLength, bool byteLength)
+    void CBinaryFileWriter::WriteUtf16Slow(std::wstring_view text, bool withLength, bool byteLength)
     {
         const uint64_t units = NSUnicode::Utf16Length(text);
         const uint64_t bodyBytes = units * 2;
@@ -173,22 +171,11 @@ namespace NSBinPptxRW
         m_lPosition += static_cast<uint32_t>(total);
     }
 
-    void CBinaryFileWriter::WriteStringChars(const std::wstring& text) { WriteUtf16(text, false, false); }
-
     void CBinaryFileWriter::WriteStringChars(const wchar_t* text, size_t count)
     {
         if (!text) return;
         WriteUtf16(std::wstring_view(text, count), false, false);
     }
-
-    void CBinaryFileWriter::WriteString(const std::wstring& text) { WriteUtf16(text, true, false); }
-
-    void CBinaryFileWriter::WriteString(const wchar_t* text, size_t count)
-    {
-        WriteUtf16(text ? std::wstring_view(text, count) : std::wstring_view(), true, false);
-    }
-
-    void CBinaryFileWriter::WriteStringWithByteLength(const std::wstring& text) { WriteUtf16(text, true, true); }
 
     void CBinaryFileWriter::WriteUtf8Text(const std::wstring& text)
     {
@@ -196,79 +183,20 @@ namespace NSBinPptxRW
         Put(bytes.data(), bytes.size());
     }
 
-    void CBinaryFileWriter::WriteUInt8Item(uint8_t type, uint8_t value)
-    {
-        WriteUInt8(type);
-        WriteUInt8(value);
-    }
-
-    void CBinaryFileWriter::WriteBooleanItem(uint8_t type, bool value)
-    {
-        WriteUInt8(type);
-        WriteBoolean(value);
-    }
-
-    void CBinaryFileWriter::WriteInt32Item(uint8_t type, int32_t value)
-    {
-        WriteUInt8(type);
-        WriteInt32(value);
-    }
-
-    void CBinaryFileWriter::WriteStringItem(uint8_t type, const std::wstring& text)
-    {
-        WriteUInt8(type);
-        WriteString(text);
-    }
-
-    void CBinaryFileWriter::WriteStringItem(uint8_t type, const wchar_t* text, size_t count)
-    {
-        WriteUInt8(type);
-        WriteString(text, count);
-    }
-
     void CBinaryFileWriter::WriteScaledDoubleItem(uint8_t type, double value)
     {
-        WriteUInt8(type);
-        WriteInt32(TruncateClamped(value * 10000.0, 2147483647));
+        WriteInt32Item(type, TruncateClamped(value * 10000.0, 2147483647));
     }
 
-    void CBinaryFileWriter::WriteNullableBooleanItem(uint8_t type, const NSCommon::nullable<bool>& value)
+    void CBinaryFileWriter::BeginRecordSlow(uint8_t type)
     {
-        if (value.IsSet()) WriteBooleanItem(type, *value);
-    }
-
-    void CBinaryFileWriter::WriteNullableInt32Item(uint8_t type, const NSCommon::nullable<int>& value)
-    {
-        if (value.IsSet()) WriteInt32Item(type, *value);
-    }
-
-    void CBinaryFileWriter::WriteNullableStringItem(uint8_t type, const NSCommon::nullable<std::wstring>& value)
-    {
-        if (value.IsSet()) WriteStringItem(type, *value);
-    }
-
-    void CBinaryFileWriter::WriteNullableScaledDoubleItem(uint8_t type, const NSCommon::nullable<double>& value)
-    {
-        if (value.IsSet()) WriteScaledDoubleItem(type, *value);
-    }
-
-    void CBinaryFileWriter::BeginRecord(uint8_t type)
-    {
-        if (m_arRecordStarts.size() >= kMaxOpenRecords) Fail();
+        if (m_nOpenRecords >= kMaxOpenRecords) Fail();
         if (m_bFailed) return;
-        m_arRecordStarts.push_back(m_lPosition + 5);
-        WriteUInt8(type);
-        WriteUInt32(0);
-    }
-
-    void CBinaryFileWriter::EndRecord()
-    {
-        if (m_arRecordStarts.empty() || m_bFailed) return;
-        const uint32_t bodyStart = m_arRecordStarts.back();
-        m_arRecordStarts.pop_back();
-        // A Rewind or SetPosition before the body start leaves nothing to patch.
-        if (bodyStart < 4 || bodyStart > m_lPosition || !m_pBuffer) return;
-        StoreUInt32(m_pBuffer.get() + bodyStart - 4, m_lPosition - bodyStart);
+        const uint8_t header[5] = {type, 0, 0, 0, 0};
+        Put(header, 5);
+        // Taken after the header: a file-backed writer may flush before it,
+        // and the body then starts where the header ended in the new buffer.
+        m_aRecordStarts[m_nOpenRecords++] = m_lPosition;
     }
 
     void CBinaryFileWriter::StartMainRecord(int32_t type)
@@ -336,7 +264,7 @@ namespace NSBinPptxRW
     {
         if (size == 0 || size > kMaxStreamSize) size = 16 * 1024 * 1024;
         m_pBuffer.reset(static_cast<uint8_t*>(std::calloc(size, 1)));
-        m_lSize = m_pBuffer ? size : 0;
+        SetCapacity(m_pBuffer ? size : 0);
         if (!m_pBuffer) Fail();
         m_lPosition = 0;
     }

@@ -52,7 +52,7 @@ namespace NSBinPptxRW
         CBinaryFileWriter& operator=(const CBinaryFileWriter&) = delete;
 
         // Number of bytes written (the offset of the next byte).
-        virtual uint32_t GetPosition() const;
+        uint32_t GetPosition() const noexcept { return m_lPosition; }
         // Makes room for n more bytes. The in-memory writer starts with 1 MiB
         // and doubles; a full buffer always grows before it is filled exactly.
         virtual void EnsureCapacity(uint32_t n);
@@ -96,69 +96,106 @@ namespace NSBinPptxRW
         static constexpr size_t kMaxOpenRecords = 1024;
 
         // Primitives.
-        void WriteUInt8(uint8_t value) { Put(&value, 1); }
+        void WriteUInt8(uint8_t value) { PutValue(value); }
         void WriteInt8(int8_t value) { WriteUInt8(static_cast<uint8_t>(value)); }
         // 1 when the value is true, else 0.
         void WriteBoolean(bool value) { WriteUInt8(value ? 1 : 0); }
-        void WriteUInt16(uint16_t value) { PutLittleEndian(value); }
-        void WriteUInt32(uint32_t value) { PutLittleEndian(value); }
+        void WriteUInt16(uint16_t value) { PutValue(value); }
+        void WriteUInt32(uint32_t value) { PutValue(value); }
         void WriteInt32(int32_t value) { WriteUInt32(static_cast<uint32_t>(value)); }
         void WriteDouble64(double value)
         {
             uint64_t bits = 0;
             std::memcpy(&bits, &value, 8);
-            PutLittleEndian(bits);
+            PutValue(bits);
         }
         // The double times 100000, truncated toward zero and clamped to
         // [-2147483647, 2147483647]; NaN gives -2147483647.
         void WriteFixedDouble(double value);
         void WriteByteArray(const uint8_t* pData, size_t count);
         // UTF-16LE code units without a length.
-        void WriteStringChars(const std::wstring& text);
+        void WriteStringChars(const std::wstring& text) { WriteUtf16(text, false, false); }
         void WriteStringChars(const wchar_t* text, size_t count);
         // 32-bit UTF-16 unit count, then the units.
-        void WriteString(const std::wstring& text);
-        void WriteString(const wchar_t* text, size_t count);
+        void WriteString(const std::wstring& text) { WriteUtf16(text, true, false); }
+        void WriteString(const wchar_t* text, size_t count)
+        {
+            WriteUtf16(text ? std::wstring_view(text, count) : std::wstring_view(), true, false);
+        }
         // 32-bit byte count (2 per unit), then the units.
-        void WriteStringWithByteLength(const std::wstring& text);
+        void WriteStringWithByteLength(const std::wstring& text) { WriteUtf16(text, true, true); }
         // UTF-8 bytes, no length, no byte-order mark.
         void WriteUtf8Text(const std::wstring& text);
 
         // Items: the type byte, then the value.
-        void WriteUInt8Item(uint8_t type, uint8_t value);
-        void WriteBooleanItem(uint8_t type, bool value);
-        void WriteInt32Item(uint8_t type, int32_t value);
+        void WriteUInt8Item(uint8_t type, uint8_t value) { PutItem(type, value); }
+        void WriteBooleanItem(uint8_t type, bool value) { WriteUInt8Item(type, value ? 1 : 0); }
+        void WriteInt32Item(uint8_t type, int32_t value) { PutItem(type, static_cast<uint32_t>(value)); }
         void WriteIntItem(uint8_t type, int32_t value) { WriteInt32Item(type, value); }
-        void WriteStringItem(uint8_t type, const std::wstring& text);
-        void WriteStringItem(uint8_t type, const wchar_t* text, size_t count);
+        void WriteStringItem(uint8_t type, const std::wstring& text) { WriteUtf16Item(type, text); }
+        void WriteStringItem(uint8_t type, const wchar_t* text, size_t count)
+        {
+            WriteUtf16Item(type, text ? std::wstring_view(text, count) : std::wstring_view());
+        }
         // The double times 10000, truncated toward zero (clamped to 32 bits).
         void WriteScaledDoubleItem(uint8_t type, double value);
         // The same items when the optional value is set; nothing otherwise.
-        void WriteNullableBooleanItem(uint8_t type, const NSCommon::nullable<bool>& value);
-        void WriteNullableInt32Item(uint8_t type, const NSCommon::nullable<int>& value);
+        void WriteNullableBooleanItem(uint8_t type, const NSCommon::nullable<bool>& value)
+        {
+            if (value.IsSet()) WriteBooleanItem(type, *value);
+        }
+        void WriteNullableInt32Item(uint8_t type, const NSCommon::nullable<int>& value)
+        {
+            if (value.IsSet()) WriteInt32Item(type, *value);
+        }
         void WriteNullableIntItem(uint8_t type, const NSCommon::nullable<int>& value)
         {
             WriteNullableInt32Item(type, value);
         }
-        void WriteNullableStringItem(uint8_t type, const NSCommon::nullable<std::wstring>& value);
-        void WriteNullableScaledDoubleItem(uint8_t type, const NSCommon::nullable<double>& value);
+        void WriteNullableStringItem(uint8_t type, const NSCommon::nullable<std::wstring>& value)
+        {
+            if (value.IsSet()) WriteStringItem(type, *value);
+        }
+        void WriteNullableScaledDoubleItem(uint8_t type, const NSCommon::nullable<double>& value)
+        {
+            if (value.IsSet()) WriteScaledDoubleItem(type, *value);
+        }
 
         // An enumeration of the presentation model when set: the index byte
         // and its byte code; nothing when unset.
         template<class L>
         void WriteLimitIfSet(uint8_t type, const NSCommon::nullable_limit<L>& value)
         {
-            if (!value.IsSet()) return;
-            WriteUInt8(type);
-            WriteUInt8(value->GetByteCode());
+            if (value.IsSet()) WriteUInt8Item(type, value->GetByteCode());
         }
 
         // Records: BeginRecord writes the type byte and a length placeholder;
         // EndRecord patches the innermost open record's body length. An
         // EndRecord without an open record does nothing.
-        void BeginRecord(uint8_t type);
-        void EndRecord();
-        size_t OpenRecordCount() const noexcept { return m_arRecordStarts.size(); }
+        void BeginRecord(uint8_t type)
+        {
+            const uint32_t position = m_lPosition;
+            if (m_nOpenRecords < kMaxOpenRecords && HasRoomFor(position, 5))
+            {
+                m_aRecordStarts[m_nOpenRecords++] = position + 5;
+                uint8_t* p = m_pBuffer.get() + position;
+                p[0] = type;
+                StoreLittleEndian(p + 1, uint32_t(0));
+                m_lPosition = position + 5;
+                return;
+            }
+            BeginRecordSlow(type);
+        }
+        void EndRecord()
+        {
+            if (m_nOpenRecords == 0 || m_bFailed) return;
+            const uint32_t bodyStart = m_aRecordStarts[--m_nOpenRecords];
+            const uint32_t position = m_lPosition;
+            // A Rewind or SetPosition before the body start leaves nothing to patch.
+            if (bodyStart < 4 || bodyStart > position || !m_pBuffer) return;
+            StoreLittleEndian(m_pBuffer.get() + bodyStart - 4, position - bodyStart);
+        }
+        size_t OpenRecordCount() const noexcept { return m_nOpenRecords; }
 
         // Main table: StartMainRecord notes (type, current position);
         // WriteMainTableEntries stores every entry as 5 bytes (type's low
@@ -221,17 +258,35 @@ namespace NSBinPptxRW
         // false (the writer failed) past the stream limit.
         bool GrowBuffer(uint32_t n);
         // Marks the writer failed.
-        void Fail() noexcept { m_bFailed = true; }
+        void Fail() noexcept
+        {
+            m_bFailed = true;
+            m_lLimit = 0;
+        }
+        // A new capacity (the fast paths' limit follows it).
+        void SetCapacity(uint32_t size) noexcept
+        {
+            m_lSize = size;
+            m_lLimit = m_bFailed ? 0 : size;
+        }
         // Room for n more bytes (false when the writer failed or fails now).
         bool Reserve(uint64_t n);
-        // Copies the bytes: at once while the buffer has room to spare (the
-        // rules of both writers then agree), else through PutSlow.
+        // Whether count bytes fit at the position with room to spare (the
+        // rules of both writers then agree: nothing grows, nothing flushes).
+        bool HasRoomFor(uint32_t position, size_t count) const noexcept
+        {
+            return count <= kMaxStreamSize && static_cast<uint64_t>(position) + count < m_lLimit;
+        }
+        // Copies the bytes: at once while the buffer has room to spare, else
+        // through PutSlow. The position is kept in a local so that the copy,
+        // which may alias any member, does not force it to be read again.
         void Put(const void* pData, size_t count)
         {
-            if (!m_bFailed && static_cast<size_t>(m_lSize - m_lPosition) > count)
+            const uint32_t position = m_lPosition;
+            if (HasRoomFor(position, count))
             {
-                std::memcpy(m_pBuffer.get() + m_lPosition, pData, count);
-                m_lPosition += static_cast<uint32_t>(count);
+                std::memcpy(m_pBuffer.get() + position, pData, count);
+                m_lPosition = position + static_cast<uint32_t>(count);
                 return;
             }
             PutSlow(pData, count);
@@ -239,16 +294,123 @@ namespace NSBinPptxRW
         // Reserves room through the virtual slot and copies the bytes.
         void PutSlow(const void* pData, size_t count);
         template<class U>
-        void PutLittleEndian(U value)
+        static void StoreLittleEndian(uint8_t* p, U value) noexcept
+        {
+            for (size_t i = 0; i < sizeof(U); ++i)
+                p[i] = static_cast<uint8_t>(value >> (8 * i));
+        }
+        // A little-endian value, stored in place on the fast path.
+        template<class U>
+        void PutValue(U value)
+        {
+            const uint32_t position = m_lPosition;
+            if (HasRoomFor(position, sizeof(U)))
+            {
+                StoreLittleEndian(m_pBuffer.get() + position, value);
+                m_lPosition = position + sizeof(U);
+                return;
+            }
+            PutValueSlow(value);
+        }
+        template<class U>
+        [[gnu::noinline]] void PutValueSlow(U value)
         {
             uint8_t bytes[sizeof(U)];
-            for (size_t i = 0; i < sizeof(U); ++i)
-                bytes[i] = static_cast<uint8_t>(value >> (8 * i));
-            Put(bytes, sizeof(U));
+            StoreLittleEndian(bytes, value);
+            PutSlow(bytes, sizeof(U));
+        }
+        // An item: the type byte and the little-endian value, in one request.
+        template<class U>
+        void PutItem(uint8_t type, U value)
+        {
+            const uint32_t position = m_lPosition;
+            if (HasRoomFor(position, 1 + sizeof(U)))
+            {
+                uint8_t* p = m_pBuffer.get() + position;
+                p[0] = type;
+                StoreLittleEndian(p + 1, value);
+                m_lPosition = position + 1 + sizeof(U);
+                return;
+            }
+            PutItemSlow(type, value);
+        }
+        template<class U>
+        [[gnu::noinline]] void PutItemSlow(uint8_t type, U value)
+        {
+            uint8_t bytes[1 + sizeof(U)];
+            bytes[0] = type;
+            StoreLittleEndian(bytes + 1, value);
+            PutSlow(bytes, sizeof(bytes));
         }
         // The text as UTF-16LE units (a character above U+10FFFF as U+FFFD),
         // after its unit count or byte count when asked.
-        void WriteUtf16(std::wstring_view text, bool withLength, bool byteLength);
+        void WriteUtf16(std::wstring_view text, bool withLength, bool byteLength)
+        {
+            // Room for the most the text can take (two units a character)
+            // makes one pass enough; the count is stored once known.
+            const uint32_t position = m_lPosition;
+            if (text.size() < kMaxInlineText && HasRoomFor(position, 4 + 4 * text.size()))
+            {
+                uint8_t* start = m_pBuffer.get() + position;
+                uint8_t* end = StoreUtf16(start + (withLength ? 4 : 0), text);
+                const uint32_t bodyBytes = static_cast<uint32_t>(end - start) - (withLength ? 4 : 0);
+                if (withLength) StoreLittleEndian(start, byteLength ? bodyBytes : bodyBytes / 2);
+                m_lPosition = position + static_cast<uint32_t>(end - start);
+                return;
+            }
+            WriteUtf16Slow(text, withLength, byteLength);
+        }
+        void WriteUtf16Slow(std::wstring_view text, bool withLength, bool byteLength);
+        // The type byte and the counted text in one pass.
+        void WriteUtf16Item(uint8_t type, std::wstring_view text)
+        {
+            const uint32_t position = m_lPosition;
+            if (text.size() < kMaxInlineText && HasRoomFor(position, 5 + 4 * text.size()))
+            {
+                uint8_t* start = m_pBuffer.get() + position;
+                start[0] = type;
+                uint8_t* end = StoreUtf16(start + 5, text);
+                StoreLittleEndian(start + 1, static_cast<uint32_t>(end - start - 5) / 2);
+                m_lPosition = position + static_cast<uint32_t>(end - start);
+                return;
+            }
+            WriteUInt8(type);
+            WriteUtf16Slow(text, true, false);
+        }
+        // Texts shorter than this take the one-pass path.
+        static constexpr size_t kMaxInlineText = 0x1000000;
+        // Stores the text's UTF-16LE units at p; the end of what was stored.
+        static uint8_t* StoreUtf16(uint8_t* p, std::wstring_view text) noexcept
+        {
+            for (wchar_t w : text)
+            {
+                uint32_t c = static_cast<uint32_t>(w);
+                if (c < 0x10000)
+                {
+                    p[0] = static_cast<uint8_t>(c);
+                    p[1] = static_cast<uint8_t>(c >> 8);
+                    p += 2;
+                }
+                else if (c <= 0x10FFFF)
+                {
+                    c -= 0x10000;
+                    const uint32_t high = 0xD800 + (c >> 10), low = 0xDC00 + (c & 0x3FF);
+                    p[0] = static_cast<uint8_t>(high);
+                    p[1] = static_cast<uint8_t>(high >> 8);
+                    p[2] = static_cast<uint8_t>(low);
+                    p[3] = static_cast<uint8_t>(low >> 8);
+                    p += 4;
+                }
+                else
+                {
+                    p[0] = 0xFD;
+                    p[1] = 0xFF;
+                    p += 2;
+                }
+            }
+            return p;
+        }
+        void BeginRecordSlow(uint8_t type);
 
         std::unique_ptr<CWriterContext> m_pContext;
         std::wstring m_strMediaFolder;
@@ -264,8 +426,13 @@ namespace NSBinPptxRW
         std::unique_ptr<uint8_t, CFreeBuffer> m_pBuffer;
         uint32_t m_lSize = 0;      // capacity
         uint32_t m_lPosition = 0;  // bytes written
+        // The capacity while the writer has not failed, 0 once it has: the
+        // fast paths test their room against it alone.
+        uint32_t m_lLimit = 0;
 
-        std::vector<uint32_t> m_arRecordStarts;
+        // Body starts of the open records, innermost last.
+        uint32_t m_aRecordStarts[kMaxOpenRecords];
+        size_t m_nOpenRecords = 0;
         std::vector<std::pair<int32_t, int32_t>> m_arMainTables;
 
         int32_t m_lShapeWidth = 0;

@@ -76,14 +76,14 @@ namespace NSBinPptxRW
 
     double CBinaryStreamReader::ReadFixedDouble() { return ReadInt32() / 100000.0; }
 
-    std::wstring CBinaryStreamReader::ReadCountedString()
+    std::wstring CBinaryStreamReader::ReadCountedStringSlow()
     {
         Need(4);
         const int32_t count = static_cast<int32_t>(m_oCursor.PeekU32());
         // A negative count cannot be satisfied: raise before moving.
         if (count < 0 || !HasBytes(4 + 2 * static_cast<int64_t>(count))) throw CBinaryReadError();
-        m_oCursor.Skip(4);
-        return ReadUtf16Chars(count);
+        const uint8_t* units = Take(4 + 2 * static_cast<uint64_t>(count)) + 4;
+        return NSUnicode::Utf16LeToWide(units, 2 * static_cast<size_t>(count));
     }
 
     std::wstring CBinaryStreamReader::ReadUtf16Chars(int32_t n)

@@ -5,6 +5,7 @@
 // ends early (the position is then left unchanged and reading may go on after
 // a seek); only ReadAttributeType and TryReadUInt8 answer the end of the data
 // instead, so attribute loops stop by themselves.
+#include <bit>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -59,16 +60,43 @@ namespace NSBinPptxRW
         // data; the position stays after the length.
         int32_t ReadCheckedLength();
 
-        uint8_t ReadUInt8() { return ReadValue<uint8_t>(); }
+        uint8_t ReadUInt8() { return *Take(1); }
         bool ReadBool() { return ReadUInt8() != 0; }
-        uint16_t ReadUInt16() { return ReadValue<uint16_t>(); }
-        uint32_t ReadUInt32() { return ReadValue<uint32_t>(); }
+        uint16_t ReadUInt16() { return NSBinary::LoadU16(Take(2)); }
+        uint32_t ReadUInt32() { return NSBinary::LoadU32(Take(4)); }
         int32_t ReadInt32() { return static_cast<int32_t>(ReadUInt32()); }
-        double ReadDouble64() { return ReadValue<double>(); }
+        double ReadDouble64() { return std::bit_cast<double>(NSBinary::LoadU64(Take(8))); }
         // The signed 32-bit value / 100000.
         double ReadFixedDouble();
         // 32-bit UTF-16 unit count, then the units.
-        std::wstring ReadCountedString();
+        std::wstring ReadCountedString()
+        {
+            // A short text without surrogates is decoded in one pass straight
+            // into the result: no call leaves the caller's loop.
+            const std::span<const uint8_t> rest = m_oCursor.RemainingBytes();
+            if (rest.size() >= 4)
+            {
+                const uint32_t count = NSBinary::LoadU32(rest.data());
+                if (count < kShortTexts && 4 + 2 * count <= rest.size())
+                {
+                    std::wstring text(count, L'\0');
+                    const uint8_t* units = rest.data() + 4;
+                    uint32_t surrogates = 0;
+                    for (uint32_t i = 0; i < count; ++i)
+                    {
+                        const uint32_t unit = NSBinary::LoadU16(units + 2 * i);
+                        surrogates |= (unit - 0xD800) < 0x800;
+                        text[i] = static_cast<wchar_t>(unit);
+                    }
+                    if (!surrogates)
+                    {
+                        (void)Take(4 + 2 * count);
+                        return text;
+                    }
+                }
+            }
+            return ReadCountedStringSlow();
+        }
         // n UTF-16LE units.
         std::wstring ReadUtf16Chars(int32_t n);
         // m bytes of UTF-16LE (an odd last byte passed over); m < 1 gives the
@@ -82,7 +110,11 @@ namespace NSBinPptxRW
         // False (nothing moves) without a destination or at the end.
         bool TryReadUInt8(uint8_t* pValue);
         // The next byte; 0xFB (end of an attribute block) at the end.
-        uint8_t ReadAttributeType() { return m_oCursor.Has(1) ? m_oCursor.ReadU8() : 0xFB; }
+        uint8_t ReadAttributeType()
+        {
+            if (!m_oCursor.Has(1)) return 0xFB;
+            return *Take(1);
+        }
 
         // Variable-length integers of binary workbook records.
         uint32_t ReadXlsbRecordType();
@@ -122,14 +154,15 @@ namespace NSBinPptxRW
         int32_t m_nCurrentRelsStack = -1;
 
     private:
-        // A little-endian value; raises when the data ends first.
-        template<class T>
-        T ReadValue()
+        // The next n bytes (n > 0), advancing over them; raises when the data
+        // ends first.
+        const uint8_t* Take(uint64_t n)
         {
-            T value{};
-            if (!m_oCursor.Read(value)) Raise();
-            return value;
+            const std::span<const uint8_t> bytes = m_oCursor.TakeBytes(n);
+            if (bytes.size() != n) Raise();
+            return bytes.data();
         }
+        std::wstring ReadCountedStringSlow();
         // Raises unless n bytes remain (n >= 0).
         void Need(int64_t n) const;
         // Raises for a read the cursor refused; the cursor forgets the
@@ -138,6 +171,8 @@ namespace NSBinPptxRW
 
         // Over data[0, end); the error never outlives a call.
         NSBinary::CByteCursor m_oCursor;
+        // Texts shorter than this take the inline path of ReadCountedString.
+        static constexpr uint32_t kShortTexts = 32;
         void* m_pMainDocument = nullptr;
     };
 }

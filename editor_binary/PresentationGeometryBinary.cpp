@@ -2,6 +2,7 @@
 // elements of the presentation model.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "editor_binary/BinaryFileWriter.h"
 #include "editor_binary/BinaryRecords.h"
@@ -112,34 +113,43 @@ namespace NSBinPptxRW
 
     namespace
     {
-        // The operand texts of a command in record index order.
-        void CommandTexts(const PathBase& oCommand, const std::wstring* texts[6], int& count)
+        // The operand texts of a command in record index order; their count.
+        // The record type tells the command's class: 1 and 2 hold one point,
+        // 6 two, 4 three, 5 is the arc; the others hold no text.
+        template<class Command, class Text>
+        int CommandTexts(Command& oCommand, Text* texts[6])
         {
-            count = 0;
-            if (const auto* p = dynamic_cast<const PointsCommand<1>*>(&oCommand))
+            using Points1 = std::conditional_t<std::is_const_v<Command>, const PointsCommand<1>, PointsCommand<1>>;
+            using Points2 = std::conditional_t<std::is_const_v<Command>, const PointsCommand<2>, PointsCommand<2>>;
+            using Points3 = std::conditional_t<std::is_const_v<Command>, const PointsCommand<3>, PointsCommand<3>>;
+            using Arc = std::conditional_t<std::is_const_v<Command>, const ArcTo, ArcTo>;
+            int count = 0;
+            auto points = [&](auto& list)
             {
-                texts[count++] = &p->points[0].x;
-                texts[count++] = &p->points[0].y;
-            }
-            else if (const auto* p = dynamic_cast<const PointsCommand<2>*>(&oCommand))
-                for (const PathPoint& point : p->points)
+                for (auto& point : list)
                 {
                     texts[count++] = &point.x;
                     texts[count++] = &point.y;
                 }
-            else if (const auto* p = dynamic_cast<const PointsCommand<3>*>(&oCommand))
-                for (const PathPoint& point : p->points)
-                {
-                    texts[count++] = &point.x;
-                    texts[count++] = &point.y;
-                }
-            else if (const auto* p = dynamic_cast<const ArcTo*>(&oCommand))
+            };
+            switch (oCommand.RecordType())
             {
-                texts[count++] = &p->wR;
-                texts[count++] = &p->hR;
-                texts[count++] = &p->stAng;
-                texts[count++] = &p->swAng;
+                case 1:
+                case 2: points(static_cast<Points1&>(oCommand).points); break;
+                case 6: points(static_cast<Points2&>(oCommand).points); break;
+                case 4: points(static_cast<Points3&>(oCommand).points); break;
+                case 5:
+                {
+                    Arc& arc = static_cast<Arc&>(oCommand);
+                    texts[count++] = &arc.wR;
+                    texts[count++] = &arc.hR;
+                    texts[count++] = &arc.stAng;
+                    texts[count++] = &arc.swAng;
+                    break;
+                }
+                default: break;
             }
+            return count;
         }
     }
 
@@ -150,8 +160,7 @@ namespace NSBinPptxRW
         if (oCommand.RecordType() != 3)
         {
             const std::wstring* texts[6] = {};
-            int count = 0;
-            CommandTexts(oCommand, texts, count);
+            const int count = CommandTexts(oCommand, texts);
             oWriter.WriteUInt8(Binary::kAttributesStart);
             for (int i = 0; i < count; ++i)
                 oWriter.WriteStringItem(static_cast<uint8_t>(i), *texts[i]);
@@ -179,48 +188,17 @@ namespace NSBinPptxRW
 
     namespace
     {
-        // A command built from its record type and operand texts; null for an
-        // unknown type.
-        PathBase* NewCommand(uint8_t type, const std::wstring (&texts)[6])
+        // An empty command of the record type; null for an unknown type.
+        PathBase* NewCommand(uint8_t type)
         {
             switch (type)
             {
-                case 1:
-                {
-                    auto* p = new MoveTo();
-                    p->points[0] = {texts[0], texts[1]};
-                    return p;
-                }
-                case 2:
-                {
-                    auto* p = new LineTo();
-                    p->points[0] = {texts[0], texts[1]};
-                    return p;
-                }
+                case 1: return new MoveTo();
+                case 2: return new LineTo();
                 case 3: return new Close();
-                case 4:
-                {
-                    auto* p = new CubicBezTo();
-                    for (int k = 0; k < 3; ++k)
-                        p->points[k] = {texts[2 * k], texts[2 * k + 1]};
-                    return p;
-                }
-                case 5:
-                {
-                    auto* p = new ArcTo();
-                    p->wR = texts[0];
-                    p->hR = texts[1];
-                    p->stAng = texts[2];
-                    p->swAng = texts[3];
-                    return p;
-                }
-                case 6:
-                {
-                    auto* p = new QuadBezTo();
-                    for (int k = 0; k < 2; ++k)
-                        p->points[k] = {texts[2 * k], texts[2 * k + 1]};
-                    return p;
-                }
+                case 4: return new CubicBezTo();
+                case 5: return new ArcTo();
+                case 6: return new QuadBezTo();
                 default: return nullptr;
             }
         }
@@ -242,19 +220,23 @@ namespace NSBinPptxRW
                     const uint8_t type = oReader.ReadUInt8();
                     const int64_t commandEnd = Binary::ReadRecordEnd(oReader);
                     Binary::RequireInside(commandEnd, itemEnd);
-                    std::wstring texts[6];
+                    // The operands are read into the new command; those it does
+                    // not have (and all of an unknown command) are passed over.
+                    std::unique_ptr<PathBase> pCommand(NewCommand(type));
+                    std::wstring* texts[6] = {};
+                    if (pCommand) CommandTexts(*pCommand, texts);
                     if (type != 3 && oReader.GetPosition() < commandEnd)
                     {
                         oReader.Skip(1);
                         for (uint8_t index = oReader.ReadAttributeType(); index != Binary::kAttributesEnd;
                              index = oReader.ReadAttributeType())
                         {
-                            std::wstring text = oReader.ReadCountedString();
-                            if (index <= 5) texts[index] = std::move(text);
+                            const std::wstring& text = oReader.ReadCountedString();
+                            if (index <= 5 && texts[index]) *texts[index] = text;
                         }
                         Binary::RequireInside(oReader.GetPosition(), commandEnd);
                     }
-                    oPath.Paths.back().m_element.Reset(NewCommand(type, texts));
+                    oPath.Paths.back().m_element.Reset(pCommand.release());
                     oReader.SeekTo(commandEnd);
                 }
                 oReader.SeekTo(itemEnd);

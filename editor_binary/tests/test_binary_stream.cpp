@@ -245,6 +245,59 @@ TEST(EditorBinaryStream, WrittenValuesReadBack)
     EXPECT_FALSE(in.r.HasBytes(1));
 }
 
+TEST(EditorBinaryStream, CountedTextsReadBackInTurn)
+{
+    // Texts of one length met again after others, short and long ones, pairs
+    // of surrogates (fewer characters than units) and a lone surrogate: each
+    // read answers its own text.
+    const std::wstring pair(1, static_cast<wchar_t>(0x1F600));
+    std::wstring lone = L"a";
+    lone += static_cast<wchar_t>(0xDC00);
+    const std::wstring texts[] = {L"ab",
+                                  pair + L"x",
+                                  L"xyz",
+                                  L"",
+                                  L"cd",
+                                  pair,
+                                  L"ef",
+                                  lone,
+                                  std::wstring(31, L'r'),
+                                  std::wstring(32, L's'),
+                                  std::wstring(300, L't'),
+                                  std::wstring(31, L'u'),
+                                  pair + std::wstring(40, L'v'),
+                                  L"gh"};
+    CBinaryFileWriter w;
+    for (const std::wstring& text : texts)
+        w.WriteString(text);
+    Reader in(Bytes(w));
+    for (const std::wstring& text : texts)
+    {
+        const std::wstring expected = &text == &texts[7] ? std::wstring(L"a\xFFFD") : text;
+        EXPECT_EQ(in.r.ReadCountedString(), expected) << text.size();
+    }
+    EXPECT_FALSE(in.r.HasBytes(1));
+}
+
+TEST(EditorBinaryStream, ItemsAndTextsAtTheEndOfTheBufferGrowIt)
+{
+    for (uint32_t gap : {1u, 2u, 5u, 6u, 11u, 12u})
+    {
+        CBinaryFileWriter w;
+        w.WriteZeros(1048576 - gap);
+        w.WriteStringItem(7, L"abc");
+        w.WriteInt32Item(8, -2);
+        w.WriteUInt8Item(9, 3);
+        EXPECT_FALSE(w.Failed());
+        EXPECT_GT(w.GetCapacity(), w.GetPosition());
+        const std::vector<uint8_t> all = Bytes(w);
+        const std::vector<uint8_t> tail(all.end() - 18, all.end());
+        const std::vector<uint8_t> expected = {7, 3, 0, 0, 0, 'a', 0, 'b', 0, 'c', 0, 8, 0xFE, 0xFF, 0xFF, 0xFF, 9, 3};
+        EXPECT_EQ(tail, expected) << gap;
+        EXPECT_EQ(all.size(), 1048576u - gap + 18);
+    }
+}
+
 TEST(EditorBinaryStream, ReaderFindsThePackageThroughItsRelationshipsBuilder)
 {
     CBinaryStreamReader r;

@@ -86,6 +86,28 @@ TEST(EditorBinaryWriter, FileBackedWriterFlushesWhenFullAndGrowsForOneLargeWrite
     EXPECT_EQ(static_cast<uint8_t>(file[20]), 0xCD);
 }
 
+TEST(EditorBinaryWriter, ARecordOpenedAtAFlushIsPatchedInTheNewBuffer)
+{
+    txtest::TempFolder scratch;
+    ASSERT_TRUE(scratch.Valid());
+    const std::wstring path = scratch.Path() + L"/records.bin";
+    CStreamBinaryWriter w(16);
+    ASSERT_TRUE(w.CreateFileW(path));
+    const Bytes head(14, 0xAB);
+    w.WriteByteArray(head.data(), head.size());
+    // The header does not fit: the buffer is flushed first and the record's
+    // body starts in the new one.
+    w.BeginRecord(5);
+    w.WriteUInt8(1);
+    w.WriteUInt8(2);
+    w.EndRecord();
+    ASSERT_TRUE(w.CloseFile());
+    const std::string file = txtest::ReadFile(path);
+    ASSERT_EQ(file.size(), 21u);
+    const Bytes record(file.begin() + 14, file.end());
+    EXPECT_EQ(record, (Bytes{5, 2, 0, 0, 0, 1, 2}));
+}
+
 TEST(EditorBinaryWriter, AFailedFlushFailsTheWriterAndItsClose)
 {
     txtest::TempFolder scratch;

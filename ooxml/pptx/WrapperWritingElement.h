@@ -67,6 +67,8 @@ namespace PPTX
         VariantHolder() = default;
         VariantHolder(const VariantHolder&) = default;
         VariantHolder& operator=(const VariantHolder&) = default;
+        VariantHolder(VariantHolder&&) noexcept = default;
+        VariantHolder& operator=(VariantHolder&&) noexcept = default;
 
         std::wstring ToXmlText() const override { return m_element.IsSet() ? m_element->ToXmlText() : std::wstring(); }
         OOX::EElementType ElementKind() const override

@@ -6,9 +6,69 @@
 #include "platform/bedrock/Numbers.h"
 #include "platform/bedrock/Random.h"
 
+#include <charconv>
+#include <string>
+
 namespace NSBinPptxRW
 {
     const std::wstring_view kXmlDeclaration = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
+
+    namespace
+    {
+        // The storage the last writer destroyed on this thread left.
+        thread_local std::wstring t_keptText;
+
+        // Texts assembled on the stack before one append: most names and
+        // values are far shorter.
+        constexpr size_t kJoinedChars = 128;
+
+        wchar_t* Copy(wchar_t* out, std::wstring_view text)
+        {
+            std::char_traits<wchar_t>::copy(out, text.data(), text.size());
+            return out + text.size();
+        }
+
+        // Whether the text goes into an attribute value as it is: printable
+        // ASCII without the five characters the escaper replaces. Any other
+        // text is left to the escaper.
+        bool IsPlainAscii(std::wstring_view text)
+        {
+            for (wchar_t c : text)
+            {
+                const uint32_t u = static_cast<uint32_t>(c);
+                if (u < 0x20 || u >= 0x7F || c == L'"' || c == L'&' || c == L'\'' || c == L'<' || c == L'>')
+                    return false;
+            }
+            return true;
+        }
+    }
+
+    CXmlTextWriter::CXmlTextWriter(int32_t documentType) : m_lDocType(documentType) { m_text.swap(t_keptText); }
+
+    CXmlTextWriter::~CXmlTextWriter()
+    {
+        const size_t capacity = m_text.capacity();
+        if (capacity > t_keptText.capacity() && capacity <= kMaxKeptBytes / sizeof(wchar_t))
+        {
+            m_text.clear();
+            t_keptText.swap(m_text);
+        }
+    }
+
+    void CXmlTextWriter::AppendJoined(std::wstring_view a, std::wstring_view b, std::wstring_view c)
+    {
+        const size_t total = a.size() + b.size() + c.size();
+        if (total > kJoinedChars)
+        {
+            m_text.append(a);
+            m_text.append(b);
+            m_text.append(c);
+            return;
+        }
+        wchar_t joined[kJoinedChars];
+        Copy(Copy(Copy(joined, a), b), c);
+        m_text.append(joined, total);
+    }
 
     void CXmlTextWriter::WriteNodeEnd(std::wstring_view name, bool isEmpty, bool closeEmpty)
     {
@@ -20,6 +80,20 @@ namespace NSBinPptxRW
 
     void CXmlTextWriter::WriteAttribute(std::wstring_view name, std::wstring_view value)
     {
+        const size_t total = name.size() + value.size() + 4;
+        if (total <= kJoinedChars && IsPlainAscii(value))
+        {
+            wchar_t joined[kJoinedChars];
+            wchar_t* p = joined;
+            *p++ = L' ';
+            p = Copy(p, name);
+            *p++ = L'=';
+            *p++ = L'"';
+            p = Copy(p, value);
+            *p = L'"';
+            m_text.append(joined, total);
+            return;
+        }
         m_text.push_back(L' ');
         m_text.append(name);
         m_text.append(L"=\"");
@@ -29,11 +103,29 @@ namespace NSBinPptxRW
 
     void CXmlTextWriter::WriteAttributeInt(std::wstring_view name, int64_t value)
     {
-        m_text.push_back(L' ');
-        m_text.append(name);
-        m_text.append(L"=\"");
-        m_text.append(NSNumbers::ToWString(value));
-        m_text.push_back(L'"');
+        char digits[24];
+        const std::to_chars_result r = std::to_chars(digits, digits + sizeof(digits), value);
+        const size_t count = static_cast<size_t>(r.ptr - digits);
+        const size_t total = name.size() + count + 4;
+        if (total > kJoinedChars)
+        {
+            m_text.push_back(L' ');
+            m_text.append(name);
+            m_text.append(L"=\"");
+            m_text.append(NSNumbers::ToWString(value));
+            m_text.push_back(L'"');
+            return;
+        }
+        wchar_t joined[kJoinedChars];
+        wchar_t* p = joined;
+        *p++ = L' ';
+        p = Copy(p, name);
+        *p++ = L'=';
+        *p++ = L'"';
+        for (size_t i = 0; i < count; ++i)
+            *p++ = static_cast<wchar_t>(digits[i]);
+        *p = L'"';
+        m_text.append(joined, total);
     }
 
     void CXmlTextWriter::WriteStringXml(std::wstring_view text) { NSCommon::AppendEscapedXmlChars(m_text, text); }

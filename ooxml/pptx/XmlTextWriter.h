@@ -23,24 +23,28 @@ namespace NSBinPptxRW
         // Document types (which prefixes elements choose): 0 presentation,
         // 1 word-processing drawing, 2 spreadsheet drawing, 3 chart, 4 Word
         // text effects ("w14:"), 5 graphic content, 6 chart drawing.
-        explicit CXmlTextWriter(int32_t documentType = 0) : m_lDocType(documentType) {}
+        // A new writer takes over the storage the last writer destroyed on
+        // this thread left behind (see the destructor).
+        explicit CXmlTextWriter(int32_t documentType = 0);
+        // Leaves the storage, emptied, to the next writer of this thread
+        // when it is the largest kept so far and at most kMaxKeptBytes: part
+        // after part is then written without growing a buffer from nothing.
+        ~CXmlTextWriter();
+        CXmlTextWriter(const CXmlTextWriter&) = default;
+        CXmlTextWriter& operator=(const CXmlTextWriter&) = default;
+
+        static constexpr size_t kMaxKeptBytes = 64u << 20;
 
         void WriteString(std::wstring_view text) { m_text.append(text); }
         void WriteChars(const wchar_t* text, size_t count)
         {
             if (text) m_text.append(text, count);
         }
-        void StartNode(std::wstring_view name)
-        {
-            m_text.push_back(L'<');
-            m_text.append(name);
-        }
+        void StartNode(std::wstring_view name) { AppendJoined(std::wstring_view(L"<", 1), name, {}); }
         void EndAttributes() { m_text.push_back(L'>'); }
         void EndNode(std::wstring_view name)
         {
-            m_text.append(L"</");
-            m_text.append(name);
-            m_text.push_back(L'>');
+            AppendJoined(std::wstring_view(L"</", 2), name, std::wstring_view(L">", 1));
         }
         // For an empty node "/>" (closeEmpty) or ">"; otherwise the end tag.
         void WriteNodeEnd(std::wstring_view name, bool isEmpty = false, bool closeEmpty = true);
@@ -111,6 +115,10 @@ namespace NSBinPptxRW
         int32_t m_lDocType;
 
     private:
+        // The three texts one after the other, in one append when they are
+        // short.
+        void AppendJoined(std::wstring_view a, std::wstring_view b, std::wstring_view c);
+
         std::wstring m_text;
     };
 

@@ -100,8 +100,30 @@ namespace NSUnicode
 
     std::wstring Utf16LeToWide(const uint8_t* data, size_t byteLength)
     {
-        return DecodeUtf16(byteLength / 2,
-                           [data](size_t i) { return static_cast<uint32_t>(NSBinary::LoadU16(data + 2 * i)); });
+        std::wstring out;
+        Utf16LeToWide(data, byteLength, out);
+        return out;
+    }
+
+    void Utf16LeToWide(const uint8_t* data, size_t byteLength, std::wstring& out)
+    {
+        const size_t count = byteLength / 2;
+        // resize() keeps the capacity, so a reused buffer does not allocate.
+        out.resize(count);
+        wchar_t* d = out.data();
+        size_t i = 0;
+        // Units outside the surrogate range, the common case, are copied as
+        // they are; the first surrogate hands over to the general decoder.
+        for (; i < count; ++i)
+        {
+            const uint32_t u = NSBinary::LoadU16(data + 2 * i);
+            if (IsSurrogate(u)) break;
+            d[i] = static_cast<wchar_t>(u);
+        }
+        if (i == count) return;
+        const std::wstring rest = DecodeUtf16(count - i, [data, i](size_t k)
+                                              { return static_cast<uint32_t>(NSBinary::LoadU16(data + 2 * (i + k))); });
+        out.replace(i, std::wstring::npos, rest);
     }
 
     std::u16string WideToUtf16(std::wstring_view text)

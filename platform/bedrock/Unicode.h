@@ -108,6 +108,8 @@ namespace NSUnicode
     // UTF-16 little-endian bytes -> wide text; pairs are joined, lone surrogates
     // become U+FFFD. An odd trailing byte is ignored.
     std::wstring Utf16LeToWide(const uint8_t* data, size_t byteLength);
+    // The same into out, replacing its text and reusing its storage.
+    void Utf16LeToWide(const uint8_t* data, size_t byteLength, std::wstring& out);
     // UTF-16 code units -> wide text (same rules).
     std::wstring Utf16ToWide(const char16_t* units, size_t count);
     std::wstring Utf16ToWide(std::u16string_view units);

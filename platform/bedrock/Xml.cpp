@@ -769,8 +769,9 @@ namespace XmlUtils
 
     // Passes over what is left of the child the reader is in or on, for a loop
     // over the children of the element at `depth`: from inside a child's subtree
-    // the reader jumps to that child's end tag; on a child's start tag with
-    // content, to its end tag as well.
+    // the reader jumps to that child's end tag; on a child's start tag, to its
+    // end tag as well (for a childless element too, written "<a/>" or not: the
+    // loops never report the end tag, so the form need not be found out).
     void CXmlLiteReader::Skip(int depth)
     {
         if (m_depth > depth + 1)
@@ -789,8 +790,7 @@ namespace XmlUtils
             m_attribute = nullptr;
             m_empty = -1;
         }
-        else if (m_depth == depth + 1 && !m_atEnd && tree::Type(m_node) == pugi::node_element &&
-                 tree::FirstChild(m_node))
+        else if (m_depth == depth + 1 && !m_atEnd && tree::Type(m_node) == pugi::node_element)
         {
             m_atEnd = true;
             m_attribute = nullptr;

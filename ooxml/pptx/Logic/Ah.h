@@ -80,6 +80,8 @@ namespace PPTX::Logic
         AhBase() = default;
         AhBase(const AhBase&) = default;
         AhBase& operator=(const AhBase&) = default;
+        AhBase(AhBase&&) noexcept = default;
+        AhBase& operator=(AhBase&&) noexcept = default;
 
         // By the element's local name: ahXY or ahPolar; anything else empties
         // the holder.

@@ -6,33 +6,32 @@
 
 namespace PPTX::Logic
 {
+    using namespace std::string_view_literals;
+
     void Cxn::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
-        if (oReader.GetAttributesCount() > 0 && oReader.MoveToFirstAttribute())
-        {
-            do
-            {
-                if (oReader.GetName() == L"ang")
-                {
-                    ang = oReader.GetText();
-                    break;
-                }
-            } while (oReader.MoveToNextAttribute());
-            oReader.MoveToElement();
-        }
-        XmlRead::ForEachChild(oReader,
-                              [&](const std::wstring& name)
-                              {
-                                  if (name != L"a:pos") return;
-                                  XmlRead::ForEachAttribute(oReader,
-                                                            [&](const std::wstring& n, const std::wstring& v)
-                                                            {
-                                                                if (n == L"x")
-                                                                    x = v;
-                                                                else if (n == L"y")
-                                                                    y = v;
-                                                            });
-                              });
+        // The first angle attribute counts.
+        bool angleRead = false;
+        XmlRead::ForEachAttributeUtf8(oReader,
+                                      [&](std::string_view n, const char* v)
+                                      {
+                                          if (angleRead || n != "ang") return;
+                                          XmlRead::AssignValue(ang, v);
+                                          angleRead = true;
+                                      });
+        XmlRead::ForEachChildUtf8(oReader,
+                                  [&](std::string_view name)
+                                  {
+                                      if (name != "a:pos") return;
+                                      XmlRead::ForEachAttributeUtf8(oReader,
+                                                                    [&](std::string_view n, const char* v)
+                                                                    {
+                                                                        if (n == "x")
+                                                                            XmlRead::AssignValue(x, v);
+                                                                        else if (n == "y")
+                                                                            XmlRead::AssignValue(y, v);
+                                                                    });
+                                  });
     }
 
     void Cxn::ReadNode(XmlUtils::CXmlNode& oNode)
@@ -60,15 +59,15 @@ namespace PPTX::Logic
 
     void Cxn::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const
     {
-        oWriter.StartNode(L"a:cxn");
-        oWriter.WriteAttribute(L"ang", ang);
+        oWriter.StartNode(L"a:cxn"sv);
+        oWriter.WriteAttribute(L"ang"sv, ang);
         oWriter.EndAttributes();
-        oWriter.StartNode(L"a:pos");
-        oWriter.WriteAttribute(L"x", x);
-        oWriter.WriteAttribute(L"y", y);
+        oWriter.StartNode(L"a:pos"sv);
+        oWriter.WriteAttribute(L"x"sv, x);
+        oWriter.WriteAttribute(L"y"sv, y);
         oWriter.EndAttributes();
-        oWriter.EndNode(L"a:pos");
-        oWriter.EndNode(L"a:cxn");
+        oWriter.EndNode(L"a:pos"sv);
+        oWriter.EndNode(L"a:cxn"sv);
     }
 
 }

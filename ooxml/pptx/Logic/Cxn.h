@@ -14,6 +14,8 @@ namespace PPTX::Logic
         Cxn() = default;
         Cxn(const Cxn&) = default;
         Cxn& operator=(const Cxn&) = default;
+        Cxn(Cxn&&) noexcept = default;
+        Cxn& operator=(Cxn&&) noexcept = default;
 
         void ReadStream(XmlUtils::CXmlLiteReader& oReader) override;
         void ReadNode(XmlUtils::CXmlNode& oNode) override;

@@ -6,6 +6,8 @@
 
 namespace PPTX::Logic
 {
+    using namespace std::string_view_literals;
+
     namespace
     {
         constexpr std::wstring_view kOperators[] = {L"*/",   L"+-",   L"+/",  L"?:",  L"abs", L"at2",
@@ -70,11 +72,11 @@ namespace PPTX::Logic
 
     void Gd::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const
     {
-        oWriter.StartNode(L"a:gd");
-        oWriter.WriteNullableAttributeEscaped(L"name", name);
-        oWriter.WriteNullableAttributeEscaped(L"fmla", fmla);
+        oWriter.StartNode(L"a:gd"sv);
+        oWriter.WriteNullableAttributeEscaped(L"name"sv, name);
+        oWriter.WriteNullableAttributeEscaped(L"fmla"sv, fmla);
         oWriter.EndAttributes();
-        oWriter.EndNode(L"a:gd");
+        oWriter.EndNode(L"a:gd"sv);
     }
 
 }

@@ -14,6 +14,8 @@ namespace PPTX::Logic
         Gd() = default;
         Gd(const Gd&) = default;
         Gd& operator=(const Gd&) = default;
+        Gd(Gd&&) noexcept = default;
+        Gd& operator=(Gd&&) noexcept = default;
 
         void ReadStream(XmlUtils::CXmlLiteReader& oReader) override;
         void ReadNode(XmlUtils::CXmlNode& oNode) override;

@@ -8,19 +8,21 @@
 
 namespace PPTX::Logic
 {
+    using namespace std::string_view_literals;
+
     namespace
     {
         // Appends one entry per child of the given name, read from the reader.
         template<class T>
-        void ReadStreamList(XmlUtils::CXmlLiteReader& oReader, std::wstring_view childName, std::vector<T>& list)
+        void ReadStreamList(XmlUtils::CXmlLiteReader& oReader, std::string_view childName, std::vector<T>& list)
         {
-            XmlRead::ForEachChild(oReader,
-                                  [&](const std::wstring& name)
-                                  {
-                                      if (name != childName) return;
-                                      list.emplace_back();
-                                      list.back().ReadStream(oReader);
-                                  });
+            XmlRead::ForEachChildUtf8(oReader,
+                                      [&](std::string_view name)
+                                      {
+                                          if (name != childName) return;
+                                          list.emplace_back();
+                                          list.back().ReadStream(oReader);
+                                      });
         }
 
         // Appends one entry per child of the given name of the list element.
@@ -88,7 +90,7 @@ namespace PPTX::Logic
         XmlRead::ForEachChild(oReader,
                               [&](const std::wstring& name)
                               {
-                                  if (name == L"a:avLst") ReadStreamList(oReader, L"a:gd", avLst);
+                                  if (name == L"a:avLst") ReadStreamList(oReader, "a:gd", avLst);
                               });
         LinkParents();
     }
@@ -109,11 +111,11 @@ namespace PPTX::Logic
 
     void PrstGeom::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const
     {
-        oWriter.StartNode(L"a:prstGeom");
-        oWriter.WriteAttribute(L"prst", prst.get());
+        oWriter.StartNode(L"a:prstGeom"sv);
+        oWriter.WriteAttribute(L"prst"sv, prst.get());
         oWriter.EndAttributes();
-        WriteXmlList(oWriter, L"a:avLst", avLst);
-        oWriter.EndNode(L"a:prstGeom");
+        WriteXmlList(oWriter, L"a:avLst"sv, avLst);
+        oWriter.EndNode(L"a:prstGeom"sv);
     }
 
     std::wstring PrstGeom::ToXmlText() const
@@ -146,15 +148,15 @@ namespace PPTX::Logic
                               [&](const std::wstring& childName)
                               {
                                   if (childName == L"a:avLst")
-                                      ReadStreamList(oReader, L"a:gd", avLst);
+                                      ReadStreamList(oReader, "a:gd", avLst);
                                   else if (childName == L"a:gdLst")
-                                      ReadStreamList(oReader, L"a:gd", gdLst);
+                                      ReadStreamList(oReader, "a:gd", gdLst);
                                   else if (childName == L"a:rect")
                                       rect.AssignFromStream(oReader);
                                   else if (childName == L"a:pathLst")
-                                      ReadStreamList(oReader, L"a:path", pathLst);
+                                      ReadStreamList(oReader, "a:path", pathLst);
                                   else if (childName == L"a:cxnLst")
-                                      ReadStreamList(oReader, L"a:cxn", cxnLst);
+                                      ReadStreamList(oReader, "a:cxn", cxnLst);
                                   else if (childName == L"a:ahLst")
                                       XmlRead::ForEachChild(oReader,
                                                             [&](const std::wstring& name)
@@ -197,17 +199,17 @@ namespace PPTX::Logic
 
     void CustGeom::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const
     {
-        oWriter.WriteString(L"<a:custGeom>");
-        WriteXmlList(oWriter, L"a:avLst", avLst);
-        WriteXmlList(oWriter, L"a:gdLst", gdLst);
-        WriteXmlList(oWriter, L"a:ahLst", ahLst);
-        WriteXmlList(oWriter, L"a:cxnLst", cxnLst);
+        oWriter.WriteString(L"<a:custGeom>"sv);
+        WriteXmlList(oWriter, L"a:avLst"sv, avLst);
+        WriteXmlList(oWriter, L"a:gdLst"sv, gdLst);
+        WriteXmlList(oWriter, L"a:ahLst"sv, ahLst);
+        WriteXmlList(oWriter, L"a:cxnLst"sv, cxnLst);
         if (rect.IsSet())
             rect->WriteXmlTo(oWriter);
         else
-            oWriter.WriteString(L"<a:rect l=\"0\" t=\"0\" r=\"r\" b=\"b\"/>");
-        WriteXmlList(oWriter, L"a:pathLst", pathLst);
-        oWriter.WriteString(L"</a:custGeom>");
+            oWriter.WriteString(L"<a:rect l=\"0\" t=\"0\" r=\"r\" b=\"b\"/>"sv);
+        WriteXmlList(oWriter, L"a:pathLst"sv, pathLst);
+        oWriter.WriteString(L"</a:custGeom>"sv);
     }
 
     std::wstring CustGeom::ToXmlText() const

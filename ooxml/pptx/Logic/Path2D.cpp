@@ -6,6 +6,8 @@
 
 namespace PPTX::Logic
 {
+    using namespace std::string_view_literals;
+
     void Path2D::SetAttribute(const std::wstring& name, const std::wstring& value)
     {
         if (name == L"extrusionOk")
@@ -26,12 +28,12 @@ namespace PPTX::Logic
                                   [this](const std::wstring& n, const std::wstring& v) { SetAttribute(n, v); });
         Paths.clear();
         if (oReader.IsEmptyNode()) return;
-        XmlRead::ForEachChild(oReader,
-                              [&](const std::wstring&)
-                              {
-                                  Paths.emplace_back();
-                                  Paths.back().ReadStream(oReader);
-                              });
+        XmlRead::ForEachChildUtf8(oReader,
+                                  [&](std::string_view)
+                                  {
+                                      Paths.emplace_back();
+                                      Paths.back().ReadStream(oReader);
+                                  });
         LinkParents();
     }
 
@@ -63,16 +65,16 @@ namespace PPTX::Logic
 
     void Path2D::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const
     {
-        oWriter.StartNode(L"a:path");
-        oWriter.WriteNullableAttributeInt(L"w", w);
-        oWriter.WriteNullableAttributeInt(L"h", h);
-        oWriter.WriteNullableAttributeLimit(L"fill", fill);
-        oWriter.WriteNullableAttributeBool(L"stroke", stroke);
-        oWriter.WriteNullableAttributeBool(L"extrusionOk", extrusionOk);
+        oWriter.StartNode(L"a:path"sv);
+        oWriter.WriteNullableAttributeInt(L"w"sv, w);
+        oWriter.WriteNullableAttributeInt(L"h"sv, h);
+        oWriter.WriteNullableAttributeLimit(L"fill"sv, fill);
+        oWriter.WriteNullableAttributeBool(L"stroke"sv, stroke);
+        oWriter.WriteNullableAttributeBool(L"extrusionOk"sv, extrusionOk);
         oWriter.EndAttributes();
         for (const UniPath2D& path : Paths)
             path.WriteXmlTo(oWriter);
-        oWriter.EndNode(L"a:path");
+        oWriter.EndNode(L"a:path"sv);
     }
 
     std::wstring Path2D::TextAttributes() const

@@ -17,6 +17,8 @@ namespace PPTX::Logic
         // A copy shares the commands of the source.
         Path2D(const Path2D&) = default;
         Path2D& operator=(const Path2D&) = default;
+        Path2D(Path2D&&) noexcept = default;
+        Path2D& operator=(Path2D&&) noexcept = default;
 
         void ReadStream(XmlUtils::CXmlLiteReader& oReader) override;
         void ReadNode(XmlUtils::CXmlNode& oNode) override;

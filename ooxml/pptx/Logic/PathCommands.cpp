@@ -6,18 +6,20 @@
 
 namespace PPTX::Logic
 {
+    using namespace std::string_view_literals;
+
     namespace
     {
         void ReadPointAttributes(XmlUtils::CXmlLiteReader& oReader, PathPoint& point)
         {
-            XmlRead::ForEachAttribute(oReader,
-                                      [&](const std::wstring& n, const std::wstring& v)
-                                      {
-                                          if (n == L"x")
-                                              point.x = v;
-                                          else if (n == L"y")
-                                              point.y = v;
-                                      });
+            XmlRead::ForEachAttributeUtf8(oReader,
+                                          [&](std::string_view n, const char* v)
+                                          {
+                                              if (n == "x")
+                                                  XmlRead::AssignValue(point.x, v);
+                                              else if (n == "y")
+                                                  XmlRead::AssignValue(point.y, v);
+                                          });
         }
 
         void ReadPointNode(XmlUtils::CXmlNode& oNode, PathPoint& point)
@@ -28,11 +30,11 @@ namespace PPTX::Logic
 
         void WritePoint(NSBinPptxRW::CXmlTextWriter& oWriter, const PathPoint& point)
         {
-            oWriter.StartNode(L"a:pt");
-            oWriter.WriteAttribute(L"x", point.x);
-            oWriter.WriteAttribute(L"y", point.y);
+            oWriter.StartNode(L"a:pt"sv);
+            oWriter.WriteAttribute(L"x"sv, point.x);
+            oWriter.WriteAttribute(L"y"sv, point.y);
             oWriter.EndAttributes();
-            oWriter.EndNode(L"a:pt");
+            oWriter.EndNode(L"a:pt"sv);
         }
     }
 
@@ -40,18 +42,18 @@ namespace PPTX::Logic
     void PointsCommand<N>::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         int index = 0;
-        XmlRead::ForEachChild(oReader,
-                              [&](const std::wstring& name)
-                              {
-                                  if (name != L"a:pt") return;
-                                  // A one-point command reads every point into its point; the
-                                  // others number the points and ignore the extra ones.
-                                  if (N == 1)
-                                      ReadPointAttributes(oReader, points[0]);
-                                  else if (index < N)
-                                      ReadPointAttributes(oReader, points[index]);
-                                  ++index;
-                              });
+        XmlRead::ForEachChildUtf8(oReader,
+                                  [&](std::string_view name)
+                                  {
+                                      if (name != "a:pt") return;
+                                      // A one-point command reads every point into its point; the
+                                      // others number the points and ignore the extra ones.
+                                      if (N == 1)
+                                          ReadPointAttributes(oReader, points[0]);
+                                      else if (index < N)
+                                          ReadPointAttributes(oReader, points[index]);
+                                      ++index;
+                                  });
     }
 
     template<int N>
@@ -108,22 +110,22 @@ namespace PPTX::Logic
     template class PointsCommand<2>;
     template class PointsCommand<3>;
 
-    void Close::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const { oWriter.WriteString(L"<a:close/>"); }
+    void Close::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const { oWriter.WriteString(L"<a:close/>"sv); }
 
     void ArcTo::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
-        XmlRead::ForEachAttribute(oReader,
-                                  [this](const std::wstring& n, const std::wstring& v)
-                                  {
-                                      if (n == L"wR")
-                                          wR = v;
-                                      else if (n == L"hR")
-                                          hR = v;
-                                      else if (n == L"stAng")
-                                          stAng = v;
-                                      else if (n == L"swAng")
-                                          swAng = v;
-                                  });
+        XmlRead::ForEachAttributeUtf8(oReader,
+                                      [this](std::string_view n, const char* v)
+                                      {
+                                          if (n == "wR")
+                                              XmlRead::AssignValue(wR, v);
+                                          else if (n == "hR")
+                                              XmlRead::AssignValue(hR, v);
+                                          else if (n == "stAng")
+                                              XmlRead::AssignValue(stAng, v);
+                                          else if (n == "swAng")
+                                              XmlRead::AssignValue(swAng, v);
+                                      });
     }
 
     void ArcTo::ReadNode(XmlUtils::CXmlNode& oNode)
@@ -136,13 +138,13 @@ namespace PPTX::Logic
 
     void ArcTo::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const
     {
-        oWriter.StartNode(L"a:arcTo");
-        oWriter.WriteAttribute(L"wR", wR);
-        oWriter.WriteAttribute(L"hR", hR);
-        oWriter.WriteAttribute(L"stAng", stAng);
-        oWriter.WriteAttribute(L"swAng", swAng);
+        oWriter.StartNode(L"a:arcTo"sv);
+        oWriter.WriteAttribute(L"wR"sv, wR);
+        oWriter.WriteAttribute(L"hR"sv, hR);
+        oWriter.WriteAttribute(L"stAng"sv, stAng);
+        oWriter.WriteAttribute(L"swAng"sv, swAng);
         oWriter.EndAttributes();
-        oWriter.EndNode(L"a:arcTo");
+        oWriter.EndNode(L"a:arcTo"sv);
     }
 
     std::wstring ArcTo::GetGeometryText() const
@@ -170,12 +172,21 @@ namespace PPTX::Logic
             if (local == L"quadBezTo") return new QuadBezTo(source);
             return nullptr;
         }
+        PathBase* NewCommand(std::string_view local, XmlUtils::CXmlLiteReader& source)
+        {
+            if (local == "lnTo") return new LineTo(source);
+            if (local == "cubicBezTo") return new CubicBezTo(source);
+            if (local == "moveTo") return new MoveTo(source);
+            if (local == "close") return new Close();
+            if (local == "arcTo") return new ArcTo(source);
+            if (local == "quadBezTo") return new QuadBezTo(source);
+            return nullptr;
+        }
     }
 
     void UniPath2D::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
-        const std::wstring name = oReader.GetName();
-        m_element.Reset(NewCommand(XmlRead::LocalName(name), oReader));
+        m_element.Reset(NewCommand(XmlRead::LocalName(std::string_view(oReader.GetNameChar())), oReader));
     }
 
     void UniPath2D::ReadNode(XmlUtils::CXmlNode& oNode)

@@ -53,7 +53,7 @@ namespace PPTX::Logic
         uint8_t RecordType() const override { return 1; }
 
     protected:
-        std::wstring_view Name() const override { return L"a:moveTo"; }
+        std::wstring_view Name() const override { return std::wstring_view(L"a:moveTo", 8); }
     };
 
     class LineTo : public PointsCommand<1>
@@ -66,7 +66,7 @@ namespace PPTX::Logic
         uint8_t RecordType() const override { return 2; }
 
     protected:
-        std::wstring_view Name() const override { return L"a:lnTo"; }
+        std::wstring_view Name() const override { return std::wstring_view(L"a:lnTo", 6); }
     };
 
     class CubicBezTo : public PointsCommand<3>
@@ -79,7 +79,7 @@ namespace PPTX::Logic
         uint8_t RecordType() const override { return 4; }
 
     protected:
-        std::wstring_view Name() const override { return L"a:cubicBezTo"; }
+        std::wstring_view Name() const override { return std::wstring_view(L"a:cubicBezTo", 12); }
     };
 
     class QuadBezTo : public PointsCommand<2>
@@ -92,7 +92,7 @@ namespace PPTX::Logic
         uint8_t RecordType() const override { return 6; }
 
     protected:
-        std::wstring_view Name() const override { return L"a:quadBezTo"; }
+        std::wstring_view Name() const override { return std::wstring_view(L"a:quadBezTo", 11); }
     };
 
     class Close : public PathBase
@@ -133,6 +133,8 @@ namespace PPTX::Logic
         UniPath2D() = default;
         UniPath2D(const UniPath2D&) = default;
         UniPath2D& operator=(const UniPath2D&) = default;
+        UniPath2D(UniPath2D&&) noexcept = default;
+        UniPath2D& operator=(UniPath2D&&) noexcept = default;
 
         // Chooses the command by the element's local name (moveTo, lnTo,
         // cubicBezTo, close, arcTo, quadBezTo) and reads it; any other name

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
+
 #include "ooxml/pptx/CFile.h"
 #include "ooxml/pptx/Logic/Gd.h"
 #include "ooxml/pptx/WrapperFile.h"
@@ -33,6 +35,35 @@ TEST(PptxXmlWriter, AttributesAndTextAreEscapedAndForbiddenCharactersBecomeSpace
     empty.StartNode(L"y");
     empty.WriteNodeEnd(L"y", true, false);
     EXPECT_EQ(empty.GetXmlString(), L"<x/><y>");
+}
+
+TEST(PptxXmlWriter, EveryWriterStartsEmptyAndLongPiecesAreWrittenWhole)
+{
+    {
+        NSBinPptxRW::CXmlTextWriter first;
+        first.WriteString(std::wstring(5000, L'a'));
+    }
+    NSBinPptxRW::CXmlTextWriter writer;
+    EXPECT_EQ(writer.GetSize(), 0u);
+    const std::wstring name(150, L'n');
+    const std::wstring value = std::wstring(140, L'v') + L"<";
+    writer.StartNode(name);
+    {
+        // A writer made while another one is in use has its own text.
+        NSBinPptxRW::CXmlTextWriter inner;
+        inner.StartNode(L"a:b");
+        inner.WriteAttribute(L"c", L"d");
+        inner.WriteAttributeInt(L"n", INT64_MIN);
+        inner.EndAttributes();
+        inner.EndNode(L"a:b");
+        EXPECT_EQ(inner.GetXmlString(), L"<a:b c=\"d\" n=\"-9223372036854775808\"></a:b>");
+    }
+    writer.WriteAttribute(name, value);
+    writer.WriteAttributeInt(name, 7);
+    writer.EndAttributes();
+    writer.EndNode(name);
+    EXPECT_EQ(writer.GetXmlString(), L"<" + name + L" " + name + L"=\"" + std::wstring(140, L'v') + L"&lt;\" " + name +
+                                         L"=\"7\"></" + name + L">");
 }
 
 TEST(PptxXmlWriter, EncodeXmlStringKeepsPairsAndReplacesLoneSurrogates)
