@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "graphics/metafile/MetaFileRenderer.h"
-#include "graphics/renderer/IRenderer.h"
+#include "graphics/renderer/NullRenderer.h"
 
 namespace vector_test
 {
@@ -19,7 +19,7 @@ namespace vector_test
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
     // Records every call (getters answer fixed values) as "Name(a, b, ...)".
-    class CRecordingRenderer : public IRenderer
+    class CRecordingRenderer : public CNullRenderer
     {
     public:
         std::vector<std::string> calls;
@@ -124,15 +124,11 @@ namespace vector_test
             return 0;
         }
 
-        int get_PenColor(int* color) override { return 0; }
-
         int put_PenColor(const int& color) override
         {
             Log("put_PenColor", color);
             return 0;
         }
-
-        int get_PenAlpha(int* alpha) override { return 0; }
 
         int put_PenAlpha(const int& alpha) override
         {
@@ -140,15 +136,11 @@ namespace vector_test
             return 0;
         }
 
-        int get_PenSize(double* size) override { return 0; }
-
         int put_PenSize(const double& size) override
         {
             Log("put_PenSize", size);
             return 0;
         }
-
-        int get_PenDashStyle(unsigned char* style) override { return 0; }
 
         int put_PenDashStyle(const unsigned char& style) override
         {
@@ -156,15 +148,11 @@ namespace vector_test
             return 0;
         }
 
-        int get_PenLineStartCap(unsigned char* cap) override { return 0; }
-
         int put_PenLineStartCap(const unsigned char& cap) override
         {
             Log("put_PenLineStartCap", cap);
             return 0;
         }
-
-        int get_PenLineEndCap(unsigned char* cap) override { return 0; }
 
         int put_PenLineEndCap(const unsigned char& cap) override
         {
@@ -172,15 +160,11 @@ namespace vector_test
             return 0;
         }
 
-        int get_PenLineJoin(unsigned char* join) override { return 0; }
-
         int put_PenLineJoin(const unsigned char& join) override
         {
             Log("put_PenLineJoin", join);
             return 0;
         }
-
-        int get_PenDashOffset(double* offset) override { return 0; }
 
         int put_PenDashOffset(const double& offset) override
         {
@@ -188,15 +172,11 @@ namespace vector_test
             return 0;
         }
 
-        int get_PenAlign(int* align) override { return 0; }
-
         int put_PenAlign(const int& align) override
         {
             Log("put_PenAlign", align);
             return 0;
         }
-
-        int get_PenMiterLimit(double* limit) override { return 0; }
 
         int put_PenMiterLimit(const double& limit) override
         {
@@ -210,15 +190,11 @@ namespace vector_test
             return 0;
         }
 
-        int get_BrushType(int* type) override { return 0; }
-
         int put_BrushType(const int& type) override
         {
             Log("put_BrushType", type);
             return 0;
         }
-
-        int get_BrushColor1(int* color) override { return 0; }
 
         int put_BrushColor1(const int& color) override
         {
@@ -226,15 +202,11 @@ namespace vector_test
             return 0;
         }
 
-        int get_BrushAlpha1(int* alpha) override { return 0; }
-
         int put_BrushAlpha1(const int& alpha) override
         {
             Log("put_BrushAlpha1", alpha);
             return 0;
         }
-
-        int get_BrushColor2(int* color) override { return 0; }
 
         int put_BrushColor2(const int& color) override
         {
@@ -242,15 +214,11 @@ namespace vector_test
             return 0;
         }
 
-        int get_BrushAlpha2(int* alpha) override { return 0; }
-
         int put_BrushAlpha2(const int& alpha) override
         {
             Log("put_BrushAlpha2", alpha);
             return 0;
         }
-
-        int get_BrushTexturePath(std::wstring* path) override { return 0; }
 
         int put_BrushTexturePath(const std::wstring& path) override
         {
@@ -258,23 +226,17 @@ namespace vector_test
             return 0;
         }
 
-        int get_BrushTextureMode(int* mode) override { return 0; }
-
         int put_BrushTextureMode(const int& mode) override
         {
             Log("put_BrushTextureMode", mode);
             return 0;
         }
 
-        int get_BrushTextureAlpha(int* alpha) override { return 0; }
-
         int put_BrushTextureAlpha(const int& alpha) override
         {
             Log("put_BrushTextureAlpha", alpha);
             return 0;
         }
-
-        int get_BrushLinearAngle(double* angle) override { return 0; }
 
         int put_BrushLinearAngle(const double& angle) override
         {
@@ -301,15 +263,11 @@ namespace vector_test
             return 0;
         }
 
-        int get_FontName(std::wstring* name) override { return 0; }
-
         int put_FontName(const std::wstring& name) override
         {
             Log("put_FontName", name);
             return 0;
         }
-
-        int get_FontPath(std::wstring* path) override { return 0; }
 
         int put_FontPath(const std::wstring& path) override
         {
@@ -317,15 +275,11 @@ namespace vector_test
             return 0;
         }
 
-        int get_FontSize(double* size) override { return 0; }
-
         int put_FontSize(const double& size) override
         {
             Log("put_FontSize", size);
             return 0;
         }
-
-        int get_FontStyle(int* style) override { return 0; }
 
         int put_FontStyle(const int& style) override
         {
@@ -333,23 +287,17 @@ namespace vector_test
             return 0;
         }
 
-        int get_FontStringGID(int* gid) override { return 0; }
-
         int put_FontStringGID(const int& gid) override
         {
             Log("put_FontStringGID", gid);
             return 0;
         }
 
-        int get_FontCharSpace(double* space) override { return 0; }
-
         int put_FontCharSpace(const double& space) override
         {
             Log("put_FontCharSpace", space);
             return 0;
         }
-
-        int get_FontFaceIndex(int* index) override { return 0; }
 
         int put_FontFaceIndex(const int& index) override
         {
@@ -550,8 +498,6 @@ namespace vector_test
             Log("ResetTransform");
             return 0;
         }
-
-        int get_ClipMode(int* mode) override { return 0; }
 
         int put_ClipMode(const int& mode) override
         {

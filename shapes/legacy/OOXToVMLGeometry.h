@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <string>
 
-#include "graphics/renderer/IRenderer.h"
+#include "graphics/renderer/NullRenderer.h"
 
 namespace Aggplus
 {
     class CGraphicsPathSimpleConverter;
 }
 
-class COOXToVMLGeometry : public IRenderer
+class COOXToVMLGeometry : public CNullRenderer
 {
 public:
     COOXToVMLGeometry();
@@ -27,69 +27,12 @@ public:
     void GetPathText(std::wstring& text) const;
 
     int get_Type(int* type) override;
-    int NewPage() override { return 0; }
     int get_Height(double* value) override;
     int put_Height(const double& value) override;
     int get_Width(double* value) override;
     int put_Width(const double& value) override;
-    int get_DpiX(double*) override { return 0; }
-    int get_DpiY(double*) override { return 0; }
-    int get_PenColor(int*) override { return 0; }
-    int put_PenColor(const int&) override { return 0; }
-    int get_PenAlpha(int*) override { return 0; }
     int put_PenAlpha(const int& alpha) override;
-    int get_PenSize(double*) override { return 0; }
-    int put_PenSize(const double&) override { return 0; }
-    int get_PenDashStyle(unsigned char*) override { return 0; }
-    int put_PenDashStyle(const unsigned char&) override { return 0; }
-    int get_PenLineStartCap(unsigned char*) override { return 0; }
-    int put_PenLineStartCap(const unsigned char&) override { return 0; }
-    int get_PenLineEndCap(unsigned char*) override { return 0; }
-    int put_PenLineEndCap(const unsigned char&) override { return 0; }
-    int get_PenLineJoin(unsigned char*) override { return 0; }
-    int put_PenLineJoin(const unsigned char&) override { return 0; }
-    int get_PenDashOffset(double*) override { return 0; }
-    int put_PenDashOffset(const double&) override { return 0; }
-    int get_PenAlign(int*) override { return 0; }
-    int put_PenAlign(const int&) override { return 0; }
-    int get_PenMiterLimit(double*) override { return 0; }
-    int put_PenMiterLimit(const double&) override { return 0; }
-    int PenDashPattern(double*, int) override { return 0; }
-    int get_BrushType(int*) override { return 0; }
-    int put_BrushType(const int&) override { return 0; }
-    int get_BrushColor1(int*) override { return 0; }
-    int put_BrushColor1(const int&) override { return 0; }
-    int get_BrushAlpha1(int*) override { return 0; }
     int put_BrushAlpha1(const int& alpha) override;
-    int get_BrushColor2(int*) override { return 0; }
-    int put_BrushColor2(const int&) override { return 0; }
-    int get_BrushAlpha2(int*) override { return 0; }
-    int put_BrushAlpha2(const int&) override { return 0; }
-    int get_BrushTexturePath(std::wstring*) override { return 0; }
-    int put_BrushTexturePath(const std::wstring&) override { return 0; }
-    int get_BrushTextureMode(int*) override { return 0; }
-    int put_BrushTextureMode(const int&) override { return 0; }
-    int get_BrushTextureAlpha(int*) override { return 0; }
-    int put_BrushTextureAlpha(const int&) override { return 0; }
-    int get_BrushLinearAngle(double*) override { return 0; }
-    int put_BrushLinearAngle(const double&) override { return 0; }
-    int BrushRect(const int&, const double&, const double&, const double&, const double&) override { return 0; }
-    int BrushBounds(const double&, const double&, const double&, const double&) override { return 0; }
-    int put_BrushGradientColors(int*, double*, int) override { return 0; }
-    int get_FontName(std::wstring*) override { return 0; }
-    int put_FontName(const std::wstring&) override { return 0; }
-    int get_FontPath(std::wstring*) override { return 0; }
-    int put_FontPath(const std::wstring&) override { return 0; }
-    int get_FontSize(double*) override { return 0; }
-    int put_FontSize(const double&) override { return 0; }
-    int get_FontStyle(int*) override { return 0; }
-    int put_FontStyle(const int&) override { return 0; }
-    int get_FontStringGID(int*) override { return 0; }
-    int put_FontStringGID(const int&) override { return 0; }
-    int get_FontCharSpace(double*) override { return 0; }
-    int put_FontCharSpace(const double&) override { return 0; }
-    int get_FontFaceIndex(int*) override { return 0; }
-    int put_FontFaceIndex(const int&) override { return 0; }
     int CommandDrawTextCHAR(const int&, const double&, const double&, const double&, const double&) override
     {
         return 0;
@@ -119,9 +62,6 @@ public:
     int PathCommandArcTo(const double& x, const double& y, const double& w, const double& h, const double& startAngle,
                          const double& sweepAngle) override;
     int PathCommandClose() override;
-    int PathCommandEnd() override { return 0; }
-    int DrawPath(const int&) override { return 0; }
-    int PathCommandStart() override { return 0; }
     int PathCommandGetCurrentPoint(double* x, double* y) override;
     int PathCommandTextCHAR(const int&, const double&, const double&, const double&, const double&) override
     {
@@ -141,7 +81,6 @@ public:
     {
         return 0;
     }
-    int DrawImage(IGrObject*, const double&, const double&, const double&, const double&) override { return 0; }
     int DrawImageFromFile(const std::wstring&, const double&, const double&, const double&, const double&,
                           const unsigned char&) override
     {
@@ -151,13 +90,6 @@ public:
     {
         return 0;
     }
-    int GetTransform(double*, double*, double*, double*, double*, double*) override { return 0; }
-    int ResetTransform() override { return 0; }
-    int get_ClipMode(int*) override { return 0; }
-    int put_ClipMode(const int&) override { return 0; }
-    int CommandLong(const int&, const int&) override { return 0; }
-    int CommandDouble(const int&, const double&) override { return 0; }
-    int CommandString(const int&, const std::wstring&) override { return 0; }
 
 private:
     void AppendNumber(double v, bool y);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "graphics/drawing/Matrix.h"
-#include "graphics/renderer/IRenderer.h"
+#include "graphics/renderer/NullRenderer.h"
 #include "legacy/ppt/writer/TextBuffer.h"
 #include "shapes/legacy/ShapeValues.h"
 
@@ -22,7 +22,7 @@ namespace PPT_FORMAT
     class CElement;
     class CTheme;
 
-    class CShapeWriter : public IRenderer
+    class CShapeWriter : public CNullRenderer
     {
     public:
         CShapeWriter();
@@ -43,13 +43,6 @@ namespace PPT_FORMAT
         void SetBaseTransform(const Aggplus::CMatrix& m);
 
         int get_Type(int* type) override;
-        int NewPage() override { return 0; }
-        int get_Height(double*) override { return 0; }
-        int put_Height(const double&) override { return 0; }
-        int get_Width(double*) override { return 0; }
-        int put_Width(const double&) override { return 0; }
-        int get_DpiX(double*) override { return 0; }
-        int get_DpiY(double*) override { return 0; }
         int get_PenColor(int* color) override;
         int put_PenColor(const int& color) override;
         int get_PenAlpha(int* alpha) override;
@@ -90,8 +83,6 @@ namespace PPT_FORMAT
         int get_BrushLinearAngle(double* angle) override;
         int put_BrushLinearAngle(const double& angle) override;
         int BrushRect(const int& enabled, const double& x, const double& y, const double& w, const double& h) override;
-        int BrushBounds(const double&, const double&, const double&, const double&) override { return 0; }
-        int put_BrushGradientColors(int*, double*, int) override { return 0; }
         int get_FontName(std::wstring* name) override;
         int put_FontName(const std::wstring& name) override;
         int get_FontPath(std::wstring* path) override;
@@ -104,8 +95,6 @@ namespace PPT_FORMAT
         int put_FontStringGID(const int& gid) override;
         int get_FontCharSpace(double* space) override;
         int put_FontCharSpace(const double& space) override;
-        int get_FontFaceIndex(int*) override { return 0; }
-        int put_FontFaceIndex(const int&) override { return 0; }
         int CommandDrawTextCHAR(const int&, const double&, const double&, const double&, const double&) override
         {
             return 0;
@@ -147,7 +136,6 @@ namespace PPT_FORMAT
         }
         int PathCommandTextEx(const std::wstring& text, const unsigned int* gids, const unsigned int count,
                               const double& x, const double& y, const double& w, const double& h) override;
-        int DrawImage(IGrObject*, const double&, const double&, const double&, const double&) override { return 0; }
         int DrawImageFromFile(const std::wstring&, const double&, const double&, const double&, const double&,
                               const unsigned char&) override
         {
@@ -157,13 +145,9 @@ namespace PPT_FORMAT
                                      const double& height, int flags) override;
         int SetTransform(const double& m11, const double& m12, const double& m21, const double& m22, const double& dx,
                          const double& dy) override;
-        int GetTransform(double*, double*, double*, double*, double*, double*) override { return 0; }
         int ResetTransform() override;
         int get_ClipMode(int* mode) override;
         int put_ClipMode(const int& mode) override;
-        int CommandLong(const int&, const int&) override { return 0; }
-        int CommandDouble(const int&, const double&) override { return 0; }
-        int CommandString(const int&, const std::wstring&) override { return 0; }
 
         // Writer state (the writing operations read and set it).
         CTextBuffer ElementText;
