@@ -51,7 +51,7 @@ namespace OOXMLShapes
     }
 
 #define PRESET_SHAPE_TEXT(Name, preset, number, len, body)                                                             \
-    C##Name::C##Name() { (void)CopyFrom(&Prototype(number)); }
+    C##Name::C##Name() : CPPTXShape(&Prototype(number)) {}
 #include "shapes/legacy/PresetShapeTexts.inc"
 #undef PRESET_SHAPE_TEXT
 

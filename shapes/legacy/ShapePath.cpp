@@ -132,67 +132,97 @@ CPathSource CShapePathList::ReadPathSource(const XmlUtils::CXmlNode& pathLst)
     return source;
 }
 
+namespace
+{
+    // Evaluates a path source into parts; value(n, name) gives operand n of
+    // the source (counted over all commands) in guide space. The parts and
+    // commands already there are reused, so evaluating the same source again
+    // allocates nothing.
+    template<class FValue>
+    void EvaluateSource(std::vector<CPathPart>& parts, int32_t originX, int32_t originY, const CPathSource& source,
+                        const CGuideFormulaList& guides, FValue&& value)
+    {
+        parts.resize(source.size());
+        size_t operand = 0;
+        for (size_t i = 0; i < source.size(); ++i)
+        {
+            const CPathSourcePart& from = source[i];
+            CPathPart& part = parts[i];
+            part.OriginX = originX;
+            part.OriginY = originY;
+            part.Filled = from.Filled;
+            part.Stroked = from.Stroked;
+            part.Width = from.Width;
+            part.Height = from.Height;
+            if (part.Width == 0) part.Width = ODRAW::ToInt32Clamped(guides.PathWidth);
+            if (part.Height == 0) part.Height = ODRAW::ToInt32Clamped(guides.PathHeight);
+            // A path size that cannot scale counts as 1.
+            const double xs = guides.PathWidth / (part.Width > 0 ? part.Width : 1);
+            const double ys = guides.PathHeight / (part.Height > 0 ? part.Height : 1);
+            part.Commands.resize(from.Commands.size());
+            for (size_t k = 0; k < from.Commands.size(); ++k)
+            {
+                const CPathSourceCommand& command = from.Commands[k];
+                CPathCommand& c = part.Commands[k];
+                c.ValueCount = 0;
+                c.Code = command.Code;
+                c.OriginX = part.OriginX;
+                c.OriginY = part.OriginY;
+                c.Points.clear();
+                const std::vector<std::wstring>& o = command.Operands;
+                if (c.Code == DrawingArcTo)
+                {
+                    const double wR = value(operand, o[0]);
+                    const double hR = value(operand + 1, o[1]);
+                    const double st = value(operand + 2, o[2]);
+                    const double sw = value(operand + 3, o[3]);
+                    c.Points.push_back({ODRAW::ToInt32Clamped(wR * xs), ODRAW::ToInt32Clamped(hR * ys)});
+                    // The angles as they look after the unequal scaling.
+                    const double a = st * kAngle;
+                    const double s = std::atan2(std::sin(a) * ys, std::cos(a) * xs);
+                    const double e = (st + sw) * kAngle;
+                    const double en = std::atan2(std::sin(e) * ys, std::cos(e) * xs);
+                    double g = std::trunc((en - s) / kAngle);
+                    if (g > 0 && sw < 0) g -= 21600000;
+                    if (g < 0 && sw > 0) g += 21600000;
+                    int32_t gi = ODRAW::ToInt32Clamped(g);
+                    if (gi == 0) gi = 21600000;
+                    c.Points.push_back({ODRAW::ToInt32Clamped(std::trunc(s / kAngle)), gi});
+                }
+                else
+                {
+                    for (size_t p = 0; p + 1 < o.size(); p += 2)
+                    {
+                        if (command.MissingPoints & (1u << (p / 2)))
+                        {
+                            c.Points.push_back({0, 0});
+                            continue;
+                        }
+                        const double x = value(operand + p, o[p]);
+                        const double y = value(operand + p + 1, o[p + 1]);
+                        c.Points.push_back({ODRAW::ToInt32Clamped(x * xs), ODRAW::ToInt32Clamped(y * ys)});
+                    }
+                }
+                operand += o.size();
+            }
+        }
+    }
+}
+
 void CShapePathList::EvaluatePathSource(const CPathSource& source, CGuideFormulaList& guides)
 {
-    Parts.clear();
-    for (const CPathSourcePart& from : source)
-    {
-        CPathPart part;
-        part.OriginX = OriginX;
-        part.OriginY = OriginY;
-        part.Filled = from.Filled;
-        part.Stroked = from.Stroked;
-        part.Width = from.Width;
-        part.Height = from.Height;
-        if (part.Width == 0) part.Width = ODRAW::ToInt32Clamped(guides.PathWidth);
-        if (part.Height == 0) part.Height = ODRAW::ToInt32Clamped(guides.PathHeight);
-        // A path size that cannot scale counts as 1.
-        const double xs = guides.PathWidth / (part.Width > 0 ? part.Width : 1);
-        const double ys = guides.PathHeight / (part.Height > 0 ? part.Height : 1);
-        for (const CPathSourceCommand& command : from.Commands)
-        {
-            CPathCommand c;
-            c.Code = command.Code;
-            c.OriginX = part.OriginX;
-            c.OriginY = part.OriginY;
-            const std::vector<std::wstring>& o = command.Operands;
-            if (c.Code == DrawingArcTo)
-            {
-                const double wR = guides.EvaluateGuideName(o[0]);
-                const double hR = guides.EvaluateGuideName(o[1]);
-                const double st = guides.EvaluateGuideName(o[2]);
-                const double sw = guides.EvaluateGuideName(o[3]);
-                c.Points.push_back({ODRAW::ToInt32Clamped(wR * xs), ODRAW::ToInt32Clamped(hR * ys)});
-                // The angles as they look after the unequal scaling.
-                const double a = st * kAngle;
-                const double s = std::atan2(std::sin(a) * ys, std::cos(a) * xs);
-                const double e = (st + sw) * kAngle;
-                const double en = std::atan2(std::sin(e) * ys, std::cos(e) * xs);
-                double g = std::trunc((en - s) / kAngle);
-                if (g > 0 && sw < 0) g -= 21600000;
-                if (g < 0 && sw > 0) g += 21600000;
-                int32_t gi = ODRAW::ToInt32Clamped(g);
-                if (gi == 0) gi = 21600000;
-                c.Points.push_back({ODRAW::ToInt32Clamped(std::trunc(s / kAngle)), gi});
-            }
-            else
-            {
-                for (size_t p = 0; p + 1 < o.size(); p += 2)
-                {
-                    if (command.MissingPoints & (1u << (p / 2)))
-                    {
-                        c.Points.push_back({0, 0});
-                        continue;
-                    }
-                    const double x = guides.EvaluateGuideName(o[p]);
-                    const double y = guides.EvaluateGuideName(o[p + 1]);
-                    c.Points.push_back({ODRAW::ToInt32Clamped(x * xs), ODRAW::ToInt32Clamped(y * ys)});
-                }
-            }
-            part.Commands.push_back(std::move(c));
-        }
-        Parts.push_back(std::move(part));
-    }
+    EvaluateSource(Parts, OriginX, OriginY, source, guides,
+                   [&](size_t, const std::wstring& name) { return guides.EvaluateGuideName(name); });
+}
+
+void CShapePathList::EvaluateBoundPathSource(const CPathSource& source, const std::vector<CGuideOperand>& operands,
+                                             CGuideFormulaList& guides)
+{
+    EvaluateSource(Parts, OriginX, OriginY, source, guides,
+                   [&](size_t n, const std::wstring& name) {
+                       return n < operands.size() ? guides.EvaluateBoundName(operands[n])
+                                                  : guides.EvaluateGuideName(name);
+                   });
 }
 
 void CShapePathList::SetSizes(int32_t width, int32_t height)

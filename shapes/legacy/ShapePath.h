@@ -9,6 +9,7 @@
 class IRenderer;
 class CLegacyFormulaSet;
 class CGuideFormulaList;
+struct CGuideOperand;
 namespace XmlUtils
 {
     class CXmlNode;
@@ -94,6 +95,11 @@ public:
     // the guides as often as the guides change.
     static CPathSource ReadPathSource(const XmlUtils::CXmlNode& pathLst);
     void EvaluatePathSource(const CPathSource& source, CGuideFormulaList& guides);
+    // The same with every operand name of the source resolved beforehand
+    // (CGuideFormulaList::BindGuideName), in the order of parts, commands and
+    // operands.
+    void EvaluateBoundPathSource(const CPathSource& source, const std::vector<CGuideOperand>& operands,
+                                 CGuideFormulaList& guides);
     // Every part gets this coordinate size.
     void SetSizes(int32_t width, int32_t height);
     // Draws every part into the rectangle (geometry kind 1 DrawingML, 2 legacy).

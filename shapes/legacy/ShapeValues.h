@@ -18,7 +18,13 @@ namespace ODRAW
     {
         char digits[24];
         const char* end = std::to_chars(digits, digits + sizeof(digits), v).ptr;
-        out.insert(out.end(), static_cast<const char*>(digits), end);
+        // Widened here and appended in one step: inserting the narrow range
+        // directly would build a temporary string for every number.
+        wchar_t wide[24];
+        const size_t n = static_cast<size_t>(end - digits);
+        for (size_t i = 0; i < n; ++i)
+            wide[i] = static_cast<wchar_t>(digits[i]);
+        out.append(wide, n);
     }
     inline std::wstring DecimalText(int64_t v)
     {
