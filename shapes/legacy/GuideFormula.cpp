@@ -296,9 +296,61 @@ bool CGuideFormulaList::IsGuideComputed(size_t index) const
 
 void CGuideFormulaList::EvaluateAll()
 {
-    const size_t n = m_definition->GuideFormulas.size();
+    const CGuideDefinition& d = *m_definition;
+    const size_t guides = d.GuideFormulas.size();
+    if (m_guideState.size() < guides) m_guideState.resize(guides, 0);
+    const size_t n = std::min(guides, GuideValues.size());
+    const size_t adjusts = std::min(d.AdjustFormulas.size(), AdjustValues.size());
+    // The value of an operand known now: false for one that names a guide or
+    // adjust value not computed yet, or a name left to the evaluation.
+    auto ready = [&](const CGuideFormula::COperand& o, double& value) -> bool
+    {
+        switch (o.Kind)
+        {
+            case CGuideFormula::OperandConstant: value = o.Value; return true;
+            case CGuideFormula::OperandWidth: value = PathWidth; return true;
+            case CGuideFormula::OperandHeight: value = PathHeight; return true;
+            case CGuideFormula::OperandGuide:
+            {
+                const size_t i = static_cast<size_t>(o.Index);
+                if (i >= n)
+                    value = 0;
+                else if (GuideValues[i] < kGuideNotComputed || m_guideState[i] == 1)
+                    value = GuideValues[i];
+                else
+                    return false;
+                return true;
+            }
+            case CGuideFormula::OperandAdjust:
+            {
+                const size_t i = static_cast<size_t>(o.Index);
+                if (i >= AdjustValues.size())
+                    value = 0;
+                else if (i >= adjusts || IsAdjustComputed(i))
+                    value = AdjustValues[i];
+                else
+                    return false;
+                return true;
+            }
+            case CGuideFormula::OperandByName: return false;
+            default: value = SpecialName(o.Kind); return true;
+        }
+    };
     for (size_t i = 0; i < n; ++i)
-        ComputeGuide(i);
+    {
+        if (GuideValues[i] < kGuideNotComputed || m_guideState[i] == 1) continue;
+        // Most guides name only values known by now: computed in place, as
+        // the evaluation below would compute them; the others go through it.
+        const CGuideFormula& f = d.GuideFormulas[i];
+        double v[3];
+        if (ready(f.Operands[0], v[0]) && ready(f.Operands[1], v[1]) && ready(f.Operands[2], v[2]))
+        {
+            GuideValues[i] = CGuideFormula::Compute(f.FormulaType, v[0], v[1], v[2]);
+            m_guideState[i] = 1;
+        }
+        else
+            (void)Run(i);
+    }
 }
 
 double CGuideFormulaList::SetSpace(double w, double h)

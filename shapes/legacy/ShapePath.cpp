@@ -242,9 +242,27 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
     path.Brush = brush;
     double& cx = rect.CurrentX;
     double& cy = rect.CurrentY;
+    // Each part's commands as flat lists, reused from part to part.
+    std::vector<int32_t> codes;
+    std::vector<uint32_t> counts;
+    std::vector<std::pair<double, double>> points;
+    std::vector<std::pair<double, double>> q;
+    auto addCommand = [&](int32_t code)
+    {
+        codes.push_back(code);
+        counts.push_back(0);
+    };
+    auto addPoint = [&](double x, double y)
+    {
+        if (codes.empty()) return;
+        points.emplace_back(x, y);
+        ++counts.back();
+    };
     for (const CPathPart& part : Parts)
     {
-        path.Parts.clear();
+        codes.clear();
+        counts.clear();
+        points.clear();
         path.Fill = part.Filled;
         path.Stroke = part.Stroked;
         if (kind == 1)
@@ -260,19 +278,19 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                 double x = 0, y = 0;
                 switch (c.Code)
                 {
-                    case DrawingClose: path.AddCommand(LegacyClose); break;
-                    case DrawingEnd: path.AddCommand(LegacyEnd); break;
+                    case DrawingClose: addCommand(LegacyClose); break;
+                    case DrawingEnd: addCommand(LegacyEnd); break;
                     case DrawingMoveTo:
                     case DrawingLineTo:
                     case DrawingCubicBezTo:
-                        path.AddCommand(c.Code == DrawingMoveTo   ? LegacyMoveTo
-                                        : c.Code == DrawingLineTo ? LegacyLineTo
-                                                                  : LegacyCurveTo);
+                        addCommand(c.Code == DrawingMoveTo   ? LegacyMoveTo
+                                   : c.Code == DrawingLineTo ? LegacyLineTo
+                                                             : LegacyCurveTo);
                         if (c.Code == DrawingMoveTo) cx = cy = 0;
                         for (const CPathPoint& p : c.Points)
                         {
                             map(p, x, y);
-                            path.AddPoint(x, y);
+                            addPoint(x, y);
                             cx = x;
                             cy = y;
                         }
@@ -284,10 +302,10 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                         const double st = c.Points[1].X * kAngle, sw = c.Points[1].Y * kAngle;
                         const double t0 = std::atan2(wR * std::sin(st), hR * std::cos(st));
                         const double ccx = cx - std::cos(t0) * wR * s, ccy = cy - std::sin(t0) * hR * s;
-                        path.AddCommand(LegacyAngleEllipseTo);
-                        path.AddPoint(ccx, ccy);
-                        path.AddPoint(2 * wR * s, 2 * hR * s);
-                        path.AddPoint(c.Points[1].X / 60000.0, c.Points[1].Y / 60000.0);
+                        addCommand(LegacyAngleEllipseTo);
+                        addPoint(ccx, ccy);
+                        addPoint(2 * wR * s, 2 * hR * s);
+                        addPoint(c.Points[1].X / 60000.0, c.Points[1].Y / 60000.0);
                         const double t1 = std::atan2(wR * std::sin(st + sw), hR * std::cos(st + sw));
                         cx = ccx + std::cos(t1) * wR * s;
                         cy = ccy + std::sin(t1) * hR * s;
@@ -295,7 +313,7 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                     }
                     case DrawingQuadBezTo:
                     {
-                        std::vector<std::pair<double, double>> q{{cx, cy}};
+                        q.assign(1, {cx, cy});
                         for (const CPathPoint& p : c.Points)
                         {
                             map(p, x, y);
@@ -303,9 +321,9 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                         }
                         int32_t code = DrawingQuadBezTo;
                         RaiseQuadraticToCubic(code, q);
-                        path.AddCommand(LegacyCurveTo);
+                        addCommand(LegacyCurveTo);
                         for (const auto& [qx, qy] : q)
-                            path.AddPoint(qx, qy);
+                            addPoint(qx, qy);
                         if (!q.empty())
                         {
                             cx = q.back().first;
@@ -333,29 +351,29 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                     case LegacyClose:
                     case LegacyEnd:
                     case LegacyNoFill:
-                    case LegacyNoStroke: path.AddCommand(code); break;
+                    case LegacyNoStroke: addCommand(code); break;
                     case LegacyRelMoveTo:
                     case LegacyRelLineTo:
                     case LegacyRelCurveTo:
-                        path.AddCommand(code);
+                        addCommand(code);
                         for (const CPathPoint& p : c.Points)
                         {
-                            path.AddPoint(p.X * fx, p.Y * fy);
+                            addPoint(p.X * fx, p.Y * fy);
                             cx += p.X * fx;
                             cy += p.Y * fy;
                         }
                         break;
                     case LegacyAngleEllipseTo:
                     case LegacyAngleEllipse:
-                        path.AddCommand(code);
+                        addCommand(code);
                         for (size_t g = 0; g + 3 <= c.Points.size(); g += 3)
                         {
                             const double ex = mapX(c.Points[g].X), ey = mapY(c.Points[g].Y);
                             const double rx = c.Points[g + 1].X * fx, ry = c.Points[g + 1].Y * fy;
                             const double start = c.Points[g + 2].X / 65536.0, sweep = c.Points[g + 2].Y / 65536.0;
-                            path.AddPoint(ex, ey);
-                            path.AddPoint(2 * rx, 2 * ry);
-                            path.AddPoint(-start, -sweep);
+                            addPoint(ex, ey);
+                            addPoint(2 * rx, 2 * ry);
+                            addPoint(-start, -sweep);
                             // The end of the arc on its ellipse.
                             const double a = (start + sweep) * std::numbers::pi / 180.0;
                             const double t = std::atan2(std::sin(a) * std::fabs(rx), std::cos(a) * std::fabs(ry));
@@ -365,14 +383,14 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                         break;
                     case LegacyQuadBezier:
                     {
-                        std::vector<std::pair<double, double>> q{{cx, cy}};
+                        q.assign(1, {cx, cy});
                         for (const CPathPoint& p : c.Points)
                             q.emplace_back(mapX(p.X), mapY(p.Y));
                         int32_t cubic = LegacyQuadBezier;
                         RaiseQuadraticToCubic(cubic, q);
-                        path.AddCommand(LegacyCurveTo);
+                        addCommand(LegacyCurveTo);
                         for (const auto& [qx, qy] : q)
-                            path.AddPoint(qx, qy);
+                            addPoint(qx, qy);
                         if (!q.empty())
                         {
                             cx = q.back().first;
@@ -382,18 +400,18 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                     }
                     default:
                         // Lines, curves, moves, box arcs and quadrants.
-                        path.AddCommand(code);
+                        addCommand(code);
                         if (code == LegacyMoveTo) cx = cy = 0;
                         for (const CPathPoint& p : c.Points)
                         {
                             cx = mapX(p.X);
                             cy = mapY(p.Y);
-                            path.AddPoint(cx, cy);
+                            addPoint(cx, cy);
                         }
                         break;
                 }
             }
         }
-        path.DrawOnRenderer(renderer);
+        path.DrawCommands(renderer, codes, counts, points);
     }
 }

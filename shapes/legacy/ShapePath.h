@@ -26,11 +26,55 @@ struct CPathPoint
     int32_t Y = 0;
 };
 
+// The points of one command: up to three in place (every DrawingML command
+// has at most three), more in a list of their own. Copies of short commands
+// allocate nothing.
+class CPathPointList
+{
+public:
+    static constexpr size_t kInPlace = 3;
+
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    CPathPoint* data() { return m_size > kInPlace ? m_more.data() : m_inPlace; }
+    const CPathPoint* data() const { return m_size > kInPlace ? m_more.data() : m_inPlace; }
+    CPathPoint* begin() { return data(); }
+    CPathPoint* end() { return data() + m_size; }
+    const CPathPoint* begin() const { return data(); }
+    const CPathPoint* end() const { return data() + m_size; }
+    CPathPoint& operator[](size_t i) { return data()[i]; }
+    const CPathPoint& operator[](size_t i) const { return data()[i]; }
+    CPathPoint& back() { return data()[m_size - 1]; }
+    const CPathPoint& back() const { return data()[m_size - 1]; }
+    void clear()
+    {
+        m_size = 0;
+        m_more.clear();
+    }
+    void push_back(const CPathPoint& p)
+    {
+        if (m_size < kInPlace)
+            m_inPlace[m_size] = p;
+        else
+        {
+            // Past the places: every point moves to the list.
+            if (m_size == kInPlace) m_more.assign(m_inPlace, m_inPlace + kInPlace);
+            m_more.push_back(p);
+        }
+        ++m_size;
+    }
+
+private:
+    size_t m_size = 0;
+    CPathPoint m_inPlace[kInPlace];
+    std::vector<CPathPoint> m_more;
+};
+
 struct CPathCommand
 {
     int32_t ValueCount = 0;
     int32_t Code = 0;
-    std::vector<CPathPoint> Points;
+    CPathPointList Points;
     int32_t OriginX = 0;
     int32_t OriginY = 0;
 };
