@@ -28,47 +28,57 @@ namespace
 void CShapePathList::ParseLegacyPath(const std::wstring& text, const CLegacyFormulaSet& formulas,
                                      const std::vector<int32_t>& adjustValues)
 {
-    Parts.clear();
-    for (CLegacyPathPiece& piece : SplitLegacyPathPieces(text))
+    ParseLegacyPath(ReadLegacyPath(text), formulas, adjustValues);
+}
+
+void CShapePathList::ParseLegacyPath(const CLegacyPath& path, const CLegacyFormulaSet& formulas,
+                                     const std::vector<int32_t>& adjustValues)
+{
+    // The parts and commands already there are reused: parsing the same
+    // path again allocates nothing.
+    Parts.resize(path.Parts.size());
+    for (size_t i = 0; i < path.Parts.size(); ++i)
     {
-        CPathPart part;
+        const CLegacyPathPart& from = path.Parts[i];
+        CPathPart& part = Parts[i];
+        part.Width = CPathPart().Width;
+        part.Height = CPathPart().Height;
         part.OriginX = OriginX;
         part.OriginY = OriginY;
-        part.Filled = piece.Filled;
-        part.Stroked = piece.Stroked;
-        for (std::wstring_view t : piece.Tokens)
+        part.Filled = from.Filled;
+        part.Stroked = from.Stroked;
+        size_t commands = 0;
+        for (const CLegacyPathItem& item : from.Items)
         {
-            int32_t kind = LegacyOperandConstant;
-            bool valid = false;
-            const int32_t v = ParseLegacyPathOperand(t, kind, valid);
-            if (valid)
+            if (!item.IsCommand())
             {
-                if (part.Commands.empty()) continue;
+                if (commands == 0) continue;
+                const int32_t v = item.Value;
                 int32_t value = v;
-                if (kind == LegacyOperandFormula)
+                if (item.Kind == LegacyOperandFormula)
                     value = (v >= 0 && static_cast<size_t>(v) < formulas.Results.size()) ? formulas.Results[v] : 0;
-                else if (kind == LegacyOperandAdjust)
+                else if (item.Kind == LegacyOperandAdjust)
                     value = (v >= 0 && static_cast<size_t>(v) < adjustValues.size()) ? adjustValues[v] : 0;
-                AddValue(part.Commands.back(), value);
+                AddValue(part.Commands[commands - 1], value);
                 continue;
             }
-            bool found = false;
-            const int32_t code = LegacyPathCommandCode(t, found);
-            if (!found) continue;
+            const int32_t code = item.Value;
             if (code == LegacyNoFill)
                 part.Filled = false;
             else if (code == LegacyNoStroke)
                 part.Stroked = false;
             else
             {
-                CPathCommand c;
+                if (commands == part.Commands.size()) part.Commands.emplace_back();
+                CPathCommand& c = part.Commands[commands++];
+                c.ValueCount = 0;
                 c.Code = code;
+                c.Points.clear();
                 c.OriginX = part.OriginX;
                 c.OriginY = part.OriginY;
-                part.Commands.push_back(std::move(c));
             }
         }
-        Parts.push_back(std::move(part));
+        part.Commands.resize(commands);
     }
 }
 

@@ -8,6 +8,7 @@
 
 class IRenderer;
 class CLegacyFormulaSet;
+struct CLegacyPath;
 class CGuideFormulaList;
 struct CGuideOperand;
 namespace XmlUtils
@@ -131,6 +132,9 @@ public:
     // Legacy path text: one part per piece between end commands, operands
     // resolved through the formula results and adjust values.
     void ParseLegacyPath(const std::wstring& text, const CLegacyFormulaSet& formulas,
+                         const std::vector<int32_t>& adjustValues);
+    // The same from a path text read before (ReadLegacyPath).
+    void ParseLegacyPath(const CLegacyPath& path, const CLegacyFormulaSet& formulas,
                          const std::vector<int32_t>& adjustValues);
     // DrawingML "path" elements (the children of a "pathLst"), their points
     // evaluated through the guides and scaled to the guide space.
