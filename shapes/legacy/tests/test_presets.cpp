@@ -260,3 +260,66 @@ TEST(PresetDefinition, CopiesOfTheReadDefinitionDrawAsTheText)
         }
     }
 }
+
+// Guide lists share their formulas until one of them changes them: the change
+// stays in that list, and names that the path and the text rectangle resolved
+// before it are resolved again on the next recalculation.
+TEST(PresetDefinition, ChangedGuidesStayInTheirShapeAndAreResolvedAgain)
+{
+    CPPTXShape s;
+    ASSERT_TRUE(s.LoadFromXmlText(L"<ooxml-shape><avLst><gd name=\"adj\" fmla=\"val 20000\"/></avLst><gdLst>"
+                                  L"<gd name=\"a\" fmla=\"*/ w adj 100000\"/></gdLst><pathLst><path><moveTo>"
+                                  L"<pt x=\"a\" y=\"t\"/></moveTo><lnTo><pt x=\"r\" y=\"b\"/></lnTo></path></pathLst>"
+                                  L"<rect l=\"a\" t=\"t\" r=\"r\" b=\"b\"/></ooxml-shape>"));
+    s.Recalculate();
+    auto startX = [](const CPPTXShape& shape) { return shape.Path.Parts.at(0).Commands.at(0).Points[0].X; };
+    ASSERT_EQ(startX(s), 8640);
+    ASSERT_EQ(s.TextRectValues.at(0).Left, 8640);
+
+    CPPTXShape copy;
+    ASSERT_TRUE(copy.CopyFrom(&s));
+    copy.Guides.AppendGuide(L"a", L"val 5");  // a later "a" serves every use
+    copy.Recalculate();
+    EXPECT_EQ(startX(copy), 5);
+    EXPECT_EQ(copy.TextRectValues[0].Left, 5);
+    copy.Guides.AppendGuide(L"a", L"*/ w adj 100000");
+    copy.Guides.SetAdjustment(L"adj", L"val 50000");
+    copy.Recalculate();
+    EXPECT_EQ(startX(copy), 21600);
+
+    // The shape copied from is as it was.
+    s.Recalculate();
+    EXPECT_EQ(startX(s), 8640);
+    EXPECT_EQ(s.TextRectValues[0].Left, 8640);
+    EXPECT_EQ(s.Guides.GuideFormulas.size(), 33u);
+    EXPECT_EQ(s.Guides.AdjustFormulas[0].Params[0], L"20000");
+    // A change to a definition no other list holds is seen too.
+    s.Guides.AppendGuide(L"a", L"val 7");
+    s.Recalculate();
+    EXPECT_EQ(startX(s), 7);
+    EXPECT_EQ(s.TextRectValues[0].Left, 7);
+
+    // A built-in name redefined in one list keeps its meaning in every other.
+    std::vector<int32_t> adjA, adjB;
+    std::vector<double> valuesA, valuesB;
+    CGuideFormulaList a(adjA, valuesA);
+    a.AppendGuide(L"hc", L"val 5");
+    CGuideFormulaList b(adjB, valuesB);
+    EXPECT_EQ(a.EvaluateGuideName(L"hc"), 5);
+    EXPECT_EQ(b.EvaluateGuideName(L"hc"), 21600);
+    EXPECT_EQ(b.GuideFormulas.size(), 32u);
+
+    // A preset shape changed this way leaves the next shape of the preset as read.
+    for (uint32_t n : {134u, 153u})
+    {
+        auto changed = Preset(n);
+        const std::vector<double> before = (changed->Recalculate(), changed->GuideValues);
+        changed->Guides.AppendGuide(L"r", L"val 1");
+        changed->Guides.SetAdjustment(L"adj", L"val 1");
+        changed->Recalculate();
+        auto next = Preset(n);
+        next->Recalculate();
+        EXPECT_EQ(next->GuideValues, before) << n;
+        EXPECT_EQ(next->Guides.GuideFormulas.size(), before.size()) << n;
+    }
+}
