@@ -1070,7 +1070,15 @@ std::wstring WriteLegacyGeometry(CPPTShape& shape, const CLegacyGeometryUnits& u
     // A definition without path is a rectangle; asked for, the namespace is
     // declared here too, so the element stands on its own.
     if (shape.PathText.empty()) return preset(L"rect", declareNamespace);
+    // The two texts that grow longest are built in buffers kept by the
+    // thread from call to call: they keep their capacity, so they are not
+    // moved again and again as they grow.
+    thread_local std::wstring guideBuffer, pathBuffer;
     CCustomGeometryBuilder b;
+    b.Guides.swap(guideBuffer);
+    b.PathText.swap(pathBuffer);
+    b.Guides.clear();
+    b.PathText.clear();
     b.WriteBaseGuides(units);
     if (!shape.Formulas.Formulas.empty()) b.ConvertFormulas(shape.Formulas.Formulas);
     b.ConvertPaths(shape.ParsedPathText(), shape.Path.Parts);
@@ -1080,5 +1088,8 @@ std::wstring WriteLegacyGeometry(CPPTShape& shape, const CLegacyGeometryUnits& u
     else
         // Every adjust value a formula names is declared, handles or not.
         b.WriteAdjustList(shape.AdjustValues);
-    return b.Assemble(declareNamespace ? L"<a:custGeom" + kNs + L">" : std::wstring(L"<a:custGeom>"));
+    std::wstring xml = b.Assemble(declareNamespace ? L"<a:custGeom" + kNs + L">" : std::wstring(L"<a:custGeom>"));
+    b.Guides.swap(guideBuffer);
+    b.PathText.swap(pathBuffer);
+    return xml;
 }
