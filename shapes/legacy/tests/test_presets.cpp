@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <regex>
+#include <thread>
 
 #include "shapes/legacy/OOXToVMLGeometry.h"
 #include "shapes/legacy/PPTShape.h"
@@ -322,4 +323,57 @@ TEST(PresetDefinition, ChangedGuidesStayInTheirShapeAndAreResolvedAgain)
         EXPECT_EQ(next->GuideValues, before) << n;
         EXPECT_EQ(next->Guides.GuideFormulas.size(), before.size()) << n;
     }
+}
+
+// Shapes built on several threads at once, the first of them while the
+// definitions are still being read: each thread's shapes, changed on their
+// own, draw as shapes built one at a time afterwards.
+TEST(PresetDefinition, ShapesBuiltOnSeveralThreadsAtOnce)
+{
+    auto draw = [](uint32_t n)
+    {
+        std::wstring out;
+        auto vml = [&](ODRAW::CBaseShape& s)
+        {
+            COOXToVMLGeometry g;
+            CShapeDrawingRect rect;
+            rect.Width = 400;
+            rect.Height = 300;
+            s.DrawToRenderer(&g, rect, ODRAW::CPen(), ODRAW::CBrush());
+            std::wstring text;
+            g.GetPathText(text);
+            out += text + L'|';
+        };
+        if (auto p = Preset(n))
+        {
+            if (!p->AdjustValues.empty()) p->SetAdjustValue(0, p->AdjustValues[0] / 2);
+            p->Guides.AppendGuide(L"r", L"*/ w 2 3");
+            vml(*p);
+        }
+        if (auto l = std::static_pointer_cast<CPPTShape>(CPPTShape::NewShapeForType(n)))
+        {
+            if (!l->AdjustValues.empty()) l->AdjustValues[0] /= 2;
+            vml(*l);
+        }
+        return out;
+    };
+    constexpr uint32_t kTypes = 240;
+    std::vector<std::vector<std::wstring>> results(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < results.size(); ++t)
+        threads.emplace_back(
+            [&, t]
+            {
+                // Each thread walks the types from its own starting point.
+                for (uint32_t i = 0; i < kTypes; ++i)
+                    results[t].push_back(draw((i + 60 * static_cast<uint32_t>(t)) % kTypes));
+            });
+    for (std::thread& t : threads)
+        t.join();
+    for (size_t t = 0; t < results.size(); ++t)
+        for (uint32_t i = 0; i < kTypes; ++i)
+        {
+            const uint32_t n = (i + 60 * static_cast<uint32_t>(t)) % kTypes;
+            ASSERT_EQ(results[t][i], draw(n)) << "type " << n << ", thread " << t;
+        }
 }
