@@ -186,7 +186,12 @@ CGuideFormulaList& CGuideFormulaList::operator=(const CGuideFormulaList& other)
 CGuideDefinition& CGuideFormulaList::EditDefinition()
 {
     // Shared with another list: this list changes its own copy.
-    if (m_definition.use_count() != 1) m_definition = std::make_shared<CGuideDefinition>(*m_definition);
+    if (m_definition.use_count() != 1)
+        m_definition = std::make_shared<CGuideDefinition>(*m_definition);
+    else
+        // The last other holder may have let go on another thread: its reads
+        // of the definition come before the changes made here.
+        std::atomic_thread_fence(std::memory_order_acquire);
     m_definition->Stamp = NewStamp();
     return *m_definition;
 }
