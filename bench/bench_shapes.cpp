@@ -1,10 +1,10 @@
 // Shape engine speed. (a) Every DrawingML preset is built from its stored
 // definition text, recalculated at a 4:3 size and drawn into the VML path
-// writer; compared with a bare pugixml parse of the same 224 texts (the
-// target is at most 2.5 times the parse). (b) Every legacy shape type is
-// built by number, recalculated and written as DrawingML custom geometry
-// (the target is under 20 microseconds a shape). Prints medians and best
-// rounds.
+// writer; compared with a bare pugixml parse of the same 224 texts, the two
+// timed in turn round by round (the target is at most 2.5 times the parse).
+// (b) Every legacy shape type is built by number, recalculated and written as
+// DrawingML custom geometry (the target is under 20 microseconds a shape).
+// Prints medians and best rounds.
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -50,6 +50,29 @@ namespace
         return r;
     }
 
+    // Two pieces of work timed in turn, round by round, so that both see the
+    // same state of the machine (a clock that speeds up or slows down during
+    // the run moves both); "ratio" holds each round's b / a.
+    template<class WorkA, class WorkB>
+    void MeasurePair(int rounds, int repeat, WorkA a, WorkB b, Rounds& ra, Rounds& rb, Rounds& ratio)
+    {
+        a();  // warm-up
+        b();
+        for (int i = 0; i < rounds; ++i)
+        {
+            const auto t0 = Clock::now();
+            for (int k = 0; k < repeat; ++k)
+                a();
+            const auto t1 = Clock::now();
+            for (int k = 0; k < repeat; ++k)
+                b();
+            const auto t2 = Clock::now();
+            ra.seconds.push_back(Seconds(t0, t1) / repeat);
+            rb.seconds.push_back(Seconds(t1, t2) / repeat);
+            ratio.seconds.push_back(Seconds(t1, t2) / Seconds(t0, t1));
+        }
+    }
+
     volatile size_t g_sink = 0;
 }
 
@@ -74,39 +97,39 @@ int main(int argc, char** argv)
             texts.emplace_back(text, length);
             characters += length;
         }
-        Rounds parse = Measure(rounds, 5,
-                               [&]
-                               {
-                                   for (const auto& [text, length] : texts)
-                                   {
-                                       pugi::xml_document doc;
-                                       (void)doc.load_buffer(text, length);
-                                       g_sink = g_sink + (doc.first_child() ? 1 : 0);
-                                   }
-                               });
-        Rounds build = Measure(rounds, 5,
-                               [&]
-                               {
-                                   for (uint32_t n : presets)
-                                   {
-                                       ODRAW::CBaseShapePtr shape = CPPTXShape::NewShapeForType(n);
-                                       COOXToVMLGeometry writer;
-                                       CShapeDrawingRect rect;
-                                       rect.Width = 4000;
-                                       rect.Height = 3000;
-                                       shape->DrawToRenderer(&writer, rect, ODRAW::CPen(), ODRAW::CBrush());
-                                       std::wstring path;
-                                       writer.GetPathText(path);
-                                       g_sink = g_sink + path.size();
-                                   }
-                               });
+        auto parseAll = [&]
+        {
+            for (const auto& [text, length] : texts)
+            {
+                pugi::xml_document doc;
+                (void)doc.load_buffer(text, length);
+                g_sink = g_sink + (doc.first_child() ? 1 : 0);
+            }
+        };
+        auto buildAll = [&]
+        {
+            for (uint32_t n : presets)
+            {
+                ODRAW::CBaseShapePtr shape = CPPTXShape::NewShapeForType(n);
+                COOXToVMLGeometry writer;
+                CShapeDrawingRect rect;
+                rect.Width = 4000;
+                rect.Height = 3000;
+                shape->DrawToRenderer(&writer, rect, ODRAW::CPen(), ODRAW::CBrush());
+                std::wstring path;
+                writer.GetPathText(path);
+                g_sink = g_sink + path.size();
+            }
+        };
+        Rounds parse, build, ratio;
+        MeasurePair(rounds, 5, parseAll, buildAll, parse, build, ratio);
         std::printf("presets: %zu texts, %zu characters\n", presets.size(), characters);
         std::printf("  pugixml parse of the texts:        median %8.3f ms  best %8.3f ms\n", parse.Median() * 1e3,
                     parse.Best() * 1e3);
         std::printf("  build, recalculate, draw:          median %8.3f ms  best %8.3f ms\n", build.Median() * 1e3,
                     build.Best() * 1e3);
-        std::printf("  ratio (median):                    %.2f (target at most 2.5)\n",
-                    build.Median() / parse.Median());
+        std::printf("  ratio (median of the rounds):      %.2f (target at most 2.5; of the medians %.2f)\n",
+                    ratio.Median(), build.Median() / parse.Median());
     }
     if (only == "presets") return 0;
 

@@ -10,24 +10,35 @@
 
 namespace ODRAW
 {
+    namespace
+    {
+        // The current point followed by the points (each increased by the
+        // current point when relative); the current point becomes the last.
+        void AbsolutePoints(const std::pair<double, double>* points, size_t count, std::vector<double>& out,
+                            double& curX, double& curY, bool relative)
+        {
+            out.clear();
+            out.reserve(2 * count + 2);
+            const double x0 = curX, y0 = curY;
+            out.push_back(x0);
+            out.push_back(y0);
+            for (size_t i = 0; i < count; ++i)
+            {
+                out.push_back(relative ? points[i].first + x0 : points[i].first);
+                out.push_back(relative ? points[i].second + y0 : points[i].second);
+            }
+            if (count > 0)
+            {
+                curX = out[out.size() - 2];
+                curY = out[out.size() - 1];
+            }
+        }
+    }
+
     void CGraphicPath::CPart::GetAbsolutePoints(std::vector<double>& out, double& curX, double& curY,
                                                 bool relative) const
     {
-        out.clear();
-        out.reserve(2 * Points.size() + 2);
-        const double x0 = curX, y0 = curY;
-        out.push_back(x0);
-        out.push_back(y0);
-        for (const auto& p : Points)
-        {
-            out.push_back(relative ? p.first + x0 : p.first);
-            out.push_back(relative ? p.second + y0 : p.second);
-        }
-        if (!Points.empty())
-        {
-            curX = out[out.size() - 2];
-            curY = out[out.size() - 1];
-        }
+        AbsolutePoints(Points.data(), Points.size(), out, curX, curY, relative);
     }
 
     void CGraphicPath::AddCommand(int32_t code)
@@ -120,7 +131,8 @@ namespace ODRAW
         return a;
     }
 
-    void CGraphicPath::DrawOnRenderer(IRenderer* r)
+    template<class FDraw>
+    void CGraphicPath::Replay(IRenderer* r, FDraw&& draw)
     {
         if (r == nullptr) return;
         // The switches of this path reach the renderer as pen and brush alpha.
@@ -129,17 +141,45 @@ namespace ODRAW
         r->SetRectRotationTransform(Angle, Left, Top, Right - Left, Bottom - Top, Flags);
         r->BeginCommand(c_nPathType);
         double curX = 0, curY = 0;
-        for (const CPart& p : Parts)
-            DrawPart(r, p, curX, curY);
+        draw(curX, curY);
         r->DrawPath((Stroke ? 1 : 0) + (Fill ? 256 : 0));
         r->SetRectRotationTransform(0, -1, -1, -1, -1, 0);
         r->PathCommandEnd();
         r->EndCommand(c_nPathType);
     }
 
-    void CGraphicPath::DrawPart(IRenderer* r, const CPart& part, double& curX, double& curY)
+    void CGraphicPath::DrawOnRenderer(IRenderer* r)
     {
-        std::vector<double> pts;
+        Replay(r,
+               [&](double& curX, double& curY)
+               {
+                   std::vector<double> scratch;
+                   for (const CPart& p : Parts)
+                       DrawPart(r, p.Code, p.Points.data(), p.Points.size(), curX, curY, scratch);
+               });
+    }
+
+    void CGraphicPath::DrawCommands(IRenderer* r, const std::vector<int32_t>& codes,
+                                    const std::vector<uint32_t>& counts,
+                                    const std::vector<std::pair<double, double>>& points)
+    {
+        Replay(r,
+               [&](double& curX, double& curY)
+               {
+                   std::vector<double> scratch;
+                   size_t first = 0;
+                   for (size_t n = 0; n < codes.size() && n < counts.size(); ++n)
+                   {
+                       const size_t count = std::min<size_t>(counts[n], points.size() - first);
+                       DrawPart(r, codes[n], points.data() + first, count, curX, curY, scratch);
+                       first += count;
+                   }
+               });
+    }
+
+    void CGraphicPath::DrawPart(IRenderer* r, int32_t code, const std::pair<double, double>* points, size_t count,
+                                double& curX, double& curY, std::vector<double>& pts)
+    {
         auto readBack = [&]() { r->PathCommandGetCurrentPoint(&curX, &curY); };
         // A new figure at the start of an arc: the point of the ellipse in
         // the direction of the start angle.
@@ -153,15 +193,15 @@ namespace ODRAW
         };
         auto boxArc = [&](bool clockwise, bool newFigure)
         {
-            for (size_t g = 0; g + 4 <= part.Points.size(); g += 4)
+            for (size_t g = 0; g + 4 <= count; g += 4)
             {
-                const double x0 = std::min(part.Points[g].first, part.Points[g + 1].first);
-                const double x1 = std::max(part.Points[g].first, part.Points[g + 1].first);
-                const double y0 = std::min(part.Points[g].second, part.Points[g + 1].second);
-                const double y1 = std::max(part.Points[g].second, part.Points[g + 1].second);
+                const double x0 = std::min(points[g].first, points[g + 1].first);
+                const double x1 = std::max(points[g].first, points[g + 1].first);
+                const double y0 = std::min(points[g].second, points[g + 1].second);
+                const double y1 = std::max(points[g].second, points[g + 1].second);
                 const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-                const double a1 = DirectionAngle(cx, cy, part.Points[g + 2].first, part.Points[g + 2].second);
-                const double a2 = DirectionAngle(cx, cy, part.Points[g + 3].first, part.Points[g + 3].second);
+                const double a1 = DirectionAngle(cx, cy, points[g + 2].first, points[g + 2].second);
+                const double a2 = DirectionAngle(cx, cy, points[g + 3].first, points[g + 3].second);
                 double sweep = a1 >= a2 ? a2 - a1 : a2 - a1 - 360;
                 if (clockwise) sweep += 360;
                 if (newFigure && g == 0) moveToArcStart(cx, cy, (x1 - x0) / 2, (y1 - y0) / 2, a1);
@@ -170,48 +210,48 @@ namespace ODRAW
         };
         auto ellipseArc = [&](bool newFigure)
         {
-            for (size_t g = 0; g + 3 <= part.Points.size(); g += 3)
+            for (size_t g = 0; g + 3 <= count; g += 3)
             {
-                const auto [cx, cy] = part.Points[g];
-                const double w = std::fabs(part.Points[g + 1].first), h = std::fabs(part.Points[g + 1].second);
-                if (newFigure && g == 0 && std::fabs(part.Points[g + 2].second) < 360)
-                    moveToArcStart(cx, cy, w / 2, h / 2, part.Points[g + 2].first);
-                r->PathCommandArcTo(cx - w / 2, cy - h / 2, w, h, part.Points[g + 2].first, part.Points[g + 2].second);
+                const auto [cx, cy] = points[g];
+                const double w = std::fabs(points[g + 1].first), h = std::fabs(points[g + 1].second);
+                if (newFigure && g == 0 && std::fabs(points[g + 2].second) < 360)
+                    moveToArcStart(cx, cy, w / 2, h / 2, points[g + 2].first);
+                r->PathCommandArcTo(cx - w / 2, cy - h / 2, w, h, points[g + 2].first, points[g + 2].second);
             }
         };
-        switch (part.Code)
+        switch (code)
         {
             case 0:
-                part.GetAbsolutePoints(pts, curX, curY, false);
+                AbsolutePoints(points, count, pts, curX, curY, false);
                 r->PathCommandLinesTo(pts.data(), static_cast<int>(pts.size()));
                 break;
             case 1:
-                part.GetAbsolutePoints(pts, curX, curY, false);
+                AbsolutePoints(points, count, pts, curX, curY, false);
                 r->PathCommandCurvesTo(pts.data(), static_cast<int>(pts.size()));
                 break;
             case 2:
-                if (!part.Points.empty())
+                if (count > 0)
                 {
-                    curX = part.Points[0].first;
-                    curY = part.Points[0].second;
+                    curX = points[0].first;
+                    curY = points[0].second;
                     r->PathCommandMoveTo(curX, curY);
                 }
                 break;
             case 3: r->PathCommandClose(); break;
             case 5:
-                if (!part.Points.empty())
+                if (count > 0)
                 {
-                    curX += part.Points[0].first;
-                    curY += part.Points[0].second;
+                    curX += points[0].first;
+                    curY += points[0].second;
                     r->PathCommandMoveTo(curX, curY);
                 }
                 break;
             case 6:
-                part.GetAbsolutePoints(pts, curX, curY, true);
+                AbsolutePoints(points, count, pts, curX, curY, true);
                 r->PathCommandLinesTo(pts.data(), static_cast<int>(pts.size()));
                 break;
             case 7:
-                part.GetAbsolutePoints(pts, curX, curY, true);
+                AbsolutePoints(points, count, pts, curX, curY, true);
                 r->PathCommandCurvesTo(pts.data(), static_cast<int>(pts.size()));
                 break;
             case 10:
@@ -245,9 +285,10 @@ namespace ODRAW
             case 17:
             {
                 readBack();
-                bool horizontal = part.Code == 16;
-                for (const auto& [x, y] : part.Points)
+                bool horizontal = code == 16;
+                for (size_t i = 0; i < count; ++i)
                 {
+                    const auto [x, y] = points[i];
                     PlayQuadrantArc(r, horizontal, curX, curY, x, y, std::fabs(x - curX), std::fabs(y - curY));
                     curX = x;
                     curY = y;
@@ -257,7 +298,7 @@ namespace ODRAW
             case 18:
                 // Quadratic curve: its points relative to the current point,
                 // drawn through as lines.
-                part.GetAbsolutePoints(pts, curX, curY, true);
+                AbsolutePoints(points, count, pts, curX, curY, true);
                 r->PathCommandLinesTo(pts.data(), static_cast<int>(pts.size()));
                 readBack();
                 break;

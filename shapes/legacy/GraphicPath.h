@@ -36,6 +36,11 @@ namespace ODRAW
         virtual int ResetGraphicPathState();
         // Replays the path on the renderer (nothing for a null renderer).
         virtual void DrawOnRenderer(IRenderer* renderer);
+        // Replays commands given as flat lists, with this path's settings, as
+        // DrawOnRenderer replays its parts: command n has code codes[n] and the
+        // next counts[n] points.
+        void DrawCommands(IRenderer* renderer, const std::vector<int32_t>& codes, const std::vector<uint32_t>& counts,
+                          const std::vector<std::pair<double, double>>& points);
 
         // Appends an empty part of a command code; a point to the last part.
         void AddCommand(int32_t code);
@@ -55,7 +60,12 @@ namespace ODRAW
         CBrush Brush;
 
     private:
-        void DrawPart(IRenderer* r, const CPart& part, double& curX, double& curY);
+        // The frame of a replay around draw(curX, curY).
+        template<class FDraw>
+        void Replay(IRenderer* r, FDraw&& draw);
+        // One command: its code and count points; scratch holds point lists.
+        static void DrawPart(IRenderer* r, int32_t code, const std::pair<double, double>* points, size_t count,
+                             double& curX, double& curY, std::vector<double>& scratch);
     };
 }
 

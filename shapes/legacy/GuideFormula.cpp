@@ -1,6 +1,7 @@
 #include "shapes/legacy/GuideFormula.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -125,37 +126,50 @@ double CGuideFormula::Evaluate(CGuideFormulaList& list) const
     return 0;
 }
 
-CGuideFormulaList::CGuideFormulaList(std::vector<int32_t>& adjustValues, std::vector<double>& guideValues)
-    : AdjustValues(adjustValues), GuideValues(guideValues)
+namespace
 {
-    // The built-in guides are the same for every list: bound once, copied.
-    struct CBuiltIns
+    uint64_t NewStamp()
+    {
+        static std::atomic<uint64_t> next{1};
+        return next.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+const std::shared_ptr<CGuideDefinition>& CGuideFormulaList::BuiltInDefinition()
+{
+    // The built-in guides are the same for every list: read once, shared.
+    static const std::shared_ptr<CGuideDefinition> builtIns = []
     {
         std::vector<int32_t> adjusts;
         std::vector<double> values;
-        std::vector<CGuideFormula> formulas;
-        std::unordered_map<std::wstring, int32_t> names;
-    };
-    static const CBuiltIns builtIns = []
-    {
-        CBuiltIns b;
-        CGuideFormulaList list(b.adjusts, b.values, 0);
+        CGuideFormulaList list(adjusts, values, 0);
         for (const CBuiltIn& g : kBuiltIns)
             list.AppendGuide(g.name, g.fmla);
-        b.formulas = list.GuideFormulas;
-        b.names = list.GuideMap;
-        return b;
+        return list.m_definition;
     }();
-    GuideFormulas.reserve(64);
-    GuideFormulas = builtIns.formulas;
-    GuideMap = builtIns.names;
-    GuideValues.assign(GuideFormulas.size(), kGuideNotComputed);
-    m_guideComputed.assign(GuideFormulas.size(), 0);
+    return builtIns;
+}
+
+CGuideFormulaList::CGuideFormulaList(std::vector<int32_t>& adjustValues, std::vector<double>& guideValues)
+    : m_definition(BuiltInDefinition()), AdjustValues(adjustValues), GuideValues(guideValues)
+{
+    const size_t n = m_definition->GuideFormulas.size();
+    GuideValues.assign(n, kGuideNotComputed);
+    m_guideState.assign(n, 0);
+}
+
+CGuideFormulaList::CGuideFormulaList(std::vector<int32_t>& adjustValues, std::vector<double>& guideValues,
+                                     const CGuideFormulaList& other)
+    : PathWidth(other.PathWidth), PathHeight(other.PathHeight), m_definition(other.m_definition),
+      AdjustValues(adjustValues), GuideValues(guideValues), m_guideState(other.m_guideState),
+      m_adjustState(other.m_adjustState)
+{
 }
 
 CGuideFormulaList::CGuideFormulaList(std::vector<int32_t>& adjustValues, std::vector<double>& guideValues, int)
-    : AdjustValues(adjustValues), GuideValues(guideValues)
+    : m_definition(std::make_shared<CGuideDefinition>()), AdjustValues(adjustValues), GuideValues(guideValues)
 {
+    m_definition->Stamp = NewStamp();
 }
 
 CGuideFormulaList& CGuideFormulaList::operator=(const CGuideFormulaList& other)
@@ -163,18 +177,28 @@ CGuideFormulaList& CGuideFormulaList::operator=(const CGuideFormulaList& other)
     if (this == &other) return *this;
     PathWidth = other.PathWidth;
     PathHeight = other.PathHeight;
-    AdjustMap = other.AdjustMap;
-    GuideMap = other.GuideMap;
-    AdjustFormulas = other.AdjustFormulas;
-    GuideFormulas = other.GuideFormulas;
-    m_adjustComputed = other.m_adjustComputed;
-    m_guideComputed = other.m_guideComputed;
-    m_busy.clear();
+    m_definition = other.m_definition;
+    m_adjustState = other.m_adjustState;
+    m_guideState = other.m_guideState;
     return *this;
+}
+
+CGuideDefinition& CGuideFormulaList::EditDefinition()
+{
+    // Shared with another list: this list changes its own copy.
+    if (m_definition.use_count() != 1)
+        m_definition = std::make_shared<CGuideDefinition>(*m_definition);
+    else
+        // The last other holder may have let go on another thread: its reads
+        // of the definition come before the changes made here.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    m_definition->Stamp = NewStamp();
+    return *m_definition;
 }
 
 void CGuideFormulaList::Bind(CGuideFormula& f) const
 {
+    const CGuideDefinition& d = *m_definition;
     for (int k = 0; k < 3; ++k)
     {
         const std::wstring& p = f.Params[k];
@@ -184,12 +208,12 @@ void CGuideFormulaList::Bind(CGuideFormula& f) const
             o.Kind = CGuideFormula::OperandWidth;
         else if (p == L"h")
             o.Kind = CGuideFormula::OperandHeight;
-        else if (auto g = GuideMap.find(p); g != GuideMap.end())
+        else if (auto g = d.GuideMap.find(p); g != d.GuideMap.end())
         {
             o.Kind = CGuideFormula::OperandGuide;
             o.Index = g->second;
         }
-        else if (auto a = AdjustMap.find(p); a != AdjustMap.end())
+        else if (auto a = d.AdjustMap.find(p); a != d.AdjustMap.end())
         {
             o.Kind = CGuideFormula::OperandAdjust;
             o.Index = a->second;
@@ -211,41 +235,42 @@ void CGuideFormulaList::Bind(CGuideFormula& f) const
 
 void CGuideFormulaList::AppendGuide(std::wstring_view name, std::wstring_view fmla)
 {
-    CGuideFormula f(-1 - static_cast<int32_t>(GuideFormulas.size()));
+    CGuideDefinition& d = EditDefinition();
+    CGuideFormula f(-1 - static_cast<int32_t>(d.GuideFormulas.size()));
     f.Name.assign(name);
     ParseGuideFormula(f, fmla);
     Bind(f);
-    GuideFormulas.push_back(std::move(f));
+    d.GuideFormulas.push_back(std::move(f));
     GuideValues.push_back(kGuideNotComputed);
-    if (m_guideComputed.size() < GuideFormulas.size()) m_guideComputed.resize(GuideFormulas.size(), 0);
+    if (m_guideState.size() < d.GuideFormulas.size()) m_guideState.resize(d.GuideFormulas.size(), 0);
     // A later use of the name takes this guide, also over a built-in name.
-    GuideMap[std::wstring(name)] = static_cast<int32_t>(GuideFormulas.size() - 1);
+    d.GuideMap[std::wstring(name)] = static_cast<int32_t>(d.GuideFormulas.size() - 1);
 }
 
 void CGuideFormulaList::SetAdjustment(std::wstring_view name, std::wstring_view fmla)
 {
+    CGuideDefinition& d = EditDefinition();
     const std::wstring key(name);
-    if (auto it = AdjustMap.find(key); it != AdjustMap.end())
+    if (auto it = d.AdjustMap.find(key); it != d.AdjustMap.end())
     {
-        CGuideFormula& f = AdjustFormulas[static_cast<size_t>(it->second)];
+        const size_t index = static_cast<size_t>(it->second);
+        CGuideFormula& f = d.AdjustFormulas[index];
         f.FormulaType = 0;
         for (std::wstring& p : f.Params)
             p = L"0";
         ParseGuideFormula(f, fmla);
         Bind(f);
-        if (static_cast<size_t>(it->second) < AdjustValues.size())
-            AdjustValues[static_cast<size_t>(it->second)] = kAdjustNotComputed;
-        if (static_cast<size_t>(it->second) < m_adjustComputed.size())
-            m_adjustComputed[static_cast<size_t>(it->second)] = 0;
+        if (index < AdjustValues.size()) AdjustValues[index] = kAdjustNotComputed;
+        if (index < m_adjustState.size()) m_adjustState[index] = 0;
         return;
     }
-    CGuideFormula f(static_cast<int32_t>(AdjustFormulas.size()) + 1);
+    CGuideFormula f(static_cast<int32_t>(d.AdjustFormulas.size()) + 1);
     f.Name = key;
     ParseGuideFormula(f, fmla);
     Bind(f);
-    AdjustFormulas.push_back(std::move(f));
+    d.AdjustFormulas.push_back(std::move(f));
     AdjustValues.push_back(kAdjustNotComputed);
-    AdjustMap[key] = static_cast<int32_t>(AdjustFormulas.size() - 1);
+    d.AdjustMap[key] = static_cast<int32_t>(d.AdjustFormulas.size() - 1);
 }
 
 double CGuideFormulaList::SpecialName(int32_t kind) const
@@ -266,18 +291,71 @@ double CGuideFormulaList::SpecialName(int32_t kind) const
 void CGuideFormulaList::ResetGuideValues()
 {
     std::fill(GuideValues.begin(), GuideValues.end(), kGuideNotComputed);
-    std::fill(m_guideComputed.begin(), m_guideComputed.end(), 0);
+    std::fill(m_guideState.begin(), m_guideState.end(), 0);
 }
 
 bool CGuideFormulaList::IsGuideComputed(size_t index) const
 {
-    return GuideValues[index] < kGuideNotComputed || (index < m_guideComputed.size() && m_guideComputed[index]);
+    return GuideValues[index] < kGuideNotComputed || (index < m_guideState.size() && m_guideState[index] == 1);
 }
 
 void CGuideFormulaList::EvaluateAll()
 {
-    for (size_t i = 0; i < GuideFormulas.size(); ++i)
-        ComputeGuide(i);
+    const CGuideDefinition& d = *m_definition;
+    const size_t guides = d.GuideFormulas.size();
+    if (m_guideState.size() < guides) m_guideState.resize(guides, 0);
+    const size_t n = std::min(guides, GuideValues.size());
+    const size_t adjusts = std::min(d.AdjustFormulas.size(), AdjustValues.size());
+    // The value of an operand known now: false for one that names a guide or
+    // adjust value not computed yet, or a name left to the evaluation.
+    auto ready = [&](const CGuideFormula::COperand& o, double& value) -> bool
+    {
+        switch (o.Kind)
+        {
+            case CGuideFormula::OperandConstant: value = o.Value; return true;
+            case CGuideFormula::OperandWidth: value = PathWidth; return true;
+            case CGuideFormula::OperandHeight: value = PathHeight; return true;
+            case CGuideFormula::OperandGuide:
+            {
+                const size_t i = static_cast<size_t>(o.Index);
+                if (i >= n)
+                    value = 0;
+                else if (GuideValues[i] < kGuideNotComputed || m_guideState[i] == 1)
+                    value = GuideValues[i];
+                else
+                    return false;
+                return true;
+            }
+            case CGuideFormula::OperandAdjust:
+            {
+                const size_t i = static_cast<size_t>(o.Index);
+                if (i >= AdjustValues.size())
+                    value = 0;
+                else if (i >= adjusts || IsAdjustComputed(i))
+                    value = AdjustValues[i];
+                else
+                    return false;
+                return true;
+            }
+            case CGuideFormula::OperandByName: return false;
+            default: value = SpecialName(o.Kind); return true;
+        }
+    };
+    for (size_t i = 0; i < n; ++i)
+    {
+        if (GuideValues[i] < kGuideNotComputed || m_guideState[i] == 1) continue;
+        // Most guides name only values known by now: computed in place, as
+        // the evaluation below would compute them; the others go through it.
+        const CGuideFormula& f = d.GuideFormulas[i];
+        double v[3];
+        if (ready(f.Operands[0], v[0]) && ready(f.Operands[1], v[1]) && ready(f.Operands[2], v[2]))
+        {
+            GuideValues[i] = CGuideFormula::Compute(f.FormulaType, v[0], v[1], v[2]);
+            m_guideState[i] = 1;
+        }
+        else
+            (void)Run(i);
+    }
 }
 
 double CGuideFormulaList::SetSpace(double w, double h)
@@ -303,39 +381,40 @@ double CGuideFormulaList::SetSpace(double w, double h)
 // Nodes of the evaluation: guide i is node i, adjust value i node G + i.
 double CGuideFormulaList::ComputeGuide(size_t index)
 {
-    if (index >= GuideFormulas.size() || index >= GuideValues.size()) return 0;
+    if (index >= m_definition->GuideFormulas.size() || index >= GuideValues.size()) return 0;
     if (IsGuideComputed(index)) return GuideValues[index];
     return Run(index);
 }
 
 bool CGuideFormulaList::IsAdjustComputed(size_t index) const
 {
-    return AdjustValues[index] != kAdjustNotComputed || (index < m_adjustComputed.size() && m_adjustComputed[index]);
+    return AdjustValues[index] != kAdjustNotComputed || (index < m_adjustState.size() && m_adjustState[index] == 1);
 }
 
 void CGuideFormulaList::MarkAdjustComputed(size_t index)
 {
-    if (m_adjustComputed.size() <= index) m_adjustComputed.resize(index + 1, 0);
-    m_adjustComputed[index] = 1;
+    if (m_adjustState.size() <= index) m_adjustState.resize(index + 1, 0);
+    m_adjustState[index] = 1;
 }
 
 double CGuideFormulaList::ComputeAdjust(size_t index)
 {
-    if (index >= AdjustFormulas.size() || index >= AdjustValues.size())
+    if (index >= m_definition->AdjustFormulas.size() || index >= AdjustValues.size())
         return index < AdjustValues.size() ? AdjustValues[index] : 0;
     if (IsAdjustComputed(index)) return AdjustValues[index];
-    return Run(GuideFormulas.size() + index);
+    return Run(m_definition->GuideFormulas.size() + index);
 }
 
 double CGuideFormulaList::OperandValue(const CGuideFormula::COperand& o, const std::wstring& text, bool& pending,
                                        size_t& pendingNode)
 {
-    const size_t guides = GuideFormulas.size();
+    const CGuideDefinition& d = *m_definition;
+    const size_t guides = d.GuideFormulas.size();
     auto guide = [&](size_t i) -> double
     {
         if (i >= guides || i >= GuideValues.size()) return 0;
         if (IsGuideComputed(i)) return GuideValues[i];
-        if (m_busy[i]) return 0;  // a cycle
+        if (m_guideState[i] == 2) return 0;  // a cycle
         pending = true;
         pendingNode = i;
         return 0;
@@ -343,8 +422,8 @@ double CGuideFormulaList::OperandValue(const CGuideFormula::COperand& o, const s
     auto adjust = [&](size_t i) -> double
     {
         if (i >= AdjustValues.size()) return 0;
-        if (i >= AdjustFormulas.size() || IsAdjustComputed(i)) return AdjustValues[i];
-        if (m_busy[guides + i]) return 0;
+        if (i >= d.AdjustFormulas.size() || IsAdjustComputed(i)) return AdjustValues[i];
+        if (m_adjustState[i] == 2) return 0;
         pending = true;
         pendingNode = guides + i;
         return 0;
@@ -357,8 +436,8 @@ double CGuideFormulaList::OperandValue(const CGuideFormula::COperand& o, const s
         case CGuideFormula::OperandGuide: return guide(static_cast<size_t>(o.Index));
         case CGuideFormula::OperandAdjust: return adjust(static_cast<size_t>(o.Index));
         case CGuideFormula::OperandByName:
-            if (auto g = GuideMap.find(text); g != GuideMap.end()) return guide(static_cast<size_t>(g->second));
-            if (auto a = AdjustMap.find(text); a != AdjustMap.end()) return adjust(static_cast<size_t>(a->second));
+            if (auto g = d.GuideMap.find(text); g != d.GuideMap.end()) return guide(static_cast<size_t>(g->second));
+            if (auto a = d.AdjustMap.find(text); a != d.AdjustMap.end()) return adjust(static_cast<size_t>(a->second));
             return StringToInt(text);
         default: return SpecialName(o.Kind);
     }
@@ -366,16 +445,22 @@ double CGuideFormulaList::OperandValue(const CGuideFormula::COperand& o, const s
 
 double CGuideFormulaList::Run(size_t start)
 {
-    const size_t guides = GuideFormulas.size();
-    // Every node set busy here is cleared when it is done, so the flags are
-    // all clear between evaluations.
-    if (m_busy.size() != guides + AdjustFormulas.size()) m_busy.assign(guides + AdjustFormulas.size(), 0);
-    std::vector<size_t> stack{start};
-    m_busy[start] = 1;
+    const CGuideDefinition& d = *m_definition;
+    const size_t guides = d.GuideFormulas.size();
+    // Every node marked "being evaluated" here is marked computed when it is
+    // done, so no such mark is left between evaluations.
+    if (m_guideState.size() < guides) m_guideState.resize(guides, 0);
+    if (m_adjustState.size() < d.AdjustFormulas.size()) m_adjustState.resize(d.AdjustFormulas.size(), 0);
+    auto state = [&](size_t node) -> uint8_t&
+    { return node < guides ? m_guideState[node] : m_adjustState[node - guides]; };
+    std::vector<size_t>& stack = m_stack;
+    stack.clear();
+    stack.push_back(start);
+    state(start) = 2;
     while (!stack.empty())
     {
         const size_t node = stack.back();
-        const CGuideFormula& f = node < guides ? GuideFormulas[node] : AdjustFormulas[node - guides];
+        const CGuideFormula& f = node < guides ? d.GuideFormulas[node] : d.AdjustFormulas[node - guides];
         double v[3] = {0, 0, 0};
         bool pending = false;
         size_t pendingNode = 0;
@@ -383,7 +468,7 @@ double CGuideFormulaList::Run(size_t start)
             v[k] = OperandValue(f.Operands[k], f.Params[k], pending, pendingNode);
         if (pending)
         {
-            m_busy[pendingNode] = 1;
+            state(pendingNode) = 2;
             stack.push_back(pendingNode);
             continue;
         }
@@ -391,29 +476,51 @@ double CGuideFormulaList::Run(size_t start)
         // (squares of large lengths reach it) is still taken as computed.
         const double r = CGuideFormula::Compute(f.FormulaType, v[0], v[1], v[2]);
         if (node < guides)
-        {
             GuideValues[node] = r;
-            if (m_guideComputed.size() < guides) m_guideComputed.resize(guides, 0);
-            m_guideComputed[node] = 1;
-        }
         else
-        {
             AdjustValues[node - guides] = ODRAW::ToInt32Clamped(r);
-            MarkAdjustComputed(node - guides);
-        }
-        m_busy[node] = 0;
+        state(node) = 1;
         stack.pop_back();
     }
     return start < guides ? GuideValues[start] : AdjustValues[start - guides];
 }
 
-double CGuideFormulaList::EvaluateGuideName(std::wstring_view name)
+CGuideFormula::COperand CGuideFormulaList::BindGuideName(std::wstring_view name) const
 {
-    if (name == L"w") return PathWidth;
-    if (name == L"h") return PathHeight;
-    const std::wstring key(name);
-    if (auto g = GuideMap.find(key); g != GuideMap.end()) return ComputeGuide(static_cast<size_t>(g->second));
-    if (auto a = AdjustMap.find(key); a != AdjustMap.end()) return ComputeAdjust(static_cast<size_t>(a->second));
-    if (const int32_t s = SpecialKind(name); s >= 0) return SpecialName(s);
-    return StringToInt(name);
+    const CGuideDefinition& d = *m_definition;
+    CGuideFormula::COperand o;
+    if (name == L"w")
+        o.Kind = CGuideFormula::OperandWidth;
+    else if (name == L"h")
+        o.Kind = CGuideFormula::OperandHeight;
+    else if (auto g = d.GuideMap.find(std::wstring(name)); g != d.GuideMap.end())
+    {
+        o.Kind = CGuideFormula::OperandGuide;
+        o.Index = g->second;
+    }
+    else if (auto a = d.AdjustMap.find(std::wstring(name)); a != d.AdjustMap.end())
+    {
+        o.Kind = CGuideFormula::OperandAdjust;
+        o.Index = a->second;
+    }
+    else if (const int32_t s = SpecialKind(name); s >= 0)
+        o.Kind = s;
+    else
+        o.Value = StringToInt(name);
+    return o;
 }
+
+double CGuideFormulaList::EvaluateBoundName(const CGuideFormula::COperand& o)
+{
+    switch (o.Kind)
+    {
+        case CGuideFormula::OperandConstant: return o.Value;
+        case CGuideFormula::OperandWidth: return PathWidth;
+        case CGuideFormula::OperandHeight: return PathHeight;
+        case CGuideFormula::OperandGuide: return ComputeGuide(static_cast<size_t>(o.Index));
+        case CGuideFormula::OperandAdjust: return ComputeAdjust(static_cast<size_t>(o.Index));
+        default: return SpecialName(o.Kind);
+    }
+}
+
+double CGuideFormulaList::EvaluateGuideName(std::wstring_view name) { return EvaluateBoundName(BindGuideName(name)); }

@@ -3,6 +3,7 @@
 // 100000") over the shape's width and height, its adjust values and other
 // guides, evaluated on demand.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,15 @@ class CGuideFormulaList;
 constexpr double kGuideNotComputed = 27273042316900.0;
 // The value that marks an adjust value not computed yet.
 constexpr int32_t kAdjustNotComputed = 0xFFFFFF;
+
+// An operand of a formula, or a name, as resolved against a guide list: its
+// kind (CGuideFormula::EOperand), the guide or adjust index, or the constant.
+struct CGuideOperand
+{
+    int32_t Kind = 0;
+    int32_t Index = 0;
+    double Value = 0;
+};
 
 // One guide or adjust formula.
 class CGuideFormula
@@ -35,12 +45,7 @@ public:
         OperandHeightTenth,
         OperandAngleThird
     };
-    struct COperand
-    {
-        int32_t Kind = OperandConstant;
-        int32_t Index = 0;
-        double Value = 0;
-    };
+    using COperand = CGuideOperand;
 
     explicit CGuideFormula(int32_t number = 0) : Number(number) {}
 
@@ -65,12 +70,75 @@ int32_t GuideFormulaType(std::wstring_view keyword, bool& recognised);
 // Splits a formula at runs of blanks: type and up to three operand texts.
 void ParseGuideFormula(CGuideFormula& formula, std::wstring_view fmla);
 
+// The formulas of a guide list and the names that find them. Lists share one
+// definition until one of them changes it (copied on the first change), so a
+// copy of a shape copies a pointer, not the formulas.
+struct CGuideDefinition
+{
+    std::unordered_map<std::wstring, int32_t> AdjustMap;
+    std::unordered_map<std::wstring, int32_t> GuideMap;
+    std::vector<CGuideFormula> AdjustFormulas;
+    std::vector<CGuideFormula> GuideFormulas;
+    // Different for every state of every definition: names bound against a
+    // state stay valid while the definition carries its stamp.
+    uint64_t Stamp = 0;
+};
+
+// A read-only view of one member of a list's current definition, with the
+// reading operations of the container.
+template<class T>
+class CGuideDefinitionView
+{
+public:
+    CGuideDefinitionView(const std::shared_ptr<CGuideDefinition>& definition, T CGuideDefinition::*member)
+        : m_definition(definition), m_member(member)
+    {
+    }
+    CGuideDefinitionView(const CGuideDefinitionView&) = delete;
+    CGuideDefinitionView& operator=(const CGuideDefinitionView&) = delete;
+
+    const T& Get() const { return (*m_definition).*m_member; }
+    operator const T&() const { return Get(); }
+    size_t size() const { return Get().size(); }
+    bool empty() const { return Get().empty(); }
+    auto begin() const { return Get().begin(); }
+    auto end() const { return Get().end(); }
+    template<class K>
+    decltype(auto) operator[](const K& key) const
+    {
+        return Get()[key];
+    }
+    template<class K>
+    decltype(auto) at(const K& key) const
+    {
+        return Get().at(key);
+    }
+    template<class K>
+    auto find(const K& key) const
+    {
+        return Get().find(key);
+    }
+    template<class K>
+    size_t count(const K& key) const
+    {
+        return Get().count(key);
+    }
+
+private:
+    const std::shared_ptr<CGuideDefinition>& m_definition;
+    T CGuideDefinition::*m_member;
+};
+
 // The guides of one DrawingML definition, bound to the definition's adjust
 // values and guide values.
 class CGuideFormulaList
 {
 public:
     CGuideFormulaList(std::vector<int32_t>& adjustValues, std::vector<double>& guideValues);
+    // Shares the other list's formulas and copies its space and computed
+    // marks; stays bound to its own value lists.
+    CGuideFormulaList(std::vector<int32_t>& adjustValues, std::vector<double>& guideValues,
+                      const CGuideFormulaList& other);
     // Copies the formulas and space; stays bound to its own lists.
     CGuideFormulaList& operator=(const CGuideFormulaList& other);
     CGuideFormulaList(const CGuideFormulaList&) = delete;
@@ -84,6 +152,11 @@ public:
     // of the fractions the texts use without defining them, else the text's
     // leading integer.
     double EvaluateGuideName(std::wstring_view name);
+    // A name resolved now as EvaluateGuideName resolves it; its value is
+    // EvaluateBoundName's while the definition keeps DefinitionStamp().
+    CGuideFormula::COperand BindGuideName(std::wstring_view name) const;
+    double EvaluateBoundName(const CGuideFormula::COperand& name);
+    uint64_t DefinitionStamp() const { return m_definition->Stamp; }
     // Every guide value back to "not computed".
     void ResetGuideValues();
     // Evaluates every guide in order.
@@ -100,23 +173,41 @@ public:
 
     double PathWidth = 43200;
     double PathHeight = 43200;
-    std::unordered_map<std::wstring, int32_t> AdjustMap;
-    std::unordered_map<std::wstring, int32_t> GuideMap;
-    std::vector<CGuideFormula> AdjustFormulas;
-    std::vector<CGuideFormula> GuideFormulas;
+
+private:
+    std::shared_ptr<CGuideDefinition> m_definition;
+
+public:
+    // The definition's names and formulas (read only: the list changes them
+    // through AppendGuide and SetAdjustment).
+    const CGuideDefinitionView<std::unordered_map<std::wstring, int32_t>> AdjustMap{m_definition,
+                                                                                    &CGuideDefinition::AdjustMap};
+    const CGuideDefinitionView<std::unordered_map<std::wstring, int32_t>> GuideMap{m_definition,
+                                                                                   &CGuideDefinition::GuideMap};
+    const CGuideDefinitionView<std::vector<CGuideFormula>> AdjustFormulas{m_definition,
+                                                                          &CGuideDefinition::AdjustFormulas};
+    const CGuideDefinitionView<std::vector<CGuideFormula>> GuideFormulas{m_definition,
+                                                                         &CGuideDefinition::GuideFormulas};
     std::vector<int32_t>& AdjustValues;
     std::vector<double>& GuideValues;
 
 private:
     // A list without the built-in guides.
     CGuideFormulaList(std::vector<int32_t>& adjustValues, std::vector<double>& guideValues, int);
+    // The definition of the built-in guides alone, shared by every new list.
+    static const std::shared_ptr<CGuideDefinition>& BuiltInDefinition();
+    // The definition, made this list's own before a change.
+    CGuideDefinition& EditDefinition();
     void Bind(CGuideFormula& formula) const;
     double OperandValue(const CGuideFormula::COperand& o, const std::wstring& text, bool& pending, size_t& pendingNode);
     double SpecialName(int32_t kind) const;
     double Run(size_t node);
     bool IsAdjustComputed(size_t index) const;
     bool IsGuideComputed(size_t index) const;
-    std::vector<uint8_t> m_busy;
-    std::vector<uint8_t> m_adjustComputed;
-    std::vector<uint8_t> m_guideComputed;  // per node: guides first, then adjust values
+    // Per guide and per adjust value: 0 not marked, 1 computed, 2 being
+    // evaluated (a node seen again while it is evaluated is a cycle).
+    std::vector<uint8_t> m_guideState;
+    std::vector<uint8_t> m_adjustState;
+    // The evaluation stack, kept between evaluations.
+    std::vector<size_t> m_stack;
 };

@@ -169,6 +169,36 @@ std::vector<CLegacyPathPiece> SplitLegacyPathPieces(std::wstring_view text)
     return pieces;
 }
 
+CLegacyPath ReadLegacyPath(std::wstring_view text)
+{
+    CLegacyPath path;
+    path.Text.assign(text);
+    std::vector<CLegacyPathPiece> pieces = SplitLegacyPathPieces(text);
+    path.Parts.resize(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i)
+    {
+        CLegacyPathPart& part = path.Parts[i];
+        part.Filled = pieces[i].Filled;
+        part.Stroked = pieces[i].Stroked;
+        part.Items.reserve(pieces[i].Tokens.size());
+        for (std::wstring_view t : pieces[i].Tokens)
+        {
+            CLegacyPathItem item;
+            bool valid = false;
+            item.Value = ParseLegacyPathOperand(t, item.Kind, valid);
+            if (!valid)
+            {
+                bool found = false;
+                item.Value = LegacyPathCommandCode(t, found);
+                if (!found) continue;
+                item.Kind = -1;
+            }
+            part.Items.push_back(item);
+        }
+    }
+    return path;
+}
+
 int32_t LegacyPathCommandCode(std::wstring_view t, bool& found)
 {
     struct Entry

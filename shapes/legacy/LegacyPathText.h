@@ -67,6 +67,31 @@ struct CLegacyPathPiece
 // The parts of a path text; a text that ends with "e" gives an empty last part.
 std::vector<CLegacyPathPiece> SplitLegacyPathPieces(std::wstring_view text);
 
+// A legacy path text read once into its parts: per part the fill and stroke
+// flags and, in order, its commands and its operands (tokens that are
+// neither are left out). Drawing and writing the path use this reading.
+struct CLegacyPathItem
+{
+    // A command code (Kind -1), or an operand of kind Kind
+    // (ELegacyOperandKind) with its value as ParseLegacyPathOperand reads it.
+    int32_t Kind = -1;
+    int32_t Value = 0;
+    bool IsCommand() const { return Kind < 0; }
+};
+struct CLegacyPathPart
+{
+    std::vector<CLegacyPathItem> Items;
+    bool Filled = true;
+    bool Stroked = true;
+};
+struct CLegacyPath
+{
+    // The text read.
+    std::wstring Text;
+    std::vector<CLegacyPathPart> Parts;
+};
+CLegacyPath ReadLegacyPath(std::wstring_view text);
+
 // The command code of a token (false "found" for any other token).
 int32_t LegacyPathCommandCode(std::wstring_view token, bool& found);
 

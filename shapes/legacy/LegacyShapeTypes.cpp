@@ -1,6 +1,9 @@
 #include "shapes/legacy/LegacyShapeTypes.h"
 
 #include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
 
 void FillLegacyShapeFromRow(CPPTShape& shape, ELegacyRow r)
 {
@@ -15,8 +18,42 @@ void FillLegacyShapeFromRow(CPPTShape& shape, ELegacyRow r)
     shape.Handles = RowHandles(row.Handles);
 }
 
+namespace
+{
+    // Each row's definition is filled once per process; every shape of the
+    // row starts as a copy of it. A row filled before is found without
+    // taking the lock.
+    class CLegacyPrototype : public CPPTShape
+    {
+    public:
+        explicit CLegacyPrototype(ELegacyRow row)
+        {
+            FillLegacyShapeFromRow(*this, row);
+            // Read here, so that copies share the reading.
+            (void)ParsedPathText();
+        }
+    };
+
+    const CPPTShape* Prototype(ELegacyRow row)
+    {
+        constexpr size_t kRows = static_cast<size_t>(ELegacyRow::Count);
+        static std::array<std::atomic<const CPPTShape*>, kRows> ready{};
+        static std::array<std::unique_ptr<CPPTShape>, kRows> filled;
+        static std::mutex lock;
+        const size_t n = static_cast<size_t>(row);
+        if (const CPPTShape* shape = ready[n].load(std::memory_order_acquire)) return shape;
+        std::lock_guard<std::mutex> guard(lock);
+        if (!filled[n])
+        {
+            filled[n] = std::make_unique<CLegacyPrototype>(row);
+            ready[n].store(filled[n].get(), std::memory_order_release);
+        }
+        return filled[n].get();
+    }
+}
+
 #define LEGACY_CLASS(Name, Row)                                                                                        \
-    Name::Name() { FillLegacyShapeFromRow(*this, ELegacyRow::Row); }
+    Name::Name() : CPPTShape(Prototype(ELegacyRow::Row)) {}
 #include "shapes/legacy/LegacyShapeClasses.def"
 #undef LEGACY_CLASS
 

@@ -1,5 +1,6 @@
 #include "shapes/legacy/OOXToVMLGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/drawing/GraphicsPathSimpleConverter.h"
@@ -85,11 +86,24 @@ int COOXToVMLGeometry::EndCommand(const unsigned int& type)
     return 0;
 }
 
-void COOXToVMLGeometry::AppendNumber(double v, bool y)
+void COOXToVMLGeometry::AppendSegment(wchar_t code, const double* points, int pairs)
 {
-    // Scaled, then rounded half up: adding one half and truncating toward zero.
-    const double scaled = v * (y ? m_heightScale : m_widthScale) + 0.5;
-    ODRAW::AppendDecimal(m_text, ODRAW::ToInt32Clamped(scaled));
+    // The command and its numbers gathered first and appended in one step.
+    wchar_t text[1 + 3 * 2 * 21];
+    wchar_t* p = text;
+    *p++ = code;
+    for (int i = 0; i < 2 * pairs; ++i)
+    {
+        if (i > 0) *p++ = L',';
+        // Scaled, then rounded half up: adding one half and truncating toward zero.
+        const double scaled = points[i] * (i % 2 != 0 ? m_heightScale : m_widthScale) + 0.5;
+        p = ODRAW::WriteDecimal(p, ODRAW::ToInt32Clamped(scaled));
+    }
+    // Room in large steps: a path text grows by many short pieces.
+    if (m_text.capacity() - m_text.size() < sizeof(text) / sizeof(text[0]))
+        m_text.reserve(std::max<size_t>(1000, m_text.capacity() * 2));
+    m_text.append(text, static_cast<size_t>(p - text));
+    ++m_segments;
 }
 
 int COOXToVMLGeometry::PathCommandMoveTo(const double& x, const double& y)
@@ -99,12 +113,8 @@ int COOXToVMLGeometry::PathCommandMoveTo(const double& x, const double& y)
         m_converter->PathCommandMoveTo(x, y);
         return 0;
     }
-    if (m_text.capacity() - m_text.size() < 30) m_text.reserve(std::max<size_t>(1000, m_text.capacity() * 2));
-    m_text += L'm';
-    AppendNumber(x, false);
-    m_text += L',';
-    AppendNumber(y, true);
-    ++m_segments;
+    const double points[2] = {x, y};
+    AppendSegment(L'm', points, 1);
     return 0;
 }
 
@@ -115,12 +125,8 @@ int COOXToVMLGeometry::PathCommandLineTo(const double& x, const double& y)
         m_converter->PathCommandLineTo(x, y);
         return 0;
     }
-    if (m_text.capacity() - m_text.size() < 30) m_text.reserve(std::max<size_t>(1000, m_text.capacity() * 2));
-    m_text += L'l';
-    AppendNumber(x, false);
-    m_text += L',';
-    AppendNumber(y, true);
-    ++m_segments;
+    const double points[2] = {x, y};
+    AppendSegment(L'l', points, 1);
     return 0;
 }
 
@@ -138,20 +144,8 @@ int COOXToVMLGeometry::PathCommandCurveTo(const double& x1, const double& y1, co
         m_converter->PathCommandCurveTo(x1, y1, x2, y2, x3, y3);
         return 0;
     }
-    if (m_text.capacity() - m_text.size() < 90) m_text.reserve(std::max<size_t>(1000, m_text.capacity() * 2));
-    m_text += L'c';
-    AppendNumber(x1, false);
-    m_text += L',';
-    AppendNumber(y1, true);
-    m_text += L',';
-    AppendNumber(x2, false);
-    m_text += L',';
-    AppendNumber(y2, true);
-    m_text += L',';
-    AppendNumber(x3, false);
-    m_text += L',';
-    AppendNumber(y3, true);
-    ++m_segments;
+    const double points[6] = {x1, y1, x2, y2, x3, y3};
+    AppendSegment(L'c', points, 3);
     return 0;
 }
 

@@ -92,7 +92,9 @@ public:
     }
 
 private:
-    void AppendNumber(double v, bool y);
+    // Appends a command letter and its points (up to three pairs), scaled
+    // and rounded.
+    void AppendSegment(wchar_t code, const double* points, int pairs);
 
     Aggplus::CGraphicsPathSimpleConverter* m_converter = nullptr;
     bool m_filled = false;

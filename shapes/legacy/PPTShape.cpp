@@ -21,6 +21,12 @@ void CLegacyCustomGeometry::ReadGuideEntries(const uint8_t*, uint32_t, bool)
 
 CPPTShape::CPPTShape() : TextRects{L"0,0,21600,21600"} { Formulas.AdjustValues = &AdjustValues; }
 
+CPPTShape::CPPTShape(const CPPTShape* prototype)
+{
+    Formulas.AdjustValues = &AdjustValues;
+    (void)CPPTShape::CopyFrom(prototype);
+}
+
 CPPTShape::~CPPTShape() = default;
 
 bool CPPTShape::LoadFromXmlText(const std::wstring& xml)
@@ -164,8 +170,15 @@ bool CPPTShape::SetPathText(const std::wstring& text)
 {
     if (&text != &PathText) PathText = text;
     if (KeepAsText) return true;
-    Path.ParseLegacyPath(PathText, Formulas, AdjustValues);
+    Path.ParseLegacyPath(ParsedPathText(), Formulas, AdjustValues);
     return true;
+}
+
+const CLegacyPath& CPPTShape::ParsedPathText()
+{
+    if (!m_pathReading || m_pathReading->Text != PathText)
+        m_pathReading = std::make_shared<const CLegacyPath>(ReadLegacyPath(PathText));
+    return *m_pathReading;
 }
 
 bool CPPTShape::SetAdjustValue(int32_t index, int32_t value)
@@ -208,6 +221,7 @@ bool CPPTShape::CopyFrom(const ODRAW::CBaseShape* other)
     WidePathText = o->WidePathText;
     TallPathText = o->TallPathText;
     TextRects = o->TextRects;
+    m_pathReading = o->m_pathReading;
     return ODRAW::CBaseShape::CopyFrom(other);
 }
 

@@ -12,6 +12,7 @@
 #include "ooxml/vml/VmlSignatureLine.h"
 #include "shapes/legacy/BaseShape.h"
 #include "shapes/legacy/LegacyFormula.h"
+#include "shapes/legacy/LegacyPathText.h"
 #include "shapes/legacy/ShapeValues.h"
 
 // Free-form geometry that binary documents give as vertices, segments and
@@ -96,6 +97,9 @@ public:
     bool CopyTo(ODRAW::CBaseShape* other) const override;
     // Loads a VML "v:shape" or "v:shapetype" element.
     virtual bool LoadFromVml(const XmlUtils::CXmlNode& element);
+    // PathText as read into parts, commands and operands; read again only
+    // when the text changed since the last reading (copies share readings).
+    const CLegacyPath& ParsedPathText();
 
     // The catalogue definition of a legacy shape type (its low 16 bits), or
     // none for a number without one.
@@ -113,6 +117,12 @@ public:
     NSCommon::nullable<OOX::VmlOffice::CSignatureLine> SignatureLine;
 
 protected:
+    // A shape of a legacy type starts as a copy of the type's definition.
+    explicit CPPTShape(const CPPTShape* prototype);
+
     // Reads the "v:f" children of a "v:formulas" element.
     bool LoadFormulasNode(const XmlUtils::CXmlNode& formulas);
+
+private:
+    std::shared_ptr<const CLegacyPath> m_pathReading;
 };

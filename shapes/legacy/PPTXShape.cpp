@@ -2,7 +2,43 @@
 
 #include "shapes/legacy/ShapeValues.h"
 
+// The names of a "rect" (t, l, r, b: the order they are evaluated in).
+struct CPPTXShape::CRectSource
+{
+    std::wstring Names[4];
+    CGuideOperand Bound[4];
+    uint64_t Stamp = 0;
+};
+
+// A "pathLst" as read, its operand names resolved against one state of the
+// guides.
+struct CPPTXShape::CBoundPath
+{
+    CPathSource Source;
+    std::vector<CGuideOperand> Operands;
+    uint64_t Stamp = 0;
+};
+
+namespace
+{
+    std::vector<CGuideOperand> BindPathSource(const CPathSource& source, const CGuideFormulaList& guides)
+    {
+        std::vector<CGuideOperand> operands;
+        for (const CPathSourcePart& part : source)
+            for (const CPathSourceCommand& command : part.Commands)
+                for (const std::wstring& name : command.Operands)
+                    operands.push_back(guides.BindGuideName(name));
+        return operands;
+    }
+}
+
 CPPTXShape::CPPTXShape() : Guides(AdjustValues, GuideValues) {}
+
+CPPTXShape::CPPTXShape(const CPPTXShape* prototype)
+    : Guides(AdjustValues, GuideValues, prototype->Guides), m_rect(prototype->m_rect), m_path(prototype->m_path)
+{
+    (void)ODRAW::CBaseShape::CopyFrom(prototype);
+}
 
 CPPTXShape::~CPPTXShape() = default;
 
@@ -58,24 +94,49 @@ bool CPPTXShape::ReadGuideNode(const XmlUtils::CXmlNode& gdLst)
 
 bool CPPTXShape::ReadRectNode(const XmlUtils::CXmlNode& rect)
 {
-    m_rect = rect;
+    auto source = std::make_shared<CRectSource>();
+    const wchar_t* names[4] = {L"t", L"l", L"r", L"b"};
+    for (int i = 0; i < 4; ++i)
+    {
+        source->Names[i] = rect.GetAttribute(names[i]);
+        source->Bound[i] = Guides.BindGuideName(source->Names[i]);
+    }
+    source->Stamp = Guides.DefinitionStamp();
+    m_rect = std::move(source);
+    EvaluateRect();
+    return true;
+}
+
+void CPPTXShape::EvaluateRect()
+{
+    if (m_rect->Stamp != Guides.DefinitionStamp())
+    {
+        // The guides changed since the names were resolved.
+        auto source = std::make_shared<CRectSource>(*m_rect);
+        for (int i = 0; i < 4; ++i)
+            source->Bound[i] = Guides.BindGuideName(source->Names[i]);
+        source->Stamp = Guides.DefinitionStamp();
+        m_rect = std::move(source);
+    }
     CTextRectValue r;
-    r.Top = ODRAW::ToInt32Clamped(Guides.EvaluateGuideName(rect.GetAttribute(L"t")));
-    r.Left = ODRAW::ToInt32Clamped(Guides.EvaluateGuideName(rect.GetAttribute(L"l")));
-    r.Right = ODRAW::ToInt32Clamped(Guides.EvaluateGuideName(rect.GetAttribute(L"r")));
-    r.Bottom = ODRAW::ToInt32Clamped(Guides.EvaluateGuideName(rect.GetAttribute(L"b")));
+    r.Top = ODRAW::ToInt32Clamped(Guides.EvaluateBoundName(m_rect->Bound[0]));
+    r.Left = ODRAW::ToInt32Clamped(Guides.EvaluateBoundName(m_rect->Bound[1]));
+    r.Right = ODRAW::ToInt32Clamped(Guides.EvaluateBoundName(m_rect->Bound[2]));
+    r.Bottom = ODRAW::ToInt32Clamped(Guides.EvaluateBoundName(m_rect->Bound[3]));
     if (TextRectValues.empty())
         TextRectValues.push_back(r);
     else
         TextRectValues[0] = r;
-    return true;
 }
 
 bool CPPTXShape::ReadPathNode(const XmlUtils::CXmlNode& pathLst)
 {
-    m_pathLst = pathLst;
-    m_pathSource = std::make_shared<const CPathSource>(CShapePathList::ReadPathSource(pathLst));
-    Path.EvaluatePathSource(*m_pathSource, Guides);
+    auto path = std::make_shared<CBoundPath>();
+    path->Source = CShapePathList::ReadPathSource(pathLst);
+    path->Operands = BindPathSource(path->Source, Guides);
+    path->Stamp = Guides.DefinitionStamp();
+    m_path = std::move(path);
+    Path.EvaluateBoundPathSource(m_path->Source, m_path->Operands, Guides);
     return true;
 }
 
@@ -124,10 +185,20 @@ bool CPPTXShape::Recalculate()
 {
     Guides.ResetGuideValues();
     Guides.EvaluateAll();
-    if (m_rect.IsValid()) (void)ReadRectNode(XmlUtils::CXmlNode(m_rect));
-    if (m_pathSource)
+    if (m_rect) EvaluateRect();
+    if (m_path)
     {
-        Path.EvaluatePathSource(*m_pathSource, Guides);
+        if (m_path->Stamp != Guides.DefinitionStamp())
+        {
+            // The guides changed since the path was read: its names are
+            // resolved again.
+            auto path = std::make_shared<CBoundPath>();
+            path->Source = m_path->Source;
+            path->Operands = BindPathSource(path->Source, Guides);
+            path->Stamp = Guides.DefinitionStamp();
+            m_path = std::move(path);
+        }
+        Path.EvaluateBoundPathSource(m_path->Source, m_path->Operands, Guides);
         return true;
     }
     Path.Clear();
@@ -166,8 +237,7 @@ bool CPPTXShape::CopyFrom(const ODRAW::CBaseShape* other)
     if (o == this) return true;
     Guides = o->Guides;
     m_rect = o->m_rect;
-    m_pathLst = o->m_pathLst;
-    m_pathSource = o->m_pathSource;
+    m_path = o->m_path;
     return ODRAW::CBaseShape::CopyFrom(other);
 }
 

@@ -53,15 +53,23 @@ public:
     CGuideFormulaList Guides;
 
 protected:
+    // A preset shape starts as a copy of the preset's definition.
+    explicit CPPTXShape(const CPPTXShape* prototype);
+
     bool ReadAdjustNode(const XmlUtils::CXmlNode& avLst);
     bool ReadGuideNode(const XmlUtils::CXmlNode& gdLst);
     bool ReadRectNode(const XmlUtils::CXmlNode& rect);
     bool ReadPathNode(const XmlUtils::CXmlNode& pathLst);
 
-    // The last "rect" and "pathLst" read, kept to read them again after the
-    // guides change.
-    XmlUtils::CXmlNode m_rect;
-    XmlUtils::CXmlNode m_pathLst;
-    // The path list as read, shared by copies; evaluated on each recalculation.
-    std::shared_ptr<const CPathSource> m_pathSource;
+private:
+    struct CRectSource;
+    struct CBoundPath;
+    // The text rectangle from the rectangle's names.
+    void EvaluateRect();
+
+    // The last "rect" and "pathLst" read, with their names resolved against
+    // the guides; shared by copies, resolved again when the guides change,
+    // evaluated on each recalculation.
+    std::shared_ptr<const CRectSource> m_rect;
+    std::shared_ptr<const CBoundPath> m_path;
 };

@@ -1,6 +1,7 @@
 #include "shapes/legacy/PresetShapes.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -34,24 +35,28 @@ namespace OOXMLShapes
         constexpr std::array<CPresetEntry, 228> kPresets = BuildTable();
 
         // Each preset's definition is read once per process; every shape of
-        // the preset starts as a copy of that reading.
+        // the preset starts as a copy of that reading. A preset read before is
+        // found without taking the lock.
         const CPPTXShape& Prototype(size_t number)
         {
-            static std::array<std::once_flag, kPresets.size()> once;
+            static std::array<std::atomic<const CPPTXShape*>, kPresets.size()> ready{};
             static std::array<std::unique_ptr<CPPTXShape>, kPresets.size()> read;
-            std::call_once(once[number],
-                           [number]
-                           {
-                               auto shape = std::make_unique<CPPTXShape>();
-                               (void)shape->LoadFromXmlTextUtf8(kPresets[number].text, kPresets[number].length);
-                               read[number] = std::move(shape);
-                           });
+            static std::mutex lock;
+            if (const CPPTXShape* shape = ready[number].load(std::memory_order_acquire)) return *shape;
+            std::lock_guard<std::mutex> guard(lock);
+            if (!read[number])
+            {
+                auto shape = std::make_unique<CPPTXShape>();
+                (void)shape->LoadFromXmlTextUtf8(kPresets[number].text, kPresets[number].length);
+                read[number] = std::move(shape);
+                ready[number].store(read[number].get(), std::memory_order_release);
+            }
             return *read[number];
         }
     }
 
 #define PRESET_SHAPE_TEXT(Name, preset, number, len, body)                                                             \
-    C##Name::C##Name() { (void)CopyFrom(&Prototype(number)); }
+    C##Name::C##Name() : CPPTXShape(&Prototype(number)) {}
 #include "shapes/legacy/PresetShapeTexts.inc"
 #undef PRESET_SHAPE_TEXT
 

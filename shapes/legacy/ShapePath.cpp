@@ -28,47 +28,57 @@ namespace
 void CShapePathList::ParseLegacyPath(const std::wstring& text, const CLegacyFormulaSet& formulas,
                                      const std::vector<int32_t>& adjustValues)
 {
-    Parts.clear();
-    for (CLegacyPathPiece& piece : SplitLegacyPathPieces(text))
+    ParseLegacyPath(ReadLegacyPath(text), formulas, adjustValues);
+}
+
+void CShapePathList::ParseLegacyPath(const CLegacyPath& path, const CLegacyFormulaSet& formulas,
+                                     const std::vector<int32_t>& adjustValues)
+{
+    // The parts and commands already there are reused: parsing the same
+    // path again allocates nothing.
+    Parts.resize(path.Parts.size());
+    for (size_t i = 0; i < path.Parts.size(); ++i)
     {
-        CPathPart part;
+        const CLegacyPathPart& from = path.Parts[i];
+        CPathPart& part = Parts[i];
+        part.Width = CPathPart().Width;
+        part.Height = CPathPart().Height;
         part.OriginX = OriginX;
         part.OriginY = OriginY;
-        part.Filled = piece.Filled;
-        part.Stroked = piece.Stroked;
-        for (std::wstring_view t : piece.Tokens)
+        part.Filled = from.Filled;
+        part.Stroked = from.Stroked;
+        size_t commands = 0;
+        for (const CLegacyPathItem& item : from.Items)
         {
-            int32_t kind = LegacyOperandConstant;
-            bool valid = false;
-            const int32_t v = ParseLegacyPathOperand(t, kind, valid);
-            if (valid)
+            if (!item.IsCommand())
             {
-                if (part.Commands.empty()) continue;
+                if (commands == 0) continue;
+                const int32_t v = item.Value;
                 int32_t value = v;
-                if (kind == LegacyOperandFormula)
+                if (item.Kind == LegacyOperandFormula)
                     value = (v >= 0 && static_cast<size_t>(v) < formulas.Results.size()) ? formulas.Results[v] : 0;
-                else if (kind == LegacyOperandAdjust)
+                else if (item.Kind == LegacyOperandAdjust)
                     value = (v >= 0 && static_cast<size_t>(v) < adjustValues.size()) ? adjustValues[v] : 0;
-                AddValue(part.Commands.back(), value);
+                AddValue(part.Commands[commands - 1], value);
                 continue;
             }
-            bool found = false;
-            const int32_t code = LegacyPathCommandCode(t, found);
-            if (!found) continue;
+            const int32_t code = item.Value;
             if (code == LegacyNoFill)
                 part.Filled = false;
             else if (code == LegacyNoStroke)
                 part.Stroked = false;
             else
             {
-                CPathCommand c;
+                if (commands == part.Commands.size()) part.Commands.emplace_back();
+                CPathCommand& c = part.Commands[commands++];
+                c.ValueCount = 0;
                 c.Code = code;
+                c.Points.clear();
                 c.OriginX = part.OriginX;
                 c.OriginY = part.OriginY;
-                part.Commands.push_back(std::move(c));
             }
         }
-        Parts.push_back(std::move(part));
+        part.Commands.resize(commands);
     }
 }
 
@@ -132,67 +142,97 @@ CPathSource CShapePathList::ReadPathSource(const XmlUtils::CXmlNode& pathLst)
     return source;
 }
 
+namespace
+{
+    // Evaluates a path source into parts; value(n, name) gives operand n of
+    // the source (counted over all commands) in guide space. The parts and
+    // commands already there are reused, so evaluating the same source again
+    // allocates nothing.
+    template<class FValue>
+    void EvaluateSource(std::vector<CPathPart>& parts, int32_t originX, int32_t originY, const CPathSource& source,
+                        const CGuideFormulaList& guides, FValue&& value)
+    {
+        parts.resize(source.size());
+        size_t operand = 0;
+        for (size_t i = 0; i < source.size(); ++i)
+        {
+            const CPathSourcePart& from = source[i];
+            CPathPart& part = parts[i];
+            part.OriginX = originX;
+            part.OriginY = originY;
+            part.Filled = from.Filled;
+            part.Stroked = from.Stroked;
+            part.Width = from.Width;
+            part.Height = from.Height;
+            if (part.Width == 0) part.Width = ODRAW::ToInt32Clamped(guides.PathWidth);
+            if (part.Height == 0) part.Height = ODRAW::ToInt32Clamped(guides.PathHeight);
+            // A path size that cannot scale counts as 1.
+            const double xs = guides.PathWidth / (part.Width > 0 ? part.Width : 1);
+            const double ys = guides.PathHeight / (part.Height > 0 ? part.Height : 1);
+            part.Commands.resize(from.Commands.size());
+            for (size_t k = 0; k < from.Commands.size(); ++k)
+            {
+                const CPathSourceCommand& command = from.Commands[k];
+                CPathCommand& c = part.Commands[k];
+                c.ValueCount = 0;
+                c.Code = command.Code;
+                c.OriginX = part.OriginX;
+                c.OriginY = part.OriginY;
+                c.Points.clear();
+                const std::vector<std::wstring>& o = command.Operands;
+                if (c.Code == DrawingArcTo)
+                {
+                    const double wR = value(operand, o[0]);
+                    const double hR = value(operand + 1, o[1]);
+                    const double st = value(operand + 2, o[2]);
+                    const double sw = value(operand + 3, o[3]);
+                    c.Points.push_back({ODRAW::ToInt32Clamped(wR * xs), ODRAW::ToInt32Clamped(hR * ys)});
+                    // The angles as they look after the unequal scaling.
+                    const double a = st * kAngle;
+                    const double s = std::atan2(std::sin(a) * ys, std::cos(a) * xs);
+                    const double e = (st + sw) * kAngle;
+                    const double en = std::atan2(std::sin(e) * ys, std::cos(e) * xs);
+                    double g = std::trunc((en - s) / kAngle);
+                    if (g > 0 && sw < 0) g -= 21600000;
+                    if (g < 0 && sw > 0) g += 21600000;
+                    int32_t gi = ODRAW::ToInt32Clamped(g);
+                    if (gi == 0) gi = 21600000;
+                    c.Points.push_back({ODRAW::ToInt32Clamped(std::trunc(s / kAngle)), gi});
+                }
+                else
+                {
+                    for (size_t p = 0; p + 1 < o.size(); p += 2)
+                    {
+                        if (command.MissingPoints & (1u << (p / 2)))
+                        {
+                            c.Points.push_back({0, 0});
+                            continue;
+                        }
+                        const double x = value(operand + p, o[p]);
+                        const double y = value(operand + p + 1, o[p + 1]);
+                        c.Points.push_back({ODRAW::ToInt32Clamped(x * xs), ODRAW::ToInt32Clamped(y * ys)});
+                    }
+                }
+                operand += o.size();
+            }
+        }
+    }
+}
+
 void CShapePathList::EvaluatePathSource(const CPathSource& source, CGuideFormulaList& guides)
 {
-    Parts.clear();
-    for (const CPathSourcePart& from : source)
-    {
-        CPathPart part;
-        part.OriginX = OriginX;
-        part.OriginY = OriginY;
-        part.Filled = from.Filled;
-        part.Stroked = from.Stroked;
-        part.Width = from.Width;
-        part.Height = from.Height;
-        if (part.Width == 0) part.Width = ODRAW::ToInt32Clamped(guides.PathWidth);
-        if (part.Height == 0) part.Height = ODRAW::ToInt32Clamped(guides.PathHeight);
-        // A path size that cannot scale counts as 1.
-        const double xs = guides.PathWidth / (part.Width > 0 ? part.Width : 1);
-        const double ys = guides.PathHeight / (part.Height > 0 ? part.Height : 1);
-        for (const CPathSourceCommand& command : from.Commands)
-        {
-            CPathCommand c;
-            c.Code = command.Code;
-            c.OriginX = part.OriginX;
-            c.OriginY = part.OriginY;
-            const std::vector<std::wstring>& o = command.Operands;
-            if (c.Code == DrawingArcTo)
-            {
-                const double wR = guides.EvaluateGuideName(o[0]);
-                const double hR = guides.EvaluateGuideName(o[1]);
-                const double st = guides.EvaluateGuideName(o[2]);
-                const double sw = guides.EvaluateGuideName(o[3]);
-                c.Points.push_back({ODRAW::ToInt32Clamped(wR * xs), ODRAW::ToInt32Clamped(hR * ys)});
-                // The angles as they look after the unequal scaling.
-                const double a = st * kAngle;
-                const double s = std::atan2(std::sin(a) * ys, std::cos(a) * xs);
-                const double e = (st + sw) * kAngle;
-                const double en = std::atan2(std::sin(e) * ys, std::cos(e) * xs);
-                double g = std::trunc((en - s) / kAngle);
-                if (g > 0 && sw < 0) g -= 21600000;
-                if (g < 0 && sw > 0) g += 21600000;
-                int32_t gi = ODRAW::ToInt32Clamped(g);
-                if (gi == 0) gi = 21600000;
-                c.Points.push_back({ODRAW::ToInt32Clamped(std::trunc(s / kAngle)), gi});
-            }
-            else
-            {
-                for (size_t p = 0; p + 1 < o.size(); p += 2)
-                {
-                    if (command.MissingPoints & (1u << (p / 2)))
-                    {
-                        c.Points.push_back({0, 0});
-                        continue;
-                    }
-                    const double x = guides.EvaluateGuideName(o[p]);
-                    const double y = guides.EvaluateGuideName(o[p + 1]);
-                    c.Points.push_back({ODRAW::ToInt32Clamped(x * xs), ODRAW::ToInt32Clamped(y * ys)});
-                }
-            }
-            part.Commands.push_back(std::move(c));
-        }
-        Parts.push_back(std::move(part));
-    }
+    EvaluateSource(Parts, OriginX, OriginY, source, guides,
+                   [&](size_t, const std::wstring& name) { return guides.EvaluateGuideName(name); });
+}
+
+void CShapePathList::EvaluateBoundPathSource(const CPathSource& source, const std::vector<CGuideOperand>& operands,
+                                             CGuideFormulaList& guides)
+{
+    EvaluateSource(Parts, OriginX, OriginY, source, guides,
+                   [&](size_t n, const std::wstring& name) {
+                       return n < operands.size() ? guides.EvaluateBoundName(operands[n])
+                                                  : guides.EvaluateGuideName(name);
+                   });
 }
 
 void CShapePathList::SetSizes(int32_t width, int32_t height)
@@ -212,9 +252,27 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
     path.Brush = brush;
     double& cx = rect.CurrentX;
     double& cy = rect.CurrentY;
+    // Each part's commands as flat lists, reused from part to part.
+    std::vector<int32_t> codes;
+    std::vector<uint32_t> counts;
+    std::vector<std::pair<double, double>> points;
+    std::vector<std::pair<double, double>> q;
+    auto addCommand = [&](int32_t code)
+    {
+        codes.push_back(code);
+        counts.push_back(0);
+    };
+    auto addPoint = [&](double x, double y)
+    {
+        if (codes.empty()) return;
+        points.emplace_back(x, y);
+        ++counts.back();
+    };
     for (const CPathPart& part : Parts)
     {
-        path.Parts.clear();
+        codes.clear();
+        counts.clear();
+        points.clear();
         path.Fill = part.Filled;
         path.Stroke = part.Stroked;
         if (kind == 1)
@@ -230,19 +288,19 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                 double x = 0, y = 0;
                 switch (c.Code)
                 {
-                    case DrawingClose: path.AddCommand(LegacyClose); break;
-                    case DrawingEnd: path.AddCommand(LegacyEnd); break;
+                    case DrawingClose: addCommand(LegacyClose); break;
+                    case DrawingEnd: addCommand(LegacyEnd); break;
                     case DrawingMoveTo:
                     case DrawingLineTo:
                     case DrawingCubicBezTo:
-                        path.AddCommand(c.Code == DrawingMoveTo   ? LegacyMoveTo
-                                        : c.Code == DrawingLineTo ? LegacyLineTo
-                                                                  : LegacyCurveTo);
+                        addCommand(c.Code == DrawingMoveTo   ? LegacyMoveTo
+                                   : c.Code == DrawingLineTo ? LegacyLineTo
+                                                             : LegacyCurveTo);
                         if (c.Code == DrawingMoveTo) cx = cy = 0;
                         for (const CPathPoint& p : c.Points)
                         {
                             map(p, x, y);
-                            path.AddPoint(x, y);
+                            addPoint(x, y);
                             cx = x;
                             cy = y;
                         }
@@ -254,10 +312,10 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                         const double st = c.Points[1].X * kAngle, sw = c.Points[1].Y * kAngle;
                         const double t0 = std::atan2(wR * std::sin(st), hR * std::cos(st));
                         const double ccx = cx - std::cos(t0) * wR * s, ccy = cy - std::sin(t0) * hR * s;
-                        path.AddCommand(LegacyAngleEllipseTo);
-                        path.AddPoint(ccx, ccy);
-                        path.AddPoint(2 * wR * s, 2 * hR * s);
-                        path.AddPoint(c.Points[1].X / 60000.0, c.Points[1].Y / 60000.0);
+                        addCommand(LegacyAngleEllipseTo);
+                        addPoint(ccx, ccy);
+                        addPoint(2 * wR * s, 2 * hR * s);
+                        addPoint(c.Points[1].X / 60000.0, c.Points[1].Y / 60000.0);
                         const double t1 = std::atan2(wR * std::sin(st + sw), hR * std::cos(st + sw));
                         cx = ccx + std::cos(t1) * wR * s;
                         cy = ccy + std::sin(t1) * hR * s;
@@ -265,7 +323,7 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                     }
                     case DrawingQuadBezTo:
                     {
-                        std::vector<std::pair<double, double>> q{{cx, cy}};
+                        q.assign(1, {cx, cy});
                         for (const CPathPoint& p : c.Points)
                         {
                             map(p, x, y);
@@ -273,9 +331,9 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                         }
                         int32_t code = DrawingQuadBezTo;
                         RaiseQuadraticToCubic(code, q);
-                        path.AddCommand(LegacyCurveTo);
+                        addCommand(LegacyCurveTo);
                         for (const auto& [qx, qy] : q)
-                            path.AddPoint(qx, qy);
+                            addPoint(qx, qy);
                         if (!q.empty())
                         {
                             cx = q.back().first;
@@ -303,29 +361,29 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                     case LegacyClose:
                     case LegacyEnd:
                     case LegacyNoFill:
-                    case LegacyNoStroke: path.AddCommand(code); break;
+                    case LegacyNoStroke: addCommand(code); break;
                     case LegacyRelMoveTo:
                     case LegacyRelLineTo:
                     case LegacyRelCurveTo:
-                        path.AddCommand(code);
+                        addCommand(code);
                         for (const CPathPoint& p : c.Points)
                         {
-                            path.AddPoint(p.X * fx, p.Y * fy);
+                            addPoint(p.X * fx, p.Y * fy);
                             cx += p.X * fx;
                             cy += p.Y * fy;
                         }
                         break;
                     case LegacyAngleEllipseTo:
                     case LegacyAngleEllipse:
-                        path.AddCommand(code);
+                        addCommand(code);
                         for (size_t g = 0; g + 3 <= c.Points.size(); g += 3)
                         {
                             const double ex = mapX(c.Points[g].X), ey = mapY(c.Points[g].Y);
                             const double rx = c.Points[g + 1].X * fx, ry = c.Points[g + 1].Y * fy;
                             const double start = c.Points[g + 2].X / 65536.0, sweep = c.Points[g + 2].Y / 65536.0;
-                            path.AddPoint(ex, ey);
-                            path.AddPoint(2 * rx, 2 * ry);
-                            path.AddPoint(-start, -sweep);
+                            addPoint(ex, ey);
+                            addPoint(2 * rx, 2 * ry);
+                            addPoint(-start, -sweep);
                             // The end of the arc on its ellipse.
                             const double a = (start + sweep) * std::numbers::pi / 180.0;
                             const double t = std::atan2(std::sin(a) * std::fabs(rx), std::cos(a) * std::fabs(ry));
@@ -335,14 +393,14 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                         break;
                     case LegacyQuadBezier:
                     {
-                        std::vector<std::pair<double, double>> q{{cx, cy}};
+                        q.assign(1, {cx, cy});
                         for (const CPathPoint& p : c.Points)
                             q.emplace_back(mapX(p.X), mapY(p.Y));
                         int32_t cubic = LegacyQuadBezier;
                         RaiseQuadraticToCubic(cubic, q);
-                        path.AddCommand(LegacyCurveTo);
+                        addCommand(LegacyCurveTo);
                         for (const auto& [qx, qy] : q)
-                            path.AddPoint(qx, qy);
+                            addPoint(qx, qy);
                         if (!q.empty())
                         {
                             cx = q.back().first;
@@ -352,18 +410,18 @@ void CShapePathList::Draw(IRenderer* renderer, CShapeDrawingRect& rect, const OD
                     }
                     default:
                         // Lines, curves, moves, box arcs and quadrants.
-                        path.AddCommand(code);
+                        addCommand(code);
                         if (code == LegacyMoveTo) cx = cy = 0;
                         for (const CPathPoint& p : c.Points)
                         {
                             cx = mapX(p.X);
                             cy = mapY(p.Y);
-                            path.AddPoint(cx, cy);
+                            addPoint(cx, cy);
                         }
                         break;
                 }
             }
         }
-        path.DrawOnRenderer(renderer);
+        path.DrawCommands(renderer, codes, counts, points);
     }
 }

@@ -2,7 +2,6 @@
 // Value classes of legacy drawings: colour, pen, brush, shadow, font and text
 // outline, with the defaults every owner starts from, and the numeric rules
 // that turn computed geometry into integers.
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,13 +11,43 @@
 
 namespace ODRAW
 {
-    // Appends an integer in decimal (C locale, no formatting machinery: the
-    // geometry writers print many thousands of them).
+    // Writes an integer in decimal (C locale, no formatting machinery: the
+    // geometry writers print many thousands of them) at out, which has room
+    // for 20 characters; returns the end of what was written.
+    inline wchar_t* WriteDecimal(wchar_t* out, int64_t v)
+    {
+        static constexpr char kPairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+        if (v < 0) *out++ = L'-';
+        int length = 1;
+        for (uint64_t t = u; t >= 10; t /= 10)
+            ++length;
+        wchar_t* p = out + length;
+        // Two digits a step, from the end.
+        while (u >= 100)
+        {
+            const size_t pair = static_cast<size_t>(u % 100) * 2;
+            u /= 100;
+            *--p = static_cast<wchar_t>(kPairs[pair + 1]);
+            *--p = static_cast<wchar_t>(kPairs[pair]);
+        }
+        if (u >= 10)
+        {
+            *--p = static_cast<wchar_t>(kPairs[u * 2 + 1]);
+            *--p = static_cast<wchar_t>(kPairs[u * 2]);
+        }
+        else
+            *--p = static_cast<wchar_t>(L'0' + u);
+        return out + length;
+    }
+    // Appends an integer in decimal.
     inline void AppendDecimal(std::wstring& out, int64_t v)
     {
-        char digits[24];
-        const char* end = std::to_chars(digits, digits + sizeof(digits), v).ptr;
-        out.insert(out.end(), static_cast<const char*>(digits), end);
+        wchar_t digits[20];
+        out.append(digits, static_cast<size_t>(WriteDecimal(digits, v) - digits));
     }
     inline std::wstring DecimalText(int64_t v)
     {

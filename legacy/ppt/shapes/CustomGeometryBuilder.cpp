@@ -1,9 +1,12 @@
 #include "legacy/ppt/shapes/CustomGeometryBuilder.h"
 
+#include <cstring>
 #include <limits>
 
 #include "shapes/legacy/LegacyPathText.h"
 #include "shapes/legacy/PPTShape.h"
+
+using namespace std::string_view_literals;
 
 namespace
 {
@@ -25,6 +28,67 @@ namespace
     }
 }
 
+// A short run of XML text gathered on the stack and appended to its string in
+// one step: every append to a string has a fixed cost, and this text is made
+// of many short pieces.
+class CCustomGeometryBuilder::CPiece
+{
+public:
+    explicit CPiece(std::wstring& out) : m_out(out) {}
+    ~CPiece() { Flush(); }
+    CPiece(const CPiece&) = delete;
+    CPiece& operator=(const CPiece&) = delete;
+
+    template<size_t N>
+    CPiece& operator<<(const wchar_t (&text)[N])
+    {
+        Put(text, N - 1);
+        return *this;
+    }
+    CPiece& operator<<(std::wstring_view text)
+    {
+        Put(text.data(), text.size());
+        return *this;
+    }
+    CPiece& operator<<(wchar_t c)
+    {
+        Put(&c, 1);
+        return *this;
+    }
+    CPiece& Number(int64_t v)
+    {
+        if (kSize - m_size < 20) Flush();
+        m_size = static_cast<size_t>(ODRAW::WriteDecimal(m_buffer + m_size, v) - m_buffer);
+        return *this;
+    }
+    void Flush()
+    {
+        if (m_size > 0) m_out.append(m_buffer, m_size);
+        m_size = 0;
+    }
+
+private:
+    void Put(const wchar_t* text, size_t n)
+    {
+        if (n > kSize - m_size)
+        {
+            Flush();
+            if (n > kSize)
+            {
+                m_out.append(text, n);
+                return;
+            }
+        }
+        std::memcpy(m_buffer + m_size, text, n * sizeof(wchar_t));
+        m_size += n;
+    }
+
+    static constexpr size_t kSize = 240;
+    std::wstring& m_out;
+    size_t m_size = 0;
+    wchar_t m_buffer[kSize];
+};
+
 void CCustomGeometryBuilder::AppendEntry(int32_t guide)
 {
     Entries.push_back(guide);
@@ -33,33 +97,39 @@ void CCustomGeometryBuilder::AppendEntry(int32_t guide)
 
 void CCustomGeometryBuilder::AppendOperand(std::wstring& out, COperand o, bool direct)
 {
+    CPiece piece(out);
+    PutOperand(piece, o, direct);
+}
+
+void CCustomGeometryBuilder::PutOperand(CPiece& out, COperand o, bool direct)
+{
     auto adjust = [&](int32_t n)
     {
         // Indexes beyond the drawing format's ten adjust values, and negative
         // ones, have no adjust value to name.
         if (n < 0 || n >= kAdjustCount)
         {
-            out += L'0';
+            out << L'0';
             return;
         }
         if (n > MaxAdjust) MaxAdjust = n;
-        out += L"adj";
-        ODRAW::AppendDecimal(out, n);
+        out << L"adj";
+        out.Number(n);
     };
     auto guide = [&](int32_t g)
     {
-        out += L"gd";
-        ODRAW::AppendDecimal(out, g);
+        out << L"gd";
+        out.Number(g);
     };
     switch (o.Kind)
     {
-        case 2: ODRAW::AppendDecimal(out, o.Value); return;
+        case 2: out.Number(o.Value); return;
         case 1: adjust(o.Value); return;
         case 0:
             if (direct) return guide(o.Value);
             if (o.Value < 0)
             {
-                out += L'0';
+                out << L'0';
                 return;
             }
             if (static_cast<size_t>(o.Value) < Entries.size())
@@ -69,7 +139,7 @@ void CCustomGeometryBuilder::AppendOperand(std::wstring& out, COperand o, bool d
                 if (g >= 0 && g < NextGuide)
                     guide(g);
                 else
-                    out += L'0';
+                    out << L'0';
                 return;
             }
             return adjust(o.Value);
@@ -86,20 +156,18 @@ std::wstring CCustomGeometryBuilder::OperandText(COperand o, bool direct)
 
 void CCustomGeometryBuilder::WriteGuide(const wchar_t* op, std::initializer_list<std::pair<COperand, bool>> operands)
 {
-    std::wstring& out = Guides;
-    out += L"<a:gd name=\"gd";
-    ODRAW::AppendDecimal(out, NextGuide);
-    out += L"\" fmla=\"";
-    out += op;
-    out += L' ';
+    CPiece out(Guides);
+    out << L"<a:gd name=\"gd";
+    out.Number(NextGuide);
+    out << L"\" fmla=\"" << std::wstring_view(op) << L' ';
     bool first = true;
     for (const auto& [o, direct] : operands)
     {
-        if (!first) out += L' ';
-        AppendOperand(out, o, direct);
+        if (!first) out << L' ';
+        PutOperand(out, o, direct);
         first = false;
     }
-    out += L"\"/>";
+    out << L"\"/>";
     ++NextGuide;
 }
 
@@ -189,29 +257,46 @@ void CCustomGeometryBuilder::ConvertFormulas(const std::vector<CLegacyFormula>& 
 
 void CCustomGeometryBuilder::WritePoint(std::wstring& out, const std::wstring& x, const std::wstring& y)
 {
-    out += L"<a:pt x=\"";
-    out += x;
-    out += L"\" y=\"";
-    out += y;
-    out += L"\"/>";
+    CPiece piece(out);
+    piece << L"<a:pt x=\"" << x << L"\" y=\"" << y << L"\"/>";
 }
 
 void CCustomGeometryBuilder::WriteOperandPoint(std::wstring& out, COperand x, COperand y)
 {
-    out += L"<a:pt x=\"";
-    AppendOperand(out, x, false);
-    out += L"\" y=\"";
-    AppendOperand(out, y, false);
-    out += L"\"/>";
+    CPiece piece(out);
+    PutOperandPoint(piece, x, y);
+}
+
+void CCustomGeometryBuilder::PutOperandPoint(CPiece& out, COperand x, COperand y)
+{
+    out << L"<a:pt x=\"";
+    PutOperand(out, x, false);
+    out << L"\" y=\"";
+    PutOperand(out, y, false);
+    out << L"\"/>";
 }
 
 void CCustomGeometryBuilder::WriteGuidePoint(std::wstring& out, int64_t x, int64_t y)
 {
-    out += L"<a:pt x=\"gd";
-    ODRAW::AppendDecimal(out, x);
-    out += L"\" y=\"gd";
-    ODRAW::AppendDecimal(out, y);
-    out += L"\"/>";
+    CPiece piece(out);
+    PutGuidePoint(piece, x, y);
+}
+
+void CCustomGeometryBuilder::PutGuidePoint(CPiece& out, int64_t x, int64_t y)
+{
+    out << L"<a:pt x=\"gd";
+    out.Number(x);
+    out << L"\" y=\"gd";
+    out.Number(y);
+    out << L"\"/>";
+}
+
+void CCustomGeometryBuilder::WritePathPoint(bool move, int64_t x, int64_t y)
+{
+    CPiece out(PathText);
+    out << (move ? std::wstring_view(L"<a:moveTo>") : std::wstring_view(L"<a:lnTo>"));
+    PutGuidePoint(out, x, y);
+    out << (move ? std::wstring_view(L"</a:moveTo>") : std::wstring_view(L"</a:lnTo>"));
 }
 
 void CCustomGeometryBuilder::EnsureCurrentPoint()
@@ -221,9 +306,7 @@ void CCustomGeometryBuilder::EnsureCurrentPoint()
     WriteValGuide(Const(0));
     WriteValGuide(Const(0));
     AppendEntry(NextGuide - 1);
-    PathText += L"<a:moveTo>";
-    WriteGuidePoint(PathText, NextGuide - 2, NextGuide - 1);
-    PathText += L"</a:moveTo>";
+    WritePathPoint(true, NextGuide - 2, NextGuide - 1);
     m_hasPoint = true;
 }
 
@@ -234,9 +317,7 @@ void CCustomGeometryBuilder::WriteMoveTo(const CPathCommand& c)
         WriteValGuide(c.X[i]);
         WriteValGuide(c.Y[i]);
         AppendEntry(NextGuide - 1);
-        PathText += L"<a:moveTo>";
-        WriteGuidePoint(PathText, NextGuide - 2, NextGuide - 1);
-        PathText += L"</a:moveTo>";
+        WritePathPoint(true, NextGuide - 2, NextGuide - 1);
         m_hasPoint = true;
     }
 }
@@ -248,9 +329,7 @@ void CCustomGeometryBuilder::WriteLineTo(const CPathCommand& c)
         WriteValGuide(c.X[i]);
         WriteValGuide(c.Y[i]);
         AppendEntry(NextGuide - 1);
-        PathText += L"<a:lnTo>";
-        WriteGuidePoint(PathText, NextGuide - 2, NextGuide - 1);
-        PathText += L"</a:lnTo>";
+        WritePathPoint(false, NextGuide - 2, NextGuide - 1);
         m_hasPoint = true;
     }
 }
@@ -264,9 +343,7 @@ void CCustomGeometryBuilder::WriteRelMoveTo(const CPathCommand& c)
         WriteAddSubGuide(Guide(NextGuide - 2), true, c.X[i], false, Const(0), false);
         WriteAddSubGuide(Guide(NextGuide - 2), true, c.Y[i], false, Const(0), false);
         AppendEntry(NextGuide - 1);
-        PathText += L"<a:moveTo>";
-        WriteGuidePoint(PathText, NextGuide - 2, NextGuide - 1);
-        PathText += L"</a:moveTo>";
+        WritePathPoint(true, NextGuide - 2, NextGuide - 1);
     }
 }
 
@@ -279,9 +356,7 @@ void CCustomGeometryBuilder::WriteRelLineTo(const CPathCommand& c)
         WriteAddSubGuide(Guide(NextGuide - 2), true, c.X[i], false, Const(0), false);
         WriteAddSubGuide(Guide(NextGuide - 2), true, c.Y[i], false, Const(0), false);
         AppendEntry(NextGuide - 1);
-        PathText += L"<a:lnTo>";
-        WriteGuidePoint(PathText, NextGuide - 2, NextGuide - 1);
-        PathText += L"</a:lnTo>";
+        WritePathPoint(false, NextGuide - 2, NextGuide - 1);
     }
 }
 
@@ -294,17 +369,18 @@ void CCustomGeometryBuilder::WriteRelCurveTo(const CPathCommand& c)
     {
         const int32_t d = Entries[static_cast<size_t>(Cursor)];
         const bool curve = g + 3 <= n;
-        if (curve) PathText += L"<a:cubicBezTo>";
+        if (curve) PathText.append(L"<a:cubicBezTo>"sv);
         for (size_t i = g; i < std::min(n, g + 3); ++i)
         {
             WriteAddSubGuide(Guide(d - 1), true, c.X[i], false, Const(0), false);
             WriteAddSubGuide(Guide(d), true, c.Y[i], false, Const(0), false);
             AppendEntry(NextGuide - 1);
-            if (!curve) PathText += L"<a:lnTo>";
-            WriteGuidePoint(PathText, NextGuide - 2, NextGuide - 1);
-            if (!curve) PathText += L"</a:lnTo>";
+            if (!curve)
+                WritePathPoint(false, NextGuide - 2, NextGuide - 1);
+            else
+                WriteGuidePoint(PathText, NextGuide - 2, NextGuide - 1);
         }
-        if (curve) PathText += L"</a:cubicBezTo>";
+        if (curve) PathText.append(L"</a:cubicBezTo>"sv);
         const int32_t e = Entries[static_cast<size_t>(Cursor)];
         WriteValGuide(Guide(e - 1), true);
         WriteValGuide(Guide(e), true);
@@ -322,17 +398,19 @@ void CCustomGeometryBuilder::WriteQuadBezier(const CPathCommand& c)
         size_t lastPoint = j;
         if (j + 2 <= n)
         {
-            PathText += L"<a:quadBezTo>";
-            WriteOperandPoint(PathText, c.X[j], c.Y[j]);
-            WriteOperandPoint(PathText, c.X[j + 1], c.Y[j + 1]);
-            PathText += L"</a:quadBezTo>";
+            CPiece out(PathText);
+            out << L"<a:quadBezTo>";
+            PutOperandPoint(out, c.X[j], c.Y[j]);
+            PutOperandPoint(out, c.X[j + 1], c.Y[j + 1]);
+            out << L"</a:quadBezTo>";
             lastPoint = j + 1;
         }
         else
         {
-            PathText += L"<a:lnTo>";
-            WriteOperandPoint(PathText, c.X[j], c.Y[j]);
-            PathText += L"</a:lnTo>";
+            CPiece out(PathText);
+            out << L"<a:lnTo>";
+            PutOperandPoint(out, c.X[j], c.Y[j]);
+            out << L"</a:lnTo>";
         }
         WriteValGuide(c.X[lastPoint]);
         WriteValGuide(c.Y[lastPoint]);
@@ -348,21 +426,27 @@ void CCustomGeometryBuilder::ConvertCurveTo(const CPathCommand& c)
     size_t g = 0;
     for (; g + 3 <= n; g += 3)
     {
-        PathText += L"<a:cubicBezTo>";
-        for (size_t i = g; i < g + 3; ++i)
-            WriteOperandPoint(PathText, c.X[i], c.Y[i]);
-        PathText += L"</a:cubicBezTo>";
+        {
+            CPiece out(PathText);
+            out << L"<a:cubicBezTo>";
+            for (size_t i = g; i < g + 3; ++i)
+                PutOperandPoint(out, c.X[i], c.Y[i]);
+            out << L"</a:cubicBezTo>";
+        }
         WriteValGuide(c.X[g + 2]);
         WriteValGuide(c.Y[g + 2]);
         AppendEntry(NextGuide - 1);
     }
     if (g < n)
     {
-        for (size_t i = g; i < n; ++i)
         {
-            PathText += L"<a:lnTo>";
-            WriteOperandPoint(PathText, c.X[i], c.Y[i]);
-            PathText += L"</a:lnTo>";
+            CPiece out(PathText);
+            for (size_t i = g; i < n; ++i)
+            {
+                out << L"<a:lnTo>";
+                PutOperandPoint(out, c.X[i], c.Y[i]);
+                out << L"</a:lnTo>";
+            }
         }
         WriteValGuide(c.X[n - 1]);
         WriteValGuide(c.Y[n - 1]);
@@ -372,15 +456,16 @@ void CCustomGeometryBuilder::ConvertCurveTo(const CPathCommand& c)
 
 void CCustomGeometryBuilder::WriteArcTo(int32_t wR, int32_t hR, int32_t st, int32_t sw)
 {
-    PathText += L"<a:arcTo wR=\"gd";
-    ODRAW::AppendDecimal(PathText, wR);
-    PathText += L"\" hR=\"gd";
-    ODRAW::AppendDecimal(PathText, hR);
-    PathText += L"\" stAng=\"gd";
-    ODRAW::AppendDecimal(PathText, st);
-    PathText += L"\" swAng=\"gd";
-    ODRAW::AppendDecimal(PathText, sw);
-    PathText += L"\"/>";
+    CPiece out(PathText);
+    out << L"<a:arcTo wR=\"gd";
+    out.Number(wR);
+    out << L"\" hR=\"gd";
+    out.Number(hR);
+    out << L"\" stAng=\"gd";
+    out.Number(st);
+    out << L"\" swAng=\"gd";
+    out.Number(sw);
+    out << L"\"/>";
 }
 
 // Guides g7..g21 of an angle arc for the angle guide theta; returns through the
@@ -428,9 +513,7 @@ void CCustomGeometryBuilder::ConvertAngleEllipseArcs(const CPathCommand& c)
         AppendEntry(g0 + 17);
         AppendEntry(g0 + 21);
         const bool move = g == 0 && c.Kind == LegacyAngleEllipse;
-        PathText += move ? L"<a:moveTo>" : L"<a:lnTo>";
-        WriteGuidePoint(PathText, g0 + 19, g0 + 21);
-        PathText += move ? L"</a:moveTo>" : L"</a:lnTo>";
+        WritePathPoint(move, g0 + 19, g0 + 21);
         WriteArcTo(g0 + 2, g0 + 3, g0 + 4, g0 + 6);
         // The end point: the same construction at the end angle.
         const int32_t te = NextGuide;
@@ -531,9 +614,7 @@ void CCustomGeometryBuilder::BoxArcs(const CPathCommand& c, bool clockwise)
         AppendEntry(endY);
         (void)endX;
         const bool move = g == 0 && (c.Kind == LegacyArc || c.Kind == LegacyClockwiseArc);
-        PathText += move ? L"<a:moveTo>" : L"<a:lnTo>";
-        WriteGuidePoint(PathText, b0 + 31, b0 + 36);
-        PathText += move ? L"</a:moveTo>" : L"</a:lnTo>";
+        WritePathPoint(move, b0 + 31, b0 + 36);
         WriteArcTo(wR, hR, b0 + 28, sw);
         m_hasPoint = true;
     }
@@ -590,7 +671,12 @@ void CCustomGeometryBuilder::ConvertQuadrantsY(const CPathCommand& c)
 
 void CCustomGeometryBuilder::ConvertPaths(const std::wstring& pathText, const std::vector<CPathPart>& records)
 {
-    const std::vector<CLegacyPathPiece> pieces = SplitLegacyPathPieces(pathText);
+    ConvertPaths(ReadLegacyPath(pathText), records);
+}
+
+void CCustomGeometryBuilder::ConvertPaths(const CLegacyPath& path, const std::vector<CPathPart>& records)
+{
+    const std::vector<CLegacyPathPart>& pieces = path.Parts;
     const size_t count = std::min(records.size(), pieces.size());
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
     for (size_t i = 0; i < count; ++i)
@@ -603,13 +689,12 @@ void CCustomGeometryBuilder::ConvertPaths(const std::wstring& pathText, const st
         PathValues[1] = rec.OriginY;
         // Parse the piece into commands with their operand kinds.
         std::vector<CPathCommand> commands;
-        for (std::wstring_view t : pieces[i].Tokens)
+        for (const CLegacyPathItem& item : pieces[i].Items)
         {
-            int32_t kind = 2;
-            bool valid = false;
-            int32_t v = ParseLegacyPathOperand(t, kind, valid);
-            if (valid)
+            if (!item.IsCommand())
             {
+                const int32_t kind = item.Kind;
+                int32_t v = item.Value;
                 if (commands.empty()) continue;
                 // A parse that overflowed reads 0.
                 if (v >= kMax - 256 || v <= kMin + 256) v = 0;
@@ -626,23 +711,25 @@ void CCustomGeometryBuilder::ConvertPaths(const std::wstring& pathText, const st
                          kind});
                 continue;
             }
-            bool found = false;
-            const int32_t code = LegacyPathCommandCode(t, found);
-            if (!found || code == LegacyNoFill || code == LegacyNoStroke) continue;
+            const int32_t code = item.Value;
+            if (code == LegacyNoFill || code == LegacyNoStroke) continue;
             CPathCommand c;
             c.Kind = code;
             c.PathValues[0] = PathValues[0];
             c.PathValues[1] = PathValues[1];
             commands.push_back(std::move(c));
         }
-        PathText += L"<a:path w=\"";
-        ODRAW::AppendDecimal(PathText, PathWidth);
-        PathText += L"\" h=\"";
-        ODRAW::AppendDecimal(PathText, PathHeight);
-        PathText += L"\"";
-        if (!pieces[i].Stroked) PathText += L" stroke=\"false\"";
-        if (!pieces[i].Filled) PathText += L" fill=\"none\"";
-        PathText += L">";
+        {
+            CPiece out(PathText);
+            out << L"<a:path w=\"";
+            out.Number(PathWidth);
+            out << L"\" h=\"";
+            out.Number(PathHeight);
+            out << L'"';
+            if (!pieces[i].Stroked) out << L" stroke=\"false\"";
+            if (!pieces[i].Filled) out << L" fill=\"none\"";
+            out << L'>';
+        }
         m_hasPoint = false;
         for (CPathCommand& c : commands)
         {
@@ -653,7 +740,7 @@ void CCustomGeometryBuilder::ConvertPaths(const std::wstring& pathText, const st
                 case LegacyLineTo: WriteLineTo(c); break;
                 case LegacyCurveTo: ConvertCurveTo(c); break;
                 case LegacyMoveTo: WriteMoveTo(c); break;
-                case LegacyClose: PathText += L"<a:close/>"; break;
+                case LegacyClose: PathText.append(L"<a:close/>"sv); break;
                 case LegacyRelMoveTo: WriteRelMoveTo(c); break;
                 case LegacyRelLineTo: WriteRelLineTo(c); break;
                 case LegacyRelCurveTo: WriteRelCurveTo(c); break;
@@ -669,7 +756,7 @@ void CCustomGeometryBuilder::ConvertPaths(const std::wstring& pathText, const st
                 default: break;
             }
         }
-        PathText += L"</a:path>";
+        PathText.append(L"</a:path>"sv);
     }
 }
 
@@ -983,15 +1070,26 @@ std::wstring WriteLegacyGeometry(CPPTShape& shape, const CLegacyGeometryUnits& u
     // A definition without path is a rectangle; asked for, the namespace is
     // declared here too, so the element stands on its own.
     if (shape.PathText.empty()) return preset(L"rect", declareNamespace);
+    // The two texts that grow longest are built in buffers kept by the
+    // thread from call to call: they keep their capacity, so they are not
+    // moved again and again as they grow.
+    thread_local std::wstring guideBuffer, pathBuffer;
     CCustomGeometryBuilder b;
+    b.Guides.swap(guideBuffer);
+    b.PathText.swap(pathBuffer);
+    b.Guides.clear();
+    b.PathText.clear();
     b.WriteBaseGuides(units);
     if (!shape.Formulas.Formulas.empty()) b.ConvertFormulas(shape.Formulas.Formulas);
-    b.ConvertPaths(shape.PathText, shape.Path.Parts);
+    b.ConvertPaths(shape.ParsedPathText(), shape.Path.Parts);
     if (!shape.TextRects.empty()) b.WriteTextRect(shape.TextRects[0]);
     if (!shape.Handles.empty() || !shape.AdjustValues.empty())
         b.ConvertHandles(shape.Handles, shape.AdjustValues, shape.ShapeType);
     else
         // Every adjust value a formula names is declared, handles or not.
         b.WriteAdjustList(shape.AdjustValues);
-    return b.Assemble(declareNamespace ? L"<a:custGeom" + kNs + L">" : std::wstring(L"<a:custGeom>"));
+    std::wstring xml = b.Assemble(declareNamespace ? L"<a:custGeom" + kNs + L">" : std::wstring(L"<a:custGeom>"));
+    b.Guides.swap(guideBuffer);
+    b.PathText.swap(pathBuffer);
+    return xml;
 }

@@ -11,6 +11,7 @@
 
 class CPPTShape;
 class CLegacyFormula;
+struct CLegacyPath;
 
 // The units the conversion works in: the legacy angle unit (65536 per degree)
 // given as (value, operand kind, value).
@@ -62,6 +63,8 @@ public:
     void WriteBaseGuides(const CLegacyGeometryUnits& units);
     void ConvertFormulas(const std::vector<CLegacyFormula>& formulas);
     void ConvertPaths(const std::wstring& pathText, const std::vector<CPathPart>& records);
+    // The same from a path text read before (ReadLegacyPath).
+    void ConvertPaths(const CLegacyPath& path, const std::vector<CPathPart>& records);
     void WriteTextRect(const std::wstring& text);
     void ConvertHandles(const std::vector<CShapeHandle>& handles, std::vector<int32_t>& adjustValues,
                         int32_t shapeType);
@@ -123,6 +126,12 @@ public:
     std::wstring BaseGuides;
 
 private:
+    class CPiece;
+    void PutOperand(CPiece& out, COperand o, bool direct);
+    void PutOperandPoint(CPiece& out, COperand x, COperand y);
+    static void PutGuidePoint(CPiece& out, int64_t x, int64_t y);
+    // A moveTo (or lnTo) element to the point of guides x and y.
+    void WritePathPoint(bool move, int64_t x, int64_t y);
     void AppendEntry(int32_t guide);
     COperand Last(int back) const { return {NextGuide - back, 0}; }
     void EnsureCurrentPoint();

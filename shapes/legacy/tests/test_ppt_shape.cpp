@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cwchar>
 
 #include "platform/bedrock/Xml.h"
 #include "shapes/legacy/LegacyPathText.h"
@@ -129,6 +130,83 @@ TEST(LegacyShape, PathParsing)
     ASSERT_TRUE(t.SetPathText(L"m0,0l1,1e"));
     EXPECT_EQ(t.PathText, L"m0,0l1,1e");
     EXPECT_TRUE(t.Path.Parts.empty());
+}
+
+// Parsing into a path list that holds an earlier path gives what parsing into
+// a fresh one gives, whatever was there before.
+TEST(LegacyShape, PathParsedAgainIsAsParsedFresh)
+{
+    auto dump = [](const CShapePathList& path)
+    {
+        std::wstring out;
+        for (const CPathPart& p : path.Parts)
+        {
+            out += L"part " + std::to_wstring(p.Filled) + std::to_wstring(p.Stroked) + L' ' + std::to_wstring(p.Width) +
+                   L' ' + std::to_wstring(p.Height) + L'\n';
+            for (const CPathCommand& c : p.Commands)
+            {
+                out += L' ' + std::to_wstring(c.Code) + L'/' + std::to_wstring(c.ValueCount) + L':';
+                for (const CPathPoint& pt : c.Points)
+                    out += L' ' + std::to_wstring(pt.X) + L',' + std::to_wstring(pt.Y);
+                out += L'\n';
+            }
+        }
+        return out;
+    };
+    const wchar_t* texts[] = {
+        L"m0,0l1,1,2,2,3,3,4,4,5,5xe m5,5c1,2,3,4,5,6,7,8,9,10,11,12nfe",  // lists past the in-place points
+        L"m0,0l1,1e",                                                      // fewer parts, commands, points
+        L"m7,8nsl9e",                                                      // flags and a lone value
+        L"",
+        L"m#0,@1qx5,5,6,6e ee",
+        L"m0,0l1,1,2,2,3,3,4,4,5,5xe m5,5c1,2,3,4,5,6,7,8,9,10,11,12nfe",
+    };
+    CPPTShape reused;
+    reused.AdjustValues = {3, 4};
+    reused.AddFormulaText(L"val 9");
+    reused.AddFormulaText(L"sum #0 #1 @0");
+    reused.Recalculate();
+    for (const wchar_t* text : texts)
+    {
+        SCOPED_TRACE(std::string(text, text + std::wcslen(text)));
+        ASSERT_TRUE(reused.SetPathText(text));
+        CPPTShape fresh;
+        fresh.AdjustValues = reused.AdjustValues;
+        fresh.AddFormulaText(L"val 9");
+        fresh.AddFormulaText(L"sum #0 #1 @0");
+        fresh.Recalculate();
+        ASSERT_TRUE(fresh.SetPathText(text));
+        EXPECT_EQ(dump(reused.Path), dump(fresh.Path));
+    }
+}
+
+// Shapes of a legacy type start as copies of one definition: a change to one
+// stays in it, and a path text set after construction is read anew.
+TEST(LegacyShape, ShapesOfATypeAreApart)
+{
+    auto changed = New(3);  // ellipse: one quadrant curve
+    changed->AdjustValues.push_back(5);
+    changed->PathText = L"m0,0l5,7e";
+    changed->Recalculate();
+    ASSERT_FALSE(changed->Path.Parts.empty());
+    const CPathPart& part = changed->Path.Parts[0];
+    ASSERT_EQ(part.Commands.size(), 2u);
+    EXPECT_EQ(part.Commands[1].Code, LegacyLineTo);
+    EXPECT_EQ(part.Commands[1].Points[0].X, 5);
+    EXPECT_EQ(part.Commands[1].Points[0].Y, 7);
+    auto next = New(3);
+    EXPECT_EQ(next->PathText, L"m,10800qy10800,,21600,10800,10800,21600,,10800xe");
+    EXPECT_TRUE(next->AdjustValues.empty());
+    next->Recalculate();
+    ASSERT_FALSE(next->Path.Parts.empty());
+    EXPECT_EQ(next->Path.Parts[0].Commands.at(1).Code, LegacyQuadrantY);
+    // A copy keeps reading its own text after the one copied from changes.
+    CPPTShape copy;
+    ASSERT_TRUE(copy.CopyFrom(next.get()));
+    next->PathText = L"m1,1l2,2e";
+    next->Recalculate();
+    copy.Recalculate();
+    EXPECT_EQ(copy.Path.Parts[0].Commands.at(1).Code, LegacyQuadrantY);
 }
 
 TEST(LegacyShape, AdjustList)

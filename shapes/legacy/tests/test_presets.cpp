@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <regex>
+#include <thread>
 
 #include "shapes/legacy/OOXToVMLGeometry.h"
 #include "shapes/legacy/PPTShape.h"
@@ -259,4 +260,120 @@ TEST(PresetDefinition, CopiesOfTheReadDefinitionDrawAsTheText)
             EXPECT_EQ(Preset(n)->AdjustValues, read.AdjustValues);
         }
     }
+}
+
+// Guide lists share their formulas until one of them changes them: the change
+// stays in that list, and names that the path and the text rectangle resolved
+// before it are resolved again on the next recalculation.
+TEST(PresetDefinition, ChangedGuidesStayInTheirShapeAndAreResolvedAgain)
+{
+    CPPTXShape s;
+    ASSERT_TRUE(s.LoadFromXmlText(L"<ooxml-shape><avLst><gd name=\"adj\" fmla=\"val 20000\"/></avLst><gdLst>"
+                                  L"<gd name=\"a\" fmla=\"*/ w adj 100000\"/></gdLst><pathLst><path><moveTo>"
+                                  L"<pt x=\"a\" y=\"t\"/></moveTo><lnTo><pt x=\"r\" y=\"b\"/></lnTo></path></pathLst>"
+                                  L"<rect l=\"a\" t=\"t\" r=\"r\" b=\"b\"/></ooxml-shape>"));
+    s.Recalculate();
+    auto startX = [](const CPPTXShape& shape) { return shape.Path.Parts.at(0).Commands.at(0).Points[0].X; };
+    ASSERT_EQ(startX(s), 8640);
+    ASSERT_EQ(s.TextRectValues.at(0).Left, 8640);
+
+    CPPTXShape copy;
+    ASSERT_TRUE(copy.CopyFrom(&s));
+    copy.Guides.AppendGuide(L"a", L"val 5");  // a later "a" serves every use
+    copy.Recalculate();
+    EXPECT_EQ(startX(copy), 5);
+    EXPECT_EQ(copy.TextRectValues[0].Left, 5);
+    copy.Guides.AppendGuide(L"a", L"*/ w adj 100000");
+    copy.Guides.SetAdjustment(L"adj", L"val 50000");
+    copy.Recalculate();
+    EXPECT_EQ(startX(copy), 21600);
+
+    // The shape copied from is as it was.
+    s.Recalculate();
+    EXPECT_EQ(startX(s), 8640);
+    EXPECT_EQ(s.TextRectValues[0].Left, 8640);
+    EXPECT_EQ(s.Guides.GuideFormulas.size(), 33u);
+    EXPECT_EQ(s.Guides.AdjustFormulas[0].Params[0], L"20000");
+    // A change to a definition no other list holds is seen too.
+    s.Guides.AppendGuide(L"a", L"val 7");
+    s.Recalculate();
+    EXPECT_EQ(startX(s), 7);
+    EXPECT_EQ(s.TextRectValues[0].Left, 7);
+
+    // A built-in name redefined in one list keeps its meaning in every other.
+    std::vector<int32_t> adjA, adjB;
+    std::vector<double> valuesA, valuesB;
+    CGuideFormulaList a(adjA, valuesA);
+    a.AppendGuide(L"hc", L"val 5");
+    CGuideFormulaList b(adjB, valuesB);
+    EXPECT_EQ(a.EvaluateGuideName(L"hc"), 5);
+    EXPECT_EQ(b.EvaluateGuideName(L"hc"), 21600);
+    EXPECT_EQ(b.GuideFormulas.size(), 32u);
+
+    // A preset shape changed this way leaves the next shape of the preset as read.
+    for (uint32_t n : {134u, 153u})
+    {
+        auto changed = Preset(n);
+        const std::vector<double> before = (changed->Recalculate(), changed->GuideValues);
+        changed->Guides.AppendGuide(L"r", L"val 1");
+        changed->Guides.SetAdjustment(L"adj", L"val 1");
+        changed->Recalculate();
+        auto next = Preset(n);
+        next->Recalculate();
+        EXPECT_EQ(next->GuideValues, before) << n;
+        EXPECT_EQ(next->Guides.GuideFormulas.size(), before.size()) << n;
+    }
+}
+
+// Shapes built on several threads at once, the first of them while the
+// definitions are still being read: each thread's shapes, changed on their
+// own, draw as shapes built one at a time afterwards.
+TEST(PresetDefinition, ShapesBuiltOnSeveralThreadsAtOnce)
+{
+    auto draw = [](uint32_t n)
+    {
+        std::wstring out;
+        auto vml = [&](ODRAW::CBaseShape& s)
+        {
+            COOXToVMLGeometry g;
+            CShapeDrawingRect rect;
+            rect.Width = 400;
+            rect.Height = 300;
+            s.DrawToRenderer(&g, rect, ODRAW::CPen(), ODRAW::CBrush());
+            std::wstring text;
+            g.GetPathText(text);
+            out += text + L'|';
+        };
+        if (auto p = Preset(n))
+        {
+            if (!p->AdjustValues.empty()) p->SetAdjustValue(0, p->AdjustValues[0] / 2);
+            p->Guides.AppendGuide(L"r", L"*/ w 2 3");
+            vml(*p);
+        }
+        if (auto l = std::static_pointer_cast<CPPTShape>(CPPTShape::NewShapeForType(n)))
+        {
+            if (!l->AdjustValues.empty()) l->AdjustValues[0] /= 2;
+            vml(*l);
+        }
+        return out;
+    };
+    constexpr uint32_t kTypes = 240;
+    std::vector<std::vector<std::wstring>> results(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < results.size(); ++t)
+        threads.emplace_back(
+            [&, t]
+            {
+                // Each thread walks the types from its own starting point.
+                for (uint32_t i = 0; i < kTypes; ++i)
+                    results[t].push_back(draw((i + 60 * static_cast<uint32_t>(t)) % kTypes));
+            });
+    for (std::thread& t : threads)
+        t.join();
+    for (size_t t = 0; t < results.size(); ++t)
+        for (uint32_t i = 0; i < kTypes; ++i)
+        {
+            const uint32_t n = (i + 60 * static_cast<uint32_t>(t)) % kTypes;
+            ASSERT_EQ(results[t][i], draw(n)) << "type " << n << ", thread " << t;
+        }
 }
