@@ -232,3 +232,8 @@ void AppendXmlAttributeStringIfSet(std::wstring& text, std::wstring_view name, c
 {
     if (value.IsSet()) AppendXmlAttribute(text, name, *value);
 }
+
+void AppendXmlAttributeSizeIfSet(std::wstring& text, std::wstring_view name, const NSCommon::nullable_sizet& value)
+{
+    if (value.IsSet()) AppendXmlAttributeInt(text, name, static_cast<uint32_t>(*value));
+}

@@ -71,6 +71,11 @@ namespace NSBinPptxRW
         {
             if (value.IsSet()) WriteAttributeBool(name, *value);
         }
+        // The unsigned decimal of the value's low 32 bits when set.
+        void WriteNullableAttributeSize(std::wstring_view name, const NSCommon::nullable_sizet& value)
+        {
+            if (value.IsSet()) WriteAttributeInt(name, static_cast<uint32_t>(*value));
+        }
         // The attribute with the held word of an enumeration when set.
         template<class L>
         void WriteNullableAttributeLimit(std::wstring_view name, const NSCommon::nullable_limit<L>& value)
@@ -167,15 +172,17 @@ void AppendXmlAttributeLimitIfSet(std::wstring& text, std::wstring_view name, co
     if (value.IsSet()) AppendXmlAttribute(text, name, value->get());
 }
 
+void AppendXmlAttributeSizeIfSet(std::wstring& text, std::wstring_view name, const NSCommon::nullable_sizet& value);
+
 // Text-form children: the element's ToXmlText, the held one's when set, and a
 // list wrapped in <name>...</name> (also when empty).
 template<class T>
-void AppendXmlChild(std::wstring& text, const T& element)
+void AppendXmlText(std::wstring& text, const T& element)
 {
     text += element.ToXmlText();
 }
 template<class T>
-void AppendXmlChildIfSet(std::wstring& text, const NSCommon::nullable<T>& element)
+void AppendXmlTextIfSet(std::wstring& text, const NSCommon::nullable<T>& element)
 {
     if (element.IsSet()) text += element->ToXmlText();
 }

@@ -727,8 +727,19 @@ namespace PPTX::Logic
     void Highlight::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         if (oReader.IsEmptyNode()) return;
-        XmlRead::ForEachChild(oReader, [&](const std::wstring&) { Color.ReadStream(oReader); });
+        // The last colour child; other children (extension lists) leave it.
+        XmlRead::ForEachChild(oReader,
+                              [&](const std::wstring& name)
+                              {
+                                  if (XmlRead::IsColorName(XmlRead::LocalName(name))) Color.ReadStream(oReader);
+                              });
         LinkParents();
+    }
+
+    void Highlight::Merge(NSCommon::nullable<Highlight>& target) const
+    {
+        if (!target.IsSet()) target = Highlight();
+        if (Color.IsInit()) target->Color = Color;
     }
 
     void Highlight::ReadNode(XmlUtils::CXmlNode& oNode)

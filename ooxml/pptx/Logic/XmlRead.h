@@ -1,5 +1,7 @@
 #pragma once
-// Walks of the streaming XML reader shared by the element readers.
+// Walks of the streaming XML reader shared by the element readers, the depth
+// limit of the readers of nested elements, and the tests of element names the
+// unions dispatch on.
 #include <string>
 #include <string_view>
 
@@ -64,6 +66,20 @@ namespace PPTX::XmlRead
     // Replaces the text with a value of those walks, reusing its storage.
     inline void AssignValue(std::wstring& text, const char* utf8) { NSXmlText::AssignUtf8(text, utf8); }
 
+    // Calls f(child) for each child element of the node in document order.
+    template<class F>
+    void ForEachChildNode(XmlUtils::CXmlNode& oNode, F&& f)
+    {
+        XmlUtils::CXmlNodes oChildren;
+        if (!oNode.GetNodes(L"*", oChildren)) return;
+        const int count = oChildren.GetCount();
+        for (int i = 0; i < count; ++i)
+        {
+            XmlUtils::CXmlNode oChild = oChildren.GetAt(i);
+            f(oChild);
+        }
+    }
+
     // The local part of a qualified name, without allocation.
     inline std::wstring_view LocalName(std::wstring_view name)
     {
@@ -75,4 +91,43 @@ namespace PPTX::XmlRead
         const size_t colon = name.find(':');
         return colon == std::string_view::npos ? name : name.substr(colon + 1);
     }
+    // The prefix of a qualified name (empty without one).
+    inline std::wstring_view Prefix(std::wstring_view name)
+    {
+        const size_t colon = name.find(L':');
+        return colon == std::wstring_view::npos ? std::wstring_view() : name.substr(0, colon);
+    }
+
+    // The local names of the colour elements.
+    inline bool IsColorName(std::wstring_view local)
+    {
+        return local == L"srgbClr" || local == L"schemeClr" || local == L"prstClr" || local == L"sysClr" ||
+               local == L"scrgbClr";
+    }
+    // The local names of the fill elements.
+    inline bool IsFillName(std::wstring_view local)
+    {
+        return local == L"solidFill" || local == L"noFill" || local == L"gradFill" || local == L"blipFill" ||
+               local == L"pattFill" || local == L"grpFill";
+    }
+
+    // Nesting of the elements that can hold themselves (effect containers,
+    // fills inside effects inside pictures inside fills ...), counted per
+    // thread across the XML and the record readers. A reader entering a
+    // nested element makes a guard; past the limit the guard is not Ok and the
+    // reader leaves the element unread (XML) or fails the record (binary).
+    class CDepthGuard
+    {
+    public:
+        CDepthGuard() noexcept;
+        ~CDepthGuard();
+        CDepthGuard(const CDepthGuard&) = delete;
+        CDepthGuard& operator=(const CDepthGuard&) = delete;
+        bool Ok() const noexcept { return m_ok; }
+
+        static constexpr int kMaxDepth = 48;
+
+    private:
+        bool m_ok;
+    };
 }
