@@ -13,8 +13,10 @@ extern char** environ;
 
 namespace txtest
 {
-    std::string RunProgram(const std::vector<std::string>& args, int* exitCode)
+    namespace
     {
+        std::string Run(const std::vector<std::string>& args, int* exitCode, bool withErrors)
+        {
         *exitCode = -1;
         if (args.empty()) return {};
         int pipefd[2];
@@ -23,7 +25,10 @@ namespace txtest
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
         posix_spawn_file_actions_addclose(&actions, pipefd[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (withErrors)
+            posix_spawn_file_actions_adddup2(&actions, pipefd[1], 2);
+        else
+            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         std::vector<char*> argv;
         for (const auto& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
@@ -48,6 +53,14 @@ namespace txtest
         }
         if (WIFEXITED(status)) *exitCode = WEXITSTATUS(status);
         return out;
+        }
+    }
+
+    std::string RunProgram(const std::vector<std::string>& args, int* exitCode) { return Run(args, exitCode, false); }
+
+    std::string RunProgramWithErrors(const std::vector<std::string>& args, int* exitCode)
+    {
+        return Run(args, exitCode, true);
     }
 
     bool ExpectGsfInstalled()

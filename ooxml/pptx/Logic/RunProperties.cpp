@@ -220,9 +220,14 @@ namespace PPTX::Logic
         oWriter.WriteNullableAttributeInt(L"smtId", smtId);
         oWriter.WriteNullableAttributeString(L"bmk", bmk);
         oWriter.EndAttributes();
+        // The children in the order the DrawingML schema gives them (readers
+        // that check the order reject any other).
         oWriter.WriteNullableElement(ln);
         Fill.WriteXmlTo(oWriter);
         EffectList.WriteXmlTo(oWriter);
+        oWriter.WriteNullableElement(highlight);
+        oWriter.WriteNullableElement(uFillTx);
+        oWriter.WriteNullableElement(uFill);
         oWriter.WriteNullableElement(latin);
         oWriter.WriteNullableElement(ea);
         oWriter.WriteNullableElement(cs);
@@ -230,9 +235,6 @@ namespace PPTX::Logic
         oWriter.WriteNullableElement(hlinkClick);
         oWriter.WriteNullableElement(hlinkMouseOver);
         oWriter.WriteNullableElement(rtl);
-        oWriter.WriteNullableElement(uFill);
-        oWriter.WriteNullableElement(uFillTx);
-        oWriter.WriteNullableElement(highlight);
         oWriter.EndNode(name);
     }
 

@@ -28,7 +28,7 @@ namespace PPTX::Logic
                                   if (name == L"a:rPr")
                                       rPr.AssignFromStream(oReader);
                                   else if (name == L"a:t" && !text.IsSet())
-                                      text = oReader.GetText2();
+                                      text = oReader.GetText3();
                               });
     }
 
@@ -101,7 +101,7 @@ namespace PPTX::Logic
                                   else if (local == L"pPr" && !pPr.IsSet())
                                       pPr.AssignFromStream(oReader);
                                   else if (local == L"t" && !text.IsSet())
-                                      text = oReader.GetText2();
+                                      text = oReader.GetText3();
                               });
         LinkParents();
     }

@@ -98,6 +98,15 @@ namespace PPTX::XmlRead
         return colon == std::wstring_view::npos ? std::wstring_view() : name.substr(0, colon);
     }
 
+    // A name a writer can write back: a local name, or a prefix and a
+    // local name joined by one colon.
+    inline bool IsQualifiedName(std::wstring_view name)
+    {
+        const size_t colon = name.find(L':');
+        if (colon == std::wstring_view::npos) return !name.empty();
+        return colon > 0 && colon + 1 < name.size() && name.find(L':', colon + 1) == std::wstring_view::npos;
+    }
+
     // The local names of the colour elements.
     inline bool IsColorName(std::wstring_view local)
     {
