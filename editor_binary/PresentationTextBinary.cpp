@@ -228,7 +228,11 @@ namespace NSBinPptxRW
         oWriter.WriteNullableStringItem(0, oFont.charset);
         oWriter.WriteNullableStringItem(1, oFont.panose);
         oWriter.WriteNullableStringItem(2, oFont.pitchFamily);
-        oWriter.WriteStringItem(3, FontState(oWriter).MapTypeface(oFont.typeface));
+        // An empty typeface (no font given for the slot: a theme's East Asian
+        // or complex-script font, say) stays empty; taking it as Arial would
+        // change the text's fonts.
+        oWriter.WriteStringItem(3, oFont.typeface.empty() ? std::wstring()
+                                                          : FontState(oWriter).MapTypeface(oFont.typeface));
         AttributesEnd(oWriter);
     }
 

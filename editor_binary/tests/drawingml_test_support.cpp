@@ -624,8 +624,8 @@ namespace txtest
         }
 
         // The record-trip forms: link ids become their targets, sounds lose
-        // their ids; on the source side picture fills leave, a picture bullet
-        // becomes the character bullet and an empty typeface "Arial".
+        // their ids; on the source side picture fills leave and a picture
+        // bullet becomes the character bullet.
         void NormalizeRecordForm(pugi::xml_node node, const std::map<std::string, std::string>& targets, bool source)
         {
             for (pugi::xml_node child = node.first_child(); child;)
@@ -658,13 +658,6 @@ namespace txtest
                                            .c_str();
                         }
                     if (local == "snd") child.remove_attribute("r:embed");
-                    if (source && IsFontElement(local))
-                        if (pugi::xml_attribute typeface = child.attribute("typeface");
-                            !typeface || !typeface.value()[0])
-                        {
-                            if (!typeface) typeface = child.append_attribute("typeface");
-                            typeface = "Arial";
-                        }
                     NormalizeRecordForm(child, targets, source);
                 }
                 child = next;
@@ -875,7 +868,33 @@ namespace txtest
             }
         }
 
-        // Replaces the outermost covered elements by their record trip.
+        void CopyDeclarations(const pugi::xml_node& from, pugi::xml_node& to)
+        {
+            for (pugi::xml_attribute a = from.first_attribute(); a; a = a.next_attribute())
+            {
+                const std::string name = a.name();
+                if ((name == "xmlns" || name.starts_with("xmlns:")) && !to.attribute(a.name()))
+                    to.append_attribute(a.name()) = a.value();
+            }
+            for (pugi::xml_node c = from.first_child(); c; c = c.next_sibling())
+                if (c.type() == pugi::node_element) CopyDeclarations(c, to);
+        }
+
+        // Whether the element holds a picture fill or a picture bullet (which
+        // the records do not carry yet).
+        bool HoldsPicture(const pugi::xml_node& node)
+        {
+            for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+            {
+                if (c.type() != pugi::node_element) continue;
+                const std::string local = Local(c.name());
+                if (local == "blipFill" || local == "buBlip" || HoldsPicture(c)) return true;
+            }
+            return false;
+        }
+
+        // Replaces the outermost covered elements by their record trip
+        // (those that hold pictures are entered instead).
         void Replace(pugi::xml_node node, DrawingMLReport& report, PartState& part)
         {
             for (pugi::xml_node child = node.first_child(); child;)
@@ -884,7 +903,7 @@ namespace txtest
                 if (child.type() == pugi::node_element)
                 {
                     const EKind kind = KindOf(child.name());
-                    if (kind == EKind::None || KindName(kind, child.name()) == "blipFill")
+                    if (kind == EKind::None || KindName(kind, child.name()) == "blipFill" || HoldsPicture(child))
                         Replace(child, report, part);
                     else
                     {
@@ -896,13 +915,9 @@ namespace txtest
                             if (part.context) MapIdsBack(fragment, part.freshTargets, *part.context);
                             pugi::xml_node copy = node.insert_copy_before(fragment.document_element(), child);
                             // The model keeps no namespace declarations: those
-                            // the element itself made are carried over.
-                            for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute())
-                            {
-                                const std::string name = a.name();
-                                if ((name == "xmlns" || name.starts_with("xmlns:")) && !copy.attribute(a.name()))
-                                    copy.append_attribute(a.name()) = a.value();
-                            }
+                            // the element and its descendants made are carried
+                            // over to the rebuilt element.
+                            CopyDeclarations(child, copy);
                             node.remove_child(child);
                         }
                     }

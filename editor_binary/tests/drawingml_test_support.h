@@ -44,8 +44,8 @@
 // Normalisation of step 3: picture fills are not in the records yet (a
 // picture fill is not compared; one inside an element is left out, and a
 // picture bullet comes back as the character bullet); sounds keep no file in
-// the record (their ids are not compared); an empty typeface travels as
-// "Arial"; a text body read from a record always has body properties.
+// the record (their ids are not compared); a text body read from a record
+// always has body properties.
 #include <cstddef>
 #include <map>
 #include <string>
