@@ -324,6 +324,14 @@ namespace NSBinPptxRW
     // name written; reading gives the stored file an audio relationship.
     void WriteEditorBinary(const PPTX::Logic::WavAudioFile& oSound, CBinaryFileWriter& oWriter);
     void ReadEditorBinary(PPTX::Logic::WavAudioFile& oSound, CBinaryStreamReader& oReader);
+    // Audio CD ranges, linked media files and the media holder have no
+    // record: nothing is written and a record given to them is passed over.
+    void WriteEditorBinary(const PPTX::Logic::AudioCD& oMedia, CBinaryFileWriter& oWriter);
+    void ReadEditorBinary(PPTX::Logic::AudioCD& oMedia, CBinaryStreamReader& oReader);
+    void WriteEditorBinary(const PPTX::Logic::MediaFile& oMedia, CBinaryFileWriter& oWriter);
+    void ReadEditorBinary(PPTX::Logic::MediaFile& oMedia, CBinaryStreamReader& oReader);
+    void WriteEditorBinary(const PPTX::Logic::UniMedia& oMedia, CBinaryFileWriter& oWriter);
+    void ReadEditorBinary(PPTX::Logic::UniMedia& oMedia, CBinaryStreamReader& oReader);
 
     // ---- document properties -------------------------------------------
     // The vector entries have no record: nothing is written and a record

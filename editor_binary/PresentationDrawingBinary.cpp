@@ -352,7 +352,10 @@ namespace NSBinPptxRW
     namespace
     {
         // The attribute items of an effect, in index order.
-        void WriteInt(CBinaryFileWriter& w, uint8_t i, const NSCommon::nullable_int& v) { w.WriteNullableInt32Item(i, v); }
+        void WriteInt(CBinaryFileWriter& w, uint8_t i, const NSCommon::nullable_int& v)
+        {
+            w.WriteNullableInt32Item(i, v);
+        }
         void WriteBool(CBinaryFileWriter& w, uint8_t i, const NSCommon::nullable_bool& v)
         {
             w.WriteNullableBooleanItem(i, v);
@@ -650,7 +653,10 @@ namespace NSBinPptxRW
 
         // Reads an integer, size or flag attribute into its member.
         void ReadInt(CBinaryStreamReader& r, NSCommon::nullable_int& v) { v = r.ReadInt32(); }
-        void ReadSize(CBinaryStreamReader& r, NSCommon::nullable_sizet& v) { v = static_cast<uint64_t>(r.ReadUInt32()); }
+        void ReadSize(CBinaryStreamReader& r, NSCommon::nullable_sizet& v)
+        {
+            v = static_cast<uint64_t>(r.ReadUInt32());
+        }
         void ReadFlag(CBinaryStreamReader& r, NSCommon::nullable_bool& v) { v = r.ReadBool(); }
 
         // Child records of a body: type 0.. into the given readers; others
@@ -775,9 +781,9 @@ namespace NSBinPptxRW
                 {
                     auto& s = static_cast<Reflection&>(e);
                     r.Skip(1);
-                    NSCommon::nullable_int* items[13] = {nullptr,  &s.blurRad, &s.stA, &s.endA, &s.stPos,
-                                                         &s.endPos, &s.dir,    &s.fadeDir, &s.dist, &s.kx,
-                                                         &s.ky,     &s.sx,     &s.sy};
+                    NSCommon::nullable_int* items[13] = {nullptr,   &s.blurRad, &s.stA,     &s.endA, &s.stPos,
+                                                         &s.endPos, &s.dir,     &s.fadeDir, &s.dist, &s.kx,
+                                                         &s.ky,     &s.sx,      &s.sy};
                     while (Binary::NextAttribute(r, end, i))
                         if (i == 0)
                             SetCode(s.algn, r.ReadUInt8());
@@ -1498,4 +1504,11 @@ namespace NSBinPptxRW
         const CImageRelationshipInfo info = pRels->AddMediaRelationship(source, 1);
         if (info.m_nImageRId != 0) oSound.embed = OOX::RId(static_cast<uint32_t>(info.m_nImageRId));
     }
+
+    void WriteEditorBinary(const AudioCD&, CBinaryFileWriter&) {}
+    void ReadEditorBinary(AudioCD&, CBinaryStreamReader& oReader) { oReader.SkipCountedBlock(); }
+    void WriteEditorBinary(const MediaFile&, CBinaryFileWriter&) {}
+    void ReadEditorBinary(MediaFile&, CBinaryStreamReader& oReader) { oReader.SkipCountedBlock(); }
+    void WriteEditorBinary(const UniMedia&, CBinaryFileWriter&) {}
+    void ReadEditorBinary(UniMedia&, CBinaryStreamReader& oReader) { oReader.SkipCountedBlock(); }
 }

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "ooxml/common/TaskState.h"
 #include "ooxml/package/Media.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
@@ -105,4 +106,6 @@ namespace PPTX
         std::lock_guard<std::mutex> lock(g_listingsMutex);
         g_listings.clear();
     }
+
+    void RegisterPresentationTaskState() { NSCommon::RegisterTaskReset(&ClearPackageFolderListings); }
 }

@@ -56,4 +56,7 @@ namespace PPTX
     std::wstring FindFileInPackageFolder(std::wstring folder, std::wstring name);
     // Forgets the kept listings (part of the task reset).
     void ClearPackageFolderListings();
+    // Registers the presentation model's task state (the kept listings) with
+    // the task reset; called once at start-up.
+    void RegisterPresentationTaskState();
 }

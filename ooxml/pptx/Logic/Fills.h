@@ -12,6 +12,7 @@
 
 #include "ooxml/common/CountedPtr.h"
 #include "ooxml/common/Nullable.h"
+#include "ooxml/package/File.h"
 #include "ooxml/package/RId.h"
 #include "ooxml/pptx/Limit/Limits.h"
 #include "ooxml/pptx/Logic/Colors.h"
@@ -21,7 +22,6 @@
 
 namespace OOX
 {
-    class File;
     class IFileContainer;
 }
 
@@ -307,7 +307,8 @@ namespace PPTX::Logic
         virtual std::wstring GetPicturePath(OOX::IFileContainer* pContainer = nullptr) const;
         // The path of the part related under the id in the container (or the
         // parent file's container); empty when there is none.
-        virtual std::wstring GetLinkedFilePath(const std::wstring& rId, OOX::IFileContainer* pContainer = nullptr) const;
+        virtual std::wstring GetLinkedFilePath(const std::wstring& rId,
+                                               OOX::IFileContainer* pContainer = nullptr) const;
 
         std::vector<UniEffect> Effects;
         NSCommon::nullable_limit<Limit::BlipCompression> cstate;

@@ -26,7 +26,8 @@ namespace PPTX::Logic
                                   }
                                   else if (local == L"AlternateContent")
                                   {
-                                      if (oReader.IsEmptyNode()) return;
+                                      const XmlRead::CDepthGuard guard;
+                                      if (!guard.Ok() || oReader.IsEmptyNode()) return;
                                       const int depth = oReader.GetDepth();
                                       while (oReader.ReadNextSiblingNode(depth))
                                       {
@@ -61,8 +62,9 @@ namespace PPTX::Logic
                                       }
                                       else if (local == L"AlternateContent")
                                       {
+                                          const XmlRead::CDepthGuard guard;
                                           XmlUtils::CXmlNode oChoice;
-                                          if (!oChild.GetNode(L"mc:Choice", oChoice)) return;
+                                          if (!guard.Ok() || !oChild.GetNode(L"mc:Choice", oChoice)) return;
                                           std::wstring required;
                                           if (oChoice.GetAttributeIfExist(L"Requires", required) && required == L"a14")
                                               ReadNodeContent(oChoice, false);

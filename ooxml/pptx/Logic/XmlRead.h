@@ -80,11 +80,13 @@ namespace PPTX::XmlRead
         }
     }
 
-    // The local part of a qualified name, without allocation.
+    // The local part of a qualified name, without allocation. A name with
+    // an empty prefix (":x") is not a qualified name and comes back whole, so
+    // no dispatch on local names takes it for "x".
     inline std::wstring_view LocalName(std::wstring_view name)
     {
         const size_t colon = name.find(L':');
-        return colon == std::wstring_view::npos ? name : name.substr(colon + 1);
+        return colon == std::wstring_view::npos || colon == 0 ? name : name.substr(colon + 1);
     }
     inline std::string_view LocalName(std::string_view name)
     {
