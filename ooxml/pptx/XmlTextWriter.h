@@ -40,12 +40,19 @@ namespace NSBinPptxRW
         {
             if (text) m_text.append(text, count);
         }
-        void StartNode(std::wstring_view name) { AppendJoined(std::wstring_view(L"<", 1), name, {}); }
+        // Element names are written as qualified names: a name read from a
+        // document that is none (":x", "a:b:c", "a:") is written as its last
+        // non-empty part (WritableName).
+        void StartNode(std::wstring_view name) { AppendJoined(std::wstring_view(L"<", 1), WritableName(name), {}); }
         void EndAttributes() { m_text.push_back(L'>'); }
         void EndNode(std::wstring_view name)
         {
-            AppendJoined(std::wstring_view(L"</", 2), name, std::wstring_view(L">", 1));
+            AppendJoined(std::wstring_view(L"</", 2), WritableName(name), std::wstring_view(L">", 1));
         }
+        // The name when it is a local name or a prefix and a local name
+        // joined by one colon; otherwise its last colon-separated part that
+        // is not empty ("_" when every part is).
+        static std::wstring_view WritableName(std::wstring_view name) noexcept;
         // For an empty node "/>" (closeEmpty) or ">"; otherwise the end tag.
         void WriteNodeEnd(std::wstring_view name, bool isEmpty = false, bool closeEmpty = true);
 

@@ -2,6 +2,7 @@
 // Walks of the streaming XML reader shared by the element readers, the depth
 // limit of the readers of nested elements, and the tests of element names the
 // unions dispatch on.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -107,6 +108,41 @@ namespace PPTX::XmlRead
         const size_t colon = name.find(L':');
         if (colon == std::wstring_view::npos) return !name.empty();
         return colon > 0 && colon + 1 < name.size() && name.find(L':', colon + 1) == std::wstring_view::npos;
+    }
+
+    // A name without colon that XML allows (its first character a letter or
+    // "_", the others also digits, "-", "." and the combining marks).
+    inline bool IsNcName(std::wstring_view name)
+    {
+        if (name.empty()) return false;
+        const auto start = [](uint32_t c)
+        {
+            return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || c == L'_' || (c >= 0xC0 && c <= 0xD6) ||
+                   (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+                   (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+                   (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+                   (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+        };
+        const auto follow = [&](uint32_t c)
+        {
+            return start(c) || (c >= L'0' && c <= L'9') || c == L'-' || c == L'.' || c == 0xB7 ||
+                   (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+        };
+        // UTF-16 pairs (where wchar_t is 16 bits) count as one character.
+        for (size_t i = 0; i < name.size(); ++i)
+        {
+            uint32_t c = static_cast<uint32_t>(name[i]);
+            if constexpr (sizeof(wchar_t) == 2)
+                if (c >= 0xD800 && c <= 0xDBFF && i + 1 < name.size())
+                {
+                    const uint32_t low = static_cast<uint32_t>(name[i + 1]);
+                    if (low < 0xDC00 || low > 0xDFFF) return false;
+                    c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                    ++i;
+                }
+            if (!(i == 0 ? start(c) : follow(c))) return false;
+        }
+        return true;
     }
 
     // The local names of the colour elements.

@@ -464,7 +464,8 @@ TEST_F(PptxPackageSearch, FindFileInPackageFolder)
     std::error_code ec;
     fs::create_symlink(fs::path(Path(L"outside.png")), fs::path(root) / "ppt" / "media" / "link.png", ec);
     PPTX::ClearPackageFolderListings();
-    if (!ec) EXPECT_EQ(PPTX::FindFileInPackageFolder(root + L"/ppt/slides", L"link.png"), L"");
+    ASSERT_FALSE(ec);
+    EXPECT_EQ(PPTX::FindFileInPackageFolder(root + L"/ppt/slides", L"link.png"), L"");
 
     // The listing is kept for the task: a file added later is found after
     // the reset only.
@@ -546,4 +547,26 @@ TEST(PptxDmlText, NamesWithoutALocalPartAreNotDispatched)
     EXPECT_FALSE(PPTX::XmlRead::IsQualifiedName(L":a"));
     EXPECT_FALSE(PPTX::XmlRead::IsQualifiedName(L"a:b:c"));
     EXPECT_TRUE(PPTX::XmlRead::IsQualifiedName(L"a:b"));
+}
+
+TEST(PptxDmlText, ElementNamesAreWrittenAsQualifiedNames)
+{
+    using NSBinPptxRW::CXmlTextWriter;
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"a:ln", L"a:ln"}, {L"ln", L"ln"}, {L":tailEnd", L"tailEnd"}, {L"a:b:c", L"c"}, {L"a:", L"a"}, {L"a:b:", L"b"},
+        {L":", L"_"},       {L"::", L"_"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(CXmlTextWriter::WritableName(in), out) << in;
+    // A line end read from a name without prefix text.
+    const Ln line = FromNode<Ln>(L"<a:ln xmlns:a=\"x\"><:tailEnd type=\"arrow\"/></a:ln>");
+    EXPECT_EQ(WriterXml(line), L"<a:ln><tailEnd type=\"arrow\"></tailEnd></a:ln>");
+}
+
+TEST(PptxDmlText, XmlNamesWithoutColon)
+{
+    for (const wchar_t* good : {L"lumMod", L"_x", L"a-b.c1", L"\u00e9t\u00e9", L"x\u00b7y"})
+        EXPECT_TRUE(PPTX::XmlRead::IsNcName(good)) << good;
+    for (const wchar_t* bad : {L"", L",umMod", L"1a", L"-a", L"a:b", L"a b", L"a<", L"\u00d7"})
+        EXPECT_FALSE(PPTX::XmlRead::IsNcName(bad)) << bad;
 }
