@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "ooxml/pptx/Logic/TextListStyle.h"
 #include "ooxml/pptx/Logic/TextParagraphPr.h"
 #include "ooxml/pptx/Logic/UniEffect.h"
+#include "ooxml/pptx/SectionLst.h"
 #include "ooxml/pptx/Theme.h"
 #include "ooxml/pptx/XmlTextWriter.h"
 #include "platform/bedrock/Xml.h"
@@ -365,6 +367,130 @@ TEST(DrawingMLRecords, DamagedRecordsAreErrors)
     TextParagraphPr tabsBack;
     EXPECT_FALSE(ReadInto(tabsBack, Framed(tabBytes)));
     EXPECT_LE(tabsBack.tabLst.size(), 2u);
+}
+
+namespace
+{
+    // A length field of a record, where a reader takes it as it stands.
+    struct LengthCase
+    {
+        const char* what;
+        Bytes framed;  // a sound record, framed by its length
+        size_t at;     // where the length lies
+        std::function<bool(const Bytes&)> read;
+    };
+
+    template<class T>
+    std::function<bool(const Bytes&)> Reader(std::function<T()> make)
+    {
+        return [make](const Bytes& bytes)
+        {
+            T element = make();
+            return ReadInto(element, bytes);
+        };
+    }
+
+    Bytes WithLength(Bytes bytes, size_t at, uint32_t value)
+    {
+        const Bytes length = Length(value);
+        std::copy(length.begin(), length.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        return bytes;
+    }
+
+    // The section list record: its child 0 holds the sections, each a type
+    // byte and a record of its own.
+    Bytes SectionList(uint32_t count, const std::vector<Bytes>& sections, const Bytes& before = {})
+    {
+        Bytes list = Length(count);
+        for (const Bytes& section : sections)
+            list = Cat({list, Bytes{0x00}, Framed(section)});
+        return Framed(Cat({before, Bytes{0x00}, Framed(list)}));
+    }
+}
+
+TEST(DrawingMLRecords, LengthsTheOwnersReadAreChecked)
+{
+    const UniFill solid = FromXml<UniFill>(L"<a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill>");
+    const EffectProperties list =
+        FromXml<EffectProperties>(L"<a:effectLst><a:glow rad=\"5\"><a:srgbClr val=\"FF0000\"/></a:glow></a:effectLst>");
+    const EffectProperties dag =
+        FromXml<EffectProperties>(L"<a:effectDag><a:cont><a:alphaCeiling/></a:cont><a:blur rad=\"5\"/></a:effectDag>");
+    const UniEffect duotone =
+        FromXml<UniEffect>(L"<a:duotone><a:srgbClr val=\"FF0000\"/><a:srgbClr val=\"0000FF\"/></a:duotone>");
+    const TxStyles styles =
+        FromXml<TxStyles>(L"<p:txStyles><p:titleStyle><a:lvl1pPr algn=\"l\"/></p:titleStyle></p:txStyles>");
+    const Bytes sections = SectionList(2, {Bytes{0xFA, 0xFB}, Bytes{0xFA, 0xFB}});
+
+    const std::vector<LengthCase> cases = {
+        {"fill: the union's length", Framed(Body(solid)), 0, Reader<UniFill>([] { return UniFill(); })},
+        {"fill: the fill's own length", Framed(Body(solid)), 5, Reader<UniFill>([] { return UniFill(); })},
+        {"effect list: the list's length", Framed(Body(list)), 5,
+         Reader<EffectProperties>([] { return EffectProperties(); })},
+        {"effect container: its length", Framed(Body(dag)), 5,
+         Reader<EffectProperties>([] { return EffectProperties(); })},
+        {"duotone: its record's length", Framed(Body(duotone)), 5, Reader<UniEffect>([] { return UniEffect(); })},
+        {"duotone: a colour's length", Framed(Body(duotone)), 14, Reader<UniEffect>([] { return UniEffect(); })},
+        {"master text styles: a level's length", Framed(Body(styles)), 5, Reader<TxStyles>([] { return TxStyles(); })},
+        {"section list: its length", sections, 0,
+         Reader<PPTX::nsPresentation::SectionLst>([] { return PPTX::nsPresentation::SectionLst(); })},
+        {"section list: the list's length", sections, 5,
+         Reader<PPTX::nsPresentation::SectionLst>([] { return PPTX::nsPresentation::SectionLst(); })},
+        {"section list: a section's length", sections, 14,
+         Reader<PPTX::nsPresentation::SectionLst>([] { return PPTX::nsPresentation::SectionLst(); })},
+    };
+    for (const LengthCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(c.at + 4, c.framed.size());
+        EXPECT_TRUE(c.read(c.framed));
+        // Negative lengths.
+        for (uint32_t negative : {0xFFFFFFFFu, 0x80000000u, 0xFFFFFFF0u})
+            EXPECT_FALSE(c.read(WithLength(c.framed, c.at, negative))) << negative;
+        // An end one byte past the record that holds it (here: past the data).
+        const uint32_t past = static_cast<uint32_t>(c.framed.size() - (c.at + 4) + 1);
+        EXPECT_FALSE(c.read(WithLength(c.framed, c.at, past)));
+    }
+
+    // Counts read plain hold what their bytes hold: a duotone announcing
+    // 2^32 - 1 colours keeps its two; a section list announcing more
+    // sections than its bytes can hold is an error.
+    Bytes manyColours = Framed(Body(duotone));
+    const Bytes colourCount = Length(2);
+    ASSERT_TRUE(std::equal(colourCount.begin(), colourCount.end(), manyColours.begin() + 9));
+    manyColours = WithLength(manyColours, 9, 0xFFFFFFFFu);
+    UniEffect manyBack;
+    (void)ReadInto(manyBack, manyColours);
+    const auto* pDuotone = dynamic_cast<const Duotone*>(manyBack.m_effect.GetPointer());
+    ASSERT_NE(pDuotone, nullptr);
+    EXPECT_EQ(pDuotone->Colors.size(), 2u);
+
+    PPTX::nsPresentation::SectionLst tooMany;
+    EXPECT_FALSE(ReadInto(tooMany, WithLength(sections, 9, 0xFFFFFFFFu)));
+    EXPECT_TRUE(tooMany.arSectionLst.empty());
+}
+
+TEST(DrawingMLRecords, SectionLists)
+{
+    // Sections are read one per entry; a block of another type before the
+    // list is passed over by its length.
+    PPTX::nsPresentation::SectionLst read;
+    const Bytes unknownFirst = Cat({Bytes{0x05}, Framed(Bytes{1, 2, 3})});
+    ASSERT_TRUE(ReadInto(read, SectionList(3, {Bytes{}, Bytes{0xFA, 0xFB}, Bytes{9, 9, 9, 9}}, unknownFirst)));
+    EXPECT_EQ(read.arSectionLst.size(), 3u);
+
+    // An empty record holds no sections.
+    PPTX::nsPresentation::SectionLst empty;
+    ASSERT_TRUE(ReadInto(empty, Framed(Bytes{})));
+    EXPECT_TRUE(empty.arSectionLst.empty());
+
+    // From XML: one section per child element, whatever its name.
+    XmlUtils::CXmlNode node;
+    ASSERT_TRUE(node.FromXmlString(L"<p14:sectionLst xmlns:p14=\"http://schemas.microsoft.com/office/powerpoint/"
+                                   L"2010/main\"><p14:section name=\"a\"/><p14:section name=\"b\"/><x/>"
+                                   L"</p14:sectionLst>"));
+    PPTX::nsPresentation::SectionLst fromXml;
+    fromXml.ReadNode(node);
+    EXPECT_EQ(fromXml.arSectionLst.size(), 3u);
 }
 
 TEST(DrawingMLRecords, NestedContainersStopAtTheLimit)
