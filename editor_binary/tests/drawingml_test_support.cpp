@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 
 #include "editor_binary/BinaryFileWriter.h"
@@ -104,10 +105,12 @@ namespace txtest
         bool IsIntegerText(const std::string& text)
         {
             size_t i = 0;
-            while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+            while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+                ++i;
             if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
             const size_t digits = i;
-            while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+            while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+                ++i;
             return i > digits && i == text.size();
         }
 
@@ -144,23 +147,57 @@ namespace txtest
         constexpr int64_t kAngle = 21600000;
         constexpr int64_t kSkew = 5400000;
         constexpr ClampRule kClamps[] = {
-            {"rPr@sz", 10, 400000},           {"defRPr@sz", 10, 400000},       {"endParaRPr@sz", 10, 400000},
-            {"rPr@kern", 0, 400000},          {"defRPr@kern", 0, 400000},      {"endParaRPr@kern", 0, 400000},
-            {"rPr@spc", -400000, 400000},     {"defRPr@spc", -400000, 400000}, {"endParaRPr@spc", -400000, 400000},
-            {"rPr@smtId", 0, kNoLimit},       {"defRPr@smtId", 0, kNoLimit},   {"endParaRPr@smtId", 0, kNoLimit},
-            {"bodyPr@numCol", 1, 16},         {"bodyPr@spcCol", 0, kNoLimit},  {"spcPts@val", 0, 158400},
-            {"buSzPct@val", 25000, 400000},   {"buAutoNum@startAt", 1, 32767}, {"lin@ang", 0, kAngle},
-            {"outerShdw@blurRad", 0, kNoLimit}, {"outerShdw@dist", 0, kNoLimit}, {"outerShdw@dir", 0, kAngle},
-            {"outerShdw@kx", -kSkew, kSkew},  {"outerShdw@ky", -kSkew, kSkew}, {"innerShdw@blurRad", 0, kNoLimit},
-            {"innerShdw@dist", 0, kNoLimit},  {"innerShdw@dir", 0, kAngle},    {"prstShdw@dist", 0, kNoLimit},
-            {"prstShdw@dir", 0, kAngle},      {"reflection@blurRad", 0, kNoLimit}, {"reflection@stA", 0, kNoLimit},
-            {"reflection@endA", 0, kNoLimit}, {"reflection@stPos", 0, kNoLimit}, {"reflection@endPos", 0, kNoLimit},
-            {"reflection@dist", 0, kNoLimit}, {"reflection@dir", 0, kAngle},  {"reflection@fadeDir", 0, kAngle},
-            {"reflection@kx", -kSkew, kSkew}, {"reflection@ky", -kSkew, kSkew}, {"alphaBiLevel@thresh", 0, kNoLimit},
-            {"biLevel@thresh", 0, kNoLimit},  {"alphaModFix@amt", 0, kNoLimit}, {"alphaRepl@a", 0, kNoLimit},
-            {"hsl@hue", 0, kAngle},           {"tint@hue", 0, kAngle},          {"glow@rad", 0, kNoLimit},
-            {"blur@rad", 0, kNoLimit},        {"softEdge@rad", 0, kNoLimit},    {"alphaOutset@rad", 0, kNoLimit},
-            {"xfrm@kx", -kSkew, kSkew},       {"xfrm@ky", -kSkew, kSkew},       {"miter@lim", 0, kNoLimit},
+            {"rPr@sz", 10, 400000},
+            {"defRPr@sz", 10, 400000},
+            {"endParaRPr@sz", 10, 400000},
+            {"rPr@kern", 0, 400000},
+            {"defRPr@kern", 0, 400000},
+            {"endParaRPr@kern", 0, 400000},
+            {"rPr@spc", -400000, 400000},
+            {"defRPr@spc", -400000, 400000},
+            {"endParaRPr@spc", -400000, 400000},
+            {"rPr@smtId", 0, kNoLimit},
+            {"defRPr@smtId", 0, kNoLimit},
+            {"endParaRPr@smtId", 0, kNoLimit},
+            {"bodyPr@numCol", 1, 16},
+            {"bodyPr@spcCol", 0, kNoLimit},
+            {"spcPts@val", 0, 158400},
+            {"buSzPct@val", 25000, 400000},
+            {"buAutoNum@startAt", 1, 32767},
+            {"lin@ang", 0, kAngle},
+            {"outerShdw@blurRad", 0, kNoLimit},
+            {"outerShdw@dist", 0, kNoLimit},
+            {"outerShdw@dir", 0, kAngle},
+            {"outerShdw@kx", -kSkew, kSkew},
+            {"outerShdw@ky", -kSkew, kSkew},
+            {"innerShdw@blurRad", 0, kNoLimit},
+            {"innerShdw@dist", 0, kNoLimit},
+            {"innerShdw@dir", 0, kAngle},
+            {"prstShdw@dist", 0, kNoLimit},
+            {"prstShdw@dir", 0, kAngle},
+            {"reflection@blurRad", 0, kNoLimit},
+            {"reflection@stA", 0, kNoLimit},
+            {"reflection@endA", 0, kNoLimit},
+            {"reflection@stPos", 0, kNoLimit},
+            {"reflection@endPos", 0, kNoLimit},
+            {"reflection@dist", 0, kNoLimit},
+            {"reflection@dir", 0, kAngle},
+            {"reflection@fadeDir", 0, kAngle},
+            {"reflection@kx", -kSkew, kSkew},
+            {"reflection@ky", -kSkew, kSkew},
+            {"alphaBiLevel@thresh", 0, kNoLimit},
+            {"biLevel@thresh", 0, kNoLimit},
+            {"alphaModFix@amt", 0, kNoLimit},
+            {"alphaRepl@a", 0, kNoLimit},
+            {"hsl@hue", 0, kAngle},
+            {"tint@hue", 0, kAngle},
+            {"glow@rad", 0, kNoLimit},
+            {"blur@rad", 0, kNoLimit},
+            {"softEdge@rad", 0, kNoLimit},
+            {"alphaOutset@rad", 0, kNoLimit},
+            {"xfrm@kx", -kSkew, kSkew},
+            {"xfrm@ky", -kSkew, kSkew},
+            {"miter@lim", 0, kNoLimit},
         };
 
         // Paragraph-level clamps apply to every level element's name.
@@ -426,7 +463,8 @@ namespace txtest
                     c.Fail("attribute " + local + " added to " + sLocal);
             }
             // The text of a run.
-            if (sLocal == "t" && TextOf(s) != TextOf(o)) c.Fail("text \"" + TextOf(s) + "\" written as \"" + TextOf(o) + "\"");
+            if (sLocal == "t" && TextOf(s) != TextOf(o))
+                c.Fail("text \"" + TextOf(s) + "\" written as \"" + TextOf(o) + "\"");
             // Children, in order; the writers may add defaults and leave out
             // what the model does not keep.
             pugi::xml_node oc = o.first_child();
@@ -479,11 +517,22 @@ namespace txtest
             Effects,
             ShapeStyle,
             Bg,
-            FontCollection
+            FontCollection,
+            TableLine,
+            TableFill
         };
 
-        EKind KindOf(const std::string& qname)
+        // The borders of a table style's cell.
+        bool IsCellBorder(const std::string& qname)
         {
+            return qname == "a:left" || qname == "a:right" || qname == "a:top" || qname == "a:bottom" ||
+                   qname == "a:insideH" || qname == "a:insideV" || qname == "a:tl2br" || qname == "a:tr2bl";
+        }
+
+        EKind KindOf(const std::string& qname, const std::string& parent = std::string())
+        {
+            if (parent == "a:tcBdr" && IsCellBorder(qname)) return EKind::TableLine;
+            if (qname == "a:fill" && (parent == "a:tcStyle" || parent == "a:tblBg")) return EKind::TableFill;
             const std::string local = Local(qname);
             const std::string prefix = Prefix(qname);
             if ((local == "prstGeom" || local == "custGeom") && prefix == "a") return EKind::Geometry;
@@ -493,8 +542,8 @@ namespace txtest
             if (IsColorName(local) && prefix == "a") return EKind::Color;
             if (qname == "p:clrMap" || qname == "a:clrMap" || qname == "w:clrSchemeMapping") return EKind::ClrMap;
             if (qname == "p:clrMapOvr") return EKind::ClrMapOvr;
-            if ((local == "txBody" && (prefix == "p" || prefix == "a" || prefix == "xdr" || prefix == "cdr" ||
-                                       prefix == "dsp")) ||
+            if ((local == "txBody" &&
+                 (prefix == "p" || prefix == "a" || prefix == "xdr" || prefix == "cdr" || prefix == "dsp")) ||
                 qname == "c:rich" || qname == "c:txPr")
                 return EKind::TxBody;
             if (local == "bodyPr" && (prefix == "a" || prefix == "wps")) return EKind::BodyPr;
@@ -513,8 +562,8 @@ namespace txtest
                                   local == "lnB" || local == "lnTlToBr" || local == "lnBlToTr"))
                 return EKind::Ln;
             if (qname == "a:effectLst" || qname == "a:effectDag") return EKind::Effects;
-            if (local == "style" &&
-                (prefix == "p" || prefix == "wps" || prefix == "xdr" || prefix == "cdr" || prefix == "dsp"))
+            if (local == "style" && (prefix == "p" || prefix == "a" || prefix == "wps" || prefix == "xdr" ||
+                                     prefix == "cdr" || prefix == "dsp" || prefix == "dgm"))
                 return EKind::ShapeStyle;
             if (qname == "p:bg") return EKind::Bg;
             if (qname == "a:majorFont" || qname == "a:minorFont") return EKind::FontCollection;
@@ -544,6 +593,8 @@ namespace txtest
                 case EKind::ShapeStyle: return "style";
                 case EKind::Bg: return "bg";
                 case EKind::FontCollection: return "fontCollection";
+                case EKind::TableLine: return "tableLine";
+                case EKind::TableFill: return "tableFill";
                 default: return "";
             }
         }
@@ -558,6 +609,7 @@ namespace txtest
         void NameFresh(Ln& l, const std::string& qname) { l.m_name = Wide(qname); }
         void NameFresh(ShapeStyle& s, const std::string& qname) { s.m_namespace = Wide(Prefix(qname)); }
         void NameFresh(FontCollection& f, const std::string& qname) { f.m_name = Wide(qname); }
+        void NameFresh(LineStyle& l, const std::string& qname) { l.m_name = Wide(qname); }
         template<class T>
         void NameFresh(T&, const std::string&)
         {
@@ -711,12 +763,14 @@ namespace txtest
             T fromNode;
             XmlUtils::CXmlNode node;
             if (node.FromXmlString(wide)) fromNode.ReadNode(node);
-            T fromStream;
-            XmlUtils::CXmlLiteReader reader;
-            if (reader.FromString(wide) && reader.ReadNextNode()) fromStream.ReadStream(reader);
             const std::wstring xml = XmlOf(fromNode);
             if (pWritten) *pWritten = xml;
-            const std::wstring streamXml = XmlOf(fromStream);
+            // Table-style borders and fills are read from DOM nodes only.
+            constexpr bool kStreamed = !std::is_same_v<T, LineStyle> && !std::is_same_v<T, FillStyle>;
+            T fromStream;
+            XmlUtils::CXmlLiteReader reader;
+            if (kStreamed && reader.FromString(wide) && reader.ReadNextNode()) fromStream.ReadStream(reader);
+            const std::wstring streamXml = kStreamed ? XmlOf(fromStream) : xml;
             if (streamXml != xml)
             {
                 ++counts.readerMismatches;
@@ -790,9 +844,11 @@ namespace txtest
             const std::string name = KindName(kind, qname);
             switch (kind)
             {
-                case EKind::Geometry: return RoundTripElement<Geometry>(outer, qname, where, report, name, part, pWritten);
+                case EKind::Geometry:
+                    return RoundTripElement<Geometry>(outer, qname, where, report, name, part, pWritten);
                 case EKind::Xfrm: return RoundTripElement<Xfrm>(outer, qname, where, report, name, part, pWritten);
-                case EKind::Scene3d: return RoundTripElement<Scene3d>(outer, qname, where, report, name, part, pWritten);
+                case EKind::Scene3d:
+                    return RoundTripElement<Scene3d>(outer, qname, where, report, name, part, pWritten);
                 case EKind::Sp3d: return RoundTripElement<Sp3d>(outer, qname, where, report, name, part, pWritten);
                 case EKind::Color: return RoundTripElement<UniColor>(outer, qname, where, report, name, part, pWritten);
                 case EKind::ClrMap: return RoundTripElement<ClrMap>(outer, qname, where, report, name, part, pWritten);
@@ -816,6 +872,10 @@ namespace txtest
                 case EKind::Bg: return RoundTripElement<Bg>(outer, qname, where, report, name, part, pWritten);
                 case EKind::FontCollection:
                     return RoundTripElement<FontCollection>(outer, qname, where, report, name, part, pWritten);
+                case EKind::TableLine:
+                    return RoundTripElement<LineStyle>(outer, qname, where, report, name, part, pWritten);
+                case EKind::TableFill:
+                    return RoundTripElement<FillStyle>(outer, qname, where, report, name, part, pWritten);
                 default: return std::wstring();
             }
         }
@@ -831,7 +891,7 @@ namespace txtest
                 if (child.type() != pugi::node_element) continue;
                 for (pugi::xml_attribute a : child.attributes())
                     if (std::string(a.name()).rfind("xmlns:", 0) == 0) namespaces.emplace(a.name(), a.value());
-                const EKind kind = KindOf(child.name());
+                const EKind kind = KindOf(child.name(), node.name());
                 bool covered = insideCovered;
                 if (kind != EKind::None)
                 {
@@ -902,7 +962,7 @@ namespace txtest
                 pugi::xml_node next = child.next_sibling();
                 if (child.type() == pugi::node_element)
                 {
-                    const EKind kind = KindOf(child.name());
+                    const EKind kind = KindOf(child.name(), node.name());
                     if (kind == EKind::None || KindName(kind, child.name()) == "blipFill" || HoldsPicture(child))
                         Replace(child, report, part);
                     else

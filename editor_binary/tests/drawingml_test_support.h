@@ -8,9 +8,12 @@
 // overrides, the word-processing colour mapping; text bodies and their body
 // properties, list styles, master text styles, header/footer flags and
 // hyperlinks; the six fills, lines, effect lists and containers, shape
-// styles, backgrounds and theme font collections):
+// styles (also the theme's object defaults and the diagram styles), the
+// borders and fills of table styles, backgrounds and theme font
+// collections):
 //   1. it is read through the DOM reader and through the streaming reader,
-//      and both give the same XML;
+//      and both give the same XML (table-style borders and fills have the
+//      DOM reader only);
 //   2. its XML (WriteXmlTo) is well-formed and equal to the source as a tree
 //      of names, attribute values and run text, up to the normalisation list
 //      below; with the package, every part's written elements also pass

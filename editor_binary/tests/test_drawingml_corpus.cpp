@@ -42,7 +42,9 @@ TEST(DrawingMLCorpus, EveryElementReadsWritesAndTravelsAlike)
     EXPECT_GT(Elements(report, "blipFill"), 400u);
     EXPECT_GT(Elements(report, "ln"), 4000u);
     EXPECT_GT(Elements(report, "effectLst"), 1900u);
-    EXPECT_GT(Elements(report, "style"), 600u);
+    EXPECT_GT(Elements(report, "style"), 1900u);
+    EXPECT_GT(Elements(report, "tableLine"), 400u);
+    EXPECT_GT(Elements(report, "tableFill"), 200u);
     EXPECT_GT(Elements(report, "bg"), 100u);
     EXPECT_GT(Elements(report, "txStyles"), 50u);
     EXPECT_GT(Elements(report, "link"), 200u);
