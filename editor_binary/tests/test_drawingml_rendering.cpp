@@ -22,16 +22,12 @@
 
 namespace
 {
-    const char* const kDocuments[] = {"poi/pptx/shapes.pptx",
-                                      "poi/pptx/alterman_security.pptx",
-                                      "poi/pptx/bug64693.pptx",
-                                      "poi/pptx/bug60993.pptx",
-                                      "poi/pptx/keyframes.pptx",
-                                      "poi/pptx/aascu.org_workarea_downloadasset.aspx_id=5864.pptx",
-                                      "poi/pptx/stress022.pptx",
-                                      "pandoc/pptx/reference.pptx",
-                                      "poi/xlsx/WithTextBox.xlsx",
-                                      "poi/docx/60316.docx"};
+    const char* const kDocuments[] = {
+        "poi/pptx/shapes.pptx",      "poi/pptx/alterman_security.pptx",
+        "poi/pptx/bug64693.pptx",    "poi/pptx/bug60993.pptx",
+        "poi/pptx/keyframes.pptx",   "poi/pptx/aascu.org_workarea_downloadasset.aspx_id=5864.pptx",
+        "poi/pptx/stress022.pptx",   "pandoc/pptx/reference.pptx",
+        "poi/xlsx/WithTextBox.xlsx", "poi/docx/60316.docx"};
 
     std::string Extension(const std::string& path) { return std::filesystem::path(path).extension().string(); }
 

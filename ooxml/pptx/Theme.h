@@ -43,7 +43,8 @@ namespace PPTX
     class Theme : public PartNotBuilt, public FileContainer
     {
     public:
-        explicit Theme(OOX::Document* pMainDocument = nullptr) : PartNotBuilt(pMainDocument), FileContainer(pMainDocument)
+        explicit Theme(OOX::Document* pMainDocument = nullptr)
+            : PartNotBuilt(pMainDocument), FileContainer(pMainDocument)
         {
         }
         OOX::PartTypeEntry PartType() const override;
@@ -89,7 +90,8 @@ namespace PPTX
     class Slide : public PartNotBuilt, public FileContainer
     {
     public:
-        explicit Slide(OOX::Document* pMainDocument = nullptr) : PartNotBuilt(pMainDocument), FileContainer(pMainDocument)
+        explicit Slide(OOX::Document* pMainDocument = nullptr)
+            : PartNotBuilt(pMainDocument), FileContainer(pMainDocument)
         {
         }
         OOX::PartTypeEntry PartType() const override;

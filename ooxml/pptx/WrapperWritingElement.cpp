@@ -46,10 +46,7 @@ namespace PPTX
 
     bool WrapperWritingElement::IsInSlide() const { return dynamic_cast<Slide*>(m_pParentFile) != nullptr; }
 
-    bool WrapperWritingElement::IsInSlideLayout() const
-    {
-        return dynamic_cast<SlideLayout*>(m_pParentFile) != nullptr;
-    }
+    bool WrapperWritingElement::IsInSlideLayout() const { return dynamic_cast<SlideLayout*>(m_pParentFile) != nullptr; }
 
     bool WrapperWritingElement::IsInSlideMaster() const { return GetParentSlideMaster() != nullptr; }
 

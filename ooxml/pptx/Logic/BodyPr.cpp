@@ -243,7 +243,8 @@ namespace PPTX::Logic
     void BodyPr::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         m_namespace = XmlUtils::GetNamespace(oReader.GetName());
-        XmlRead::ForEachAttribute(oReader, [this](const std::wstring& n, const std::wstring& v) { SetAttribute(n, v); });
+        XmlRead::ForEachAttribute(oReader,
+                                  [this](const std::wstring& n, const std::wstring& v) { SetAttribute(n, v); });
         Normalize();
         if (oReader.IsEmptyNode()) return;
         XmlRead::ForEachChild(oReader,
@@ -255,8 +256,7 @@ namespace PPTX::Logic
                                       scene3d.AssignFromStream(oReader);
                                   else if (name == L"a:sp3d")
                                       sp3d.AssignFromStream(oReader);
-                                  else if (name == L"a:noAutofit" || name == L"a:spAutoFit" ||
-                                           name == L"a:normAutofit")
+                                  else if (name == L"a:noAutofit" || name == L"a:spAutoFit" || name == L"a:normAutofit")
                                       autofit.ReadStream(oReader);
                                   else if (name == L"a:flatTx")
                                       XmlRead::ForEachAttribute(oReader,
@@ -330,8 +330,10 @@ namespace PPTX::Logic
         if (m_namespace.empty()) m_namespace = L"a";
         std::wstring attributes;
         VisitAttributes(
-            *this, [&](std::wstring_view n, const NSCommon::nullable_int& v) { AppendXmlAttributeIntIfSet(attributes, n, v); },
-            [&](std::wstring_view n, const NSCommon::nullable_bool& v) { AppendXmlAttributeBoolIfSet(attributes, n, v); },
+            *this,
+            [&](std::wstring_view n, const NSCommon::nullable_int& v) { AppendXmlAttributeIntIfSet(attributes, n, v); },
+            [&](std::wstring_view n, const NSCommon::nullable_bool& v)
+            { AppendXmlAttributeBoolIfSet(attributes, n, v); },
             [&](std::wstring_view n, const auto& v) { AppendXmlAttributeLimitIfSet(attributes, n, v); });
         std::wstring content;
         AppendXmlTextIfSet(content, prstTxWarp);
@@ -353,7 +355,8 @@ namespace PPTX::Logic
         const std::wstring name = m_namespace + L":bodyPr";
         oWriter.StartNode(name);
         VisitAttributes(
-            *this, [&](std::wstring_view n, const NSCommon::nullable_int& v) { oWriter.WriteNullableAttributeInt(n, v); },
+            *this,
+            [&](std::wstring_view n, const NSCommon::nullable_int& v) { oWriter.WriteNullableAttributeInt(n, v); },
             [&](std::wstring_view n, const NSCommon::nullable_bool& v) { oWriter.WriteNullableAttributeBool(n, v); },
             [&](std::wstring_view n, const auto& v) { oWriter.WriteNullableAttributeLimit(n, v); });
         oWriter.EndAttributes();

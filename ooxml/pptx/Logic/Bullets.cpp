@@ -257,10 +257,7 @@ namespace PPTX::Logic
                     { return NewBullet(XmlRead::LocalName(name), oChild); });
     }
 
-    bool Bullet::HasBullet() const
-    {
-        return held.IsSet() && dynamic_cast<const BuNone*>(held.GetPointer()) == nullptr;
-    }
+    bool Bullet::HasBullet() const { return held.IsSet() && dynamic_cast<const BuNone*>(held.GetPointer()) == nullptr; }
 
     void BulletColor::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {

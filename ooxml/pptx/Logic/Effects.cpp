@@ -189,11 +189,11 @@ namespace PPTX::Logic
         // ---- the kind codes ------------------------------------------------
 
         constexpr std::array<std::wstring_view, 31> kEffectNames = {
-            L"",         L"outerShdw",  L"glow",         L"duotone",     L"xfrm",        L"blur",
-            L"prstShdw", L"innerShdw",  L"reflection",   L"softEdge",    L"fillOverlay", L"alphaCeiling",
-            L"alphaFloor", L"tint",     L"relOff",       L"lum",         L"hsl",         L"grayscl",
-            L"effect",   L"alphaRepl",  L"alphaOutset",  L"alphaModFix", L"alphaBiLevel", L"biLevel",
-            L"cont",     L"fill",       L"clrRepl",      L"clrChange",   L"alphaInv",    L"alphaMod",
+            L"",           L"outerShdw", L"glow",        L"duotone",     L"xfrm",         L"blur",
+            L"prstShdw",   L"innerShdw", L"reflection",  L"softEdge",    L"fillOverlay",  L"alphaCeiling",
+            L"alphaFloor", L"tint",      L"relOff",      L"lum",         L"hsl",          L"grayscl",
+            L"effect",     L"alphaRepl", L"alphaOutset", L"alphaModFix", L"alphaBiLevel", L"biLevel",
+            L"cont",       L"fill",      L"clrRepl",     L"clrChange",   L"alphaInv",     L"alphaMod",
             L"blend"};
 
         // A new effect of the kind read from the reader or node.
@@ -517,9 +517,8 @@ namespace PPTX::Logic
     void Reflection::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         ReadAttrs(oReader, {A(L"algn", algn), I(L"blurRad", blurRad), I(L"dir", dir), I(L"dist", dist), I(L"kx", kx),
-                            I(L"ky", ky), B(L"rotWithShape", rotWithShape), I(L"sx", sx), I(L"sy", sy),
-                            I(L"stA", stA), I(L"endA", endA), I(L"stPos", stPos), I(L"endPos", endPos),
-                            I(L"fadeDir", fadeDir)});
+                            I(L"ky", ky), B(L"rotWithShape", rotWithShape), I(L"sx", sx), I(L"sy", sy), I(L"stA", stA),
+                            I(L"endA", endA), I(L"stPos", stPos), I(L"endPos", endPos), I(L"fadeDir", fadeDir)});
         Normalize();
     }
 
@@ -564,23 +563,23 @@ namespace PPTX::Logic
 
     // ---- attribute-only effects ---------------------------------------------
 
-#define TX_DML_ATTR_EFFECT(Class, Name, ReadList, TextList, WriteList, Clamp)                                       \
-    void Class::ReadStream(XmlUtils::CXmlLiteReader& oReader)                                                      \
-    {                                                                                                              \
-        ReadAttrs(oReader, ReadList);                                                                              \
-        Clamp;                                                                                                     \
-    }                                                                                                              \
-    void Class::ReadNode(XmlUtils::CXmlNode& oNode)                                                                \
-    {                                                                                                              \
-        ReadAttrs(oNode, ReadList);                                                                                \
-        Clamp;                                                                                                     \
-    }                                                                                                              \
-    std::wstring Class::ToXmlText() const { return XmlUtils::CreateEmptyNode(Name, AttrText(TextList)); }          \
+#define TX_DML_ATTR_EFFECT(Class, Name, ReadList, TextList, WriteList, Clamp)                                          \
+    void Class::ReadStream(XmlUtils::CXmlLiteReader& oReader)                                                          \
+    {                                                                                                                  \
+        ReadAttrs(oReader, ReadList);                                                                                  \
+        Clamp;                                                                                                         \
+    }                                                                                                                  \
+    void Class::ReadNode(XmlUtils::CXmlNode& oNode)                                                                    \
+    {                                                                                                                  \
+        ReadAttrs(oNode, ReadList);                                                                                    \
+        Clamp;                                                                                                         \
+    }                                                                                                                  \
+    std::wstring Class::ToXmlText() const { return XmlUtils::CreateEmptyNode(Name, AttrText(TextList)); }              \
     void Class::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const { WriteElement(oWriter, Name, WriteList); }
 
-#define TX_LIST(...) \
-    {                \
-        __VA_ARGS__  \
+#define TX_LIST(...)                                                                                                   \
+    {                                                                                                                  \
+        __VA_ARGS__                                                                                                    \
     }
 
     TX_DML_ATTR_EFFECT(AlphaBiLevel, L"a:alphaBiLevel", TX_LIST(I(L"thresh", thresh)), TX_LIST(I(L"thresh", thresh)),
@@ -663,10 +662,10 @@ namespace PPTX::Logic
     }
 
     // The three without members.
-#define TX_DML_EMPTY_EFFECT(Class, Text)                                                                            \
-    void Class::ReadStream(XmlUtils::CXmlLiteReader&) {}                                                           \
-    void Class::ReadNode(XmlUtils::CXmlNode&) {}                                                                   \
-    std::wstring Class::ToXmlText() const { return Text; }                                                         \
+#define TX_DML_EMPTY_EFFECT(Class, Text)                                                                               \
+    void Class::ReadStream(XmlUtils::CXmlLiteReader&) {}                                                               \
+    void Class::ReadNode(XmlUtils::CXmlNode&) {}                                                                       \
+    std::wstring Class::ToXmlText() const { return Text; }                                                             \
     void Class::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const { oWriter.WriteString(Text); }
     TX_DML_EMPTY_EFFECT(AlphaCeiling, L"<a:alphaCeiling/>")
     TX_DML_EMPTY_EFFECT(AlphaFloor, L"<a:alphaFloor/>")
@@ -730,8 +729,8 @@ namespace PPTX::Logic
     }
     std::wstring ClrChange::ToXmlText() const
     {
-        const std::wstring content = L"<a:clrFrom>" + ClrFrom.ToXmlText() + L"</a:clrFrom><a:clrTo>" +
-                                     ClrTo.ToXmlText() + L"</a:clrTo>";
+        const std::wstring content =
+            L"<a:clrFrom>" + ClrFrom.ToXmlText() + L"</a:clrFrom><a:clrTo>" + ClrTo.ToXmlText() + L"</a:clrTo>";
         return XmlUtils::CreateNodeIfValue(L"a:clrChange", AttrText({B(L"useA", useA)}), content);
     }
     void ClrChange::WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const

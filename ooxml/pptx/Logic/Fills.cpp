@@ -173,10 +173,7 @@ namespace PPTX::Logic
         m_namespace = std::wstring(XmlRead::Prefix(oReader.GetName()));
     }
 
-    void NoFill::ReadNode(XmlUtils::CXmlNode& oNode)
-    {
-        m_namespace = std::wstring(XmlRead::Prefix(oNode.GetName()));
-    }
+    void NoFill::ReadNode(XmlUtils::CXmlNode& oNode) { m_namespace = std::wstring(XmlRead::Prefix(oNode.GetName())); }
 
     std::wstring NoFill::ToXmlText() const { return L"<" + Qualified(m_namespace, L"noFill") + L"/>"; }
 
@@ -190,10 +187,7 @@ namespace PPTX::Logic
         m_namespace = std::wstring(XmlRead::Prefix(oReader.GetName()));
     }
 
-    void GrpFill::ReadNode(XmlUtils::CXmlNode& oNode)
-    {
-        m_namespace = std::wstring(XmlRead::Prefix(oNode.GetName()));
-    }
+    void GrpFill::ReadNode(XmlUtils::CXmlNode& oNode) { m_namespace = std::wstring(XmlRead::Prefix(oNode.GetName())); }
 
     std::wstring GrpFill::ToXmlText() const { return L"<" + Qualified(m_namespace, L"grpFill") + L"/>"; }
 

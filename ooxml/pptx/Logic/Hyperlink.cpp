@@ -83,15 +83,15 @@ namespace PPTX::Logic
         // for a leading pair (a network path).
         const size_t colon = target.find(L':');
         const size_t slash = target.find(L'/');
-        const bool hasScheme = colon != std::wstring::npos && colon > 1 && (slash == std::wstring::npos || colon < slash);
+        const bool hasScheme =
+            colon != std::wstring::npos && colon > 1 && (slash == std::wstring::npos || colon < slash);
         if (!hasScheme)
         {
             std::wstring out;
             out.reserve(target.size());
             for (size_t i = 0; i < target.size(); ++i)
             {
-                if (target[i] == L'/' && !out.empty() && out.back() == L'/' && !(out.size() == 1 && i == 1))
-                    continue;
+                if (target[i] == L'/' && !out.empty() && out.back() == L'/' && !(out.size() == 1 && i == 1)) continue;
                 out.push_back(target[i]);
             }
             return out;

@@ -148,7 +148,8 @@ namespace PPTX::Logic
 
     void UniMedia::ReadFromParentNode(XmlUtils::CXmlNode& oNode)
     {
-        for (const wchar_t* name : {L"a:audioCd", L"a:wavAudioFile", L"a:audioFile", L"a:videoFile", L"a:quickTimeFile"})
+        for (const wchar_t* name :
+             {L"a:audioCd", L"a:wavAudioFile", L"a:audioFile", L"a:videoFile", L"a:quickTimeFile"})
         {
             XmlUtils::CXmlNode oChild;
             if (oNode.GetNode(name, oChild))

@@ -100,7 +100,8 @@ namespace PPTX::Logic
     void RunProperties::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         m_name = oReader.GetName();
-        XmlRead::ForEachAttribute(oReader, [this](const std::wstring& n, const std::wstring& v) { SetAttribute(n, v); });
+        XmlRead::ForEachAttribute(oReader,
+                                  [this](const std::wstring& n, const std::wstring& v) { SetAttribute(n, v); });
         Normalize();
         if (oReader.IsEmptyNode()) return;
         XmlRead::ForEachChild(oReader,
@@ -141,9 +142,9 @@ namespace PPTX::Logic
     {
         m_name = oNode.GetName();
         std::wstring value;
-        for (const wchar_t* n : {L"altLang", L"b", L"bmk", L"cap", L"dirty", L"err", L"i", L"kern", L"kumimoji", L"lang",
-                                 L"noProof", L"normalizeH", L"smtClean", L"smtId", L"strike", L"sz", L"u", L"baseline",
-                                 L"spc"})
+        for (const wchar_t* n :
+             {L"altLang", L"b", L"bmk", L"cap", L"dirty", L"err", L"i", L"kern", L"kumimoji", L"lang", L"noProof",
+              L"normalizeH", L"smtClean", L"smtId", L"strike", L"sz", L"u", L"baseline", L"spc"})
             if (oNode.GetAttributeIfExist(n, value)) SetAttribute(n, value);
         XmlRead::ForEachChildNode(oNode,
                                   [&](XmlUtils::CXmlNode& oChild)
@@ -248,8 +249,8 @@ namespace PPTX::Logic
         if (uFillTx.IsSet()) uFillTx->Merge(t.uFillTx);
         if (highlight.IsSet()) highlight->Merge(t.highlight);
         // A merged font keeps its slot's name.
-        auto mergeFont = [](const NSCommon::nullable<TextFont>& source, NSCommon::nullable<TextFont>& target,
-                            const wchar_t* slot)
+        auto mergeFont =
+            [](const NSCommon::nullable<TextFont>& source, NSCommon::nullable<TextFont>& target, const wchar_t* slot)
         {
             if (!source.IsSet()) return;
             const bool made = !target.IsSet();

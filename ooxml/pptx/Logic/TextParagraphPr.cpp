@@ -48,8 +48,10 @@ namespace PPTX::Logic
         m_name = oNode.GetName();
         XmlUtils::CXmlNode oChild;
         std::wstring value;
-        if (oNode.GetNode(L"a:spcPct", oChild) && oChild.GetAttributeIfExist(L"val", value)) spcPct.SetFromString(value);
-        if (oNode.GetNode(L"a:spcPts", oChild) && oChild.GetAttributeIfExist(L"val", value)) spcPts.SetFromString(value);
+        if (oNode.GetNode(L"a:spcPct", oChild) && oChild.GetAttributeIfExist(L"val", value))
+            spcPct.SetFromString(value);
+        if (oNode.GetNode(L"a:spcPts", oChild) && oChild.GetAttributeIfExist(L"val", value))
+            spcPts.SetFromString(value);
         spcPts.ClampToRange(0, 158400);
     }
 
@@ -136,7 +138,8 @@ namespace PPTX::Logic
     void TextParagraphPr::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         m_name = oReader.GetName();
-        XmlRead::ForEachAttribute(oReader, [this](const std::wstring& n, const std::wstring& v) { SetAttribute(n, v); });
+        XmlRead::ForEachAttribute(oReader,
+                                  [this](const std::wstring& n, const std::wstring& v) { SetAttribute(n, v); });
         XmlRead::ForEachChild(oReader,
                               [&](const std::wstring& name)
                               {

@@ -1,6 +1,5 @@
 #include "ooxml/pptx/Logic/XmlRead.h"
 
-
 namespace PPTX::XmlRead
 {
     namespace
