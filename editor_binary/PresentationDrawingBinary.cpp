@@ -672,6 +672,22 @@ namespace NSBinPptxRW
             }
         }
 
+        // Child records of a body whose other type bytes are passed over on
+        // their own (the byte after one is read as the next type): types up to
+        // the last one taken are read by the callback (reader on the child's
+        // length, which ends inside the parent).
+        template<class F>
+        void ReadChildrenUpTo(CBinaryStreamReader& r, int64_t end, uint8_t lastType, F&& onChild)
+        {
+            while (r.GetPosition() < end)
+            {
+                const uint8_t type = r.ReadUInt8();
+                if (type > lastType) continue;
+                Binary::CheckChildRecord(r, end);
+                (void)onChild(type);
+            }
+        }
+
         void ReadEffectBody(WrapperWritingElement& e, uint8_t kind, CBinaryStreamReader& r, int64_t end)
         {
             uint8_t i = 0;
@@ -1234,13 +1250,13 @@ namespace NSBinPptxRW
         uint8_t index = 0;
         while (Binary::NextAttribute(oReader, end, index) && index == 0)
             oRef.idx = oReader.ReadInt32();
-        ReadChildren(oReader, end,
-                     [&](uint8_t type)
-                     {
-                         if (type != 0) return false;
-                         ReadEditorBinary(oRef.Color, oReader);
-                         return true;
-                     });
+        ReadChildrenUpTo(oReader, end, 0,
+                         [&](uint8_t type)
+                         {
+                             if (type != 0) return false;
+                             ReadEditorBinary(oRef.Color, oReader);
+                             return true;
+                         });
         Binary::FinishRecord(oReader, end);
     }
 
@@ -1259,13 +1275,13 @@ namespace NSBinPptxRW
         uint8_t index = 0;
         while (Binary::NextAttribute(oReader, end, index) && index == 0)
             SetCode(oRef.idx, oReader.ReadUInt8());
-        ReadChildren(oReader, end,
-                     [&](uint8_t type)
-                     {
-                         if (type != 0) return false;
-                         ReadEditorBinary(oRef.Color, oReader);
-                         return true;
-                     });
+        ReadChildrenUpTo(oReader, end, 0,
+                         [&](uint8_t type)
+                         {
+                             if (type != 0) return false;
+                             ReadEditorBinary(oRef.Color, oReader);
+                             return true;
+                         });
         Binary::FinishRecord(oReader, end);
     }
 
@@ -1280,30 +1296,30 @@ namespace NSBinPptxRW
     void ReadEditorBinary(ShapeStyle& oStyle, CBinaryStreamReader& oReader)
     {
         const int64_t end = Binary::ReadRecordEnd(oReader);
-        ReadChildren(oReader, end,
-                     [&](uint8_t type)
-                     {
-                         switch (type)
+        ReadChildrenUpTo(oReader, end, 3,
+                         [&](uint8_t type)
                          {
-                             case 0:
-                                 oStyle.lnRef.m_name = L"a:lnRef";
-                                 ReadEditorBinary(oStyle.lnRef, oReader);
-                                 return true;
-                             case 1:
-                                 oStyle.fillRef.m_name = L"a:fillRef";
-                                 ReadEditorBinary(oStyle.fillRef, oReader);
-                                 return true;
-                             case 2:
-                                 oStyle.effectRef.m_name = L"a:effectRef";
-                                 ReadEditorBinary(oStyle.effectRef, oReader);
-                                 return true;
-                             case 3:
-                                 oStyle.fontRef.m_name = L"a:fontRef";
-                                 ReadEditorBinary(oStyle.fontRef, oReader);
-                                 return true;
-                             default: return false;
-                         }
-                     });
+                             switch (type)
+                             {
+                                 case 0:
+                                     oStyle.lnRef.m_name = L"a:lnRef";
+                                     ReadEditorBinary(oStyle.lnRef, oReader);
+                                     return true;
+                                 case 1:
+                                     oStyle.fillRef.m_name = L"a:fillRef";
+                                     ReadEditorBinary(oStyle.fillRef, oReader);
+                                     return true;
+                                 case 2:
+                                     oStyle.effectRef.m_name = L"a:effectRef";
+                                     ReadEditorBinary(oStyle.effectRef, oReader);
+                                     return true;
+                                 case 3:
+                                     oStyle.fontRef.m_name = L"a:fontRef";
+                                     ReadEditorBinary(oStyle.fontRef, oReader);
+                                     return true;
+                                 default: return false;
+                             }
+                         });
         Binary::FinishRecord(oReader, end);
     }
 
@@ -1316,24 +1332,24 @@ namespace NSBinPptxRW
     void ReadEditorBinary(LineStyle& oStyle, CBinaryStreamReader& oReader)
     {
         const int64_t end = Binary::ReadRecordEnd(oReader);
-        ReadChildren(oReader, end,
-                     [&](uint8_t type)
-                     {
-                         if (type == 0)
+        ReadChildrenUpTo(oReader, end, 1,
+                         [&](uint8_t type)
                          {
-                             oStyle.ln = Ln();
-                             ReadEditorBinary(*oStyle.ln, oReader);
-                         }
-                         else if (type == 1)
-                         {
-                             oStyle.lnRef = StyleRef();
-                             ReadEditorBinary(*oStyle.lnRef, oReader);
-                             oStyle.lnRef->m_name = L"a:lnRef";
-                         }
-                         else
-                             return false;
-                         return true;
-                     });
+                             if (type == 0)
+                             {
+                                 oStyle.ln = Ln();
+                                 ReadEditorBinary(*oStyle.ln, oReader);
+                             }
+                             else if (type == 1)
+                             {
+                                 oStyle.lnRef = StyleRef();
+                                 ReadEditorBinary(*oStyle.lnRef, oReader);
+                                 oStyle.lnRef->m_name = L"a:lnRef";
+                             }
+                             else
+                                 return false;
+                             return true;
+                         });
         Binary::FinishRecord(oReader, end);
     }
 
@@ -1345,13 +1361,13 @@ namespace NSBinPptxRW
     void ReadEditorBinary(FillStyle& oStyle, CBinaryStreamReader& oReader)
     {
         const int64_t end = Binary::ReadRecordEnd(oReader);
-        ReadChildren(oReader, end,
-                     [&](uint8_t type)
-                     {
-                         if (type != 0) return false;
-                         ReadEditorBinary(oStyle.Fill, oReader);
-                         return true;
-                     });
+        ReadChildrenUpTo(oReader, end, 0,
+                         [&](uint8_t type)
+                         {
+                             if (type != 0) return false;
+                             ReadEditorBinary(oStyle.Fill, oReader);
+                             return true;
+                         });
         Binary::FinishRecord(oReader, end);
     }
 
@@ -1371,17 +1387,17 @@ namespace NSBinPptxRW
         uint8_t index = 0;
         while (Binary::NextAttribute(oReader, end, index) && index == 0)
             oBgPr.shadeToTitle = oReader.ReadBool();
-        ReadChildren(oReader, end,
-                     [&](uint8_t type)
-                     {
-                         if (type == 0)
-                             ReadEditorBinary(oBgPr.Fill, oReader);
-                         else if (type == 1)
-                             ReadEditorBinary(oBgPr.Effects, oReader);
-                         else
-                             return false;
-                         return true;
-                     });
+        ReadChildrenUpTo(oReader, end, 1,
+                         [&](uint8_t type)
+                         {
+                             if (type == 0)
+                                 ReadEditorBinary(oBgPr.Fill, oReader);
+                             else if (type == 1)
+                                 ReadEditorBinary(oBgPr.Effects, oReader);
+                             else
+                                 return false;
+                             return true;
+                         });
         Binary::FinishRecord(oReader, end);
     }
 
@@ -1401,24 +1417,24 @@ namespace NSBinPptxRW
         uint8_t index = 0;
         while (Binary::NextAttribute(oReader, end, index) && index == 0)
             SetCode(oBg.bwMode, oReader.ReadUInt8());
-        ReadChildren(oReader, end,
-                     [&](uint8_t type)
-                     {
-                         if (type == 0)
+        ReadChildrenUpTo(oReader, end, 1,
+                         [&](uint8_t type)
                          {
-                             oBg.bgPr = BgPr();
-                             ReadEditorBinary(*oBg.bgPr, oReader);
-                         }
-                         else if (type == 1)
-                         {
-                             oBg.bgRef = StyleRef();
-                             oBg.bgRef->m_name = L"p:bgRef";
-                             ReadEditorBinary(*oBg.bgRef, oReader);
-                         }
-                         else
-                             return false;
-                         return true;
-                     });
+                             if (type == 0)
+                             {
+                                 oBg.bgPr = BgPr();
+                                 ReadEditorBinary(*oBg.bgPr, oReader);
+                             }
+                             else if (type == 1)
+                             {
+                                 oBg.bgRef = StyleRef();
+                                 oBg.bgRef->m_name = L"p:bgRef";
+                                 ReadEditorBinary(*oBg.bgRef, oReader);
+                             }
+                             else
+                                 return false;
+                             return true;
+                         });
         Binary::FinishRecord(oReader, end);
     }
 

@@ -55,6 +55,22 @@ namespace NSBinPptxRW
             }
         }
 
+        // Child records of a body whose other type bytes are passed over on
+        // their own (the byte after one is read as the next type): types up to
+        // the last one taken are read by the callback (reader on the child's
+        // length, which ends inside the parent).
+        template<class F>
+        void ReadChildrenUpTo(CBinaryStreamReader& r, int64_t end, uint8_t lastType, F&& onChild)
+        {
+            while (r.GetPosition() < end)
+            {
+                const uint8_t type = r.ReadUInt8();
+                if (type > lastType) continue;
+                Binary::CheckChildRecord(r, end);
+                (void)onChild(type);
+            }
+        }
+
         // The font state of the writer (one is made when the writer's owner
         // set none).
         CEmbeddedFontsManager& FontState(CBinaryFileWriter& oWriter)
@@ -285,40 +301,40 @@ namespace NSBinPptxRW
     void ReadEditorBinary(FontCollection& oCollection, CBinaryStreamReader& oReader)
     {
         const int64_t end = Binary::ReadRecordEnd(oReader);
-        ReadChildren(oReader, end,
-                     [&](uint8_t type)
-                     {
-                         switch (type)
+        ReadChildrenUpTo(oReader, end, 3,
+                         [&](uint8_t type)
                          {
-                             case 0:
-                                 ReadEditorBinary(oCollection.latin, oReader);
-                                 oCollection.latin.m_name = L"a:latin";
-                                 return true;
-                             case 1:
-                                 ReadEditorBinary(oCollection.ea, oReader);
-                                 oCollection.ea.m_name = L"a:ea";
-                                 return true;
-                             case 2:
-                                 ReadEditorBinary(oCollection.cs, oReader);
-                                 oCollection.cs.m_name = L"a:cs";
-                                 return true;
-                             case 3:
+                             switch (type)
                              {
-                                 const Binary::ArrayHeader list = Binary::ReadArrayHeader(oReader, end, 5);
-                                 for (uint32_t i = 0; i < list.count && oReader.GetPosition() < list.end; ++i)
+                                 case 0:
+                                     ReadEditorBinary(oCollection.latin, oReader);
+                                     oCollection.latin.m_name = L"a:latin";
+                                     return true;
+                                 case 1:
+                                     ReadEditorBinary(oCollection.ea, oReader);
+                                     oCollection.ea.m_name = L"a:ea";
+                                     return true;
+                                 case 2:
+                                     ReadEditorBinary(oCollection.cs, oReader);
+                                     oCollection.cs.m_name = L"a:cs";
+                                     return true;
+                                 case 3:
                                  {
-                                     oReader.Skip(1);
-                                     Binary::CheckChildRecord(oReader, list.end);
-                                     SupplementalFont& font = oCollection.Fonts.emplace_back();
-                                     font.m_name = L"a:font";
-                                     ReadEditorBinary(font, oReader);
+                                     const Binary::ArrayHeader list = Binary::ReadArrayHeader(oReader, end, 5);
+                                     for (uint32_t i = 0; i < list.count && oReader.GetPosition() < list.end; ++i)
+                                     {
+                                         oReader.Skip(1);
+                                         Binary::CheckChildRecord(oReader, list.end);
+                                         SupplementalFont& font = oCollection.Fonts.emplace_back();
+                                         font.m_name = L"a:font";
+                                         ReadEditorBinary(font, oReader);
+                                     }
+                                     oReader.SeekTo(list.end);
+                                     return true;
                                  }
-                                 oReader.SeekTo(list.end);
-                                 return true;
+                                 default: return false;
                              }
-                             default: return false;
-                         }
-                     });
+                         });
         Binary::FinishRecord(oReader, end);
     }
 
@@ -363,14 +379,14 @@ namespace NSBinPptxRW
                 case 7: oLink.endSnd = oReader.ReadBool(); break;
                 default: break;
             }
-        ReadChildren(oReader, end,
-                     [&](uint8_t type)
-                     {
-                         if (type != 0) return false;
-                         oLink.snd = WavAudioFile(L"snd");
-                         ReadEditorBinary(*oLink.snd, oReader);
-                         return true;
-                     });
+        ReadChildrenUpTo(oReader, end, 0,
+                         [&](uint8_t type)
+                         {
+                             if (type != 0) return false;
+                             oLink.snd = WavAudioFile(L"snd");
+                             ReadEditorBinary(*oLink.snd, oReader);
+                             return true;
+                         });
         Binary::FinishRecord(oReader, end);
         if (!haveTarget) return;
         if (target.empty())
@@ -1104,48 +1120,48 @@ namespace NSBinPptxRW
     void ReadEditorBinary(Paragraph& oParagraph, CBinaryStreamReader& oReader)
     {
         const int64_t end = Binary::ReadRecordEnd(oReader);
-        ReadChildren(oReader, end,
-                     [&](uint8_t type)
-                     {
-                         switch (type)
+        ReadChildrenUpTo(oReader, end, 2,
+                         [&](uint8_t type)
                          {
-                             case 0:
-                                 oParagraph.pPr = TextParagraphPr();
-                                 ReadEditorBinary(*oParagraph.pPr, oReader);
-                                 return true;
-                             case 1:
-                                 oParagraph.endParaRPr = RunProperties();
-                                 oParagraph.endParaRPr->m_name = L"a:endParaRPr";
-                                 ReadEditorBinary(*oParagraph.endParaRPr, oReader);
-                                 return true;
-                             case 2:
+                             switch (type)
                              {
-                                 const Binary::ArrayHeader list = Binary::ReadArrayHeader(oReader, end, 5);
-                                 for (uint32_t i = 0; i < list.count && oReader.GetPosition() < list.end; ++i)
+                                 case 0:
+                                     oParagraph.pPr = TextParagraphPr();
+                                     ReadEditorBinary(*oParagraph.pPr, oReader);
+                                     return true;
+                                 case 1:
+                                     oParagraph.endParaRPr = RunProperties();
+                                     oParagraph.endParaRPr->m_name = L"a:endParaRPr";
+                                     ReadEditorBinary(*oParagraph.endParaRPr, oReader);
+                                     return true;
+                                 case 2:
                                  {
-                                     oReader.Skip(1);
-                                     const int64_t itemEnd = Binary::ReadRecordEnd(oReader);
-                                     Binary::RequireInside(itemEnd, list.end);
-                                     if (oReader.GetPosition() < itemEnd)
+                                     const Binary::ArrayHeader list = Binary::ReadArrayHeader(oReader, end, 5);
+                                     for (uint32_t i = 0; i < list.count && oReader.GetPosition() < list.end; ++i)
                                      {
-                                         const uint8_t kind = oReader.ReadUInt8();
-                                         const int64_t runEnd = Binary::ReadRecordEnd(oReader);
-                                         Binary::RequireInside(runEnd, itemEnd);
-                                         if (RunBase* pRun = ReadRunRecord(kind, oReader, runEnd))
+                                         oReader.Skip(1);
+                                         const int64_t itemEnd = Binary::ReadRecordEnd(oReader);
+                                         Binary::RequireInside(itemEnd, list.end);
+                                         if (oReader.GetPosition() < itemEnd)
                                          {
-                                             RunElem& elem = oParagraph.RunElems.emplace_back();
-                                             elem.InitRun(pRun);
-                                             Binary::FinishRecord(oReader, runEnd);
+                                             const uint8_t kind = oReader.ReadUInt8();
+                                             const int64_t runEnd = Binary::ReadRecordEnd(oReader);
+                                             Binary::RequireInside(runEnd, itemEnd);
+                                             if (RunBase* pRun = ReadRunRecord(kind, oReader, runEnd))
+                                             {
+                                                 RunElem& elem = oParagraph.RunElems.emplace_back();
+                                                 elem.InitRun(pRun);
+                                                 Binary::FinishRecord(oReader, runEnd);
+                                             }
                                          }
+                                         oReader.SeekTo(itemEnd);
                                      }
-                                     oReader.SeekTo(itemEnd);
+                                     oReader.SeekTo(list.end);
+                                     return true;
                                  }
-                                 oReader.SeekTo(list.end);
-                                 return true;
+                                 default: return false;
                              }
-                             default: return false;
-                         }
-                     });
+                         });
         Binary::FinishRecord(oReader, end);
     }
 
@@ -1159,35 +1175,35 @@ namespace NSBinPptxRW
     void ReadEditorBinary(TxBody& oBody, CBinaryStreamReader& oReader)
     {
         const int64_t end = Binary::ReadRecordEnd(oReader);
-        ReadChildren(oReader, end,
-                     [&](uint8_t type)
-                     {
-                         switch (type)
+        ReadChildrenUpTo(oReader, end, 2,
+                         [&](uint8_t type)
                          {
-                             case 0:
-                                 oBody.bodyPr = BodyPr(L"a");
-                                 ReadEditorBinary(*oBody.bodyPr, oReader);
-                                 return true;
-                             case 1:
-                                 oBody.lstStyle = TextListStyle(L"a:lstStyle");
-                                 ReadEditorBinary(*oBody.lstStyle, oReader);
-                                 return true;
-                             case 2:
+                             switch (type)
                              {
-                                 const Binary::ArrayHeader list = Binary::ReadArrayHeader(oReader, end, 5);
-                                 for (uint32_t i = 0; i < list.count && oReader.GetPosition() < list.end; ++i)
+                                 case 0:
+                                     oBody.bodyPr = BodyPr(L"a");
+                                     ReadEditorBinary(*oBody.bodyPr, oReader);
+                                     return true;
+                                 case 1:
+                                     oBody.lstStyle = TextListStyle(L"a:lstStyle");
+                                     ReadEditorBinary(*oBody.lstStyle, oReader);
+                                     return true;
+                                 case 2:
                                  {
-                                     oReader.Skip(1);
-                                     Binary::CheckChildRecord(oReader, list.end);
-                                     Paragraph& paragraph = oBody.Paragrs.emplace_back();
-                                     ReadEditorBinary(paragraph, oReader);
+                                     const Binary::ArrayHeader list = Binary::ReadArrayHeader(oReader, end, 5);
+                                     for (uint32_t i = 0; i < list.count && oReader.GetPosition() < list.end; ++i)
+                                     {
+                                         oReader.Skip(1);
+                                         Binary::CheckChildRecord(oReader, list.end);
+                                         Paragraph& paragraph = oBody.Paragrs.emplace_back();
+                                         ReadEditorBinary(paragraph, oReader);
+                                     }
+                                     oReader.SeekTo(list.end);
+                                     return true;
                                  }
-                                 oReader.SeekTo(list.end);
-                                 return true;
+                                 default: return false;
                              }
-                             default: return false;
-                         }
-                     });
+                         });
         Binary::FinishRecord(oReader, end);
         if (!oBody.bodyPr.IsSet()) oBody.bodyPr = BodyPr(L"a");
     }

@@ -28,6 +28,7 @@
 #include "ooxml/pptx/Logic/Media.h"
 #include "ooxml/pptx/Logic/Paragraph.h"
 #include "ooxml/pptx/Logic/RunProperties.h"
+#include "ooxml/pptx/Logic/ShapeStyle.h"
 #include "ooxml/pptx/Logic/TextListStyle.h"
 #include "ooxml/pptx/Logic/TextParagraphPr.h"
 #include "ooxml/pptx/Logic/UniEffect.h"
@@ -145,6 +146,9 @@ TEST(DrawingMLRecords, SmallElementsByteForByte)
     EXPECT_EQ(Body(Highlight()), (Bytes{0xFA, 0xFB, 0x00, 0, 0, 0, 0}));
     EXPECT_EQ(Body(Tab()), (Bytes{0xFA, 0xFB}));
     EXPECT_EQ(Body(Rtl()), (Bytes{0xFA, 0xFB}));
+    // A style reference without index: no attribute pair; its colour record
+    // is still there (empty).
+    EXPECT_EQ(Body(StyleRef()), (Bytes{0xFA, 0xFB, 0x00, 0, 0, 0, 0}));
     EXPECT_EQ(Body(Ln()), (Bytes{0xFA, 0xFB, 0x00, 0, 0, 0, 0, 0x02, 0x07, 0, 0, 0, 0xFA, 0x00, 0, 0, 0, 0, 0xFB}));
     EXPECT_EQ(Body(RunProperties()), (Bytes{0xFA, 0xFB, 0x01, 0, 0, 0, 0, 0x02, 0, 0, 0, 0}));
 
@@ -247,6 +251,77 @@ TEST(DrawingMLRecords, ElementsTripThroughTheirRecords)
         L"<p:bodyStyle><a:lvl2pPr marL=\"742950\"/></p:bodyStyle><p:otherStyle><a:defPPr><a:defRPr lang=\"en-US\"/>"
         L"</a:defPPr></p:otherStyle></p:txStyles>");
     EXPECT_EQ(Trip(styles, [] { return TxStyles(); }), Xml(styles));
+}
+
+TEST(DrawingMLRecords, StrayTypeBytesArePassedOverAlone)
+{
+    // A type byte no child has, between two children: the byte after it is
+    // read as the next type, so the children after it are still read.
+    struct Case
+    {
+        const char* what;
+        Bytes body;          // the record's body as written
+        uint8_t secondType;  // the type of the child the stray byte goes before
+        std::function<std::wstring(const Bytes&)> readXml;
+        std::wstring expected;
+    };
+    auto reader = [](auto make)
+    {
+        return [make](const Bytes& bytes)
+        {
+            auto element = make();
+            return ReadInto(element, bytes) ? Xml(element) : std::wstring(L"(error)");
+        };
+    };
+    const ShapeStyle style = FromXml<ShapeStyle>(
+        L"<p:style><a:lnRef idx=\"2\"><a:schemeClr val=\"accent1\"/></a:lnRef><a:fillRef idx=\"1\">"
+        L"<a:schemeClr val=\"accent2\"/></a:fillRef><a:effectRef idx=\"0\"/><a:fontRef idx=\"minor\">"
+        L"<a:schemeClr val=\"lt1\"/></a:fontRef></p:style>");
+    const Bg bg = FromXml<Bg>(L"<p:bg><p:bgPr><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill><a:effectLst/>"
+                              L"</p:bgPr></p:bg>");
+    const TxBody body =
+        FromXml<TxBody>(L"<p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:t>x</a:t></a:r></a:p></p:txBody>");
+    const Paragraph paragraph = FromXml<Paragraph>(L"<a:p><a:pPr algn=\"r\"/><a:r><a:t>y</a:t></a:r></a:p>");
+    LineStyle border;
+    border.ln = FromXml<Ln>(L"<a:ln w=\"100\"/>");
+    border.lnRef = FromXml<StyleRef>(L"<a:lnRef idx=\"1\"/>");
+    border.m_name = L"a:left";
+    const Case cases[] = {
+        {"shape style", Body(style), 1, reader([] { return ShapeStyle(L"p"); }), Xml(style)},
+        {"background properties", Body(*bg.bgPr), 1, reader([] { return BgPr(); }), Xml(*bg.bgPr)},
+        {"text body", Body(body), 2, reader([] { return TxBody(L"p:txBody"); }), Xml(body)},
+        {"paragraph", Body(paragraph), 2, reader([] { return Paragraph(); }), Xml(paragraph)},
+        {"table border", Body(border), 1,
+         reader(
+             []
+             {
+                 LineStyle l;
+                 l.m_name = L"a:left";
+                 return l;
+             }),
+         L"<a:left><a:ln w=\"100\"></a:ln></a:left>"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        // The children are records after the attribute block (if any): find
+        // the child of the second type by walking them.
+        size_t at = c.body.size() >= 2 && c.body[0] == 0xFA ? c.body.size() : 0;
+        if (at != 0)
+            for (size_t i = 1; i < c.body.size(); ++i)
+                if (c.body[i] == 0xFB)
+                {
+                    at = i + 1;
+                    break;
+                }
+        while (at + 5 <= c.body.size() && c.body[at] != c.secondType)
+            at += 5 + (c.body[at + 1] | c.body[at + 2] << 8 | c.body[at + 3] << 16);
+        ASSERT_LT(at, c.body.size());
+        Bytes stray = c.body;
+        stray.insert(stray.begin() + static_cast<std::ptrdiff_t>(at), 0x0D);
+        EXPECT_EQ(c.readXml(Framed(c.body)), c.expected);
+        EXPECT_EQ(c.readXml(Framed(stray)), c.expected);
+    }
 }
 
 // ---- links ----------------------------------------------------------------------------

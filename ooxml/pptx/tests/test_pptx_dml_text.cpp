@@ -570,3 +570,97 @@ TEST(PptxDmlText, XmlNamesWithoutColon)
     for (const wchar_t* bad : {L"", L",umMod", L"1a", L"-a", L"a:b", L"a b", L"a<", L"\u00d7"})
         EXPECT_FALSE(PPTX::XmlRead::IsNcName(bad)) << bad;
 }
+
+// ---- shape styles and backgrounds ---------------------------------------------------
+
+TEST(PptxDmlText, StyleFormsOfBothWriters)
+{
+    struct Case
+    {
+        const char* what;
+        std::wstring text;    // ToXmlText
+        std::wstring writer;  // WriteXmlTo
+        std::wstring expectedText, expectedWriter;
+    };
+    auto forms = [](const PPTX::WrapperWritingElement& e) { return std::make_pair(e.ToXmlText(), WriterXml(e)); };
+
+    // The references in fixed order, whatever order they were read in.
+    const ShapeStyle style = FromNode<ShapeStyle>(
+        Declared(L"<p:style><a:fontRef idx=\"minor\"><a:schemeClr val=\"lt1\"/></a:fontRef><a:lnRef idx=\"2\">"
+                 L"<a:schemeClr val=\"accent1\"/></a:lnRef><a:effectRef idx=\"0\"/><a:fillRef idx=\"1\">"
+                 L"<a:schemeClr val=\"accent2\"/></a:fillRef></p:style>"));
+    const auto [styleText, styleWriter] = forms(style);
+
+    // Renamed into a word-processing drawing: namespaces for p then a.
+    ShapeStyle wps = style;
+    wps.m_namespace = L"wps";
+    const std::wstring wpsText = wps.ToXmlText();
+
+    // A reference without index; one without colour.
+    const StyleRef noIdx = FromNode<StyleRef>(Declared(L"<a:lnRef><a:schemeClr val=\"accent1\"/></a:lnRef>"));
+    const StyleRef noColor = FromNode<StyleRef>(Declared(L"<a:fillRef idx=\"3\"/>"));
+
+    // A table border holding a line and a reference writes the line only;
+    // one holding neither is an empty element.
+    const LineStyle both = FromNode<LineStyle>(
+        Declared(L"<a:left><a:ln w=\"12700\"/><a:lnRef idx=\"1\"><a:schemeClr val=\"tx1\"/></a:lnRef></a:left>"));
+    const LineStyle neither = FromNode<LineStyle>(Declared(L"<a:top/>"));
+    const FillStyle emptyFill = FromNode<FillStyle>(Declared(L"<a:fill/>"));
+
+    const Case cases[] = {
+        {"shape style", styleText, styleWriter, std::wstring(),
+         L"<p:style><a:lnRef idx=\"2\"><a:schemeClr val=\"accent1\"></a:schemeClr></a:lnRef><a:fillRef "
+         L"idx=\"1\"><a:schemeClr val=\"accent2\"></a:schemeClr></a:fillRef><a:effectRef idx=\"0\"></a:effectRef>"
+         L"<a:fontRef idx=\"minor\"><a:schemeClr val=\"lt1\"></a:schemeClr></a:fontRef></p:style>"},
+        {"reference without index", OneBlank(noIdx.ToXmlText()), WriterXml(noIdx),
+         L"<a:lnRef><a:schemeClr val=\"accent1\"/></a:lnRef>",
+         L"<a:lnRef><a:schemeClr val=\"accent1\"></a:schemeClr></a:lnRef>"},
+        {"reference without colour", OneBlank(noColor.ToXmlText()), WriterXml(noColor), L"<a:fillRef idx=\"3\"/>",
+         L"<a:fillRef idx=\"3\"></a:fillRef>"},
+        {"border with line and reference", std::wstring(), WriterXml(both), std::wstring(),
+         L"<a:left><a:ln w=\"12700\"></a:ln></a:left>"},
+        {"border with neither", OneBlank(neither.ToXmlText()), WriterXml(neither), L"<a:top/>", L"<a:top></a:top>"},
+        {"table fill without fill", emptyFill.ToXmlText(), WriterXml(emptyFill), L"<a:fill></a:fill>",
+         L"<a:fill></a:fill>"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (!c.expectedText.empty()) EXPECT_EQ(c.text, c.expectedText);
+        EXPECT_EQ(c.writer, c.expectedWriter);
+    }
+    EXPECT_NE(styleText.find(L"<a:lnRef"), std::wstring::npos);
+    EXPECT_LT(styleText.find(L"<a:lnRef"), styleText.find(L"<a:fontRef"));
+    const size_t p = wpsText.find(L"xmlns:p="), a = wpsText.find(L"xmlns:a=");
+    EXPECT_EQ(wpsText.rfind(L"<wps:style", 0), 0u) << wpsText;
+    ASSERT_NE(p, std::wstring::npos);
+    ASSERT_NE(a, std::wstring::npos);
+    EXPECT_LT(p, a);
+}
+
+TEST(PptxDmlText, BackgroundFromPropertiesOrReference)
+{
+    // Properties are copied; the colour is left as it was.
+    const Bg withProperties = FromNode<Bg>(Declared(
+        L"<p:bg><p:bgPr shadeToTitle=\"1\"><a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill></p:bgPr></p:bg>"));
+    BgPr target;
+    uint32_t argb = 0x12345678;
+    withProperties.GetBackground(target, argb);
+    EXPECT_EQ(argb, 0x12345678u);
+    EXPECT_EQ(WriterXml(target), L"<p:bgPr shadeToTitle=\"1\"><a:solidFill><a:srgbClr val=\"00FF00\"></a:srgbClr>"
+                                 L"</a:solidFill></p:bgPr>");
+    EXPECT_NE(withProperties.ToXmlText().find(L"shadeToTitle=\"true\""), std::wstring::npos);
+
+    // A reference gives its colour (the fill stays as it was without a
+    // theme to take it from).
+    const Bg withReference =
+        FromNode<Bg>(Declared(L"<p:bg><p:bgRef idx=\"1001\"><a:srgbClr val=\"FF8000\"/></p:bgRef></p:bg>"));
+    BgPr untouched;
+    argb = 0;
+    withReference.GetBackground(untouched, argb);
+    EXPECT_EQ(argb, 0xFFFF8000u);
+    EXPECT_FALSE(untouched.Fill.IsInit());
+
+    // A mode outside the list reads as "auto".
+    EXPECT_EQ(WriterXml(FromNode<Bg>(Declared(L"<p:bg bwMode=\"dark\"/>"))), L"<p:bg bwMode=\"auto\"></p:bg>");
+}
