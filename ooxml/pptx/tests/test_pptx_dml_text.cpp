@@ -626,7 +626,10 @@ TEST(PptxDmlText, StyleFormsOfBothWriters)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        if (!c.expectedText.empty()) EXPECT_EQ(c.text, c.expectedText);
+        if (!c.expectedText.empty())
+        {
+            EXPECT_EQ(c.text, c.expectedText);
+        }
         EXPECT_EQ(c.writer, c.expectedWriter);
     }
     EXPECT_NE(styleText.find(L"<a:lnRef"), std::wstring::npos);
