@@ -128,25 +128,25 @@ namespace NSBinPptxRW
         uint8_t index = 0;
         while (Binary::NextAttribute(oReader, end, index))
             if (index == 0) oWarp.prst.SetFromByteCode(oReader.ReadUInt8());
-        ReadChildren(oReader, end,
-                     [&](uint8_t type)
-                     {
-                         if (type != 0) return false;
-                         const Binary::ArrayHeader list = Binary::ReadArrayHeader(oReader, end, 7);
-                         for (uint32_t i = 0; i < list.count && oReader.GetPosition() < list.end; ++i)
+        ReadChildrenUpTo(oReader, end, 0,
+                         [&](uint8_t type)
                          {
-                             oReader.Skip(1);
-                             const int64_t start = oReader.GetPosition();
-                             const int64_t itemEnd = Binary::ReadRecordEnd(oReader);
-                             Binary::RequireInside(itemEnd, list.end);
-                             oReader.SeekTo(start);
-                             Gd& gd = oWarp.avLst.emplace_back();
-                             ReadEditorBinary(gd, oReader);
-                             Binary::FinishRecord(oReader, itemEnd);
-                         }
-                         oReader.SeekTo(list.end);
-                         return true;
-                     });
+                             if (type != 0) return false;
+                             const Binary::ArrayHeader list = Binary::ReadArrayHeader(oReader, end, 7);
+                             for (uint32_t i = 0; i < list.count && oReader.GetPosition() < list.end; ++i)
+                             {
+                                 oReader.Skip(1);
+                                 const int64_t start = oReader.GetPosition();
+                                 const int64_t itemEnd = Binary::ReadRecordEnd(oReader);
+                                 Binary::RequireInside(itemEnd, list.end);
+                                 oReader.SeekTo(start);
+                                 Gd& gd = oWarp.avLst.emplace_back();
+                                 ReadEditorBinary(gd, oReader);
+                                 Binary::FinishRecord(oReader, itemEnd);
+                             }
+                             oReader.SeekTo(list.end);
+                             return true;
+                         });
         Binary::FinishRecord(oReader, end);
     }
 

@@ -286,7 +286,11 @@ TEST(DrawingMLRecords, StrayTypeBytesArePassedOverAlone)
     border.ln = FromXml<Ln>(L"<a:ln w=\"100\"/>");
     border.lnRef = FromXml<StyleRef>(L"<a:lnRef idx=\"1\"/>");
     border.m_name = L"a:left";
+    const PrstTxWarp warp = FromXml<PrstTxWarp>(
+        L"<a:prstTxWarp prst=\"textArchUp\"><a:avLst><a:gd name=\"adj\" fmla=\"val 10800000\"/></a:avLst>"
+        L"</a:prstTxWarp>");
     const Case cases[] = {
+        {"text warp", Body(warp), 0, reader([] { return PrstTxWarp(); }), Xml(warp)},
         {"shape style", Body(style), 1, reader([] { return ShapeStyle(L"p"); }), Xml(style)},
         {"background properties", Body(*bg.bgPr), 1, reader([] { return BgPr(); }), Xml(*bg.bgPr)},
         {"text body", Body(body), 2, reader([] { return TxBody(L"p:txBody"); }), Xml(body)},
