@@ -375,6 +375,9 @@ TEST(PptxDmlText, LinkTargetNormalisation)
         {L"../media///a.wav", L"../media/a.wav"},
         {L"", L""},
         {L"mailto:a@b.c", L"mailto:a@b.c"},
+        {L"media\\audio1.wav", L"media/audio1.wav"},
+        {L"ftp:\\\\x\\y", L"ftp://x/y"},
+        {L"a//b", L"a/b"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(Hyperlink::NormalizeTarget(in), out) << in;
@@ -666,4 +669,31 @@ TEST(PptxDmlText, BackgroundFromPropertiesOrReference)
 
     // A mode outside the list reads as "auto".
     EXPECT_EQ(WriterXml(FromNode<Bg>(Declared(L"<p:bg bwMode=\"dark\"/>"))), L"<p:bg bwMode=\"auto\"></p:bg>");
+}
+
+TEST(PptxDmlText, LinkAttributesOfBothReaders)
+{
+    const std::wstring r = L" xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        // Any prefix is written back as "a:", start and end tag.
+        {L"<x:hlinkClick xmlns:x=\"http://schemas.openxmlformats.org/drawingml/2006/main\" history=\"TRUE\"/>",
+         L"<a:hlinkClick history=\"1\"></a:hlinkClick>"},
+        {L"<a:hlinkClick history=\"On\"/>", L"<a:hlinkClick history=\"1\"></a:hlinkClick>"},
+        {L"<a:hlinkClick history=\"no\"/>", L"<a:hlinkClick history=\"0\"></a:hlinkClick>"},
+        {L"<a:hlinkClick history=\"\"/>", L"<a:hlinkClick></a:hlinkClick>"},
+        // Texts are escaped; a form feed of a tooltip becomes a blank.
+        {L"<a:hlinkClick invalidUrl=\"a&quot;b&amp;c\" tooltip=\"x&#12;y\"/>",
+         L"<a:hlinkClick invalidUrl=\"a&quot;b&amp;c\" tooltip=\"x y\"></a:hlinkClick>"},
+        // Of two sounds after an extension list, the first is kept.
+        {L"<a:hlinkClick" + r +
+             L"><a:extLst/><a:snd r:embed=\"rId1\" name=\"a\"/><a:snd r:embed=\"rId2\" name=\"b\"/></a:hlinkClick>",
+         L"<a:hlinkClick><a:snd r:embed=\"rId1\" name=\"a\"></a:snd></a:hlinkClick>"},
+    };
+    for (const auto& [in, out] : cases)
+    {
+        const Hyperlink dom = FromNode<Hyperlink>(in.find(L"xmlns:x") == std::wstring::npos ? Declared(in) : in);
+        const Hyperlink stream = FromStream<Hyperlink>(in.find(L"xmlns:x") == std::wstring::npos ? Declared(in) : in);
+        EXPECT_EQ(WriterXml(dom), out) << in;
+        EXPECT_EQ(WriterXml(stream), out) << in;
+    }
 }
