@@ -697,3 +697,45 @@ TEST(PptxDmlText, LinkAttributesOfBothReaders)
         EXPECT_EQ(WriterXml(stream), out) << in;
     }
 }
+
+TEST(PptxDmlText, AutofitTabAndSpacingForms)
+{
+    // Autofit scales: percent texts in thousandths, truncated; both readers.
+    const std::pair<std::wstring, int> scales[] = {
+        {L"62.5%", 62500}, {L"100%", 100000}, {L"%", 0}, {L"12.34567%", 12345}, {L"62500", 62500}};
+    for (const auto& [text, value] : scales)
+    {
+        const std::wstring xml = L"<a:bodyPr><a:normAutofit fontScale=\"" + text + L"\"/></a:bodyPr>";
+        const BodyPr dom = FromNode<BodyPr>(Declared(xml));
+        const BodyPr stream = FromStream<BodyPr>(Declared(xml));
+        ASSERT_TRUE(dom.autofit.fontScale.IsSet()) << text;
+        ASSERT_TRUE(stream.autofit.fontScale.IsSet()) << text;
+        EXPECT_EQ(*dom.autofit.fontScale, value) << text;
+        EXPECT_EQ(*stream.autofit.fontScale, value) << text;
+    }
+    EXPECT_EQ(
+        BothReaders<BodyPr>(L"<a:bodyPr><a:normAutofit fontScale=\"62500\" lnSpcReduction=\"20000\"/></a:bodyPr>"),
+        L"<a:bodyPr><a:normAutofit fontScale=\"62500\" lnSpcReduction=\"20000\"></a:normAutofit></a:bodyPr>");
+    // A kind no element has is held but writes nothing.
+    TextFit odd;
+    odd.type = 7;
+    EXPECT_TRUE(odd.IsInit());
+    EXPECT_EQ(WriterXml(odd), L"");
+
+    // Tabs: "pos" before "algn"; an unknown alignment reads as "r"; no clamp.
+    EXPECT_EQ(BothReaders<Tab>(L"<a:tab algn=\"ctr\" pos=\"-5\"/>"), L"<a:tab pos=\"-5\" algn=\"ctr\"></a:tab>");
+    EXPECT_EQ(BothReaders<Tab>(L"<a:tab algn=\"middle\"/>"), L"<a:tab algn=\"r\"></a:tab>");
+
+    // Spacing: a percentage wins over points; neither writes zero points.
+    TextSpacing both;
+    both.m_name = L"a:lnSpc";
+    both.spcPct = 150000;
+    both.spcPts = 600;
+    EXPECT_EQ(WriterXml(both), L"<a:lnSpc><a:spcPct val=\"150000\"></a:spcPct></a:lnSpc>");
+    TextSpacing neither;
+    neither.m_name = L"a:spcBef";
+    EXPECT_EQ(WriterXml(neither), L"<a:spcBef><a:spcPts val=\"0\"></a:spcPts></a:spcBef>");
+    // Percentages are not clamped.
+    EXPECT_EQ(BothReaders<TextSpacing>(L"<a:lnSpc><a:spcPct val=\"-7\"/></a:lnSpc>"),
+              L"<a:lnSpc><a:spcPct val=\"-7\"></a:spcPct></a:lnSpc>");
+}
