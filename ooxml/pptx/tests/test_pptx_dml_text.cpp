@@ -739,3 +739,36 @@ TEST(PptxDmlText, AutofitTabAndSpacingForms)
     EXPECT_EQ(BothReaders<TextSpacing>(L"<a:lnSpc><a:spcPct val=\"-7\"/></a:lnSpc>"),
               L"<a:lnSpc><a:spcPct val=\"-7\"></a:spcPct></a:lnSpc>");
 }
+
+TEST(PptxDmlText, LineAndFillForms)
+{
+    // Written XML of both readers, in the common document and as text.
+    struct Case
+    {
+        std::wstring xml;
+        std::wstring written;
+    };
+    const Case lines[] = {
+        {L"<a:ln cap=\"odd\" cmpd=\"odd\" algn=\"odd\"/>", L"<a:ln cap=\"flat\" cmpd=\"sng\" algn=\"ctr\"></a:ln>"},
+        {L"<a:ln><a:custDash><a:ds d=\"1\" sp=\"1\"/></a:custDash></a:ln>", L"<a:ln></a:ln>"},
+        {L"<a:ln><a:miter lim=\"800000\"/><a:round/></a:ln>", L"<a:ln><a:round/></a:ln>"},
+        {L"<a:ln><a:headEnd w=\"huge\"/></a:ln>", L"<a:ln><a:headEnd w=\"med\"></a:headEnd></a:ln>"},
+        {L"<a:ln><a:miter lim=\"-4\"/></a:ln>", L"<a:ln><a:miter lim=\"0\"></a:miter></a:ln>"},
+    };
+    for (const Case& c : lines)
+        EXPECT_EQ(BothReaders<Ln>(c.xml), c.written) << c.xml;
+    EXPECT_EQ(Ln().ToXmlText(), L"<a:ln/>");
+
+    const Case fills[] = {
+        {L"<a:solidFill/>", L"<a:solidFill></a:solidFill>"},
+        {L"<p:noFill/>", L"<a:noFill/>"},
+        {L"<a:gradFill rotWithShape=\"on\"><a:gsLst/><a:path path=\"circle\"/><a:lin ang=\"5\" scaled=\"t\"/>"
+         L"</a:gradFill>",
+         L"<a:gradFill rotWithShape=\"1\"><a:path path=\"circle\"></a:path><a:lin ang=\"5\" scaled=\"1\"></a:lin>"
+         L"</a:gradFill>"},
+    };
+    for (const Case& c : fills)
+        EXPECT_EQ(BothReaders<UniFill>(c.xml), c.written) << c.xml;
+    // The text form keeps the prefix it was read with.
+    EXPECT_EQ(FromNode<UniFill>(Declared(L"<p:noFill/>")).ToXmlText(), L"<p:noFill/>");
+}
