@@ -772,3 +772,35 @@ TEST(PptxDmlText, LineAndFillForms)
     // The text form keeps the prefix it was read with.
     EXPECT_EQ(FromNode<UniFill>(Declared(L"<p:noFill/>")).ToXmlText(), L"<p:noFill/>");
 }
+
+TEST(PptxDmlText, EffectForms)
+{
+    struct Case
+    {
+        std::wstring xml;
+        std::wstring written;
+    };
+    const Case cases[] = {
+        // A preset shadow without preset takes "shdw1"; alignments outside
+        // the list read as "tl".
+        {L"<a:effectLst><a:prstShdw dist=\"1\"><a:srgbClr val=\"000000\"/></a:prstShdw></a:effectLst>",
+         L"<a:effectLst><a:prstShdw dist=\"1\" prst=\"shdw1\"><a:srgbClr val=\"000000\"></a:srgbClr></a:prstShdw>"
+         L"</a:effectLst>"},
+        {L"<a:effectLst><a:outerShdw algn=\"middle\"/></a:effectLst>",
+         L"<a:effectLst><a:outerShdw algn=\"tl\"></a:outerShdw></a:effectLst>"},
+        {L"<a:effectLst><a:glow rad=\"-3\"/></a:effectLst>", L"<a:effectLst><a:glow rad=\"0\"></a:glow></a:effectLst>"},
+        {L"<a:effectLst><a:blur grow=\"0\"/></a:effectLst>",
+         L"<a:effectLst><a:blur grow=\"0\"></a:blur></a:effectLst>"},
+        // Containers: an unknown type is written "sib"; amounts with "%"
+        // read their number; useA in any case; a blend's default mode.
+        {L"<a:effectDag type=\"odd\"><a:alphaCeiling/><a:alphaModFix amt=\"50%\"/><a:alphaRepl/>"
+         L"<a:xfrm kx=\"6000000\" tx=\"-7\"/></a:effectDag>",
+         L"<a:effectDag type=\"sib\"><a:alphaCeiling/><a:alphaModFix amt=\"50\"></a:alphaModFix><a:alphaRepl>"
+         L"</a:alphaRepl><a:xfrm kx=\"5400000\" tx=\"-7\"></a:xfrm></a:effectDag>"},
+        {L"<a:effectDag><a:blend><a:cont/></a:blend><a:fillOverlay blend=\"odd\"/></a:effectDag>",
+         L"<a:effectDag><a:blend blend=\"screen\"><a:cont></a:cont></a:blend><a:fillOverlay blend=\"screen\">"
+         L"</a:fillOverlay></a:effectDag>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BothReaders<EffectProperties>(c.xml), c.written) << c.xml;
+}
