@@ -21,10 +21,12 @@
 #include "ooxml/pptx/Logic/Fills.h"
 #include "ooxml/pptx/Logic/Hyperlink.h"
 #include "ooxml/pptx/Logic/Ln.h"
+#include "ooxml/pptx/Logic/Media.h"
 #include "ooxml/pptx/Logic/Paragraph.h"
 #include "ooxml/pptx/Logic/RunProperties.h"
 #include "ooxml/pptx/Logic/Runs.h"
 #include "ooxml/pptx/Logic/ShapeStyle.h"
+#include "ooxml/pptx/Logic/SpTree.h"
 #include "ooxml/pptx/Logic/TextListStyle.h"
 #include "ooxml/pptx/Logic/TextParagraphPr.h"
 #include "ooxml/pptx/Logic/XmlRead.h"
@@ -803,4 +805,42 @@ TEST(PptxDmlText, EffectForms)
     };
     for (const Case& c : cases)
         EXPECT_EQ(BothReaders<EffectProperties>(c.xml), c.written) << c.xml;
+}
+
+TEST(PptxDmlText, PartQueriesOfAnElement)
+{
+    PPTX::Slide slide;
+    PPTX::SlideLayout layout;
+    PPTX::SlideMaster master;
+    PPTX::Theme theme;
+    struct Case
+    {
+        PPTX::WrapperFile* pFile;
+        bool container, inSlide, inLayout, inMaster;
+    };
+    const Case cases[] = {
+        {nullptr, false, false, false, false}, {&slide, true, true, false, false},  {&layout, true, false, true, false},
+        {&master, true, false, false, true},   {&theme, true, false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        WavAudioFile sound(L"snd");
+        if (c.pFile) sound.SetParentFile(c.pFile);
+        EXPECT_EQ(sound.IsInFileContainer(), c.container);
+        EXPECT_EQ(sound.GetParentFileContainer() != nullptr, c.container);
+        EXPECT_EQ(sound.IsInSlide(), c.inSlide);
+        EXPECT_EQ(sound.IsInSlideLayout(), c.inLayout);
+        EXPECT_EQ(sound.IsInSlideMaster(), c.inMaster);
+        EXPECT_EQ(sound.GetParentSlideMaster(), c.inMaster ? &master : nullptr);
+    }
+
+    // The parent element is a shape tree, or not.
+    SpTree tree;
+    Bg background;
+    WavAudioFile underTree(L"snd"), underBackground(L"snd"), alone(L"snd");
+    underTree.SetParent(&tree);
+    underBackground.SetParent(&background);
+    EXPECT_TRUE(underTree.IsParentSpTree());
+    EXPECT_FALSE(underBackground.IsParentSpTree());
+    EXPECT_FALSE(alone.IsParentSpTree());
 }
