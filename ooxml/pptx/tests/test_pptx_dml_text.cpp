@@ -760,10 +760,20 @@ TEST(PptxDmlText, LineAndFillForms)
     for (const Case& c : lines)
         EXPECT_EQ(BothReaders<Ln>(c.xml), c.written) << c.xml;
     EXPECT_EQ(Ln().ToXmlText(), L"<a:ln/>");
+    // Of two fills, the DOM reader keeps the first, the streaming reader the
+    // last.
+    const std::wstring twoFills =
+        Declared(L"<a:ln><a:noFill/><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill></a:ln>");
+    EXPECT_EQ(WriterXml(FromNode<Ln>(twoFills)), L"<a:ln><a:noFill/></a:ln>");
+    EXPECT_EQ(WriterXml(FromStream<Ln>(twoFills)),
+              L"<a:ln><a:solidFill><a:srgbClr val=\"FF0000\"></a:srgbClr></a:solidFill></a:ln>");
 
     const Case fills[] = {
         {L"<a:solidFill/>", L"<a:solidFill></a:solidFill>"},
         {L"<p:noFill/>", L"<a:noFill/>"},
+        // A colour followed by an extension keeps the colour.
+        {L"<a:solidFill><a:srgbClr val=\"FF0000\"/><a:extLst/></a:solidFill>",
+         L"<a:solidFill><a:srgbClr val=\"FF0000\"></a:srgbClr></a:solidFill>"},
         {L"<a:gradFill rotWithShape=\"on\"><a:gsLst/><a:path path=\"circle\"/><a:lin ang=\"5\" scaled=\"t\"/>"
          L"</a:gradFill>",
          L"<a:gradFill rotWithShape=\"1\"><a:path path=\"circle\"></a:path><a:lin ang=\"5\" scaled=\"1\"></a:lin>"
