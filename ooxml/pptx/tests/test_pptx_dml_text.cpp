@@ -854,3 +854,31 @@ TEST(PptxDmlText, PartQueriesOfAnElement)
     EXPECT_FALSE(underBackground.IsParentSpTree());
     EXPECT_FALSE(alone.IsParentSpTree());
 }
+
+TEST(PptxDmlText, BulletForms)
+{
+    struct Case
+    {
+        std::wstring xml;
+        std::wstring written;
+    };
+    const Case cases[] = {
+        {L"<a:pPr><a:buAutoNum type=\"arabicPeriod\" startAt=\"0\"/></a:pPr>",
+         L"<a:pPr><a:buAutoNum type=\"arabicPeriod\" startAt=\"1\"></a:buAutoNum></a:pPr>"},
+        {L"<a:pPr><a:buAutoNum type=\"arabicPeriod\" startAt=\"x\"/></a:pPr>",
+         L"<a:pPr><a:buAutoNum type=\"arabicPeriod\" startAt=\"1\"></a:buAutoNum></a:pPr>"},
+        {L"<a:pPr><a:buAutoNum type=\"roman\"/></a:pPr>",
+         L"<a:pPr><a:buAutoNum type=\"arabicPlain\"></a:buAutoNum></a:pPr>"},
+        {L"<a:pPr><a:buChar/></a:pPr>", L"<a:pPr><a:buChar char=\"\"></a:buChar></a:pPr>"},
+        {L"<a:pPr><a:buChar char=\"&lt;\"/></a:pPr>", L"<a:pPr><a:buChar char=\"&lt;\"></a:buChar></a:pPr>"},
+        {L"<a:pPr><a:buSzPts val=\"50\"/><a:buClr/></a:pPr>",
+         L"<a:pPr><a:buClr></a:buClr><a:buSzPts val=\"50\"></a:buSzPts></a:pPr>"},
+    };
+    for (const Case& c : cases)
+    {
+        const std::wstring dom = WriterXml(FromNode<TextParagraphPr>(Declared(c.xml)));
+        const std::wstring stream = WriterXml(FromStream<TextParagraphPr>(Declared(c.xml)));
+        EXPECT_EQ(dom, c.written) << c.xml;
+        EXPECT_EQ(stream, c.written) << c.xml;
+    }
+}
