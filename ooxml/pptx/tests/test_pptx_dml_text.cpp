@@ -882,3 +882,24 @@ TEST(PptxDmlText, BulletForms)
         EXPECT_EQ(stream, c.written) << c.xml;
     }
 }
+
+TEST(PptxDmlText, RunPropertyAttributeForms)
+{
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        // Attribute order is fixed; booleans in any case; texts escaped.
+        {L"<a:defRPr b=\"On\" sz=\"1200\"/>", L"<a:defRPr sz=\"1200\" b=\"1\"></a:defRPr>"},
+        {L"<a:rPr i=\"false\" lang=\"a&amp;b\"/>", L"<a:rPr lang=\"a&amp;b\" i=\"0\"></a:rPr>"},
+        {L"<a:rPr b=\"\"/>", L"<a:rPr></a:rPr>"},
+        // Enumeration texts outside their lists take the list's default.
+        {L"<a:rPr u=\"wiggly\" cap=\"ALL\" strike=\"odd\"/>",
+         L"<a:rPr u=\"sng\" strike=\"noStrike\" cap=\"none\"></a:rPr>"},
+        {L"<a:rPr baseline=\"-500000\"/>", L"<a:rPr baseline=\"-500000\"></a:rPr>"},
+    };
+    for (const auto& [in, out] : cases)
+    {
+        const std::wstring dom = WriterXml(FromNode<RunProperties>(Declared(in)));
+        const std::wstring stream = WriterXml(FromStream<RunProperties>(Declared(in)));
+        EXPECT_EQ(dom, out) << in;
+        EXPECT_EQ(stream, out) << in;
+    }
+}
