@@ -57,6 +57,34 @@ namespace NSBinPptxRW::Binary
         return {end, count};
     }
 
+    // The next attribute index of a block that must end by the record's end:
+    // false at 0xFB (also what the end of the data reads as) and at the
+    // record's end.
+    inline bool NextAttribute(NSBinPptxRW::CBinaryStreamReader& oReader, int64_t end, uint8_t& index)
+    {
+        if (oReader.GetPosition() >= end) return false;
+        index = oReader.ReadAttributeType();
+        return index != kAttributesEnd;
+    }
+
+    // Skips the child record whose length is at the position; it must end
+    // inside the parent.
+    inline void SkipChildRecord(NSBinPptxRW::CBinaryStreamReader& oReader, int64_t parentEnd)
+    {
+        const int64_t end = ReadRecordEnd(oReader);
+        RequireInside(end, parentEnd);
+        oReader.SeekTo(end);
+    }
+
+    // Ends a record: what was read must lie inside it (a record whose content
+    // ran past its length is an error, never a backward seek); the reader
+    // moves to its end.
+    inline void FinishRecord(NSBinPptxRW::CBinaryStreamReader& oReader, int64_t end)
+    {
+        RequireInside(oReader.GetPosition(), end);
+        oReader.SeekTo(end);
+    }
+
     // Every entry starts before the list's end.
     inline void RequireEntry(const NSBinPptxRW::CBinaryStreamReader& oReader, int64_t listEnd)
     {

@@ -12,6 +12,8 @@
 #include "ooxml/pptx/Logic/ClrMap.h"
 #include "ooxml/pptx/Logic/Colors.h"
 #include "ooxml/pptx/Logic/HeadingVariant.h"
+#include "ooxml/pptx/Logic/XmlRead.h"
+#include "platform/bedrock/Log.h"
 
 namespace NSBinPptxRW
 {
@@ -112,11 +114,19 @@ namespace NSBinPptxRW
                 }
                 Binary::RequireInside(oReader.GetPosition(), recordEnd);
                 // The name is stored with the DrawingML prefix in place of its
-                // own.
+                // own; a modifier whose local name is no XML name is dropped
+                // (it could not be written).
                 const size_t colon = modifier.name.find(L':');
-                modifier.name = L"a:" + (colon == std::wstring::npos ? modifier.name : modifier.name.substr(colon + 1));
-                oColor.Modifiers.push_back(std::move(modifier));
+                const std::wstring local =
+                    colon == std::wstring::npos ? modifier.name : modifier.name.substr(colon + 1);
                 oReader.SeekTo(recordEnd);
+                if (!PPTX::XmlRead::IsNcName(local))
+                {
+                    NSLog::Warning(L"a colour modifier whose name is no XML name is dropped: " + modifier.name);
+                    continue;
+                }
+                modifier.name = L"a:" + local;
+                oColor.Modifiers.push_back(std::move(modifier));
             }
             oReader.SeekTo(list.end);
         }

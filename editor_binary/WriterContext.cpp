@@ -2,7 +2,10 @@
 
 #include <unicode/uchar.h>
 
+#include "ooxml/common/PartPath.h"
+#include "platform/bedrock/File.h"
 #include "platform/bedrock/Log.h"
+#include "platform/bedrock/Numbers.h"
 #include "platform/bedrock/Unicode.h"
 
 namespace NSBinPptxRW
@@ -35,6 +38,60 @@ namespace NSBinPptxRW
         if (it != m_mapTypefaces.end()) return it->second;
         m_mapTypefaces.emplace(key, key);
         return key;
+    }
+
+    std::wstring CMediaFileInfo::GetFileName() const
+    {
+        if (m_nNumber <= 0) return std::wstring();
+        return m_sPrefix + NSNumbers::ToWString(m_nNumber) + m_sExtension;
+    }
+
+    namespace
+    {
+        bool IsAddress(const std::wstring& source)
+        {
+            for (const std::wstring_view scheme : {L"http:", L"https:", L"ftp:", L"file:", L"www"})
+                if (source.compare(0, scheme.size(), scheme) == 0) return true;
+            return false;
+        }
+
+        // The extension from the last "." of the file name ("." included),
+        // only when it is a plain one (letters and digits).
+        std::wstring ExtensionOf(const std::wstring& source)
+        {
+            const std::wstring name = OOX::GetFileNameFromPath(source);
+            const size_t dot = name.rfind(L'.');
+            if (dot == std::wstring::npos || name.size() - dot > 8) return std::wstring();
+            for (size_t i = dot + 1; i < name.size(); ++i)
+            {
+                const wchar_t c = name[i];
+                if (!((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9')))
+                    return std::wstring();
+            }
+            return name.substr(dot);
+        }
+    }
+
+    CMediaFileInfo CMediaManager::RegisterMedia(const std::wstring& source, const std::wstring& mediaFolder)
+    {
+        const auto found = m_mapMedia.find(source);
+        if (found != m_mapMedia.end()) return found->second;
+        CMediaFileInfo info;
+        if (source.empty()) return info;
+        if (IsAddress(source) || !NSFile::CFileBinary::Exists(source))
+        {
+            NSLog::Info(L"media file not stored (not a local file): " + source);
+            return info;
+        }
+        info.m_nNumber = ++m_nNext;
+        info.m_sExtension = ExtensionOf(source);
+        if (!mediaFolder.empty())
+        {
+            const std::wstring target = OOX::CombineFilePath(mediaFolder, info.GetFileName());
+            if (!NSFile::CFileBinary::Copy(source, target)) NSLog::Error(L"Couldn't store the media file " + target);
+        }
+        m_mapMedia.emplace(source, info);
+        return info;
     }
 
     CWriterContext::CWriterContext() : m_pImageStore(std::make_unique<CImageStore>()) {}

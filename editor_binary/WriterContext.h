@@ -35,6 +35,36 @@ namespace NSBinPptxRW
         int32_t boldItalicIndex = -1;
     };
 
+    // A media file stored for the binary being written: "media", its number
+    // and the source's extension.
+    struct CMediaFileInfo
+    {
+        std::wstring m_sPrefix = L"media";
+        int32_t m_nNumber = 0;
+        std::wstring m_sExtension;
+        // The file name in the media folder; empty when nothing was stored.
+        std::wstring GetFileName() const;
+    };
+
+    // The media files of the binary being written: each source gets one
+    // record and is copied once into the media folder. Only regular local
+    // files are taken; an address (a web, FTP or file URL) is never fetched
+    // and gets an empty record.
+    class CMediaManager
+    {
+    public:
+        CMediaFileInfo RegisterMedia(const std::wstring& source, const std::wstring& mediaFolder);
+        void Clear()
+        {
+            m_mapMedia.clear();
+            m_nNext = 0;
+        }
+
+    private:
+        std::map<std::wstring, CMediaFileInfo> m_mapMedia;
+        int32_t m_nNext = 0;
+    };
+
     // Where the files of a font family are looked up.
     class IFontSource
     {
@@ -108,6 +138,7 @@ namespace NSBinPptxRW
         void EnsureEmbeddedFontsManager();
         CEmbeddedFontsManager* GetEmbeddedFontsManager() const noexcept { return m_pFontsManager; }
         CImageStore& ImageStore() noexcept { return *m_pImageStore; }
+        CMediaManager& MediaManager() noexcept { return m_oMediaManager; }
 
         // Numbering of the shared parts (themes, masters, layouts, notes) by
         // the identity of their objects, and the lists the presentation
@@ -124,6 +155,7 @@ namespace NSBinPptxRW
 
     private:
         std::unique_ptr<CImageStore> m_pImageStore;
+        CMediaManager m_oMediaManager;
         CEmbeddedFontsManager* m_pFontsManager = nullptr;
         bool m_bOwnsFontsManager = true;
     };

@@ -71,15 +71,15 @@ namespace
 // The test main calls RegisterAll, as trandox's main does.
 TEST(StartupRegistry, SizesAfterRegisterAll)
 {
-    // Archive limits, package state, image pixel cap.
-    EXPECT_EQ(NSCommon::RegisteredTaskResetCount(), 3u);
+    // Archive limits, package state, presentation listings, image pixel cap.
+    EXPECT_EQ(NSCommon::RegisteredTaskResetCount(), 4u);
     // The factories' own kinds, and the word-processing model's parts.
     EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::General), 13u + 16u);
     EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::Spreadsheet), 5u);
 
     // Registering again adds nothing.
     RegisterAll();
-    EXPECT_EQ(NSCommon::RegisteredTaskResetCount(), 3u);
+    EXPECT_EQ(NSCommon::RegisteredTaskResetCount(), 4u);
     EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::General), 13u + 16u);
 }
 

@@ -1,7 +1,9 @@
-// Presentations rebuilt with every DrawingML element the model holds replaced
-// by what its editor-binary record gives back must look the same: LibreOffice
-// renders the source and the rebuilt package to PDF, pdftoppm turns the pages
-// into small pictures, and every pixel must match within a small tolerance.
+// Documents rebuilt with every DrawingML element the model holds replaced by
+// what its editor-binary record gives back (link ids mapped back to the
+// part's relationships; elements holding pictures, which the records do not
+// carry yet, are entered instead) must look and read the same: LibreOffice
+// renders the source and the rebuilt package to PDF; pdftotext gives the same
+// text and pdftoppm pages that match within a small per-pixel tolerance.
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -20,8 +22,34 @@
 
 namespace
 {
-    const char* const kPresentations[] = {"poi/pptx/shapes.pptx", "poi/pptx/stress022.pptx",
-                                          "poi/pptx/aascu.org_workarea_downloadasset.aspx_id=5864.pptx"};
+    const char* const kDocuments[] = {
+        "poi/pptx/shapes.pptx",      "poi/pptx/alterman_security.pptx",
+        "poi/pptx/bug64693.pptx",    "poi/pptx/bug60993.pptx",
+        "poi/pptx/keyframes.pptx",   "poi/pptx/aascu.org_workarea_downloadasset.aspx_id=5864.pptx",
+        "poi/pptx/stress022.pptx",   "pandoc/pptx/reference.pptx",
+        "poi/xlsx/WithTextBox.xlsx", "poi/docx/60316.docx"};
+
+    std::string Extension(const std::string& path) { return std::filesystem::path(path).extension().string(); }
+
+    bool ReadEntry(zip_t* archive, zip_int64_t index, std::string& bytes)
+    {
+        zip_stat_t stat;
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !stat.name) return false;
+        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
+        if (!file) return false;
+        bytes.assign(static_cast<size_t>(stat.size), '\0');
+        const bool ok = zip_fread(file, bytes.data(), stat.size) == static_cast<zip_int64_t>(stat.size);
+        zip_fclose(file);
+        return ok;
+    }
+
+    // The relationships part of a part name.
+    std::string RelsNameOf(const std::string& part)
+    {
+        const size_t slash = part.rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
+        return folder + "_rels/" + (slash == std::string::npos ? part : part.substr(slash + 1)) + ".rels";
+    }
 
     // The package with every XML part rebuilt; false when it cannot be read
     // or written.
@@ -42,16 +70,18 @@ namespace
         bool ok = true;
         for (zip_int64_t i = 0; ok && i < count; ++i)
         {
-            zip_stat_t stat;
-            ok = zip_stat_index(in, static_cast<zip_uint64_t>(i), 0, &stat) == 0 && stat.name;
-            zip_file_t* file = ok ? zip_fopen_index(in, static_cast<zip_uint64_t>(i), 0) : nullptr;
-            ok = file != nullptr;
+            const std::string name = zip_get_name(in, static_cast<zip_uint64_t>(i), 0);
+            std::string bytes;
+            ok = ReadEntry(in, i, bytes);
             if (!ok) break;
-            std::string bytes(static_cast<size_t>(stat.size), '\0');
-            ok = zip_fread(file, bytes.data(), stat.size) == static_cast<zip_int64_t>(stat.size);
-            zip_fclose(file);
-            const std::string name = stat.name;
-            if (name.ends_with(".xml")) bytes = txtest::RebuildPart(bytes, &report);
+            if (name.ends_with(".xml"))
+            {
+                txtest::PartContext context;
+                std::string rels;
+                const zip_int64_t relsIndex = zip_name_locate(in, RelsNameOf(name).c_str(), 0);
+                if (relsIndex >= 0 && ReadEntry(in, relsIndex, rels)) context = txtest::ReadPartContext(rels);
+                bytes = txtest::RebuildPart(bytes, &report, &context);
+            }
             kept.push_back(std::move(bytes));
             zip_source_t* source = zip_source_buffer(out, kept.back().data(), kept.back().size(), 0);
             ok = ok && source && zip_file_add(out, name.c_str(), source, ZIP_FL_OVERWRITE) >= 0;
@@ -101,7 +131,7 @@ namespace
     }
 }
 
-TEST(DrawingMLRendering, RebuiltPresentationsLookTheSame)
+TEST(DrawingMLRendering, RebuiltDocumentsLookAndReadTheSame)
 {
     TX_SKIP_WITHOUT_CORPUS();
     txtest::TempFolder scratch("dmlrender");
@@ -111,35 +141,40 @@ TEST(DrawingMLRendering, RebuiltPresentationsLookTheSame)
                                      "--headless",   "--norestore",
                                      "--convert-to", "pdf",
                                      "--outdir",     scratch.Native()};
-    for (size_t i = 0; i < std::size(kPresentations); ++i)
+    for (size_t i = 0; i < std::size(kDocuments); ++i)
     {
-        const std::string source = txtest::CorpusFile(kPresentations[i]);
-        const std::string copy = scratch.Native("source" + std::to_string(i) + ".pptx");
-        const std::string rebuilt = scratch.Native("rebuilt" + std::to_string(i) + ".pptx");
+        const std::string source = txtest::CorpusFile(kDocuments[i]);
+        const std::string ext = Extension(source);
+        const std::string copy = scratch.Native("source" + std::to_string(i) + ext);
+        const std::string rebuilt = scratch.Native("rebuilt" + std::to_string(i) + ext);
         ASSERT_TRUE(txtest::WriteFile(copy, txtest::ReadFile(source))) << source;
         txtest::DrawingMLReport report;
         ASSERT_TRUE(RebuildPackage(source, rebuilt, report)) << source;
-        EXPECT_GT(report.Total().elements, 100u) << source;
+        EXPECT_GT(report.Total().elements, 10u) << source;
         EXPECT_EQ(report.Total().recordErrors, 0u) << report.Summary();
         args.push_back(copy);
         args.push_back(rebuilt);
     }
     int code = -1;
     (void)txtest::RunProgram(args, &code);
-    ASSERT_EQ(code, 0) << "LibreOffice (soffice) did not convert the presentations";
+    ASSERT_EQ(code, 0) << "LibreOffice (soffice) did not convert the documents";
 
-    for (size_t i = 0; i < std::size(kPresentations); ++i)
+    for (size_t i = 0; i < std::size(kDocuments); ++i)
     {
-        SCOPED_TRACE(kPresentations[i]);
+        SCOPED_TRACE(kDocuments[i]);
         std::vector<std::string> pages[2];
+        std::string text[2];
         for (int side = 0; side < 2; ++side)
         {
             const std::string name = (side == 0 ? "source" : "rebuilt") + std::to_string(i);
+            text[side] = txtest::RunProgram({"pdftotext", scratch.Native(name + ".pdf"), "-"}, &code);
+            ASSERT_EQ(code, 0) << "pdftotext (poppler-utils) did not read " << name;
             (void)txtest::RunProgram({"pdftoppm", "-r", "40", scratch.Native(name + ".pdf"), scratch.Native(name)},
                                      &code);
             ASSERT_EQ(code, 0) << "pdftoppm (poppler-utils) did not render " << name;
             pages[side] = Pages(scratch.Native(), name);
         }
+        EXPECT_EQ(text[0], text[1]);
         ASSERT_FALSE(pages[0].empty());
         ASSERT_EQ(pages[0].size(), pages[1].size());
         for (size_t page = 0; page < pages[0].size(); ++page)

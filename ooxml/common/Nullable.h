@@ -410,5 +410,7 @@ namespace NSCommon
             SetFromString(detail::LimitWord(*other));
         }
         void AssignValue(const T& value) { SetFromString(detail::LimitWord(value)); }
+        // Drops the held value and takes ownership of the given one.
+        void Attach(T* pointer) noexcept { this->AttachElement(pointer); }
     };
 }

@@ -25,6 +25,12 @@ namespace OOX
         std::wstring NumberingKey() const { return m_sNumberingKey; }
         // The unknown entry: no relationship type.
         bool IsUnknown() const noexcept { return m_sRelationshipType.empty(); }
+        // Two entries are one kind when their relationship types are equal
+        // (exactly, letter case included); nothing else is compared.
+        bool operator==(const PartTypeEntry& other) const noexcept
+        {
+            return m_sRelationshipType == other.m_sRelationshipType;
+        }
 
         std::wstring m_sContentType;
         std::wstring m_sRelationshipType;

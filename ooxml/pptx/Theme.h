@@ -11,6 +11,7 @@
 
 #include "ooxml/common/CountedPtr.h"
 #include "ooxml/common/Nullable.h"
+#include "ooxml/pptx/FileContainer.h"
 #include "ooxml/pptx/Logic/ClrMap.h"
 #include "ooxml/pptx/WrapperFile.h"
 
@@ -39,10 +40,13 @@ namespace PPTX
         OOX::CPartPath PartFileName() const override { return PartType().DefaultFileName(); }
     };
 
-    class Theme : public PartNotBuilt
+    class Theme : public PartNotBuilt, public FileContainer
     {
     public:
-        explicit Theme(OOX::Document* pMainDocument = nullptr) noexcept : PartNotBuilt(pMainDocument) {}
+        explicit Theme(OOX::Document* pMainDocument = nullptr)
+            : PartNotBuilt(pMainDocument), FileContainer(pMainDocument)
+        {
+        }
         OOX::PartTypeEntry PartType() const override;
 
         // A scheme colour name as ARGB: mapped through the colour map of the
@@ -55,10 +59,13 @@ namespace PPTX
         const Logic::ClrMap* m_pBoundClrMap = nullptr;
     };
 
-    class SlideMaster : public PartNotBuilt
+    class SlideMaster : public PartNotBuilt, public FileContainer
     {
     public:
-        explicit SlideMaster(OOX::Document* pMainDocument = nullptr) : PartNotBuilt(pMainDocument) {}
+        explicit SlideMaster(OOX::Document* pMainDocument = nullptr)
+            : PartNotBuilt(pMainDocument), FileContainer(pMainDocument)
+        {
+        }
         OOX::PartTypeEntry PartType() const override;
         uint32_t GetSchemeColorArgb(const std::wstring& name) const;
 
@@ -66,10 +73,13 @@ namespace PPTX
         NSCommon::counted_ptr<Theme> theme;
     };
 
-    class SlideLayout : public PartNotBuilt
+    class SlideLayout : public PartNotBuilt, public FileContainer
     {
     public:
-        explicit SlideLayout(OOX::Document* pMainDocument = nullptr) noexcept : PartNotBuilt(pMainDocument) {}
+        explicit SlideLayout(OOX::Document* pMainDocument = nullptr)
+            : PartNotBuilt(pMainDocument), FileContainer(pMainDocument)
+        {
+        }
         OOX::PartTypeEntry PartType() const override;
         uint32_t GetSchemeColorArgb(const std::wstring& name) const;
 
@@ -77,10 +87,13 @@ namespace PPTX
         NSCommon::counted_ptr<SlideMaster> Master;
     };
 
-    class Slide : public PartNotBuilt
+    class Slide : public PartNotBuilt, public FileContainer
     {
     public:
-        explicit Slide(OOX::Document* pMainDocument = nullptr) noexcept : PartNotBuilt(pMainDocument) {}
+        explicit Slide(OOX::Document* pMainDocument = nullptr)
+            : PartNotBuilt(pMainDocument), FileContainer(pMainDocument)
+        {
+        }
         OOX::PartTypeEntry PartType() const override;
         uint32_t GetSchemeColorArgb(const std::wstring& name) const;
 

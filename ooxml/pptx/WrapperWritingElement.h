@@ -24,6 +24,8 @@ namespace NSBinPptxRW
 namespace PPTX
 {
     class WrapperFile;
+    class FileContainer;
+    class SlideMaster;
 
     class WrapperWritingElement : public OOX::WritingElement
     {
@@ -52,6 +54,17 @@ namespace PPTX
 
         // Appends the element's XML. Nothing by default.
         virtual void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const;
+
+        // Queries of the part (and element) the element belongs to; false or
+        // null without one.
+        bool IsInFileContainer() const;
+        FileContainer* GetParentFileContainer() const;
+        bool IsInSlide() const;
+        bool IsInSlideLayout() const;
+        bool IsInSlideMaster() const;
+        SlideMaster* GetParentSlideMaster() const;
+        // The parent element is a shape tree.
+        bool IsParentSpTree() const;
 
     protected:
         WrapperWritingElement* m_pParentElement = nullptr;

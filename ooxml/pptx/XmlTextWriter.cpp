@@ -70,6 +70,24 @@ namespace NSBinPptxRW
         m_text.append(joined, total);
     }
 
+    std::wstring_view CXmlTextWriter::WritableName(std::wstring_view name) noexcept
+    {
+        const size_t colon = name.find(L':');
+        if (colon == std::wstring_view::npos) return name;
+        if (colon > 0 && colon + 1 < name.size() && name.find(L':', colon + 1) == std::wstring_view::npos) return name;
+        // The last part that is not empty.
+        size_t end = name.size();
+        while (end > 0)
+        {
+            const size_t start = name.rfind(L':', end - 1);
+            const size_t from = start == std::wstring_view::npos ? 0 : start + 1;
+            if (from < end) return name.substr(from, end - from);
+            if (start == std::wstring_view::npos) break;
+            end = start;
+        }
+        return L"_";
+    }
+
     void CXmlTextWriter::WriteNodeEnd(std::wstring_view name, bool isEmpty, bool closeEmpty)
     {
         if (isEmpty)
@@ -231,4 +249,9 @@ void AppendXmlAttributeIntIfSet(std::wstring& text, std::wstring_view name, cons
 void AppendXmlAttributeStringIfSet(std::wstring& text, std::wstring_view name, const NSCommon::nullable_string& value)
 {
     if (value.IsSet()) AppendXmlAttribute(text, name, *value);
+}
+
+void AppendXmlAttributeSizeIfSet(std::wstring& text, std::wstring_view name, const NSCommon::nullable_sizet& value)
+{
+    if (value.IsSet()) AppendXmlAttributeInt(text, name, static_cast<uint32_t>(*value));
 }

@@ -40,12 +40,19 @@ namespace NSBinPptxRW
         {
             if (text) m_text.append(text, count);
         }
-        void StartNode(std::wstring_view name) { AppendJoined(std::wstring_view(L"<", 1), name, {}); }
+        // Element names are written as qualified names: a name read from a
+        // document that is none (":x", "a:b:c", "a:") is written as its last
+        // non-empty part (WritableName).
+        void StartNode(std::wstring_view name) { AppendJoined(std::wstring_view(L"<", 1), WritableName(name), {}); }
         void EndAttributes() { m_text.push_back(L'>'); }
         void EndNode(std::wstring_view name)
         {
-            AppendJoined(std::wstring_view(L"</", 2), name, std::wstring_view(L">", 1));
+            AppendJoined(std::wstring_view(L"</", 2), WritableName(name), std::wstring_view(L">", 1));
         }
+        // The name when it is a local name or a prefix and a local name
+        // joined by one colon; otherwise its last colon-separated part that
+        // is not empty ("_" when every part is).
+        static std::wstring_view WritableName(std::wstring_view name) noexcept;
         // For an empty node "/>" (closeEmpty) or ">"; otherwise the end tag.
         void WriteNodeEnd(std::wstring_view name, bool isEmpty = false, bool closeEmpty = true);
 
@@ -70,6 +77,11 @@ namespace NSBinPptxRW
         void WriteNullableAttributeBool(std::wstring_view name, const NSCommon::nullable_bool& value)
         {
             if (value.IsSet()) WriteAttributeBool(name, *value);
+        }
+        // The unsigned decimal of the value's low 32 bits when set.
+        void WriteNullableAttributeSize(std::wstring_view name, const NSCommon::nullable_sizet& value)
+        {
+            if (value.IsSet()) WriteAttributeInt(name, static_cast<uint32_t>(*value));
         }
         // The attribute with the held word of an enumeration when set.
         template<class L>
@@ -167,15 +179,17 @@ void AppendXmlAttributeLimitIfSet(std::wstring& text, std::wstring_view name, co
     if (value.IsSet()) AppendXmlAttribute(text, name, value->get());
 }
 
+void AppendXmlAttributeSizeIfSet(std::wstring& text, std::wstring_view name, const NSCommon::nullable_sizet& value);
+
 // Text-form children: the element's ToXmlText, the held one's when set, and a
 // list wrapped in <name>...</name> (also when empty).
 template<class T>
-void AppendXmlChild(std::wstring& text, const T& element)
+void AppendXmlText(std::wstring& text, const T& element)
 {
     text += element.ToXmlText();
 }
 template<class T>
-void AppendXmlChildIfSet(std::wstring& text, const NSCommon::nullable<T>& element)
+void AppendXmlTextIfSet(std::wstring& text, const NSCommon::nullable<T>& element)
 {
     if (element.IsSet()) text += element->ToXmlText();
 }

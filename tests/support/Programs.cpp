@@ -13,41 +13,54 @@ extern char** environ;
 
 namespace txtest
 {
-    std::string RunProgram(const std::vector<std::string>& args, int* exitCode)
+    namespace
     {
-        *exitCode = -1;
-        if (args.empty()) return {};
-        int pipefd[2];
-        if (::pipe(pipefd) != 0) return {};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
-        posix_spawn_file_actions_addclose(&actions, pipefd[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<char*> argv;
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipefd[1]);
-        std::string out;
-        if (rc == 0)
+        std::string Run(const std::vector<std::string>& args, int* exitCode, bool withErrors)
         {
-            char buf[4096];
-            ssize_t n;
-            while ((n = ::read(pipefd[0], buf, sizeof(buf))) > 0)
-                out.append(buf, static_cast<size_t>(n));
+            *exitCode = -1;
+            if (args.empty()) return {};
+            int pipefd[2];
+            if (::pipe(pipefd) != 0) return {};
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_adddup2(&actions, pipefd[1], 1);
+            posix_spawn_file_actions_addclose(&actions, pipefd[0]);
+            if (withErrors)
+                posix_spawn_file_actions_adddup2(&actions, pipefd[1], 2);
+            else
+                posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+            std::vector<char*> argv;
+            for (const auto& a : args)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            pid_t pid = 0;
+            const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+            posix_spawn_file_actions_destroy(&actions);
+            ::close(pipefd[1]);
+            std::string out;
+            if (rc == 0)
+            {
+                char buf[4096];
+                ssize_t n;
+                while ((n = ::read(pipefd[0], buf, sizeof(buf))) > 0)
+                    out.append(buf, static_cast<size_t>(n));
+            }
+            ::close(pipefd[0]);
+            if (rc != 0) return {};
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
+            {
+            }
+            if (WIFEXITED(status)) *exitCode = WEXITSTATUS(status);
+            return out;
         }
-        ::close(pipefd[0]);
-        if (rc != 0) return {};
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
-        {
-        }
-        if (WIFEXITED(status)) *exitCode = WEXITSTATUS(status);
-        return out;
+    }
+
+    std::string RunProgram(const std::vector<std::string>& args, int* exitCode) { return Run(args, exitCode, false); }
+
+    std::string RunProgramWithErrors(const std::vector<std::string>& args, int* exitCode)
+    {
+        return Run(args, exitCode, true);
     }
 
     bool ExpectGsfInstalled()

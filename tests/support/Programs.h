@@ -10,6 +10,9 @@ namespace txtest
     // /dev/null) and returns its standard output; exitCode gets the exit
     // status, or -1 when it could not run or ended by a signal.
     std::string RunProgram(const std::vector<std::string>& args, int* exitCode);
+    // The same with standard error in the output as well (for programs that
+    // report problems there but still exit with 0).
+    std::string RunProgramWithErrors(const std::vector<std::string>& args, int* exitCode);
 
     // One entry of gsf's listing: kind ("d" storage, "f" stream), size as
     // printed, full name.

@@ -350,9 +350,12 @@ namespace PPTX::Logic
 
     void ColorBase::ReadModifiersStream(XmlUtils::CXmlLiteReader& oReader)
     {
+        // A child whose name cannot be written back (no local name) is not
+        // kept.
         XmlRead::ForEachChild(oReader,
-                              [&](const std::wstring&)
+                              [&](const std::wstring& name)
                               {
+                                  if (!XmlRead::IsQualifiedName(name)) return;
                                   Modifiers.emplace_back();
                                   Modifiers.back().ReadStream(oReader);
                               });
@@ -367,6 +370,7 @@ namespace PPTX::Logic
         for (int i = 0; i < count; ++i)
         {
             XmlUtils::CXmlNode oChild = oChildren.GetAt(i);
+            if (!XmlRead::IsQualifiedName(oChild.GetName())) continue;
             Modifiers.emplace_back();
             Modifiers.back().ReadNode(oChild);
         }
@@ -727,8 +731,19 @@ namespace PPTX::Logic
     void Highlight::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         if (oReader.IsEmptyNode()) return;
-        XmlRead::ForEachChild(oReader, [&](const std::wstring&) { Color.ReadStream(oReader); });
+        // The last colour child; other children (extension lists) leave it.
+        XmlRead::ForEachChild(oReader,
+                              [&](const std::wstring& name)
+                              {
+                                  if (XmlRead::IsColorName(XmlRead::LocalName(name))) Color.ReadStream(oReader);
+                              });
         LinkParents();
+    }
+
+    void Highlight::Merge(NSCommon::nullable<Highlight>& target) const
+    {
+        if (!target.IsSet()) target = Highlight();
+        if (Color.IsInit()) target->Color = Color;
     }
 
     void Highlight::ReadNode(XmlUtils::CXmlNode& oNode)

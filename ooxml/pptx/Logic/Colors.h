@@ -266,6 +266,9 @@ namespace PPTX::Logic
         OOX::EElementType ElementKind() const override { return OOX::et_PPTX_Logic_Highlight; }
         void LinkParents() override { Color.SetParent(this); }
         void WriteXmlTo(NSBinPptxRW::CXmlTextWriter& oWriter) const override;
+        // The target (a highlight without colour first when empty) shares a
+        // set colour of this one.
+        void Merge(NSCommon::nullable<Highlight>& target) const;
 
         UniColor Color;
     };

@@ -219,7 +219,7 @@ namespace PPTX::Logic
         AppendXmlChildList(content, L"a:gdLst", gdLst);
         AppendXmlChildList(content, L"a:ahLst", ahLst);
         AppendXmlChildList(content, L"a:cxnLst", cxnLst);
-        AppendXmlChildIfSet(content, rect);
+        AppendXmlTextIfSet(content, rect);
         AppendXmlChildList(content, L"a:pathLst", pathLst);
         return XmlUtils::CreateNodeWithText(L"a:custGeom", content);
     }

@@ -289,9 +289,9 @@ namespace PPTX::Logic
     std::wstring Scene3d::ToXmlText() const
     {
         std::wstring text;
-        AppendXmlChildIfSet(text, camera);
-        AppendXmlChildIfSet(text, lightRig);
-        AppendXmlChildIfSet(text, backdrop);
+        AppendXmlTextIfSet(text, camera);
+        AppendXmlTextIfSet(text, lightRig);
+        AppendXmlTextIfSet(text, backdrop);
         return XmlUtils::CreateNodeWithText(L"a:scene3d", text);
     }
 
