@@ -4,6 +4,11 @@
 
 #include "ooxml/docx/Comments.h"
 #include "ooxml/docx/Docx.h"
+#include "ooxml/docx/DocxFlat.h"
+#include "ooxml/docx/FontTable.h"
+#include "ooxml/docx/NumberingPart.h"
+#include "ooxml/docx/Settings.h"
+#include "ooxml/docx/Styles.h"
 #include "ooxml/docx/HeaderFooter.h"
 #include "ooxml/docx/MainDocument.h"
 #include "ooxml/docx/Notes.h"
@@ -18,6 +23,7 @@
 #include "ooxml/docx/logic/RunContent.h"
 #include "ooxml/docx/logic/Sdt.h"
 #include "ooxml/package/ContentTypes.h"
+#include "ooxml/package/DocProps.h"
 #include "ooxml/package/FileTypes.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
@@ -313,22 +319,105 @@ namespace DocxDump
         return DumpPackage(oDocx, excluded);
     }
 
-    bool WritePackage(const CDocx& oDocx, const std::wstring& sFolder)
+    namespace
     {
-        if (!oDocx.m_pDocument) return false;
-        if (!NSDirectory::CreateDirectories(sFolder + L"/word") || !NSDirectory::CreateDirectories(sFolder + L"/_rels"))
+        const wchar_t kRelsHead[] = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Relationships "
+                                    L"xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+
+        std::wstring Relationship(const std::wstring& sId, const std::wstring& sType, const std::wstring& sTarget)
+        {
+            return L"<Relationship Id=\"" + sId + L"\" Type=\"" + sType + L"\" Target=\"" + sTarget + L"\"/>";
+        }
+
+        // The package relationships: the main document and the document
+        // properties written.
+        bool WriteRoot(const CDocument& oDocument, const CApp* pApp, const CCore* pCore, const std::wstring& sFolder,
+                       CContentTypes& oContentTypes)
+        {
+            std::wstring sRels = kRelsHead;
+            sRels += Relationship(L"rId1", oDocument.PartType().m_sRelationshipType, L"word/document.xml");
+            if (pApp || pCore)
+            {
+                if (!NSDirectory::CreateDirectories(sFolder + L"/docProps")) return false;
+                if (pApp)
+                {
+                    if (!pApp->WritePart(CPartPath(sFolder + L"/docProps/app.xml", true),
+                                         CPartPath(L"docProps", true), oContentTypes))
+                        return false;
+                    sRels += Relationship(L"rId2", pApp->PartType().m_sRelationshipType, L"docProps/app.xml");
+                }
+                if (pCore)
+                {
+                    if (!pCore->WritePart(CPartPath(sFolder + L"/docProps/core.xml", true),
+                                          CPartPath(L"docProps", true), oContentTypes))
+                        return false;
+                    sRels += Relationship(L"rId3", pCore->PartType().m_sRelationshipType, L"docProps/core.xml");
+                }
+            }
+            sRels += L"</Relationships>";
+            if (!NSFile::CFileBinary::SaveToFile(sFolder + L"/_rels/.rels", sRels)) return false;
+            return oContentTypes.Write(sFolder);
+        }
+
+        bool WriteDocument(const CDocx& oDocx, const std::wstring& sFolder, bool bProperties)
+        {
+            if (!oDocx.m_pDocument) return false;
+            if (!NSDirectory::CreateDirectories(sFolder + L"/word") ||
+                !NSDirectory::CreateDirectories(sFolder + L"/_rels"))
+                return false;
+            CContentTypes oContentTypes;
+            if (!oDocx.m_pDocument->WritePart(CPartPath(sFolder + L"/word/document.xml", true),
+                                              CPartPath(L"word", true), oContentTypes))
+                return false;
+            return WriteRoot(*oDocx.m_pDocument, bProperties ? oDocx.m_pApp : nullptr,
+                             bProperties ? oDocx.m_pCore : nullptr, sFolder, oContentTypes);
+        }
+    }
+
+    bool WritePackage(const CDocx& oDocx, const std::wstring& sFolder) { return WriteDocument(oDocx, sFolder, false); }
+
+    bool WriteWholePackage(const CDocx& oDocx, const std::wstring& sFolder)
+    {
+        return WriteDocument(oDocx, sFolder, true);
+    }
+
+    bool WriteFlatPackage(const CDocxFlat& oFlat, const std::wstring& sFolder)
+    {
+        if (!oFlat.m_oDocument.IsSet()) return false;
+        if (!NSDirectory::CreateDirectories(sFolder + L"/word/_rels") ||
+            !NSDirectory::CreateDirectories(sFolder + L"/_rels"))
             return false;
         CContentTypes oContentTypes;
-        if (!oDocx.m_pDocument->WritePart(CPartPath(sFolder + L"/word/document.xml", true), CPartPath(L"word", true),
-                                          oContentTypes))
+        const CPartPath oWord(L"word", true);
+        const std::wstring sWord = sFolder + L"/word/";
+        if (!oFlat.m_oDocument->WritePart(CPartPath(sWord + L"document.xml", true), oWord, oContentTypes))
             return false;
-        const std::wstring sRels =
-            L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Relationships "
-            L"xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
-            L"Type=\"" +
-            oDocx.m_pDocument->PartType().m_sRelationshipType + L"\" Target=\"word/document.xml\"/></Relationships>";
-        if (!NSFile::CFileBinary::SaveToFile(sFolder + L"/_rels/.rels", sRels)) return false;
-        return oContentTypes.Write(sFolder);
+        std::wstring sRels = kRelsHead;
+        int nId = 0;
+        auto Part = [&](const File& oPart, const std::wstring& sName, const std::wstring& sId) -> bool
+        {
+            if (!oPart.WritePart(CPartPath(sWord + sName, true), oWord, oContentTypes)) return false;
+            sRels += Relationship(sId.empty() ? L"rId" + std::to_wstring(++nId) : sId,
+                                  oPart.PartType().m_sRelationshipType, sName);
+            return true;
+        };
+        if (oFlat.m_oStyles.IsSet() && !Part(*oFlat.m_oStyles, L"styles.xml", L"")) return false;
+        if (oFlat.m_oNumbering.IsSet() && !Part(*oFlat.m_oNumbering, L"numbering.xml", L"")) return false;
+        if (oFlat.m_oSettings.IsSet() && !Part(*oFlat.m_oSettings, L"settings.xml", L"")) return false;
+        if (oFlat.m_oFontTable.IsSet() && !Part(*oFlat.m_oFontTable, L"fontTable.xml", L"")) return false;
+        if (!oFlat.m_oFootnotes.m_arrNotes.empty() && !Part(oFlat.m_oFootnotes, L"footnotes.xml", L"")) return false;
+        if (!oFlat.m_oEndnotes.m_arrNotes.empty() && !Part(oFlat.m_oEndnotes, L"endnotes.xml", L"")) return false;
+        for (const auto& [sId, pPart] : oFlat.m_mapHeadersFooters)
+        {
+            if (!pPart) continue;
+            const bool bFooter = pPart->m_eKind == et_w_ftr;
+            if (!Part(*pPart, (bFooter ? L"footer_" : L"header_") + sId + L".xml", sId)) return false;
+        }
+        sRels += L"</Relationships>";
+        // The body's part wrote no relationships of its own: the flat
+        // document's parts are named here.
+        if (!NSFile::CFileBinary::SaveToFile(sWord + L"_rels/document.xml.rels", sRels)) return false;
+        return WriteRoot(*oFlat.m_oDocument, nullptr, nullptr, sFolder, oContentTypes);
     }
 
     std::string DumpPackage(const CDocx& oDocx, const std::set<std::wstring>& excluded)
