@@ -48,19 +48,21 @@ namespace OOX::Logic
     {
         sOut += L"<w:background ";
         AttrSupport::AppendAttributes<CBackground>(sOut, *this, kBackground);
+        // The drawing, or without one the VML background; an element whose
+        // content writes nothing (a class read by a model not built here) is
+        // written empty, so that writing again gives the same text.
+        std::wstring sContent;
         if (m_oDrawing.IsSet())
-        {
-            sOut += L'>';
-            m_oDrawing->AppendXmlText(sOut);
-            sOut += L"</w:background>";
-        }
+            m_oDrawing->AppendXmlText(sContent);
         else if (m_oBackground.IsSet())
+            m_oBackground->AppendXmlText(sContent);
+        if (sContent.empty())
+            sOut += L"/>";
+        else
         {
             sOut += L'>';
-            m_oBackground->AppendXmlText(sOut);
+            sOut += sContent;
             sOut += L"</w:background>";
         }
-        else
-            sOut += L"/>";
     }
 }

@@ -1,9 +1,11 @@
 // The word-processing model over the shared corpus (poi/docx, poi/docm,
-// poi/dotx, pandoc/docx): every package that unpacks opens with its main
-// document; docx_dump prints what docx_dump.py prints from the raw XML; the
-// parts the model writes are well-formed (xmllint), come back unchanged when
-// the written package is read and written again, and equal their sources in
-// docx_canonical.py's form up to the rules of data/canonical_rules.txt;
+// poi/dotx, pandoc/docx, crypto/outputs): every package that unpacks opens
+// with its main document; docx_dump prints what docx_dump.py prints from the
+// raw XML; the parts the model writes (the stories, styles, numbering,
+// settings, fonts and web settings) are well-formed (xmllint), come back
+// unchanged when the written package is read and written again, and equal
+// their sources in docx_canonical.py's form up to the rules of
+// data/canonical_rules.txt;
 // header and footer references, custom XML items and the comments of
 // pandoc/docx/comments_warning.docx come back as a DOM parse reads them.
 //
@@ -25,6 +27,7 @@
 #include "tests/support/Programs.h"
 #include "tests/support/TempFolder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -36,14 +39,16 @@ namespace
 {
     namespace fs = std::filesystem;
 
-    const char* const kCorpusFolders[] = {"poi/docx", "poi/docm", "poi/dotx", "pandoc/docx"};
-    // What the corpus holds: 146 packages, of which the archive reader
+    const char* const kCorpusFolders[] = {"poi/docx", "poi/docm", "poi/dotx", "pandoc/docx", "crypto/outputs"};
+    // What the corpus holds: 148 packages, of which the archive reader
     // refuses 10 (fuzzer-made, encrypted, cut short, one with a bad checksum
     // in its theme and one whose document.xml is also a folder); the
-    // refused one with the bad checksum holds the twelfth glossary. 134 of
-    // the 136 relate both document properties parts.
-    constexpr size_t kPackages = 146, kUnpacked = 136, kGlossaries = 11, kStories = 342, kCustomXmlItems = 42,
-                     kWithProperties = 134;
+    // refused one with the bad checksum holds the twelfth glossary. 136 of
+    // the 138 relate both document properties parts. The written packages
+    // hold 941 XML parts beside the package's own (stories, styles,
+    // numbering, settings, fonts, web settings).
+    constexpr size_t kPackages = 148, kUnpacked = 138, kGlossaries = 11, kStories = 344, kWrittenParts = 941,
+                     kCustomXmlItems = 42, kWithProperties = 136;
     const std::string kTestsDir = std::string(TX_TEST_DATA_DIR) + "/..";
 
     struct Package
@@ -156,7 +161,7 @@ namespace
 
     // The parts written as stories, by what pairs them with the parts they
     // were read from: the main document, headers and footers by their names
-    // (kept on writing), notes.
+    // (kept on writing), notes. WrittenParts adds the other parts.
     std::map<std::wstring, std::wstring> StoryPaths(const OOX::CDocx& oDocx)
     {
         std::map<std::wstring, std::wstring> paths;
@@ -168,6 +173,28 @@ namespace
         if (oDocx.m_pFootnotes) paths[L"footnotes"] = oDocx.m_pFootnotes->m_oReadPath.m_strFilename;
         if (oDocx.m_pEndnotes) paths[L"endnotes"] = oDocx.m_pEndnotes->m_oReadPath.m_strFilename;
         return paths;
+    }
+
+    // The XML parts written beside the main document and the source parts of
+    // the same names (the part names are kept on writing), the main document
+    // first.
+    std::vector<std::pair<std::string, std::string>> WrittenParts(const OOX::CDocx& oSource,
+                                                                  const OOX::CDocx& oWritten)
+    {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        if (!oSource.m_pDocument || !oWritten.m_pDocument) return pairs;
+        const fs::path source = Native(oSource.m_pDocument->m_oReadPath.m_strFilename);
+        const fs::path written = Native(oWritten.m_pDocument->m_oReadPath.m_strFilename);
+        pairs.emplace_back(source.string(), written.string());
+        std::vector<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(written.parent_path()))
+            if (e.is_regular_file() && e.path().extension() == ".xml" && e.path() != written)
+                names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names)
+            if (fs::is_regular_file(source.parent_path() / name))
+                pairs.emplace_back((source.parent_path() / name).string(), (written.parent_path() / name).string());
+        return pairs;
     }
 
     // The custom XML items the main document relates, in container order.
@@ -357,29 +384,32 @@ TEST_F(DocxCorpus, WrittenPartsAreWellFormedAndWriteAgainUnchanged)
         }
 }
 
-TEST_F(DocxCorpus, WrittenStoriesEqualTheirSourcesCanonically)
+TEST_F(DocxCorpus, WrittenPartsEqualTheirSourcesCanonically)
 {
     WriteAll(Run());
     const std::string python = PythonWithLxml();
     ASSERT_FALSE(python.empty());
     std::vector<std::string> args = {python, kTestsDir + "/docx_canonical.py"};
-    size_t nPairs = 0;
+    size_t nPairs = 0, nStories = 0;
     for (size_t i = 0; i < Run().packages.size(); ++i)
     {
         if (!Run().writtenModels[i]) continue;
+        // Every story has its written counterpart.
         const std::map<std::wstring, std::wstring> sources = StoryPaths(*Run().models[i]);
         const std::map<std::wstring, std::wstring> written = StoryPaths(*Run().writtenModels[i]);
         ASSERT_EQ(sources.size(), written.size()) << Run().packages[i].name;
         for (const auto& [key, source] : sources)
+            ASSERT_TRUE(written.count(key)) << Run().packages[i].name << " " << Native(key);
+        nStories += sources.size();
+        for (const auto& [source, part] : WrittenParts(*Run().models[i], *Run().writtenModels[i]))
         {
-            const auto it = written.find(key);
-            ASSERT_TRUE(it != written.end()) << Run().packages[i].name << " " << Native(key);
-            args.push_back(Native(source));
-            args.push_back(Native(it->second));
+            args.push_back(source);
+            args.push_back(part);
             ++nPairs;
         }
     }
-    EXPECT_EQ(nPairs, kStories);
+    EXPECT_EQ(nStories, kStories);
+    EXPECT_EQ(nPairs, kWrittenParts);
     int code = -1;
     const std::string out = txtest::RunProgram(args, &code);
     std::istringstream in(out);

@@ -22,12 +22,23 @@
 #include "ooxml/docx/logic/Run.h"
 #include "ooxml/docx/logic/RunContent.h"
 #include "ooxml/docx/logic/Sdt.h"
+#include "ooxml/docx/math/OMath.h"
+#include "ooxml/docx/numbering/Numbering.h"
+#include "ooxml/docx/properties/Bidi.h"
+#include "ooxml/docx/properties/ParagraphPieces.h"
+#include "ooxml/docx/properties/ParagraphProperty.h"
+#include "ooxml/docx/properties/Style.h"
+#include "ooxml/docx/tables/Table.h"
+#include "ooxml/docx/tables/TableProperties.h"
+#include "ooxml/package/Font.h"
 #include "ooxml/package/ContentTypes.h"
 #include "ooxml/package/DocProps.h"
 #include "ooxml/package/FileTypes.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Unicode.h"
+
+#include <pugixml.hpp>
 
 namespace DocxDump
 {
@@ -87,6 +98,8 @@ namespace DocxDump
             if (!value.IsSet()) return "-";
             if constexpr (std::is_same_v<T, std::wstring>)
                 return Value(*value);
+            else if constexpr (std::is_same_v<T, int>)
+                return std::to_string(*value);
             else if constexpr (requires { value->GetValue().size(); })
                 return Value(value->GetValue());
             else
@@ -138,7 +151,13 @@ namespace DocxDump
                     case et_Logic_CMoveTo:
                     case et_Logic_CSdtContent:
                     case et_w_footnote:
-                    case et_w_endnote: return static_cast<const WritingElementWithChilds<>*>(p)->m_arrItems;
+                    case et_w_endnote:
+                    case et_Logic_CTbl:
+                    case et_Logic_CTr:
+                    case et_Logic_CTc:
+                    case et_Logic_CBdo:
+                    case et_Logic_CDir:
+                    case et_m_oMathPara: return static_cast<const WritingElementWithChilds<>*>(p)->m_arrItems;
                     case et_Logic_CSdt:
                     {
                         const CSdt* pSdt = static_cast<const CSdt*>(p);
@@ -187,8 +206,35 @@ namespace DocxDump
                         std::wstring text;
                         Text(Children(p), text);
                         out += "P|" + Value(text) + "\n";
+                        if (const CParagraphProperty* pPr = static_cast<const CParagraph*>(p)->m_oParagraphProperty)
+                            ParagraphProperties(*pPr);
                         break;
                     }
+                    case et_Logic_CTbl:
+                    {
+                        const CTbl* pTable = static_cast<const CTbl*>(p);
+                        out += "TBL|" +
+                               (pTable->m_oTblGrid.IsSet() ? std::to_string(pTable->m_oTblGrid->m_arrGridCol.size())
+                                                           : std::string("-")) +
+                               "\n";
+                        break;
+                    }
+                    case et_Logic_CTr: out += "TR\n"; break;
+                    case et_Logic_CTc:
+                    {
+                        const CTc* pCell = static_cast<const CTc*>(p);
+                        std::string span = "-", merge = "-";
+                        if (const CTableCellProperties* pPr = pCell->m_pTableCellProperties)
+                        {
+                            if (pPr->m_oGridSpan.IsSet()) span = Optional(pPr->m_oGridSpan->m_oVal);
+                            if (pPr->m_oVMerge.IsSet())
+                                merge = pPr->m_oVMerge->m_oVal.IsSet() ? Utf8(pPr->m_oVMerge->m_oVal->ValueToString())
+                                                                       : std::string("+");
+                        }
+                        out += "TC|" + span + "|" + merge + "\n";
+                        break;
+                    }
+                    case et_Logic_COMath: Math(*static_cast<const COMath*>(p)); break;
                     case et_Logic_CBookmarkStart:
                     {
                         const auto* b = static_cast<const CBookmarkStart*>(p);
@@ -265,6 +311,34 @@ namespace DocxDump
                     default: break;
                 }
                 Walk(Children(p));
+            }
+
+            void ParagraphProperties(const CParagraphProperty& oPr)
+            {
+                std::string style = "-", numId = "-", ilvl = "-";
+                if (oPr.m_oPStyle.IsSet()) style = Optional(oPr.m_oPStyle->m_oVal);
+                if (oPr.m_oNumPr.IsSet())
+                {
+                    if (oPr.m_oNumPr->m_oNumID.IsSet()) numId = Optional(oPr.m_oNumPr->m_oNumID->m_oVal);
+                    if (oPr.m_oNumPr->m_oIlvl.IsSet()) ilvl = Optional(oPr.m_oNumPr->m_oIlvl->m_oVal);
+                }
+                out += "PPR|" + style + "|" + numId + "|" + ilvl + "\n";
+            }
+
+            // The math zone's characters, as the zone writes them.
+            void Math(const COMath& oMath)
+            {
+                const std::wstring sXml = L"<m:x xmlns:m=\"m\" xmlns:w=\"w\">" + oMath.ToXmlText() + L"</m:x>";
+                pugi::xml_document doc;
+                std::string text;
+                size_t nTexts = 0;
+                if (doc.load_string(Utf8(sXml).c_str()))
+                    for (pugi::xpath_node t : doc.select_nodes("//m:t"))
+                    {
+                        ++nTexts;
+                        text += t.node().text().get();
+                    }
+                out += "MATH|" + std::to_string(nTexts) + "|" + Value(NSUnicode::Utf8ToWide(text)) + "\n";
             }
 
         private:
@@ -454,6 +528,49 @@ namespace DocxDump
                 d.Walk(pComment->m_arrItems);
             }
             out += d.out;
+        }
+        if (oDocx.m_pStyles)
+        {
+            out += "STORY|styles\n";
+            for (const CStyle* pStyle : oDocx.m_pStyles->styleList)
+            {
+                if (!pStyle) continue;
+                auto Text = [](const NSCommon::nullable<ComplexTypes::Word::String>& o)
+                { return o.IsSet() ? Optional(o->m_oVal) : std::string("-"); };
+                out += "STYLE|" + (pStyle->m_oType.IsSet() ? Utf8(pStyle->m_oType->ValueToString()) : "-") + "|" +
+                       Optional(pStyle->m_sStyleId) + "|" +
+                       (pStyle->m_oDefault.IsSet() ? Utf8(pStyle->m_oDefault->ValueToString()) : "-") + "|" +
+                       Text(pStyle->m_oName) + "|" + Text(pStyle->m_oBasedOn) + "\n";
+            }
+        }
+        if (oDocx.m_pNumbering)
+        {
+            out += "STORY|numbering\n";
+            for (const Numbering::CAbstractNum* pAbstract : oDocx.m_pNumbering->m_arrAbstractNum)
+            {
+                if (!pAbstract) continue;
+                out += "ABSTRACT|" + Optional(pAbstract->m_oAbstractNumId) + "\n";
+                for (const Numbering::CLvl* pLvl : pAbstract->m_arrLvl)
+                {
+                    if (!pLvl) continue;
+                    out += "LVL|" + Optional(pLvl->m_oIlvl) + "|" +
+                           (pLvl->m_oStart.IsSet() ? Optional(pLvl->m_oStart->m_oVal) : "-") + "|" +
+                           (pLvl->m_oNumFmt.IsSet() && pLvl->m_oNumFmt->m_oVal.IsSet()
+                                ? Utf8(pLvl->m_oNumFmt->m_oVal->ValueToString())
+                                : "-") +
+                           "|" + (pLvl->m_oLvlText.IsSet() ? Optional(pLvl->m_oLvlText->m_sVal) : "-") + "\n";
+                }
+            }
+            for (const Numbering::CNum* pNum : oDocx.m_pNumbering->m_arrNum)
+                if (pNum)
+                    out += "NUM|" + Optional(pNum->m_oNumId) + "|" +
+                           (pNum->m_oAbstractNumId.IsSet() ? Optional(pNum->m_oAbstractNumId->m_oVal) : "-") + "\n";
+        }
+        if (oDocx.m_pFontTable)
+        {
+            out += "STORY|fonts\n";
+            for (const CFont* pFont : oDocx.m_pFontTable->m_arrFonts)
+                if (pFont) out += "FONT|" + Value(pFont->m_sName) + "\n";
         }
         if (oDocx.m_pCommentsExt)
         {
