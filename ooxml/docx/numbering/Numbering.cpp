@@ -106,6 +106,9 @@ namespace OOX::Numbering
         // ---- w:numPicBullet ----
         const Attr::Entry<CNumPicBullet> kNumPicBulletAttrs[] = {
             Attr::Bind<CNumPicBullet, &CNumPicBullet::m_oNumPicBulletId>(L"w:numPicBulletId"),
+            // The Word 2003 name of the identifier: without it a flat
+            // document's picture bullets would be left out.
+            Attr::BindReadOnly<CNumPicBullet, &CNumPicBullet::m_oNumPicBulletId>(L"w:listPicBulletId"),
         };
         const C::Entry<CNumPicBullet> kNumPicBullet[] = {
             C::Element<CNumPicBullet, &CNumPicBullet::m_oDrawing>(L"w:drawing"),
@@ -115,8 +118,8 @@ namespace OOX::Numbering
         // "<" + tag + " " + the attributes + ">" + the children + "</" + tag
         // + ">".
         template<class H>
-        void WriteElement(const H& h, std::wstring& sOut, std::wstring_view sTag,
-                          std::span<const Attr::Entry<H>> attrs, std::span<const C::Entry<H>> children)
+        void WriteElement(const H& h, std::wstring& sOut, std::wstring_view sTag, std::span<const Attr::Entry<H>> attrs,
+                          std::span<const C::Entry<H>> children)
         {
             sOut += L'<';
             sOut.append(sTag);
@@ -161,10 +164,7 @@ namespace OOX::Numbering
         Attr::ReadNode<CLvl>(oNode, *this, kLvlAttrs);
         C::ReadNode<CLvl>(*this, oNode, kLvl);
     }
-    void CLvl::AppendXmlText(std::wstring& sOut) const
-    {
-        WriteElement<CLvl>(*this, sOut, L"w:lvl", kLvlAttrs, kLvl);
-    }
+    void CLvl::AppendXmlText(std::wstring& sOut) const { WriteElement<CLvl>(*this, sOut, L"w:lvl", kLvlAttrs, kLvl); }
     OOX::EElementType CLvl::ElementKind() const { return et_Numbering_CLvl; }
 
     DOCX_NUMBERING_ELEMENT_IMPL(CAbstractNum, kAbstractNumAttrs, kAbstractNum)

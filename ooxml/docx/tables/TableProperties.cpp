@@ -119,26 +119,18 @@ namespace OOX::Logic
 
         using CB = CTcBorders;
         const C::Entry<CB> kTcBorders[] = {
-            C::Holder<CB, &CB::m_oBottom>(L"w:bottom"),
-            C::Holder<CB, &CB::m_oEnd>(L"w:end"),
-            C::Holder<CB, &CB::m_oInsideH>(L"w:insideH"),
-            C::Holder<CB, &CB::m_oInsideV>(L"w:insideV"),
-            C::Holder<CB, &CB::m_oStart>(L"w:start"),
-            C::Holder<CB, &CB::m_oTL2BR>(L"w:tl2br"),
-            C::Holder<CB, &CB::m_oTop>(L"w:top"),
-            C::Holder<CB, &CB::m_oTR2BL>(L"w:tr2bl"),
-            SideAlias<CB, &CB::m_oEnd>(L"w:right"),
-            SideAlias<CB, &CB::m_oStart>(L"w:left"),
+            C::Holder<CB, &CB::m_oBottom>(L"w:bottom"),   C::Holder<CB, &CB::m_oEnd>(L"w:end"),
+            C::Holder<CB, &CB::m_oInsideH>(L"w:insideH"), C::Holder<CB, &CB::m_oInsideV>(L"w:insideV"),
+            C::Holder<CB, &CB::m_oStart>(L"w:start"),     C::Holder<CB, &CB::m_oTL2BR>(L"w:tl2br"),
+            C::Holder<CB, &CB::m_oTop>(L"w:top"),         C::Holder<CB, &CB::m_oTR2BL>(L"w:tr2bl"),
+            SideAlias<CB, &CB::m_oEnd>(L"w:right"),       SideAlias<CB, &CB::m_oStart>(L"w:left"),
         };
 
         using CM = CTcMar;
         const C::Entry<CM> kTcMar[] = {
-            C::Holder<CM, &CM::m_oBottom>(L"w:bottom"),
-            C::Holder<CM, &CM::m_oEnd>(L"w:end"),
-            C::Holder<CM, &CM::m_oStart>(L"w:start"),
-            C::Holder<CM, &CM::m_oTop>(L"w:top"),
-            SideAlias<CM, &CM::m_oEnd>(L"w:right"),
-            SideAlias<CM, &CM::m_oStart>(L"w:left"),
+            C::Holder<CM, &CM::m_oBottom>(L"w:bottom"), C::Holder<CM, &CM::m_oEnd>(L"w:end"),
+            C::Holder<CM, &CM::m_oStart>(L"w:start"),   C::Holder<CM, &CM::m_oTop>(L"w:top"),
+            SideAlias<CM, &CM::m_oEnd>(L"w:right"),     SideAlias<CM, &CM::m_oStart>(L"w:left"),
         };
 
         const C::Entry<CHeaders> kHeaders[] = {
@@ -173,8 +165,8 @@ namespace OOX::Logic
 
         using SP = CTableStyleProperties;
         const C::Entry<SP> kStyleProperties[] = {
-            C::Element<SP, &SP::m_oParPr>(L"w:pPr"),    C::Element<SP, &SP::m_oRunPr>(L"w:rPr"),
-            C::Element<SP, &SP::m_oTblPr>(L"w:tblPr"),  C::Element<SP, &SP::m_oTcPr>(L"w:tcPr"),
+            C::Element<SP, &SP::m_oParPr>(L"w:pPr"),   C::Element<SP, &SP::m_oRunPr>(L"w:rPr"),
+            C::Element<SP, &SP::m_oTblPr>(L"w:tblPr"), C::Element<SP, &SP::m_oTcPr>(L"w:tcPr"),
             C::Element<SP, &SP::m_oTrPr>(L"w:trPr"),
         };
         const Attr::Entry<SP> kStylePropertiesAttrs[] = {
@@ -213,18 +205,21 @@ namespace OOX::Logic
     Name::Name(const Name& other) = default;                                                                           \
     Name& Name::operator=(const Name& other) = default;                                                                \
     Name::~Name() = default;                                                                                           \
-    void Name::ReadStream(XmlUtils::CXmlLiteReader& oReader)                                                           \
-    {                                                                                                                  \
-        C::ReadStream(*this, oReader, IndexOf<Name>(Table));                                                           \
-    }                                                                                                                  \
+    void Name::ReadStream(XmlUtils::CXmlLiteReader& oReader) { C::ReadStream(*this, oReader, IndexOf<Name>(Table)); }  \
     void Name::AppendXmlText(std::wstring& sOut) const { WriteWrapped<Name>(*this, sOut, sTag, Table); }               \
     OOX::EElementType Name::ElementKind() const { return eKind; }
 
     DOCX_PROPERTY_ELEMENT_IMPL(CTblBorders, L"w:tblBorders", kTblBorders, et_Logic_CTblBorders)
-    void CTblBorders::ReadNode(XmlUtils::CXmlNode& oNode) { ReadNamedNode<std::remove_reference_t<decltype(*this)>>(*this, oNode, L"w:tblBorders", kTblBorders); }
+    void CTblBorders::ReadNode(XmlUtils::CXmlNode& oNode)
+    {
+        ReadNamedNode<std::remove_reference_t<decltype(*this)>>(*this, oNode, L"w:tblBorders", kTblBorders);
+    }
 
     DOCX_PROPERTY_ELEMENT_IMPL(CTblCellMar, L"w:tblCellMar", kTblCellMar, et_Logic_CTblCellMar)
-    void CTblCellMar::ReadNode(XmlUtils::CXmlNode& oNode) { ReadNamedNode<std::remove_reference_t<decltype(*this)>>(*this, oNode, L"w:tblCellMar", kTblCellMar); }
+    void CTblCellMar::ReadNode(XmlUtils::CXmlNode& oNode)
+    {
+        ReadNamedNode<std::remove_reference_t<decltype(*this)>>(*this, oNode, L"w:tblCellMar", kTblCellMar);
+    }
 
     DOCX_PROPERTY_ELEMENT_IMPL(CTableProperty, L"w:tblPr", kTableProperty, et_Logic_CTableProperty)
     void CTableProperty::ReadNode(XmlUtils::CXmlNode& oNode)
@@ -245,13 +240,22 @@ namespace OOX::Logic
     }
 
     DOCX_PROPERTY_ELEMENT_IMPL(CTcBorders, L"w:tcBorders", kTcBorders, et_Logic_CTcBorders)
-    void CTcBorders::ReadNode(XmlUtils::CXmlNode& oNode) { ReadNamedNode<std::remove_reference_t<decltype(*this)>>(*this, oNode, L"w:tcBorders", kTcBorders); }
+    void CTcBorders::ReadNode(XmlUtils::CXmlNode& oNode)
+    {
+        ReadNamedNode<std::remove_reference_t<decltype(*this)>>(*this, oNode, L"w:tcBorders", kTcBorders);
+    }
 
     DOCX_PROPERTY_ELEMENT_IMPL(CTcMar, L"w:tcMar", kTcMar, et_Logic_CTcMar)
-    void CTcMar::ReadNode(XmlUtils::CXmlNode& oNode) { ReadNamedNode<std::remove_reference_t<decltype(*this)>>(*this, oNode, L"w:tcMar", kTcMar); }
+    void CTcMar::ReadNode(XmlUtils::CXmlNode& oNode)
+    {
+        ReadNamedNode<std::remove_reference_t<decltype(*this)>>(*this, oNode, L"w:tcMar", kTcMar);
+    }
 
     DOCX_PROPERTY_ELEMENT_IMPL(CHeaders, L"w:headers", kHeaders, et_Logic_CHeaders)
-    void CHeaders::ReadNode(XmlUtils::CXmlNode& oNode) { ReadNamedNode<std::remove_reference_t<decltype(*this)>>(*this, oNode, L"w:headers", kHeaders); }
+    void CHeaders::ReadNode(XmlUtils::CXmlNode& oNode)
+    {
+        ReadNamedNode<std::remove_reference_t<decltype(*this)>>(*this, oNode, L"w:headers", kHeaders);
+    }
 
     DOCX_PROPERTY_ELEMENT_IMPL(CTableCellProperties, L"w:tcPr", kCellProperties, et_Logic_CTableCellProperties)
     void CTableCellProperties::ReadNode(XmlUtils::CXmlNode& oNode)
@@ -261,8 +265,7 @@ namespace OOX::Logic
 #undef DOCX_PROPERTY_ELEMENT_IMPL
 
     // ---- w:tblStylePr ----
-    CTableStyleProperties::CTableStyleProperties(OOX::Document* pMainDocument) noexcept
-        : WritingElement(pMainDocument)
+    CTableStyleProperties::CTableStyleProperties(OOX::Document* pMainDocument) noexcept : WritingElement(pMainDocument)
     {
     }
     CTableStyleProperties::CTableStyleProperties(XmlUtils::CXmlLiteReader& oReader) : WritingElement(nullptr)
@@ -401,6 +404,8 @@ namespace OOX::Logic
     }
     void CTblGridChange::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
+        // The record always holds the former grid, however it was made.
+        if (!m_oTblGrid.IsSet()) MakePrevious(m_oTblGrid);
         LoadAttributes(oReader);
         if (oReader.IsEmptyNode()) return;
         const int nDepth = oReader.GetDepth();
@@ -409,6 +414,7 @@ namespace OOX::Logic
     }
     void CTblGridChange::ReadNode(XmlUtils::CXmlNode& oNode)
     {
+        if (!m_oTblGrid.IsSet()) MakePrevious(m_oTblGrid);
         Attr::ReadNode<CTblGridChange>(oNode, *this, kTblGridChangeAttrs);
         XmlUtils::CXmlNode oChild;
         if (m_oTblGrid.IsSet() && oNode.GetNode(L"w:tblGrid", oChild)) m_oTblGrid->ReadNode(oChild);
