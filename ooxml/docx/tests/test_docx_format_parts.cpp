@@ -278,7 +278,10 @@ TEST(DocxMath, StructuresAndRevisionsWrittenInSchemaOrder)
     for (const Case& c : cases)
     {
         EXPECT_EQ(Written<COMath>(c.xml), c.written) << docxtest::Narrow(c.xml);
-        if (c.bDomAgrees) EXPECT_EQ(FromNode<COMath>(c.xml)->ToXmlText(), c.written) << docxtest::Narrow(c.xml);
+        if (c.bDomAgrees)
+        {
+            EXPECT_EQ(FromNode<COMath>(c.xml)->ToXmlText(), c.written) << docxtest::Narrow(c.xml);
+        }
     }
     // From a DOM node the revision of the control properties is read by the
     // run's revision record, which takes only a node of its own name: an
