@@ -421,3 +421,92 @@ TEST(DocxMathDocuments, MathComesBackCanonicallyAndRendersAsItsSource)
         }
     }
 }
+
+namespace
+{
+    // The text export, blanks collapsed (a byte-order mark left out).
+    std::string OfficeText(const std::string& path)
+    {
+        std::string text = txtest::ReadFile(path);
+        if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+        return Collapse(text);
+    }
+
+    std::string PageCount(const std::string& pdf)
+    {
+        int code = -1;
+        const std::string info = txtest::RunProgram({"pdfinfo", pdf}, &code);
+        const size_t at = info.find("Pages:");
+        if (code != 0 || at == std::string::npos) return std::string();
+        return Collapse(info.substr(at + 6, info.find('\n', at) - at - 6));
+    }
+}
+
+TEST(DocxCorpusInOffice, RebuiltPackagesKeepTheirTextAndPageCount)
+{
+    TX_SKIP_WITHOUT_CORPUS();
+    txtest::TempFolder scratch("docx_office");
+    // name -> (what differs, reason)
+    std::map<std::string, std::string> exceptions;
+    {
+        std::istringstream in(txtest::ReadFile(std::string(TX_TEST_DATA_DIR) + "/office_exceptions.txt"));
+        std::string line;
+        while (std::getline(in, line))
+        {
+            if (line.empty() || line[0] == '#') continue;
+            const size_t tab = line.find('\t');
+            exceptions[line.substr(0, tab)] = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+        }
+    }
+    std::vector<std::string> names, sources, rebuilt;
+    for (const char* sub : {"poi/docx", "poi/docm", "poi/dotx", "pandoc/docx", "crypto/outputs"})
+        for (const fs::path& file : txtest::FilesUnder(txtest::CorpusFile(sub)))
+        {
+            const std::string ext = file.extension().string();
+            if (ext != ".docx" && ext != ".docm" && ext != ".dotx") continue;
+            const std::string n = std::to_string(names.size());
+            const std::string src = scratch.Native("src/" + n), out = scratch.Native("out/" + n);
+            fs::create_directories(src);
+            COfficeUtils oZip;
+            if (oZip.ExtractToDirectory(Wide(file.string()), Wide(src)) != NSZip::ZIP_OK) continue;
+            const OOX::CDocx oDocx(OOX::CPartPath(Wide(src), true));
+            if (!oDocx.m_pDocument) continue;
+            ASSERT_TRUE(DocxDump::WriteWholePackage(oDocx, Wide(out))) << file;
+            fs::create_directories(scratch.Native("rebuilt"));
+            fs::create_directories(scratch.Native("source"));
+            rebuilt.push_back(scratch.Native("rebuilt/" + n + ext));
+            ASSERT_EQ(oZip.CompressFileOrDirectory(Wide(out), Wide(rebuilt.back()), true), NSZip::ZIP_OK);
+            sources.push_back(scratch.Native("source/" + n + ext));
+            fs::copy_file(file, sources.back());
+            names.push_back(std::string(sub) + "/" + file.filename().string());
+        }
+    ASSERT_FALSE(names.empty());
+    const char* const kText = "txt:Text (encoded):UTF8";
+    ASSERT_TRUE(Office(scratch, kText, scratch.Native("text/source"), sources))
+        << "LibreOffice (soffice) is not installed or failed: setup.sh installs it";
+    ASSERT_TRUE(Office(scratch, kText, scratch.Native("text/rebuilt"), rebuilt));
+    ASSERT_TRUE(Office(scratch, "pdf", scratch.Native("pdf/source"), sources));
+    ASSERT_TRUE(Office(scratch, "pdf", scratch.Native("pdf/rebuilt"), rebuilt));
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const std::string n = std::to_string(i);
+        const std::string sourceText = scratch.Native("text/source/" + n + ".txt");
+        // A source LibreOffice cannot read itself says nothing.
+        if (!fs::exists(sourceText)) continue;
+        const auto it = exceptions.find(names[i]);
+        const std::string except = it == exceptions.end() ? std::string() : it->second;
+        const std::string rebuiltText = scratch.Native("text/rebuilt/" + n + ".txt");
+        if (except == "open") continue;
+        ASSERT_TRUE(fs::exists(rebuiltText)) << names[i] << ": LibreOffice does not open the rebuilt package";
+        if (except != "text")
+        {
+            EXPECT_EQ(OfficeText(rebuiltText), OfficeText(sourceText)) << names[i];
+        }
+        if (except != "pages")
+        {
+            EXPECT_EQ(PageCount(scratch.Native("pdf/rebuilt/" + n + ".pdf")),
+                      PageCount(scratch.Native("pdf/source/" + n + ".pdf")))
+                << names[i];
+        }
+    }
+}
