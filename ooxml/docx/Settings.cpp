@@ -32,8 +32,12 @@ namespace OOX
         template<class H, auto Member>
         constexpr C::Entry<H> EmptyElement(std::wstring_view name)
         {
-            return C::Entry<H>{name, &C::StreamAssign<H, Member>, &C::NodeAssign<H, Member>, &WriteEmpty<H, Member>,
-                               &C::IsSet<H, Member>, C::kNone};
+            return C::Entry<H>{name,
+                               &C::StreamAssign<H, Member>,
+                               &C::NodeAssign<H, Member>,
+                               &WriteEmpty<H, Member>,
+                               &C::IsSet<H, Member>,
+                               C::kNone};
         }
 
         // In the order of writing.
@@ -90,9 +94,11 @@ namespace OOX
             C::Holder<CSettings, &CSettings::m_oBookFoldPrintingSheets>(L"w:bookFoldPrintingSheets"),
             C::Holder<CSettings, &CSettings::m_oDrawingGridHorizontalSpacing>(L"w:drawingGridHorizontalSpacing"),
             C::Holder<CSettings, &CSettings::m_oDrawingGridVerticalSpacing>(L"w:drawingGridVerticalSpacing"),
-            C::Holder<CSettings, &CSettings::m_oDisplayHorizontalDrawingGridEvery>(L"w:displayHorizontalDrawingGridEvery"),
+            C::Holder<CSettings, &CSettings::m_oDisplayHorizontalDrawingGridEvery>(
+                L"w:displayHorizontalDrawingGridEvery"),
             C::Holder<CSettings, &CSettings::m_oDisplayVerticalDrawingGridEvery>(L"w:displayVerticalDrawingGridEvery"),
-            C::Holder<CSettings, &CSettings::m_oDoNotUseMarginsForDrawingGridOrigin>(L"w:doNotUseMarginsForDrawingGridOrigin"),
+            C::Holder<CSettings, &CSettings::m_oDoNotUseMarginsForDrawingGridOrigin>(
+                L"w:doNotUseMarginsForDrawingGridOrigin"),
             C::Holder<CSettings, &CSettings::m_oDrawingGridHorizontalOrigin>(L"w:drawingGridHorizontalOrigin"),
             C::Holder<CSettings, &CSettings::m_oDrawingGridVerticalOrigin>(L"w:drawingGridVerticalOrigin"),
             C::Holder<CSettings, &CSettings::m_oDoNotShadeFormData>(L"w:doNotShadeFormData"),

@@ -52,7 +52,7 @@ namespace OOX
                 SetParsed(oFont.m_oPitch, sValue);
         }
 
-        constexpr const wchar_t* kValueChildren[] = {L"w:altName", L"w:charset",  L"w:family",
+        constexpr const wchar_t* kValueChildren[] = {L"w:altName",     L"w:charset", L"w:family",
                                                      L"w:notTrueType", L"w:panose1", L"w:pitch"};
 
         void AppendValueChild(std::wstring& sOut, const wchar_t* sName, const std::wstring& sValue)
@@ -175,8 +175,7 @@ namespace OOX
         {
             sOut += L"<w:sig w:usb0=\"" + m_oUsb0->ValueToString() + L"\" w:usb1=\"" + m_oUsb1->ValueToString() +
                     L"\" w:usb2=\"" + m_oUsb2->ValueToString() + L"\" w:usb3=\"" + m_oUsb3->ValueToString() +
-                    L"\" w:csb0=\"" + m_oCsb0->ValueToString() + L"\" w:csb1=\"" + m_oCsb1->ValueToString() +
-                    L"\"/>";
+                    L"\" w:csb0=\"" + m_oCsb0->ValueToString() + L"\" w:csb1=\"" + m_oCsb1->ValueToString() + L"\"/>";
         }
         sOut += L"</w:font>";
         return sOut;

@@ -196,15 +196,15 @@ namespace OOX::Logic::Children
     template<class H, auto Member>
     constexpr Entry<H> Holder(std::wstring_view name, uint8_t flags = kNone)
     {
-        return Entry<H>{name, &StreamAssign<H, Member>, &NodeAssign<H, Member>, &WriteHolder<H, Member>,
-                        &IsSet<H, Member>, flags};
+        return Entry<H>{
+            name, &StreamAssign<H, Member>, &NodeAssign<H, Member>, &WriteHolder<H, Member>, &IsSet<H, Member>, flags};
     }
     // An element kept in an optional member: written whole by itself.
     template<class H, auto Member>
     constexpr Entry<H> Element(std::wstring_view name, uint8_t flags = kNone)
     {
-        return Entry<H>{name, &StreamAssign<H, Member>, &NodeAssign<H, Member>, &WriteElement<H, Member>,
-                        &IsSet<H, Member>, flags};
+        return Entry<H>{
+            name, &StreamAssign<H, Member>, &NodeAssign<H, Member>, &WriteElement<H, Member>, &IsSet<H, Member>, flags};
     }
     // Another name read into the member, never written.
     template<class H, auto Member>
@@ -260,7 +260,7 @@ namespace OOX::Logic::Children
     template<class H, auto Member>
     constexpr Entry<H> ElementList(std::wstring_view name, uint8_t flags = kNone)
     {
-        return Entry<H>{name, &StreamAppend<H, Member>, &NodeAppend<H, Member>, &WriteElementList<H, Member>,
-                        nullptr, flags};
+        return Entry<H>{name, &StreamAppend<H, Member>, &NodeAppend<H, Member>, &WriteElementList<H, Member>, nullptr,
+                        flags};
     }
 }

@@ -53,12 +53,9 @@ namespace OOX::Logic
         };
         // In the order of writing.
         const M::Entry<CBoxPr> kBoxPr[] = {
-            M::Member<CBoxPr, &CBoxPr::m_oOpEmu>(L"m:opEmu"),
-            M::Member<CBoxPr, &CBoxPr::m_oNoBreak>(L"m:noBreak"),
-            M::Member<CBoxPr, &CBoxPr::m_oDiff>(L"m:diff"),
-            M::Member<CBoxPr, &CBoxPr::m_oBrk>(L"m:brk"),
-            M::Member<CBoxPr, &CBoxPr::m_oAln>(L"m:aln"),
-            M::Member<CBoxPr, &CBoxPr::m_oCtrlPr>(L"m:ctrlPr"),
+            M::Member<CBoxPr, &CBoxPr::m_oOpEmu>(L"m:opEmu"), M::Member<CBoxPr, &CBoxPr::m_oNoBreak>(L"m:noBreak"),
+            M::Member<CBoxPr, &CBoxPr::m_oDiff>(L"m:diff"),   M::Member<CBoxPr, &CBoxPr::m_oBrk>(L"m:brk"),
+            M::Member<CBoxPr, &CBoxPr::m_oAln>(L"m:aln"),     M::Member<CBoxPr, &CBoxPr::m_oCtrlPr>(L"m:ctrlPr"),
         };
         // In the order of writing.
         const M::Entry<CDelimiterPr> kDelimiterPr[] = {
@@ -197,14 +194,10 @@ namespace OOX::Logic
         };
         // In the order of writing.
         const M::Entry<CMPr> kMPr[] = {
-            M::Member<CMPr, &CMPr::m_oBaseJc>(L"m:baseJc"),
-            M::Member<CMPr, &CMPr::m_oPlcHide>(L"m:plcHide"),
-            M::Member<CMPr, &CMPr::m_oRSpRule>(L"m:rSpRule"),
-            M::Member<CMPr, &CMPr::m_oCGpRule>(L"m:cGpRule"),
-            M::Member<CMPr, &CMPr::m_oRSp>(L"m:rSp"),
-            M::Member<CMPr, &CMPr::m_oCSp>(L"m:cSp"),
-            M::Member<CMPr, &CMPr::m_oCGp>(L"m:cGp"),
-            M::Member<CMPr, &CMPr::m_oMcs>(L"m:mcs"),
+            M::Member<CMPr, &CMPr::m_oBaseJc>(L"m:baseJc"),   M::Member<CMPr, &CMPr::m_oPlcHide>(L"m:plcHide"),
+            M::Member<CMPr, &CMPr::m_oRSpRule>(L"m:rSpRule"), M::Member<CMPr, &CMPr::m_oCGpRule>(L"m:cGpRule"),
+            M::Member<CMPr, &CMPr::m_oRSp>(L"m:rSp"),         M::Member<CMPr, &CMPr::m_oCSp>(L"m:cSp"),
+            M::Member<CMPr, &CMPr::m_oCGp>(L"m:cGp"),         M::Member<CMPr, &CMPr::m_oMcs>(L"m:mcs"),
             M::Member<CMPr, &CMPr::m_oCtrlPr>(L"m:ctrlPr"),
         };
         // In the order of writing.
@@ -246,16 +239,13 @@ namespace OOX::Logic
         };
         // In the order of writing.
         const M::Entry<CMRPr> kMRPr[] = {
-            M::Member<CMRPr, &CMRPr::m_oAln>(L"m:aln"),
-            M::Member<CMRPr, &CMRPr::m_oBrk>(L"m:brk"),
-            M::Member<CMRPr, &CMRPr::m_oLit>(L"m:lit"),
-            M::Member<CMRPr, &CMRPr::m_oNor>(L"m:nor"),
-            M::Member<CMRPr, &CMRPr::m_oScr>(L"m:scr"),
-            M::Member<CMRPr, &CMRPr::m_oSty>(L"m:sty"),
+            M::Member<CMRPr, &CMRPr::m_oAln>(L"m:aln"), M::Member<CMRPr, &CMRPr::m_oBrk>(L"m:brk"),
+            M::Member<CMRPr, &CMRPr::m_oLit>(L"m:lit"), M::Member<CMRPr, &CMRPr::m_oNor>(L"m:nor"),
+            M::Member<CMRPr, &CMRPr::m_oScr>(L"m:scr"), M::Member<CMRPr, &CMRPr::m_oSty>(L"m:sty"),
         };
     }
 
-#define DOCX_MATH_ELEMENT_IMPL(Name, Table, sTag, eKind)                                                              \
+#define DOCX_MATH_ELEMENT_IMPL(Name, Table, sTag, eKind)                                                               \
     Name::Name() noexcept : WritingElement(nullptr) {}                                                                 \
     Name::Name(XmlUtils::CXmlLiteReader& oReader) : WritingElement(nullptr) { ReadStream(oReader); }                   \
     Name::Name(XmlUtils::CXmlNode& oNode) : WritingElement(nullptr) { ReadNode(oNode); }                               \
@@ -308,46 +298,51 @@ namespace OOX::Logic
 
     // ---- m:d ----
     CDelimiter::CDelimiter() noexcept : WritingElementWithChilds<>(nullptr) {}
-    CDelimiter::CDelimiter(XmlUtils::CXmlLiteReader& oReader) : WritingElementWithChilds<>(nullptr) { ReadStream(oReader); }
+    CDelimiter::CDelimiter(XmlUtils::CXmlLiteReader& oReader) : WritingElementWithChilds<>(nullptr)
+    {
+        ReadStream(oReader);
+    }
     CDelimiter::CDelimiter(XmlUtils::CXmlNode& oNode) : WritingElementWithChilds<>(nullptr) { ReadNode(oNode); }
     CDelimiter::~CDelimiter() = default;
     void CDelimiter::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         m_lColumn = 0;
-        M::ReadItems(oReader, [this](const std::wstring& sName, auto& oChild) -> bool
-        {
-            if (sName == L"m:dPr")
-            {
-                m_arrItems.push_back(new CDelimiterPr(oChild));
-            }
-            else if (sName == L"m:e")
-            {
-                m_arrItems.push_back(new CElement(oChild));
-                M::CountOne(m_lColumn);
-            }
-            else
-                return false;
-            return true;
-        });
+        M::ReadItems(oReader,
+                     [this](const std::wstring& sName, auto& oChild) -> bool
+                     {
+                         if (sName == L"m:dPr")
+                         {
+                             m_arrItems.push_back(new CDelimiterPr(oChild));
+                         }
+                         else if (sName == L"m:e")
+                         {
+                             m_arrItems.push_back(new CElement(oChild));
+                             M::CountOne(m_lColumn);
+                         }
+                         else
+                             return false;
+                         return true;
+                     });
     }
     void CDelimiter::ReadNode(XmlUtils::CXmlNode& oNode)
     {
         m_lColumn = 0;
-        M::ReadItemNodes(oNode, [this](const std::wstring& sName, auto& oChild) -> bool
-        {
-            if (sName == L"m:dPr")
-            {
-                m_arrItems.push_back(new CDelimiterPr(oChild));
-            }
-            else if (sName == L"m:e")
-            {
-                m_arrItems.push_back(new CElement(oChild));
-                M::CountOne(m_lColumn);
-            }
-            else
-                return false;
-            return true;
-        });
+        M::ReadItemNodes(oNode,
+                         [this](const std::wstring& sName, auto& oChild) -> bool
+                         {
+                             if (sName == L"m:dPr")
+                             {
+                                 m_arrItems.push_back(new CDelimiterPr(oChild));
+                             }
+                             else if (sName == L"m:e")
+                             {
+                                 m_arrItems.push_back(new CElement(oChild));
+                                 M::CountOne(m_lColumn);
+                             }
+                             else
+                                 return false;
+                             return true;
+                         });
     }
     void CDelimiter::AppendXmlText(std::wstring& sOut) const { M::WriteItems(sOut, L"m:d", m_arrItems); }
     OOX::EElementType CDelimiter::ElementKind() const { return et_m_d; }
@@ -360,40 +355,42 @@ namespace OOX::Logic
     void CEqArr::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         m_lRow = 0;
-        M::ReadItems(oReader, [this](const std::wstring& sName, auto& oChild) -> bool
-        {
-            if (sName == L"m:eqArrPr")
-            {
-                m_arrItems.push_back(new CEqArrPr(oChild));
-            }
-            else if (sName == L"m:e")
-            {
-                m_arrItems.push_back(new CElement(oChild));
-                M::CountOne(m_lRow);
-            }
-            else
-                return false;
-            return true;
-        });
+        M::ReadItems(oReader,
+                     [this](const std::wstring& sName, auto& oChild) -> bool
+                     {
+                         if (sName == L"m:eqArrPr")
+                         {
+                             m_arrItems.push_back(new CEqArrPr(oChild));
+                         }
+                         else if (sName == L"m:e")
+                         {
+                             m_arrItems.push_back(new CElement(oChild));
+                             M::CountOne(m_lRow);
+                         }
+                         else
+                             return false;
+                         return true;
+                     });
     }
     void CEqArr::ReadNode(XmlUtils::CXmlNode& oNode)
     {
         m_lRow = 0;
-        M::ReadItemNodes(oNode, [this](const std::wstring& sName, auto& oChild) -> bool
-        {
-            if (sName == L"m:eqArrPr")
-            {
-                m_arrItems.push_back(new CEqArrPr(oChild));
-            }
-            else if (sName == L"m:e")
-            {
-                m_arrItems.push_back(new CElement(oChild));
-                M::CountOne(m_lRow);
-            }
-            else
-                return false;
-            return true;
-        });
+        M::ReadItemNodes(oNode,
+                         [this](const std::wstring& sName, auto& oChild) -> bool
+                         {
+                             if (sName == L"m:eqArrPr")
+                             {
+                                 m_arrItems.push_back(new CEqArrPr(oChild));
+                             }
+                             else if (sName == L"m:e")
+                             {
+                                 m_arrItems.push_back(new CElement(oChild));
+                                 M::CountOne(m_lRow);
+                             }
+                             else
+                                 return false;
+                             return true;
+                         });
     }
     void CEqArr::AppendXmlText(std::wstring& sOut) const { M::WriteItems(sOut, L"m:eqArr", m_arrItems); }
     OOX::EElementType CEqArr::ElementKind() const { return et_m_eqArr; }
@@ -406,40 +403,42 @@ namespace OOX::Logic
     void CMatrix::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         m_lRow = 0;
-        M::ReadItems(oReader, [this](const std::wstring& sName, auto& oChild) -> bool
-        {
-            if (sName == L"m:mPr")
-            {
-                m_arrItems.push_back(new CMPr(oChild));
-            }
-            else if (sName == L"m:mr")
-            {
-                m_arrItems.push_back(new CMr(oChild));
-                M::CountOne(m_lRow);
-            }
-            else
-                return false;
-            return true;
-        });
+        M::ReadItems(oReader,
+                     [this](const std::wstring& sName, auto& oChild) -> bool
+                     {
+                         if (sName == L"m:mPr")
+                         {
+                             m_arrItems.push_back(new CMPr(oChild));
+                         }
+                         else if (sName == L"m:mr")
+                         {
+                             m_arrItems.push_back(new CMr(oChild));
+                             M::CountOne(m_lRow);
+                         }
+                         else
+                             return false;
+                         return true;
+                     });
     }
     void CMatrix::ReadNode(XmlUtils::CXmlNode& oNode)
     {
         m_lRow = 0;
-        M::ReadItemNodes(oNode, [this](const std::wstring& sName, auto& oChild) -> bool
-        {
-            if (sName == L"m:mPr")
-            {
-                m_arrItems.push_back(new CMPr(oChild));
-            }
-            else if (sName == L"m:mr")
-            {
-                m_arrItems.push_back(new CMr(oChild));
-                M::CountOne(m_lRow);
-            }
-            else
-                return false;
-            return true;
-        });
+        M::ReadItemNodes(oNode,
+                         [this](const std::wstring& sName, auto& oChild) -> bool
+                         {
+                             if (sName == L"m:mPr")
+                             {
+                                 m_arrItems.push_back(new CMPr(oChild));
+                             }
+                             else if (sName == L"m:mr")
+                             {
+                                 m_arrItems.push_back(new CMr(oChild));
+                                 M::CountOne(m_lRow);
+                             }
+                             else
+                                 return false;
+                             return true;
+                         });
     }
     void CMatrix::AppendXmlText(std::wstring& sOut) const { M::WriteItems(sOut, L"m:m", m_arrItems); }
     OOX::EElementType CMatrix::ElementKind() const { return et_m_m; }
@@ -452,32 +451,34 @@ namespace OOX::Logic
     void CMr::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         m_lCol = 0;
-        M::ReadItems(oReader, [this](const std::wstring& sName, auto& oChild) -> bool
-        {
-            if (sName == L"m:e")
-            {
-                m_arrItems.push_back(new CElement(oChild));
-                M::CountOne(m_lCol);
-            }
-            else
-                return false;
-            return true;
-        });
+        M::ReadItems(oReader,
+                     [this](const std::wstring& sName, auto& oChild) -> bool
+                     {
+                         if (sName == L"m:e")
+                         {
+                             m_arrItems.push_back(new CElement(oChild));
+                             M::CountOne(m_lCol);
+                         }
+                         else
+                             return false;
+                         return true;
+                     });
     }
     void CMr::ReadNode(XmlUtils::CXmlNode& oNode)
     {
         m_lCol = 0;
-        M::ReadItemNodes(oNode, [this](const std::wstring& sName, auto& oChild) -> bool
-        {
-            if (sName == L"m:e")
-            {
-                m_arrItems.push_back(new CElement(oChild));
-                M::CountOne(m_lCol);
-            }
-            else
-                return false;
-            return true;
-        });
+        M::ReadItemNodes(oNode,
+                         [this](const std::wstring& sName, auto& oChild) -> bool
+                         {
+                             if (sName == L"m:e")
+                             {
+                                 m_arrItems.push_back(new CElement(oChild));
+                                 M::CountOne(m_lCol);
+                             }
+                             else
+                                 return false;
+                             return true;
+                         });
     }
     void CMr::AppendXmlText(std::wstring& sOut) const { M::WriteItems(sOut, L"m:mr", m_arrItems); }
     OOX::EElementType CMr::ElementKind() const { return et_m_mr; }
@@ -489,29 +490,31 @@ namespace OOX::Logic
     CMcs::~CMcs() = default;
     void CMcs::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
-        M::ReadItems(oReader, [this](const std::wstring& sName, auto& oChild) -> bool
-        {
-            if (sName == L"m:mc")
-            {
-                m_arrItems.push_back(new CMc(oChild));
-            }
-            else
-                return false;
-            return true;
-        });
+        M::ReadItems(oReader,
+                     [this](const std::wstring& sName, auto& oChild) -> bool
+                     {
+                         if (sName == L"m:mc")
+                         {
+                             m_arrItems.push_back(new CMc(oChild));
+                         }
+                         else
+                             return false;
+                         return true;
+                     });
     }
     void CMcs::ReadNode(XmlUtils::CXmlNode& oNode)
     {
-        M::ReadItemNodes(oNode, [this](const std::wstring& sName, auto& oChild) -> bool
-        {
-            if (sName == L"m:mc")
-            {
-                m_arrItems.push_back(new CMc(oChild));
-            }
-            else
-                return false;
-            return true;
-        });
+        M::ReadItemNodes(oNode,
+                         [this](const std::wstring& sName, auto& oChild) -> bool
+                         {
+                             if (sName == L"m:mc")
+                             {
+                                 m_arrItems.push_back(new CMc(oChild));
+                             }
+                             else
+                                 return false;
+                             return true;
+                         });
     }
     void CMcs::AppendXmlText(std::wstring& sOut) const { M::WriteItems(sOut, L"m:mcs", m_arrItems); }
     OOX::EElementType CMcs::ElementKind() const { return et_m_mcs; }

@@ -121,7 +121,10 @@ namespace OOX::Logic
     Name::Name(XmlUtils::CXmlLiteReader& oReader) { ReadStream(oReader); }                                             \
     Name::Name(XmlUtils::CXmlNode& oNode) { ReadNode(oNode); }                                                         \
     Name::~Name() = default;                                                                                           \
-    void Name::ReadStream(XmlUtils::CXmlLiteReader& oReader) { C::ReadStream(*this, oReader, NotePropsIndex<Name>()); } \
+    void Name::ReadStream(XmlUtils::CXmlLiteReader& oReader)                                                           \
+    {                                                                                                                  \
+        C::ReadStream(*this, oReader, NotePropsIndex<Name>());                                                         \
+    }                                                                                                                  \
     void Name::ReadNode(XmlUtils::CXmlNode& oNode) { C::ReadNode<Name>(*this, oNode, kNoteProps<Name>); }              \
     void Name::AppendXmlText(std::wstring& sOut) const                                                                 \
     {                                                                                                                  \

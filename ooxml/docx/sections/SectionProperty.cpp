@@ -28,7 +28,8 @@ namespace OOX::Logic
             OOX::CHdrFtr* pPart = new OOX::CHdrFtr(h.m_pMainDocument);
             pPart->ReadStream(r);
             OOX::CDocxFlat* pFlat = dynamic_cast<OOX::CDocxFlat*>(h.m_pMainDocument);
-            COwnedList<ComplexTypes::Word::CHdrFtrRef>& oList = bHeader ? h.m_arrHeaderReference : h.m_arrFooterReference;
+            COwnedList<ComplexTypes::Word::CHdrFtrRef>& oList =
+                bHeader ? h.m_arrHeaderReference : h.m_arrFooterReference;
             const size_t nNumber = pFlat ? pFlat->NextInlineHeaderFooterNumber(bHeader) : oList.size() + 1;
             const std::wstring sId = (bHeader ? L"hdrId" : L"ftrId") + std::to_wstring(nNumber);
             auto* pReference = new ComplexTypes::Word::CHdrFtrRef();

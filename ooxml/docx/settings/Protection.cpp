@@ -20,8 +20,8 @@ namespace OOX::Settings
         Bind<H, &H::m_sCryptSpinCount>(L"w:cryptSpinCount"), Bind<H, &H::m_sCryptProvider>(L"w:cryptProvider"),        \
         Bind<H, &H::m_sAlgIdExt>(L"w:algIdExt"), Bind<H, &H::m_sAlgIdExtSource>(L"w:algIdExtSource"),                  \
         Bind<H, &H::m_sCryptProviderTypeExt>(L"w:cryptProviderTypeExt"),                                               \
-        Bind<H, &H::m_sCryptProviderTypeExtSource>(L"w:cryptProviderTypeExtSource"),                                   \
-        Bind<H, &H::m_sHash>(L"w:hash"), Bind<H, &H::m_sSalt>(L"w:salt")
+        Bind<H, &H::m_sCryptProviderTypeExtSource>(L"w:cryptProviderTypeExtSource"), Bind<H, &H::m_sHash>(L"w:hash"),  \
+        Bind<H, &H::m_sSalt>(L"w:salt")
 
         const Attr::Entry<CDocProtect> kDocProtect[] = {
             Bind<CDocProtect, &CDocProtect::m_oEdit>(L"w:edit"),
@@ -75,8 +75,7 @@ namespace OOX::Settings
             Bind<CStylePaneFilter, &CStylePaneFilter::m_oAlternateStyleNames>(L"w:alternateStyleNames"),
             Bind<CStylePaneFilter, &CStylePaneFilter::m_oClearFormatting>(L"w:clearFormatting"),
             Bind<CStylePaneFilter, &CStylePaneFilter::m_oCustomStyles>(L"w:customStyles"),
-            Bind<CStylePaneFilter, &CStylePaneFilter::m_oDirectFormattingOnNumbering>(
-                L"w:directFormattingOnNumbering"),
+            Bind<CStylePaneFilter, &CStylePaneFilter::m_oDirectFormattingOnNumbering>(L"w:directFormattingOnNumbering"),
             Bind<CStylePaneFilter, &CStylePaneFilter::m_oDirectFormattingOnParagraphs>(
                 L"w:directFormattingOnParagraphs"),
             Bind<CStylePaneFilter, &CStylePaneFilter::m_oDirectFormattingOnRuns>(L"w:directFormattingOnRuns"),

@@ -104,12 +104,12 @@ namespace ComplexTypes::Word
             int nAlign = -1;
             switch (Twips(*m_oTblpX))
             {
-            case 0: nAlign = SimpleTypes::xalignLeft; break;
-            case -4: nAlign = SimpleTypes::xalignCenter; break;
-            case -8: nAlign = SimpleTypes::xalignRight; break;
-            case -12: nAlign = SimpleTypes::xalignInside; break;
-            case -16: nAlign = SimpleTypes::xalignOutside; break;
-            default: break;
+                case 0: nAlign = SimpleTypes::xalignLeft; break;
+                case -4: nAlign = SimpleTypes::xalignCenter; break;
+                case -8: nAlign = SimpleTypes::xalignRight; break;
+                case -12: nAlign = SimpleTypes::xalignInside; break;
+                case -16: nAlign = SimpleTypes::xalignOutside; break;
+                default: break;
             }
             if (nAlign >= 0)
             {
@@ -124,13 +124,13 @@ namespace ComplexTypes::Word
             int nAlign = -1;
             switch (Twips(*m_oTblpY))
             {
-            case 0: m_oVertAnchor->SetValue(SimpleTypes::vanchorText); break;
-            case -4: nAlign = SimpleTypes::yalignTop; break;
-            case -8: nAlign = SimpleTypes::yalignCenter; break;
-            case -12: nAlign = SimpleTypes::yalignBottom; break;
-            case -16: nAlign = SimpleTypes::yalignInside; break;
-            case -20: nAlign = SimpleTypes::yalignOutside; break;
-            default: break;
+                case 0: m_oVertAnchor->SetValue(SimpleTypes::vanchorText); break;
+                case -4: nAlign = SimpleTypes::yalignTop; break;
+                case -8: nAlign = SimpleTypes::yalignCenter; break;
+                case -12: nAlign = SimpleTypes::yalignBottom; break;
+                case -16: nAlign = SimpleTypes::yalignInside; break;
+                case -20: nAlign = SimpleTypes::yalignOutside; break;
+                default: break;
             }
             if (nAlign >= 0)
             {

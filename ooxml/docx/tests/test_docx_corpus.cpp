@@ -178,8 +178,7 @@ namespace
     // The XML parts written beside the main document and the source parts of
     // the same names (the part names are kept on writing), the main document
     // first.
-    std::vector<std::pair<std::string, std::string>> WrittenParts(const OOX::CDocx& oSource,
-                                                                  const OOX::CDocx& oWritten)
+    std::vector<std::pair<std::string, std::string>> WrittenParts(const OOX::CDocx& oSource, const OOX::CDocx& oWritten)
     {
         std::vector<std::pair<std::string, std::string>> pairs;
         if (!oSource.m_pDocument || !oWritten.m_pDocument) return pairs;

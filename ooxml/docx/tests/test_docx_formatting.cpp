@@ -85,8 +85,7 @@ TEST(DocxFormatting, ParagraphPieces)
               L"<w:numPr><w:ilvl w:val=\"1\" /><w:numId w:val=\"5\" /></w:numPr>");
     // Of w:numId and w:ilfo the streaming reader keeps the later one.
     EXPECT_EQ(*Read<CNumPr>(L"<w:numPr><w:ilfo w:val='5'/><w:numId w:val='3'/></w:numPr>")->m_oNumID->m_oVal, 3);
-    EXPECT_EQ(*FromNode<CNumPr>(L"<w:numPr><w:ilfo w:val='5'/><w:numId w:val='3'/></w:numPr>")->m_oNumID->m_oVal,
-              5);
+    EXPECT_EQ(*FromNode<CNumPr>(L"<w:numPr><w:ilfo w:val='5'/><w:numId w:val='3'/></w:numPr>")->m_oNumID->m_oVal, 5);
 }
 
 TEST(DocxFormatting, RunPropertiesReadAndWritten)

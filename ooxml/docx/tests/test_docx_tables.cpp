@@ -29,7 +29,8 @@ namespace
     {
         std::vector<int> columns;
         for (const OOX::WritingElement* p : oRow.m_arrItems)
-            if (p && p->ElementKind() == OOX::et_Logic_CTc) columns.push_back(static_cast<const CTc*>(p)->m_nGridColumn);
+            if (p && p->ElementKind() == OOX::et_Logic_CTc)
+                columns.push_back(static_cast<const CTc*>(p)->m_nGridColumn);
         return columns;
     }
 }

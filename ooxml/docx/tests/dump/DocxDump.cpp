@@ -415,8 +415,8 @@ namespace DocxDump
                 if (!NSDirectory::CreateDirectories(sFolder + L"/docProps")) return false;
                 if (pApp)
                 {
-                    if (!pApp->WritePart(CPartPath(sFolder + L"/docProps/app.xml", true),
-                                         CPartPath(L"docProps", true), oContentTypes))
+                    if (!pApp->WritePart(CPartPath(sFolder + L"/docProps/app.xml", true), CPartPath(L"docProps", true),
+                                         oContentTypes))
                         return false;
                     sRels += Relationship(L"rId2", pApp->PartType().m_sRelationshipType, L"docProps/app.xml");
                 }
@@ -464,8 +464,7 @@ namespace DocxDump
         CContentTypes oContentTypes;
         const CPartPath oWord(L"word", true);
         const std::wstring sWord = sFolder + L"/word/";
-        if (!oFlat.m_oDocument->WritePart(CPartPath(sWord + L"document.xml", true), oWord, oContentTypes))
-            return false;
+        if (!oFlat.m_oDocument->WritePart(CPartPath(sWord + L"document.xml", true), oWord, oContentTypes)) return false;
         std::wstring sRels = kRelsHead;
         int nId = 0;
         auto Part = [&](const File& oPart, const std::wstring& sName, const std::wstring& sId) -> bool

@@ -89,8 +89,8 @@ int main(int argc, char** argv)
         std::string sReason;
         const std::string sKind = RoundTrip(NSUnicode::Utf8ToWide(argv[i]), sFolder, sReason);
         COfficeUtils oZip;
-        if (!sKind.empty() && oZip.CompressFileOrDirectory(sFolder, sOut + L"/" + sNumber + L".docx", true) !=
-                                  NSZip::ZIP_OK)
+        if (!sKind.empty() &&
+            oZip.CompressFileOrDirectory(sFolder, sOut + L"/" + sNumber + L".docx", true) != NSZip::ZIP_OK)
             sReason = "the package could not be packed";
         if (sKind.empty() || !sReason.empty())
         {
