@@ -15,12 +15,17 @@
 #include "ooxml/docx/HeaderFooter.h"
 #include "ooxml/docx/MainDocument.h"
 #include "ooxml/docx/Notes.h"
+#include "ooxml/docx/properties/ParagraphProperty.h"
+#include "ooxml/docx/properties/RunProperty.h"
+#include "ooxml/docx/sections/SectionProperty.h"
+#include "ooxml/docx/tables/TableProperties.h"
 #include "ooxml/docx/tests/dump/DocxDump.h"
 #include "ooxml/package/CustomXml.h"
 #include "ooxml/package/FileTypes.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/OfficeUtils.h"
 #include "platform/bedrock/Unicode.h"
+#include "platform/bedrock/Xml.h"
 #include "tests/support/Corpus.h"
 #include "tests/support/Files.h"
 #include "tests/support/LimitedWrites.h"
@@ -32,6 +37,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -505,4 +511,90 @@ TEST_F(DocxCorpus, CustomXmlItemsComeBackByteIdentical)
         }
     }
     EXPECT_EQ(nItems, kCustomXmlItems);
+}
+
+namespace
+{
+    // The property sets whose two readers (streaming and DOM) are compared.
+    template<class T>
+    std::wstring ReadBothWays(const std::wstring& sXml, std::wstring& sFromNode)
+    {
+        XmlUtils::CXmlNode oNode;
+        sFromNode = oNode.FromXmlString(sXml) ? T(oNode).ToXmlText() : std::wstring(L"(not XML)");
+        XmlUtils::CXmlLiteReader oReader;
+        if (!oReader.FromString(sXml) || !oReader.ReadNextNode()) return L"(not XML)";
+        return T(oReader).ToXmlText();
+    }
+}
+
+namespace
+{
+    // Where the two readers differ by design: of two children of one name
+    // (at any depth) the streaming reader keeps the last, the DOM reader the
+    // first; a width with a unit or a percentage sets the width's type in
+    // the streaming reader only, and the DOM reader reads no unit.
+    bool DiffersByDesign(const pugi::xml_node& node)
+    {
+        for (const pugi::xpath_node& d : node.select_nodes("descendant-or-self::*"))
+        {
+            std::set<std::string> names;
+            for (const pugi::xml_node& c : d.node().children())
+                if (c.type() == pugi::node_element && !names.insert(c.name()).second) return true;
+            const std::string width = d.node().attribute("w:w").value();
+            if (!width.empty() && width.find_first_not_of("0123456789-") != std::string::npos) return true;
+        }
+        return false;
+    }
+}
+
+TEST_F(DocxCorpus, BothReadersOfThePropertySetsAgree)
+{
+    // Sets where the readers differ by design are left out (see
+    // DiffersByDesign).
+    struct Kind
+    {
+        const char* name;
+        std::wstring (*read)(const std::wstring&, std::wstring&);
+    };
+    const Kind kinds[] = {
+        {"w:rPr", &ReadBothWays<OOX::Logic::CRunProperty>},
+        {"w:pPr", &ReadBothWays<OOX::Logic::CParagraphProperty>},
+        {"w:sectPr", &ReadBothWays<OOX::Logic::CSectionProperty>},
+        {"w:tblPr", &ReadBothWays<OOX::Logic::CTableProperty>},
+        {"w:trPr", &ReadBothWays<OOX::Logic::CTableRowProperties>},
+        {"w:tcPr", &ReadBothWays<OOX::Logic::CTableCellProperties>},
+    };
+    std::map<std::string, size_t> compared;
+    for (const Package& p : Run().packages)
+    {
+        if (p.folder.empty()) continue;
+        std::error_code ec;
+        for (const fs::directory_entry& e : fs::directory_iterator(p.folder + "/word", ec))
+        {
+            if (e.path().extension() != ".xml") continue;
+            pugi::xml_document doc;
+            if (!doc.load_file(e.path().c_str(), pugi::parse_default | pugi::parse_ws_pcdata)) continue;
+            for (const Kind& kind : kinds)
+                for (const pugi::xpath_node& n : doc.select_nodes((std::string("//") + kind.name).c_str()))
+                {
+                    if (DiffersByDesign(n.node())) continue;
+                    std::ostringstream text;
+                    n.node().print(text, "", pugi::format_raw);
+                    const std::wstring sXml = NSUnicode::Utf8ToWide(text.str());
+                    std::wstring sFromNode;
+                    const std::wstring sFromStream = kind.read(sXml, sFromNode);
+                    ++compared[kind.name];
+                    if (sFromStream != sFromNode)
+                    {
+                        ADD_FAILURE() << p.name << " " << e.path().filename() << " " << kind.name << "\n  "
+                                      << text.str() << "\n  stream: " << NSUnicode::WideToUtf8(sFromStream)
+                                      << "\n  DOM:    " << NSUnicode::WideToUtf8(sFromNode);
+                        return;
+                    }
+                }
+        }
+    }
+    // Every kind met at least once (the comparison is not vacuous).
+    for (const Kind& kind : kinds)
+        EXPECT_TRUE(compared.count(kind.name)) << kind.name;
 }
