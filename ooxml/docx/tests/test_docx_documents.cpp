@@ -15,6 +15,7 @@
 #include "ooxml/docx/Docx.h"
 #include "ooxml/docx/DocxFlat.h"
 #include "ooxml/docx/tests/dump/DocxDump.h"
+#include "ooxml/package/ContentTypes.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/OfficeUtils.h"
 #include "tests/support/Corpus.h"
@@ -205,6 +206,13 @@ TEST(DocxFlatDocuments, WordsOwnFormWithSectionsListsAndInlineNotes)
     EXPECT_STREQ(body.select_node("(//w:numPr/w:numId)[1]").node().attribute("w:val").value(), "1");
     EXPECT_STREQ(styles.select_node("//w:style[@w:styleId='Heading1']/w:basedOn").node().attribute("w:val").value(),
                  "Normal");
+
+    // The flat document itself is never written as one file: nothing is
+    // left that would pass for a document.
+    const OOX::CDocxFlat oFlat(OOX::CPartPath(Wide(source), true));
+    OOX::CContentTypes oContentTypes;
+    EXPECT_FALSE(oFlat.WritePart(OOX::CPartPath(scratch.Path(L"flat.xml"), true), OOX::CPartPath(), oContentTypes));
+    EXPECT_FALSE(fs::exists(scratch.Native("flat.xml")));
 }
 
 TEST(DocxFlatDocuments, LibreOfficeExportsOfCorpusDocuments)
