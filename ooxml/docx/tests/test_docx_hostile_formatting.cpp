@@ -27,6 +27,11 @@
 
 namespace
 {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double kSecondsBound = 600.0;
+#else
+    constexpr double kSecondsBound = 60.0;
+#endif
     const std::string kW = "xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
                            "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships' "
                            "xmlns:m='http://schemas.openxmlformats.org/officeDocument/2006/math'";
@@ -113,7 +118,9 @@ TEST_F(DocxHostileFormatting, AMillionListEntriesAreReadAndWrittenInBoundedTime)
     // A level number past 32 bits is saturated, not wrapped.
     EXPECT_EQ(*oDocx.m_pNumbering->m_arrAbstractNum[0]->m_arrLvl[0]->m_oIlvl, 2147483647);
     ExpectWrittenWellFormed(oDocx);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 60.0);
+    // Linear work takes seconds (minutes in a sanitizer build); anything
+    // quadratic in a million entries would take days.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), kSecondsBound);
 }
 
 TEST_F(DocxHostileFormatting, ControlCharactersAndQuotesKeepTheWrittenPartsWellFormed)
