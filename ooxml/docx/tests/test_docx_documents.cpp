@@ -4,7 +4,9 @@
 // LibreOffice's text export and are written back as packages under the
 // current names; documents full of Office Math (one pandoc makes from LaTeX,
 // two of the corpus, one hand-written with the rarer structures) come back
-// canonically equal and render as their sources do.
+// canonically equal and render as their sources do; every corpus package
+// rebuilt through the model opens in LibreOffice with its source's text and
+// page count (exceptions in data/office_exceptions.txt, with their reasons).
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
