@@ -74,13 +74,13 @@ TEST(StartupRegistry, SizesAfterRegisterAll)
     // Archive limits, package state, presentation listings, image pixel cap.
     EXPECT_EQ(NSCommon::RegisteredTaskResetCount(), 4u);
     // The factories' own kinds, and the word-processing model's parts.
-    EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::General), 13u + 16u);
+    EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::General), 13u + 21u);
     EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::Spreadsheet), 5u);
 
     // Registering again adds nothing.
     RegisterAll();
     EXPECT_EQ(NSCommon::RegisteredTaskResetCount(), 4u);
-    EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::General), 13u + 16u);
+    EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::General), 13u + 21u);
 }
 
 TEST_F(TaskScope, ResetPutsEveryLayerBack)

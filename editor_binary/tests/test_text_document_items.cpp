@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "editor_binary/BinaryFileWriter.h"
+#include "editor_binary/BinaryRunProperties.h"
 #include "editor_binary/BinaryStreamReader.h"
 #include "editor_binary/BookmarkStartItem.h"
 #include "editor_binary/CustomXmlItemWriter.h"
 #include "editor_binary/DrawingTranslator.h"
 #include "ooxml/docx/logic/RangeMarks.h"
 #include "ooxml/package/CustomXml.h"
+#include "ooxml/simpletypes/ComplexTypes_Word.h"
 #include "platform/bedrock/Log.h"
 #include "tests/support/LimitedWrites.h"
 #include "tests/support/TempFolder.h"
@@ -212,4 +214,53 @@ TEST_F(CustomXmlItemWriter, TranslatorRelationshipsNestPerPart)
     EXPECT_NE(sOuter.find("Id=\"rId1\" Type=\"outer\" Target=\"a&amp;b.xml\""), std::string::npos);
     EXPECT_NE(sOuter.find("Id=\"rId2\" Type=\"outer\" Target=\"c.xml\""), std::string::npos);
     EXPECT_EQ(sOuter.find("inner"), std::string::npos);
+}
+
+TEST(TextDocumentRunColour, ColourFieldsOfARunPropertiesRecord)
+{
+    using BinDocxRW::CBinaryRunProperties;
+    struct Case
+    {
+        const char* what;
+        CBinaryRunProperties record;
+        const wchar_t* written;  // the holder's attributes
+    };
+    auto Record = [](bool rgb, bool theme, bool bAuto, bool color, bool tint, bool shade)
+    {
+        CBinaryRunProperties r;
+        r.ColorSet = rgb;
+        r.Color = {0x12, 0xAB, 0x00};
+        r.ThemeColorSet = theme;
+        r.ThemeColor.Auto = bAuto;
+        r.ThemeColor.ColorSet = color;
+        r.ThemeColor.Color = 4;  // accent5
+        r.ThemeColor.TintSet = tint;
+        r.ThemeColor.Tint = 0x99;
+        r.ThemeColor.ShadeSet = shade;
+        r.ThemeColor.Shade = 0xBF;
+        return r;
+    };
+    const Case cases[] = {
+        {"nothing set", Record(false, false, true, true, true, true), L""},
+        // Components win over automatic.
+        {"components and automatic", Record(true, true, true, false, false, false), L"w:val=\"12ab00\" "},
+        // Outside the theme block only the components count.
+        {"theme block clear", Record(true, false, true, true, true, true), L"w:val=\"12ab00\" "},
+        {"automatic only", Record(false, true, true, false, false, false), L"w:val=\"auto\" "},
+        {"theme block without fields", Record(false, true, false, false, false, false), L""},
+        {"theme colour, tint and shade", Record(false, true, false, true, true, true),
+         L"w:themeColor=\"accent5\" w:themeShade=\"BF\" w:themeTint=\"99\" "},
+    };
+    for (const Case& c : cases)
+    {
+        ComplexTypes::Word::CColor oColor;
+        BinDocxRW::SetColorFromRecord(c.record, oColor);
+        EXPECT_EQ(oColor.ToXmlText(), c.written) << c.what;
+    }
+    // Fields left clear keep what the holder held.
+    ComplexTypes::Word::CColor oColor;
+    oColor.m_oThemeTint.Init();
+    oColor.m_oThemeTint->SetValue(0x10);
+    BinDocxRW::SetColorFromRecord(Record(true, false, false, false, false, false), oColor);
+    EXPECT_EQ(oColor.ToXmlText(), L"w:themeTint=\"10\" w:val=\"12ab00\" ");
 }

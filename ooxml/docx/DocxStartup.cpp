@@ -1,10 +1,15 @@
 #include "ooxml/docx/DocxStartup.h"
 
 #include "ooxml/docx/Comments.h"
+#include "ooxml/docx/FontTable.h"
 #include "ooxml/docx/HeaderFooter.h"
 #include "ooxml/docx/MainDocument.h"
 #include "ooxml/docx/Notes.h"
+#include "ooxml/docx/NumberingPart.h"
 #include "ooxml/docx/People.h"
+#include "ooxml/docx/Settings.h"
+#include "ooxml/docx/Styles.h"
+#include "ooxml/docx/WebSettings.h"
 #include "ooxml/package/Bibliography.h"
 #include "ooxml/package/CustomXml.h"
 #include "ooxml/package/FileFactory.h"
@@ -62,6 +67,14 @@ namespace OOX
             return FilePtr(new CCustomXMLProps(a.pDocument, a.oPath));
         }
         FilePtr MakeBibliography(const CPartCreateArgs& a) { return FilePtr(new CBibliography(a.pDocument, a.oPath)); }
+        FilePtr MakeStyles(const CPartCreateArgs& a) { return FilePtr(new CStyles(a.pDocument, a.oPath)); }
+        FilePtr MakeNumbering(const CPartCreateArgs& a)
+        {
+            return FilePtr(new CNumbering(a.pDocument, a.sRootPath, a.oPath));
+        }
+        FilePtr MakeFontTable(const CPartCreateArgs& a) { return FilePtr(new CFontTable(a.pDocument, a.oPath)); }
+        FilePtr MakeSettings(const CPartCreateArgs& a) { return FilePtr(new CSettings(a.pDocument, a.oPath)); }
+        FilePtr MakeWebSettings(const CPartCreateArgs& a) { return FilePtr(new CWebSettings(a.pDocument, a.oPath)); }
 
         struct Creator
         {
@@ -85,6 +98,11 @@ namespace OOX
             {L"/customXml", &MakeCustomXml},
             {L"/customXmlProps", &MakeCustomXmlProps},
             {L"/bibliography", &MakeBibliography},
+            {L"/styles", &MakeStyles},
+            {L"/numbering", &MakeNumbering},
+            {L"/fontTable", &MakeFontTable},
+            {L"/settings", &MakeSettings},
+            {L"/webSettings", &MakeWebSettings},
         };
     }
 

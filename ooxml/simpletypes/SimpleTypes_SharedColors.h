@@ -289,6 +289,12 @@ namespace SimpleTypes
         unsigned char Get_G() const { return m_unG; }
         unsigned char Get_B() const { return m_unB; }
         const std::wstring& GetText() const { return m_sText; }
+        // A colour given by its components (value 1).
+        void SetRgb(unsigned char r, unsigned char g, unsigned char b)
+        {
+            this->m_eValue = hexcolorRGB;
+            m_unR = r, m_unG = g, m_unB = b;
+        }
 
     protected:
         std::wstring m_sText;

@@ -1,17 +1,29 @@
 #include "ooxml/simpletypes/SimpleTypes_SharedMeasures.h"
 
+#include <cmath>
+
 namespace SimpleTypes
 {
     namespace
     {
         std::wstring Points(double d) { return Num::DoubleToString(d) + L"pt"; }
 
+        // A length within what 32 bits hold in the class's unit (perPoint to
+        // the point): a hostile text ("1e400", "inf", "nan") saturates, NaN
+        // gives 0, so that no written number leaves that range.
+        double Saturated(double d, double perPoint)
+        {
+            if (std::isnan(d)) return 0;
+            const double limit = 2147483647.0 / perPoint;
+            return d > limit ? limit : (d < -limit ? -limit : d);
+        }
+
         // A length read with a unit prints as points; one read as a bare number
         // prints back as a whole number of the class's unit (perPoint to the
         // point).
         std::wstring PointsOrWhole(double d, bool unit, double perPoint)
         {
-            if (unit) return Points(d);
+            if (unit) return Points(Saturated(d, perPoint));
             return Num::IntToString(Num::TruncToInt32(d * perPoint));
         }
     }
@@ -52,7 +64,7 @@ namespace SimpleTypes
         return m_dValue;
     }
 
-    std::wstring CSignedHpsMeasure::ValueToString() const { return Points(m_dValue); }
+    std::wstring CSignedHpsMeasure::ValueToString() const { return Points(Saturated(m_dValue, 2)); }
 
     double CTwipsMeasure::ParseValue(std::wstring& s)
     {

@@ -84,6 +84,17 @@ namespace SimpleTypes
         return Num::IntToString(Num::TruncToInt32(m_dValue * 1000));
     }
 
+    namespace
+    {
+        // A hostile text ("1e309%", "inf", "nan") saturates to what 32 bits
+        // hold; NaN gives 0.
+        double Within32Bits(double d)
+        {
+            if (std::isnan(d)) return 0;
+            return d > 2147483647.0 ? 2147483647.0 : (d < -2147483648.0 ? -2147483648.0 : d);
+        }
+    }
+
     void CDecimalNumberOrPercent::SetValue(std::wstring_view s)
     {
         if (s.empty()) return;
@@ -97,6 +108,7 @@ namespace SimpleTypes
             m_bTrailingPercentSign = false;
             m_dValue = Num::ReadDouble(s);
         }
+        m_dValue = Within32Bits(m_dValue);
     }
 
     double CDecimalNumberOrPercent::ParseValue(std::wstring_view s, double dDefault)
@@ -110,7 +122,7 @@ namespace SimpleTypes
 
     std::wstring CDecimalNumberOrPercent::ToString() const
     {
-        if (m_bTrailingPercentSign) return Num::DoubleToString(m_dValue) + L"%";
-        return Num::IntToString(Num::TruncToInt64(m_dValue));
+        if (m_bTrailingPercentSign) return Num::DoubleToString(Within32Bits(m_dValue)) + L"%";
+        return Num::IntToString(Num::TruncToInt32(m_dValue));
     }
 }

@@ -113,6 +113,10 @@ namespace SimpleTypes
     public:
         CMChar() = default;
         explicit CMChar(const std::wstring& s) { ParseValueChars(s.c_str()); }
+        CMChar(const CMChar&) = default;
+        CMChar& operator=(const CMChar&) = default;
+        // Held through optional holders that delete it.
+        virtual ~CMChar() = default;
         virtual std::wstring ParseValueConst(const std::wstring& s)
         {
             std::wstring c(s.c_str());

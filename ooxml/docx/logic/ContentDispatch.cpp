@@ -49,13 +49,15 @@ namespace OOX::Logic
         constexpr uint32_t SD = kContentSdtNode;
         constexpr uint32_t R = kContentRun;
         constexpr uint32_t BD = kContentBlockNode;
+        constexpr uint32_t TM = kContentTableMarks;
+        constexpr uint32_t TMD = kContentTableMarksNode;
         // Names every container of content holds (range marks, content
         // controls, math).
-        constexpr uint32_t ALL = I | ID | B | BD | S | SD;
+        constexpr uint32_t ALL = I | ID | B | BD | S | SD | TM | TMD;
         // Inline only (not block content).
         constexpr uint32_t INL = I | ID | S | SD;
         // The revision containers: not on the DOM route.
-        constexpr uint32_t REV = I | B | S;
+        constexpr uint32_t REV = I | B | S | TM;
 
         const Entry kEntries[] = {
             // Paragraph and block content.
@@ -146,8 +148,9 @@ namespace OOX::Logic
 
         // The wrapper whose content is read in place.
         constexpr std::wstring_view kCustomXml = L"w:customXml";
-        constexpr uint32_t kContentSets = kContentInline | kContentBlock | kContentSdt;
-        constexpr uint32_t kContentNodeSets = kContentInlineNode | kContentSdtNode | kContentBlockNode;
+        constexpr uint32_t kContentSets = kContentInline | kContentBlock | kContentSdt | kContentTableMarks;
+        constexpr uint32_t kContentNodeSets =
+            kContentInlineNode | kContentSdtNode | kContentBlockNode | kContentTableMarksNode;
     }
 
     WritingElement* CreateContentElement(std::wstring_view sName, uint32_t nSet, Document* pDocument)

@@ -8,7 +8,8 @@
 //    holds;
 //  - content-control content: inline content and paragraphs, tables, rows and
 //    cells;
-//  - run content: what a run holds (text, breaks, fields, drawings ...).
+//  - run content: what a run holds (text, breaks, fields, drawings ...);
+//  - table marks: what tables and rows hold beside their own children.
 //
 // w:customXml is a wrapper whose content is read in place: its children join
 // the container's list (the wrapper and its w:customXmlPr are not kept).
@@ -41,6 +42,11 @@ namespace OOX::Logic
         kContentRun = 1u << 5,
         // Block content on the DOM route: without the revision containers.
         kContentBlockNode = 1u << 6,
+        // What tables and rows hold beside their rows, cells and properties:
+        // range marks, content controls, math and (streaming only) revision
+        // containers.
+        kContentTableMarks = 1u << 7,
+        kContentTableMarksNode = 1u << 8,
     };
 
     // A new element of the class the set gives the name, bound to the

@@ -2,7 +2,7 @@
 
 #include "ooxml/docx/logic/AttrSupport.h"
 #include "ooxml/docx/logic/ContentDispatch.h"
-#include "ooxml/docx/math/OMath.h"
+#include "ooxml/docx/math/MathRun.h"
 
 namespace OOX::Logic
 {

@@ -88,12 +88,23 @@ namespace OOX::Logic
         sOut += L"/>";
     }
 
-    // The leaves built with the body model: those the property holders and
-    // math readers of this part of the model create.
+    // Every value type of the math leaves.
     template class CMathBottomNodes<SimpleTypes::COnOff<0>>;
     template class CMathBottomNodes<SimpleTypes::CUnSignedInteger<0>>;
     template class CMathBottomNodes<SimpleTypes::CShp<0>>;
     template class CMathBottomNodes<SimpleTypes::CSpacingRule<0>>;
     template class CMathBottomNodes<SimpleTypes::CXAlign<2>>;
     template class CMathBottomNodes<SimpleTypes::CMJc<1>>;
+    template class CMathBottomNodes<SimpleTypes::CBreakBin<2>>;
+    template class CMathBottomNodes<SimpleTypes::CBreakBinSub<2>>;
+    template class CMathBottomNodes<SimpleTypes::CFType<0>>;
+    template class CMathBottomNodes<SimpleTypes::CInteger255<1>>;
+    template class CMathBottomNodes<SimpleTypes::CInteger2<0>>;
+    template class CMathBottomNodes<SimpleTypes::CLimLoc<0>>;
+    template class CMathBottomNodes<SimpleTypes::CMChar>;
+    template class CMathBottomNodes<SimpleTypes::CScript<3>>;
+    template class CMathBottomNodes<SimpleTypes::CStyle<1>>;
+    template class CMathBottomNodes<SimpleTypes::CTopBot<0>>;
+    template class CMathBottomNodes<SimpleTypes::CTwipsMeasure>;
+    template class CMathBottomNodes<SimpleTypes::CYAlign<5>>;
 }

@@ -1,83 +1,79 @@
 #pragma once
-// Office Math in the body: m:oMath and m:oMathPara, the math run m:r and the
-// revision marks of a math run. Declared here with what the body model
-// touches (and the revision attributes of the marks); the math content and
-// its writing come with the math part of the model (until then it is passed
-// over and written as nothing).
+// Office Math in the body: the math zone m:oMath and the arguments of the
+// math structures (m:e, m:deg, m:den, m:num, m:sub, m:sup, m:fName, m:lim),
+// which all hold the same content: math runs, structures, nested zones and
+// paragraphs, argument and control properties, and the Word range marks and
+// revision containers. The math paragraph m:oMathPara holds zones, its
+// properties and Word runs.
+//
+// An argument keeps the name it was read under and writes it back; one never
+// read writes nothing. Nested arguments count against the body model's
+// nesting limit: content beyond it is skipped (and logged).
 #include <string>
 
-#include "ooxml/common/Nullable.h"
-#include "ooxml/docx/logic/DeclaredElement.h"
-#include "ooxml/simpletypes/SimpleTypes_SharedNumbers.h"
-#include "ooxml/simpletypes/SimpleTypes_SharedText.h"
+#include "ooxml/common/WritingElement.h"
+#include "ooxml/docx/logic/ElementMacros.h"
 
 namespace OOX::Logic
 {
-#define DOCX_MATH_CONTAINER_CLASS(Name, eKind)                                                                         \
-    class Name : public WritingElementWithChilds<>                                                                     \
+    class CMathArgNodes : public WritingElementWithChilds<>
+    {
+    public:
+        explicit CMathArgNodes(OOX::Document* pMainDocument = nullptr) noexcept;
+        explicit CMathArgNodes(XmlUtils::CXmlLiteReader& oReader);
+        explicit CMathArgNodes(XmlUtils::CXmlNode& oNode);
+        CMathArgNodes(const CMathArgNodes&) = delete;
+        CMathArgNodes& operator=(const CMathArgNodes&) = delete;
+        ~CMathArgNodes() override;
+
+        // The name and its kind, then the children in document order.
+        void ReadStream(XmlUtils::CXmlLiteReader& oReader) override;
+        void ReadNode(XmlUtils::CXmlNode& oNode) override;
+        std::wstring ToXmlText() const override
+        {
+            std::wstring sXml;
+            AppendXmlText(sXml);
+            return sXml;
+        }
+        // "<" + name + ">", the children, "</" + name + ">"; nothing when the
+        // name is empty.
+        void AppendXmlText(std::wstring& sOut) const override;
+        OOX::EElementType ElementKind() const override { return m_eType; }
+
+        OOX::EElementType m_eType = et_Unknown;
+        std::wstring m_sNodeName;
+    };
+
+#define DOCX_MATH_ARG_CLASS(Name, eKind)                                                                               \
+    class Name : public CMathArgNodes                                                                                  \
     {                                                                                                                  \
     public:                                                                                                            \
-        explicit Name(OOX::Document* pMainDocument = nullptr) noexcept : WritingElementWithChilds<>(pMainDocument) {}  \
-        explicit Name(XmlUtils::CXmlLiteReader& oReader) : WritingElementWithChilds<>(nullptr)                         \
-        {                                                                                                              \
-            ReadStream(oReader);                                                                                       \
-        }                                                                                                              \
-        explicit Name(XmlUtils::CXmlNode& oNode) : WritingElementWithChilds<>(nullptr) { ReadNode(oNode); }            \
-        DOCX_DECLARED_ELEMENT_OPERATIONS()                                                                             \
+        explicit Name(OOX::Document* pMainDocument = nullptr) noexcept : CMathArgNodes(pMainDocument) {}               \
+        explicit Name(XmlUtils::CXmlLiteReader& oReader) : CMathArgNodes(oReader) {}                                   \
+        explicit Name(XmlUtils::CXmlNode& oNode) : CMathArgNodes(oNode) {}                                             \
         OOX::EElementType ElementKind() const override { return eKind; }                                               \
     };
-    DOCX_MATH_CONTAINER_CLASS(COMath, et_Logic_COMath)
-    DOCX_MATH_CONTAINER_CLASS(COMathPara, et_m_oMathPara)
-#undef DOCX_MATH_CONTAINER_CLASS
+    DOCX_MATH_ARG_CLASS(COMath, et_Logic_COMath)
+    DOCX_MATH_ARG_CLASS(CDeg, et_m_deg)
+    DOCX_MATH_ARG_CLASS(CDen, et_m_den)
+    DOCX_MATH_ARG_CLASS(CElement, et_m_e)
+    DOCX_MATH_ARG_CLASS(CFName, et_m_fName)
+    DOCX_MATH_ARG_CLASS(CLim, et_m_lim)
+    DOCX_MATH_ARG_CLASS(CNum, et_m_num)
+    DOCX_MATH_ARG_CLASS(CSub, et_m_sub)
+    DOCX_MATH_ARG_CLASS(CSup, et_m_sup)
+#undef DOCX_MATH_ARG_CLASS
 
-    // m:r, the math run.
-    class CMRun : public WritingElement
+    // m:oMathPara: its zones, properties and Word runs in document order.
+    class COMathPara : public WritingElementWithChilds<>
     {
     public:
-        explicit CMRun(OOX::Document* pMainDocument = nullptr) noexcept : WritingElement(pMainDocument) {}
-        explicit CMRun(XmlUtils::CXmlLiteReader& oReader) : WritingElement(nullptr) { ReadStream(oReader); }
-        explicit CMRun(XmlUtils::CXmlNode& oNode) : WritingElement(nullptr) { ReadNode(oNode); }
-        DOCX_DECLARED_ELEMENT_OPERATIONS()
-        OOX::EElementType ElementKind() const override { return et_m_r; }
+        explicit COMathPara(OOX::Document* pMainDocument = nullptr) noexcept;
+        explicit COMathPara(XmlUtils::CXmlLiteReader& oReader);
+        explicit COMathPara(XmlUtils::CXmlNode& oNode);
+        COMathPara(const COMathPara&) = delete;
+        COMathPara& operator=(const COMathPara&) = delete;
+        ~COMathPara() override;
+        DOCX_ELEMENT_OPERATIONS()
     };
-
-    // w:ins and w:del inside a math run: the revision attributes and the one
-    // math run they mark. Both answer the kind of w:ins (they are members of
-    // a math run, never list items).
-    class CMRevision : public WritingElement
-    {
-    public:
-        explicit CMRevision(OOX::Document* pMainDocument) noexcept : WritingElement(pMainDocument) {}
-        CMRevision(const CMRevision&) = delete;
-        CMRevision& operator=(const CMRevision&) = delete;
-        ~CMRevision() override;
-
-        // The attributes, then the content passed over.
-        void ReadStream(XmlUtils::CXmlLiteReader& oReader) override;
-        // The attributes, then the math run read from this same node.
-        void ReadNode(XmlUtils::CXmlNode& oNode) override;
-        std::wstring ToXmlText() const override { return std::wstring(); }
-        void AppendXmlText(std::wstring&) const override {}
-        OOX::EElementType ElementKind() const override { return et_Logic_CIns; }
-        // "w:author", "w:date", "w:id" and "qsuserid".
-        void LoadAttributes(XmlUtils::CXmlLiteReader& oReader);
-
-        NSCommon::nullable<std::wstring> m_sAuthor;
-        NSCommon::nullable<SimpleTypes::CDateTime> m_oDate;
-        NSCommon::nullable<SimpleTypes::CDecimalNumber<0>> m_oId;
-        NSCommon::nullable<std::wstring> m_sUserId;
-        NSCommon::nullable<CMRun> m_oRun;
-    };
-
-#define DOCX_MATH_REVISION_CLASS(Name)                                                                                 \
-    class Name : public CMRevision                                                                                     \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        explicit Name(OOX::Document* pMainDocument = nullptr) noexcept : CMRevision(pMainDocument) {}                  \
-        explicit Name(XmlUtils::CXmlLiteReader& oReader) : CMRevision(nullptr) { ReadStream(oReader); }                \
-        explicit Name(XmlUtils::CXmlNode& oNode) : CMRevision(nullptr) { ReadNode(oNode); }                            \
-    };
-    DOCX_MATH_REVISION_CLASS(CMIns)
-    DOCX_MATH_REVISION_CLASS(CMDel)
-#undef DOCX_MATH_REVISION_CLASS
 }

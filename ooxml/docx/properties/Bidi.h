@@ -1,26 +1,31 @@
 #pragma once
-// w:bdo and w:dir, the bidirectional containers of paragraph content.
-// Declared here as containers; their direction and the reading and writing
-// of their content come with the properties part of the model (until then
-// they are passed over and written as nothing).
-#include "ooxml/docx/logic/DeclaredElement.h"
+// w:bdo and w:dir, the bidirectional containers of paragraph content: a
+// direction and the inline content they enclose (w:dir also paragraphs,
+// tables, rows and cells). Written "<w:bdo w:val=...>" (the direction always
+// written) or "<w:dir>" / "<w:dir w:val=...>", the children, the end tag.
+#include "ooxml/common/Nullable.h"
+#include "ooxml/docx/logic/ElementMacros.h"
+#include "ooxml/simpletypes/SimpleTypes_WordKeywords.h"
 
 namespace OOX::Logic
 {
-#define DOCX_BIDI_CLASS(Name, eKind)                                                                                   \
-    class Name : public WritingElementWithChilds<>                                                                     \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        explicit Name(OOX::Document* pMainDocument = nullptr) noexcept : WritingElementWithChilds<>(pMainDocument) {}  \
-        explicit Name(XmlUtils::CXmlLiteReader& oReader) : WritingElementWithChilds<>(nullptr)                         \
-        {                                                                                                              \
-            ReadStream(oReader);                                                                                       \
-        }                                                                                                              \
-        explicit Name(XmlUtils::CXmlNode& oNode) : WritingElementWithChilds<>(nullptr) { ReadNode(oNode); }            \
-        DOCX_DECLARED_ELEMENT_OPERATIONS()                                                                             \
-        OOX::EElementType ElementKind() const override { return eKind; }                                               \
+    class CBdo : public WritingElementWithChilds<>
+    {
+    public:
+        DOCX_ELEMENT_CONSTRUCTORS(CBdo)
+        ~CBdo() override;
+        DOCX_ELEMENT_OPERATIONS()
+
+        SimpleTypes::CDirection<0> m_oVal;
     };
-    DOCX_BIDI_CLASS(CBdo, et_Logic_CBdo)
-    DOCX_BIDI_CLASS(CDir, et_Logic_CDir)
-#undef DOCX_BIDI_CLASS
+
+    class CDir : public WritingElementWithChilds<>
+    {
+    public:
+        DOCX_ELEMENT_CONSTRUCTORS(CDir)
+        ~CDir() override;
+        DOCX_ELEMENT_OPERATIONS()
+
+        NSCommon::nullable<SimpleTypes::CDirVal<0>> m_oVal;
+    };
 }

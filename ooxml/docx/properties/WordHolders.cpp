@@ -1,6 +1,6 @@
 #include "ooxml/docx/properties/WordHolders.h"
 
-#include "ooxml/simpletypes/ComplexTypes_AttrTable.h"
+#include "ooxml/docx/properties/HolderImpl.h"
 #include "ooxml/simpletypes/ComplexTypes_ValueHolder.h"
 
 namespace ComplexTypes::Word
@@ -16,25 +16,6 @@ namespace ComplexTypes::Word
     namespace
     {
         using Attr::Bind;
-    }
-
-    // The constructors and operations of a table-driven holder: its table,
-    // whether the attribute walk stops at the first attribute read, and
-    // whether the last attribute ends with a blank.
-#define DOCX_TABLE_HOLDER_IMPL(Name, Table, bSingle, bTrailing)                                                        \
-    Name::Name(XmlUtils::CXmlNode& oNode) { ReadNode(oNode); }                                                         \
-    Name::Name(XmlUtils::CXmlLiteReader& oReader) { ReadStream(oReader); }                                             \
-    Name::~Name() = default;                                                                                           \
-    void Name::ReadNode(XmlUtils::CXmlNode& oNode) { Attr::ReadNode<Name>(oNode, *this, Table); }                      \
-    std::wstring Name::ToXmlText() const { return Attr::Write<Name>(*this, Table, bTrailing); }                        \
-    void Name::LoadAttributes(XmlUtils::CXmlLiteReader& oReader)                                                       \
-    {                                                                                                                  \
-        Attr::LoadAttributes<Name>(oReader, *this, Table, bSingle);                                                    \
-    }                                                                                                                  \
-    void Name::ReadStream(XmlUtils::CXmlLiteReader& oReader)                                                           \
-    {                                                                                                                  \
-        LoadAttributes(oReader);                                                                                       \
-        Attr::SkipToEnd(oReader);                                                                                      \
     }
 
     // ---- on/off ----
@@ -167,5 +148,4 @@ namespace ComplexTypes::Word
     }
     DOCX_TABLE_HOLDER_IMPL(CLsdException, kLsdException, false, true)
 
-#undef DOCX_TABLE_HOLDER_IMPL
 }

@@ -1,93 +1,82 @@
 #pragma once
-// Tables: w:tbl, w:tr and w:tc with their grid and properties. Declared here
-// as containers with the members the rest of the model touches (a table's
-// grid, properties and row count, a row's revision ids); the reading and
-// writing of tables come with the tables part of the model (until then a
-// table is passed over and written as nothing).
+// Tables: w:tbl, w:tr and w:tc. A table holds its properties, rows and the
+// range marks, revisions, content controls and math between them, and keeps
+// its grid apart; a row holds its properties, exceptions and cells; a cell
+// its properties and block content. Each keeps a link to its properties (one
+// of its children). Reading counts a table's rows, gives each cell the first
+// grid column it occupies and each row the columns its cells cover.
+//
+// Written: "<w:tbl>", the grid, the children, "</w:tbl>"; "<w:tr ", the set
+// revision ids, ">", the children, "</w:tr>"; "<w:tc>" (with "w:id" when
+// set), the children, "</w:tc>".
+#include <string>
+
 #include "ooxml/common/Nullable.h"
-#include "ooxml/docx/logic/DeclaredElement.h"
+#include "ooxml/docx/logic/ElementMacros.h"
+#include "ooxml/docx/tables/TableProperties.h"
 #include "ooxml/simpletypes/SimpleTypes_SharedNumbers.h"
 
 namespace OOX::Logic
 {
-    // w:tblGrid.
-    class CTblGrid : public WritingElement
-    {
-    public:
-        explicit CTblGrid(OOX::Document* pMainDocument = nullptr) noexcept : WritingElement(pMainDocument) {}
-        explicit CTblGrid(XmlUtils::CXmlLiteReader& oReader) : WritingElement(nullptr) { ReadStream(oReader); }
-        explicit CTblGrid(XmlUtils::CXmlNode& oNode) : WritingElement(nullptr) { ReadNode(oNode); }
-        DOCX_DECLARED_ELEMENT_OPERATIONS()
-        OOX::EElementType ElementKind() const override { return et_Logic_CTblGrid; }
-        bool m_bInChange = false;
-    };
-
-    // w:tblPr, w:trPr and w:tcPr.
-#define DOCX_TABLE_PROPERTIES_CLASS(Name, eKind)                                                                       \
-    class Name : public WritingElement                                                                                 \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        explicit Name(OOX::Document* pMainDocument = nullptr) noexcept : WritingElement(pMainDocument) {}              \
-        explicit Name(XmlUtils::CXmlLiteReader& oReader) : WritingElement(nullptr) { ReadStream(oReader); }            \
-        explicit Name(XmlUtils::CXmlNode& oNode) : WritingElement(nullptr) { ReadNode(oNode); }                        \
-        DOCX_DECLARED_ELEMENT_OPERATIONS()                                                                             \
-        OOX::EElementType ElementKind() const override { return eKind; }                                               \
-        bool m_bInChange = false;                                                                                      \
-    };
-    DOCX_TABLE_PROPERTIES_CLASS(CTableProperty, et_Logic_CTableProperty)
-    DOCX_TABLE_PROPERTIES_CLASS(CTableRowProperties, et_Logic_CTableRowProperties)
-    DOCX_TABLE_PROPERTIES_CLASS(CTableCellProperties, et_Logic_CTableCellProperties)
-#undef DOCX_TABLE_PROPERTIES_CLASS
-
     class CTbl : public WritingElementWithChilds<>
     {
     public:
-        explicit CTbl(OOX::Document* pMainDocument = nullptr) noexcept : WritingElementWithChilds<>(pMainDocument) {}
-        explicit CTbl(XmlUtils::CXmlLiteReader& oReader) : WritingElementWithChilds<>(nullptr) { ReadStream(oReader); }
-        explicit CTbl(XmlUtils::CXmlNode& oNode) : WritingElementWithChilds<>(nullptr) { ReadNode(oNode); }
+        DOCX_ELEMENT_CONSTRUCTORS(CTbl)
         ~CTbl() override;
-        DOCX_DECLARED_ELEMENT_OPERATIONS()
-        OOX::EElementType ElementKind() const override { return et_Logic_CTbl; }
-        // Deletes the grid, drops the properties reference, sets the row
-        // count to 0 and deletes every child.
+        DOCX_ELEMENT_OPERATIONS()
+        // Deletes the grid, drops the properties link, sets the row count to
+        // 0 and deletes every child.
         void ClearItems() override;
 
-        NSCommon::nullable<CTblGrid> m_oTblGrid;
-        // The w:tblPr in force; the object itself is one of the children.
-        CTableProperty* m_oTableProperties = nullptr;
+        // The number of w:tr children read.
         int m_nCountRow = 0;
+        NSCommon::nullable<CTblGrid> m_oTblGrid;
+        // The last w:tblPr read; the object itself is one of the children.
+        CTableProperty* m_oTableProperties = nullptr;
     };
 
     class CTr : public WritingElementWithChilds<>
     {
     public:
-        explicit CTr(OOX::Document* pMainDocument = nullptr) noexcept : WritingElementWithChilds<>(pMainDocument) {}
-        explicit CTr(XmlUtils::CXmlLiteReader& oReader) : WritingElementWithChilds<>(nullptr) { ReadStream(oReader); }
-        explicit CTr(XmlUtils::CXmlNode& oNode) : WritingElementWithChilds<>(nullptr) { ReadNode(oNode); }
+        DOCX_ELEMENT_CONSTRUCTORS(CTr)
         ~CTr() override;
-        // The revision ids, then the rest passed over.
-        void ReadStream(XmlUtils::CXmlLiteReader& oReader) override;
-        void ReadNode(XmlUtils::CXmlNode&) override {}
-        std::wstring ToXmlText() const override { return std::wstring(); }
-        void AppendXmlText(std::wstring&) const override {}
-        OOX::EElementType ElementKind() const override { return et_Logic_CTr; }
+        DOCX_ELEMENT_OPERATIONS()
+        // Drops the properties link and the revision ids and deletes every
+        // child (the column total stays).
+        void ClearItems() override;
         // "w:rsidDel", "w:rsidR", "w:rsidRPr" and "w:rsidTr" as eight
         // hexadecimal digits.
         void LoadAttributes(XmlUtils::CXmlLiteReader& oReader);
 
+        // The grid columns the row's cells cover together (the sum of their
+        // spans, kept within 32 bits).
+        int m_nCellSpanTotal = 0;
         NSCommon::nullable<SimpleTypes::CLongHexNumber<0>> m_oRsidDel;
         NSCommon::nullable<SimpleTypes::CLongHexNumber<0>> m_oRsidR;
         NSCommon::nullable<SimpleTypes::CLongHexNumber<0>> m_oRsidRPr;
         NSCommon::nullable<SimpleTypes::CLongHexNumber<0>> m_oRsidTr;
+        // The row properties (one of the children).
+        CTableRowProperties* m_pTableRowProperties = nullptr;
     };
 
     class CTc : public WritingElementWithChilds<>
     {
     public:
-        explicit CTc(OOX::Document* pMainDocument = nullptr) noexcept : WritingElementWithChilds<>(pMainDocument) {}
-        explicit CTc(XmlUtils::CXmlLiteReader& oReader) : WritingElementWithChilds<>(nullptr) { ReadStream(oReader); }
-        explicit CTc(XmlUtils::CXmlNode& oNode) : WritingElementWithChilds<>(nullptr) { ReadNode(oNode); }
-        DOCX_DECLARED_ELEMENT_OPERATIONS()
-        OOX::EElementType ElementKind() const override { return et_Logic_CTc; }
+        DOCX_ELEMENT_CONSTRUCTORS(CTc)
+        ~CTc() override;
+        DOCX_ELEMENT_OPERATIONS()
+        // Drops the properties link, the grid column and the id, and deletes
+        // every child.
+        void ClearItems() override;
+        // "w:id".
+        void LoadAttributes(XmlUtils::CXmlLiteReader& oReader);
+        // The cell's span: its w:gridSpan as read, or 1.
+        int GridSpan() const;
+
+        // The first grid column the cell occupies, set by its row.
+        int m_nGridColumn = 0;
+        NSCommon::nullable<std::wstring> m_sId;
+        // The cell properties (one of the children).
+        CTableCellProperties* m_pTableCellProperties = nullptr;
     };
 }

@@ -63,6 +63,59 @@ def hex8(text):
     return head.upper()
 
 
+UNIT_POINTS = {'cm': 72 / 2.54, 'mm': 72 / 25.4, 'in': 72.0, 'pt': 1.0, 'pc': 12.0, 'pi': 12.0}
+
+
+def c_float(text):
+    """The leading decimal number of the text (0 when there is none)."""
+    s = text.strip()
+    end = 0
+    for i in range(len(s), 0, -1):
+        try:
+            float(s[:i])
+            end = i
+            break
+        except ValueError:
+            continue
+    return (float(s[:end]) if end else 0.0), s[end:]
+
+
+def twips(text):
+    """A measure as whole twips: a number with a unit, or a bare number of
+    twips."""
+    number, unit = c_float(text)
+    unit = unit.strip()
+    if unit in UNIT_POINTS:
+        return str(int(number * UNIT_POINTS[unit] * 20))
+    if unit:
+        return text
+    return str(int(number))
+
+
+def table_position(attrs):
+    """A floating table's position as it is written: anchors default to text
+    and margin, and the offsets 0, -4, -8 ... stand for named alignments."""
+    attrs.setdefault('w:horzAnchor', 'text')
+    attrs.setdefault('w:vertAnchor', 'margin')
+    if 'w:tblpXSpec' not in attrs:
+        x = int(twips(attrs.get('w:tblpX', '0')))
+        names = {0: 'left', -4: 'center', -8: 'right', -12: 'inside', -16: 'outside'}
+        if x in names:
+            attrs.pop('w:tblpX', None)
+            attrs['w:tblpXSpec'] = names[x]
+    if 'w:tblpYSpec' not in attrs:
+        y = int(twips(attrs.setdefault('w:tblpY', '0')))
+        names = {-4: 'top', -8: 'center', -12: 'bottom', -16: 'inside', -20: 'outside'}
+        if y == 0:
+            attrs['w:vertAnchor'] = 'text'
+        elif y in names:
+            attrs.pop('w:tblpY', None)
+            attrs['w:tblpYSpec'] = names[y]
+    for key in ('w:tblpX', 'w:tblpY', 'w:leftFromText', 'w:rightFromText', 'w:topFromText', 'w:bottomFromText'):
+        if key in attrs:
+            attrs[key] = twips(attrs[key])
+
+
 def hex4(text):
     tail = text[-4:]
     if not tail or any(ch not in '0123456789abcdefABCDEF' for ch in tail):
@@ -73,6 +126,7 @@ def hex4(text):
 class Rules:
     def __init__(self, path):
         self.element = {}   # name -> (kind, arg)
+        self.renamed = {}   # PARENT/NAME or NAME -> new name
         self.attrs = []     # (kind, element, attribute, value)
         with open(path, encoding='utf-8') as f:
             for line in f:
@@ -81,8 +135,24 @@ class Rules:
                     continue
                 spec = line.split('\t', 1)[0].split()
                 kind = spec[0]
-                if kind in ('drop', 'unwrap', 'empty', 'sort'):
+                if kind in ('drop', 'unwrap', 'empty', 'sort', 'unique'):
                     self.element[spec[1]] = (kind, None)
+                elif kind == 'name':
+                    self.renamed[spec[1]] = spec[2]
+                elif kind == 'tblpPr':
+                    self.attrs.append((kind, spec[1], None, None))
+                elif kind == 'front':
+                    self.element[spec[1]] = (kind, spec[2])
+                elif kind in ('toggle', 'mtoggle'):
+                    val = 'm:val' if kind == 'mtoggle' else 'w:val'
+                    self.attrs.append(('default', spec[1], val, 'true'))
+                    self.attrs.append(('onoff', spec[1], val, None))
+                elif kind == 'dropnoval':
+                    self.element[spec[1]] = (kind, None)
+                elif kind == 'dropempty':
+                    self.element[spec[1]] = (kind, None)
+                elif kind == 'keepsort':
+                    self.element[spec[1]] = (kind, set(spec[2].split(',')))
                 elif kind == 'keep':
                     self.element[spec[1]] = (kind, set(spec[2].split(',')))
                 else:
@@ -95,6 +165,13 @@ class Rules:
                 continue
             if kind == 'remove':
                 attrs.pop(attribute, None)
+                continue
+            if kind == 'tblpPr':
+                table_position(attrs)
+                continue
+            if kind == 'rename':
+                if attribute in attrs and value not in attrs:
+                    attrs[value] = attrs.pop(attribute)
                 continue
             if kind == 'default':
                 attrs.setdefault(attribute, value)
@@ -112,6 +189,20 @@ class Rules:
                 attrs[attribute] = hex4(v)
             elif kind == 'int':
                 attrs[attribute] = str(c_int(v))
+            elif kind == 'lower':
+                attrs[attribute] = v.lower()
+            elif kind == 'twips':
+                attrs[attribute] = twips(v)
+            elif kind == 'upper':
+                attrs[attribute] = v.upper()
+            elif kind == 'hps':
+                number, unit = c_float(v)
+                unit = unit.strip()
+                if unit in UNIT_POINTS:
+                    attrs[attribute] = str(int(round(number * UNIT_POINTS[unit] * 2)))
+            elif kind == 'oneof':
+                if v not in value.split(','):
+                    attrs[attribute] = value.split(',')[0]
 
 
 def preserve_at(el):
@@ -160,10 +251,31 @@ def text_of(el, name, root_space, source):
     return ''.join(parts)
 
 
-def canonical(el, rules, root_space, source, out, path):
+def attr_value(el, name):
+    for key, v in el.attrib.items():
+        if attr_name(el, key) == name:
+            return v
+    return None
+
+
+def canonical_name(el, rules):
     name = qname(el)
+    parent = el.getparent()
+    if parent is not None:
+        key = qname(parent) + '/' + name
+        if key in rules.renamed:
+            return rules.renamed[key]
+    return rules.renamed.get(name, name)
+
+
+def canonical(el, rules, root_space, source, out, path):
+    name = canonical_name(el, rules)
     rule = rules.element.get(name)
     if rule and rule[0] == 'drop':
+        return
+    if rule and rule[0] == 'dropempty' and not any(isinstance(c.tag, str) for c in el):
+        return
+    if rule and rule[0] == 'dropnoval' and attr_value(el, 'w:val') is None:
         return
     if rule and rule[0] == 'unwrap':
         for c in el:
@@ -179,7 +291,7 @@ def canonical(el, rules, root_space, source, out, path):
         out.append(('>', path))
         return
     attrs = {}
-    if not (rule and rule[0] in ('empty', 'keep')):
+    if not (rule and rule[0] in ('empty', 'keep', 'keepsort')):
         for key, v in el.attrib.items():
             attrs[attr_name(el, key)] = v
     parent = el.getparent()
@@ -187,12 +299,19 @@ def canonical(el, rules, root_space, source, out, path):
     here = path + '/' + name
     out.append(('<' + name + ' ' + ' '.join('%s=%r' % (k, attrs[k]) for k in sorted(attrs)), here))
     if not (rule and rule[0] == 'empty'):
-        keep = rule[1] if rule and rule[0] == 'keep' else None
+        keep = rule[1] if rule and rule[0] in ('keep', 'keepsort') else None
         children = [c for c in el if isinstance(c.tag, str)]
-        if rule and rule[0] == 'sort':
-            children.sort(key=qname)
+        if rule and rule[0] in ('sort', 'keepsort'):
+            children.sort(key=lambda c: canonical_name(c, rules))
+        elif rule and rule[0] == 'unique':
+            last = {}
+            for c in children:
+                last[canonical_name(c, rules)] = c
+            children = sorted(last.values(), key=lambda c: canonical_name(c, rules))
+        elif rule and rule[0] == 'front':
+            children.sort(key=lambda c: qname(c) != rule[1])
         for c in children:
-            if keep is not None and qname(c) not in keep:
+            if keep is not None and canonical_name(c, rules) not in keep:
                 continue
             canonical(c, rules, root_space, source, out, here)
     out.append(('>', here))
@@ -211,6 +330,12 @@ def compare(source_path, written_path, rules):
         written = load(written_path)
     except (OSError, etree.XMLSyntaxError) as e:
         return 'written part unreadable: %s' % e
+    if qname(source) != qname(written) and etree.QName(source).localname == etree.QName(written).localname:
+        # Names are read as written: a part whose namespace has another
+        # prefix reads as empty, and is written so.
+        if any(isinstance(c.tag, str) for c in written):
+            return 'the part\'s root %s was read under another prefix, yet written with content' % qname(source)
+        return None
     root_space = source.get(XML_SPACE)
     a, b = [], []
     canonical(source, rules, root_space, True, a, '')

@@ -157,7 +157,8 @@ class Dumper:
                 name = qname(c)
                 if name == 'w:t':
                     text.append(self.text_of_t(c, root_space))
-                elif name in ('w:sdtPr', 'w:sdtEndPr', 'w:ffData', 'w:smartTagPr', 'w:customXmlPr'):
+                elif name in ('w:sdtPr', 'w:sdtEndPr', 'w:ffData', 'w:smartTagPr', 'w:customXmlPr', 'm:oMath',
+                              'm:oMathPara', 'w:pPr', 'w:rPr'):
                     continue
                 else:
                     walk(c)
@@ -215,10 +216,58 @@ class Dumper:
             if isinstance(c.tag, str) and not self.skip(c):
                 self.element(c, root_space)
 
+    def paragraph_properties(self, el):
+        props = [c for c in el if qname(c) == 'w:pPr']
+        if not props:
+            return
+        style = num_id = ilvl = None
+        for pr in props:
+            for c in pr:
+                name = qname(c)
+                if name == 'w:pStyle':
+                    style = attr(c, 'w:val')
+                elif name == 'w:numPr':
+                    for n in c:
+                        if qname(n) == 'w:numId':
+                            num_id = attr(n, 'w:val')
+                        elif qname(n) == 'w:ilvl':
+                            ilvl = attr(n, 'w:val')
+        self.out.append('PPR|%s|%s|%s' % (opt(style), opt_int(num_id), opt_int(ilvl)))
+
+    def cell(self, el):
+        span = merge = '-'
+        for pr in el:
+            if qname(pr) != 'w:tcPr':
+                continue
+            for c in pr:
+                name = qname(c)
+                if name == 'w:gridSpan':
+                    span = opt_int(attr(c, 'w:val'))
+                elif name == 'w:vMerge':
+                    v = attr(c, 'w:val')
+                    merge = '+' if v is None else (v if v in ('continue', 'restart') else 'continue')
+        self.out.append('TC|%s|%s' % (span, merge))
+
+    def math(self, el):
+        texts = [''.join(t.itertext()) for t in el.iter() if qname(t) == 'm:t']
+        self.out.append('MATH|%d|%s' % (len(texts), value(''.join(texts))))
+
     def element(self, el, root_space):
         name = qname(el)
         if name == 'w:p':
             self.out.append('P|' + value(self.para_text(el, root_space)))
+            self.paragraph_properties(el)
+        elif name == 'w:tbl':
+            grids = [g for g in el if qname(g) == 'w:tblGrid']
+            count = sum(1 for g in grids for c in g if qname(c) == 'w:gridCol')
+            self.out.append('TBL|' + (str(count) if grids else '-'))
+        elif name == 'w:tr':
+            self.out.append('TR')
+        elif name == 'w:tc':
+            self.cell(el)
+        elif name == 'm:oMath':
+            self.math(el)
+            return
         elif name == 'w:bookmarkStart':
             bid = attr(el, 'w:id')
             aml = attr(el, 'aml:id')
@@ -397,6 +446,67 @@ def dump_package(folder, excluded):
                                                       value(comment_text(d, comment))))
                 block_items(d, comment, None)
             out.extend(d.out)
+    path = last_of('styles')
+    if path is not None:
+        out.append('STORY|styles')
+        part = parse(path)
+        if part is not None and qname(part) == 'w:styles':
+            for style in part:
+                if qname(style) != 'w:style':
+                    continue
+                kind = attr(style, 'w:type')
+                if kind is not None and kind not in ('character', 'numbering', 'paragraph', 'table'):
+                    kind = 'paragraph'
+                default = attr(style, 'w:default')
+                if default is not None:
+                    default = 'true' if default in ONOFF_TRUE else 'false'
+                name = based = None
+                for c in style:
+                    if qname(c) == 'w:name':
+                        name = attr(c, 'w:val')
+                    elif qname(c) == 'w:basedOn':
+                        based = attr(c, 'w:val')
+                out.append('STYLE|%s|%s|%s|%s|%s' % (opt(kind), opt(attr(style, 'w:styleId')), opt(default),
+                                                      opt(name), opt(based)))
+    path = last_of('numbering')
+    if path is not None:
+        out.append('STORY|numbering')
+        part = parse(path)
+        if part is not None and qname(part) == 'w:numbering':
+            for abstract in part:
+                if qname(abstract) != 'w:abstractNum':
+                    continue
+                out.append('ABSTRACT|' + opt_int(attr(abstract, 'w:abstractNumId')))
+                for lvl in abstract:
+                    if qname(lvl) != 'w:lvl':
+                        continue
+                    start = fmt = text = None
+                    for c in lvl:
+                        n = qname(c)
+                        if n == 'w:start':
+                            start = attr(c, 'w:val')
+                        elif n == 'w:numFmt':
+                            fmt = attr(c, 'w:val')
+                        elif n == 'w:lvlText':
+                            text = attr(c, 'w:val')
+                    out.append('LVL|%s|%s|%s|%s' % (opt_int(attr(lvl, 'w:ilvl')), opt_int(start), opt(fmt), opt(text)))
+            for num in part:
+                if qname(num) != 'w:num':
+                    continue
+                abstract = None
+                for c in num:
+                    if qname(c) == 'w:abstractNumId':
+                        abstract = attr(c, 'w:val')
+                out.append('NUM|%s|%s' % (opt_int(attr(num, 'w:numId')), opt_int(abstract)))
+    path = last_of('fontTable')
+    if path is not None:
+        out.append('STORY|fonts')
+        part = parse(path)
+        if part is not None and qname(part) == 'w:fonts':
+            for font in part:
+                if qname(font) == 'w:font':
+                    name = attr(font, 'w:name')
+                    out.append('FONT|' + value('Arial' if name is None else name))
     path = last_of('commentsExtended')
     if path is not None:
         out.append('STORY|commentsExtended')

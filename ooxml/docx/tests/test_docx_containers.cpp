@@ -75,7 +75,7 @@ TEST(DocxContainers, RevisionsKeepAttributesAndContent)
     ASSERT_EQ(pIns->m_arrItems.size(), 2u);
     EXPECT_EQ(pIns->m_arrItems[1]->ElementKind(), OOX::et_m_r);
     EXPECT_EQ(pIns->ToXmlText(), L"<w:ins w:author=\"A &amp; B\" w:date=\"2020-01-01T00:00:00Z\" w:id=\"7\" "
-                                 L"qsuserid=\"u\" ><w:r ><w:t>x</w:t></w:r></w:ins>");
+                                 L"qsuserid=\"u\" ><w:r ><w:t>x</w:t></w:r><m:r></m:r></w:ins>");
     EXPECT_TRUE(Read<CMoveTo>(L"<w:moveTo><m:r/></w:moveTo>")->m_arrItems.empty());
     EXPECT_EQ(Written<CDel>(L"<w:del w:id='x'><w:ins w:id='2'/></w:del>"),
               L"<w:del w:id=\"0\" ><w:ins w:id=\"2\" ></w:ins></w:del>");
@@ -143,11 +143,12 @@ TEST(DocxContentControls, PropertiesAndContentWrittenInMemberOrder)
                    L"<w:calendar w:val='hebrew'/><w:lid w:val='en-US'/></w:date><w:rPr/></w:sdtPr>"
                    L"<w:sdtEndPr><w:rPr/></w:sdtEndPr></w:sdt>");
     EXPECT_EQ(pSdt->ToXmlText(),
-              L"<w:sdt><w:sdtPr><w:alias w:val=\"a&lt;\" /><w:id w:val=\"5\" /><w:lock w:val=\"unlocked\"/>"
-              L"<w:temporary w:val=\"true\" /><w:tag w:val=\"t\" /><w:date w:fullDate=\"not a date\">"
-              L"<w:calendar w:val=\"hebrew\"/><w:dateFormat w:val=\"d\" /><w:lid w:val=\"en-US\" />"
-              L"<w:storeMappedDataAs w:val=\"dateTime\"/></w:date></w:sdtPr><w:sdtEndPr></w:sdtEndPr>"
-              L"<w:sdtContent><w:p ></w:p><w:r ></w:r></w:sdtContent></w:sdt>");
+              L"<w:sdt><w:sdtPr><w:rPr></w:rPr><w:alias w:val=\"a&lt;\" /><w:id w:val=\"5\" />"
+              L"<w:lock w:val=\"unlocked\"/><w:temporary w:val=\"true\" /><w:tag w:val=\"t\" />"
+              L"<w:date w:fullDate=\"not a date\"><w:calendar w:val=\"hebrew\"/><w:dateFormat w:val=\"d\" />"
+              L"<w:lid w:val=\"en-US\" /><w:storeMappedDataAs w:val=\"dateTime\"/></w:date></w:sdtPr>"
+              L"<w:sdtEndPr><w:rPr></w:rPr></w:sdtEndPr>"
+              L"<w:sdtContent><w:p ></w:p><w:tr ></w:tr><w:r ></w:r></w:sdtContent></w:sdt>");
     EXPECT_EQ(Written<CSdt>(L"<w:sdt/>"), L"<w:sdt></w:sdt>");
     EXPECT_EQ(Written<CSdtPr>(L"<w:sdtPr/>"), L"<w:sdtPr></w:sdtPr>");
     EXPECT_EQ(Written<CSdtContent>(L"<w:sdtContent/>"), L"<w:sdtContent></w:sdtContent>");

@@ -1,9 +1,11 @@
 // The word-processing model over the shared corpus (poi/docx, poi/docm,
-// poi/dotx, pandoc/docx): every package that unpacks opens with its main
-// document; docx_dump prints what docx_dump.py prints from the raw XML; the
-// parts the model writes are well-formed (xmllint), come back unchanged when
-// the written package is read and written again, and equal their sources in
-// docx_canonical.py's form up to the rules of data/canonical_rules.txt;
+// poi/dotx, pandoc/docx, crypto/outputs): every package that unpacks opens
+// with its main document; docx_dump prints what docx_dump.py prints from the
+// raw XML; the parts the model writes (the stories, styles, numbering,
+// settings, fonts and web settings) are well-formed (xmllint), come back
+// unchanged when the written package is read and written again, and equal
+// their sources in docx_canonical.py's form up to the rules of
+// data/canonical_rules.txt;
 // header and footer references, custom XML items and the comments of
 // pandoc/docx/comments_warning.docx come back as a DOM parse reads them.
 //
@@ -13,22 +15,29 @@
 #include "ooxml/docx/HeaderFooter.h"
 #include "ooxml/docx/MainDocument.h"
 #include "ooxml/docx/Notes.h"
+#include "ooxml/docx/properties/ParagraphProperty.h"
+#include "ooxml/docx/properties/RunProperty.h"
+#include "ooxml/docx/sections/SectionProperty.h"
+#include "ooxml/docx/tables/TableProperties.h"
 #include "ooxml/docx/tests/dump/DocxDump.h"
 #include "ooxml/package/CustomXml.h"
 #include "ooxml/package/FileTypes.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/OfficeUtils.h"
 #include "platform/bedrock/Unicode.h"
+#include "platform/bedrock/Xml.h"
 #include "tests/support/Corpus.h"
 #include "tests/support/Files.h"
 #include "tests/support/LimitedWrites.h"
 #include "tests/support/Programs.h"
 #include "tests/support/TempFolder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -36,14 +45,16 @@ namespace
 {
     namespace fs = std::filesystem;
 
-    const char* const kCorpusFolders[] = {"poi/docx", "poi/docm", "poi/dotx", "pandoc/docx"};
-    // What the corpus holds: 146 packages, of which the archive reader
+    const char* const kCorpusFolders[] = {"poi/docx", "poi/docm", "poi/dotx", "pandoc/docx", "crypto/outputs"};
+    // What the corpus holds: 148 packages, of which the archive reader
     // refuses 10 (fuzzer-made, encrypted, cut short, one with a bad checksum
     // in its theme and one whose document.xml is also a folder); the
-    // refused one with the bad checksum holds the twelfth glossary. 134 of
-    // the 136 relate both document properties parts.
-    constexpr size_t kPackages = 146, kUnpacked = 136, kGlossaries = 11, kStories = 342, kCustomXmlItems = 42,
-                     kWithProperties = 134;
+    // refused one with the bad checksum holds the twelfth glossary. 136 of
+    // the 138 relate both document properties parts. The written packages
+    // hold 941 XML parts beside the package's own (stories, styles,
+    // numbering, settings, fonts, web settings).
+    constexpr size_t kPackages = 148, kUnpacked = 138, kGlossaries = 11, kStories = 344, kWrittenParts = 941,
+                     kCustomXmlItems = 42, kWithProperties = 136;
     const std::string kTestsDir = std::string(TX_TEST_DATA_DIR) + "/..";
 
     struct Package
@@ -156,7 +167,7 @@ namespace
 
     // The parts written as stories, by what pairs them with the parts they
     // were read from: the main document, headers and footers by their names
-    // (kept on writing), notes.
+    // (kept on writing), notes. WrittenParts adds the other parts.
     std::map<std::wstring, std::wstring> StoryPaths(const OOX::CDocx& oDocx)
     {
         std::map<std::wstring, std::wstring> paths;
@@ -168,6 +179,27 @@ namespace
         if (oDocx.m_pFootnotes) paths[L"footnotes"] = oDocx.m_pFootnotes->m_oReadPath.m_strFilename;
         if (oDocx.m_pEndnotes) paths[L"endnotes"] = oDocx.m_pEndnotes->m_oReadPath.m_strFilename;
         return paths;
+    }
+
+    // The XML parts written beside the main document and the source parts of
+    // the same names (the part names are kept on writing), the main document
+    // first.
+    std::vector<std::pair<std::string, std::string>> WrittenParts(const OOX::CDocx& oSource, const OOX::CDocx& oWritten)
+    {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        if (!oSource.m_pDocument || !oWritten.m_pDocument) return pairs;
+        const fs::path source = Native(oSource.m_pDocument->m_oReadPath.m_strFilename);
+        const fs::path written = Native(oWritten.m_pDocument->m_oReadPath.m_strFilename);
+        pairs.emplace_back(source.string(), written.string());
+        std::vector<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(written.parent_path()))
+            if (e.is_regular_file() && e.path().extension() == ".xml" && e.path() != written)
+                names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names)
+            if (fs::is_regular_file(source.parent_path() / name))
+                pairs.emplace_back((source.parent_path() / name).string(), (written.parent_path() / name).string());
+        return pairs;
     }
 
     // The custom XML items the main document relates, in container order.
@@ -357,29 +389,32 @@ TEST_F(DocxCorpus, WrittenPartsAreWellFormedAndWriteAgainUnchanged)
         }
 }
 
-TEST_F(DocxCorpus, WrittenStoriesEqualTheirSourcesCanonically)
+TEST_F(DocxCorpus, WrittenPartsEqualTheirSourcesCanonically)
 {
     WriteAll(Run());
     const std::string python = PythonWithLxml();
     ASSERT_FALSE(python.empty());
     std::vector<std::string> args = {python, kTestsDir + "/docx_canonical.py"};
-    size_t nPairs = 0;
+    size_t nPairs = 0, nStories = 0;
     for (size_t i = 0; i < Run().packages.size(); ++i)
     {
         if (!Run().writtenModels[i]) continue;
+        // Every story has its written counterpart.
         const std::map<std::wstring, std::wstring> sources = StoryPaths(*Run().models[i]);
         const std::map<std::wstring, std::wstring> written = StoryPaths(*Run().writtenModels[i]);
         ASSERT_EQ(sources.size(), written.size()) << Run().packages[i].name;
         for (const auto& [key, source] : sources)
+            ASSERT_TRUE(written.count(key)) << Run().packages[i].name << " " << Native(key);
+        nStories += sources.size();
+        for (const auto& [source, part] : WrittenParts(*Run().models[i], *Run().writtenModels[i]))
         {
-            const auto it = written.find(key);
-            ASSERT_TRUE(it != written.end()) << Run().packages[i].name << " " << Native(key);
-            args.push_back(Native(source));
-            args.push_back(Native(it->second));
+            args.push_back(source);
+            args.push_back(part);
             ++nPairs;
         }
     }
-    EXPECT_EQ(nPairs, kStories);
+    EXPECT_EQ(nStories, kStories);
+    EXPECT_EQ(nPairs, kWrittenParts);
     int code = -1;
     const std::string out = txtest::RunProgram(args, &code);
     std::istringstream in(out);
@@ -476,4 +511,90 @@ TEST_F(DocxCorpus, CustomXmlItemsComeBackByteIdentical)
         }
     }
     EXPECT_EQ(nItems, kCustomXmlItems);
+}
+
+namespace
+{
+    // The property sets whose two readers (streaming and DOM) are compared.
+    template<class T>
+    std::wstring ReadBothWays(const std::wstring& sXml, std::wstring& sFromNode)
+    {
+        XmlUtils::CXmlNode oNode;
+        sFromNode = oNode.FromXmlString(sXml) ? T(oNode).ToXmlText() : std::wstring(L"(not XML)");
+        XmlUtils::CXmlLiteReader oReader;
+        if (!oReader.FromString(sXml) || !oReader.ReadNextNode()) return L"(not XML)";
+        return T(oReader).ToXmlText();
+    }
+}
+
+namespace
+{
+    // Where the two readers differ by design: of two children of one name
+    // (at any depth) the streaming reader keeps the last, the DOM reader the
+    // first; a width with a unit or a percentage sets the width's type in
+    // the streaming reader only, and the DOM reader reads no unit.
+    bool DiffersByDesign(const pugi::xml_node& node)
+    {
+        for (const pugi::xpath_node& d : node.select_nodes("descendant-or-self::*"))
+        {
+            std::set<std::string> names;
+            for (const pugi::xml_node& c : d.node().children())
+                if (c.type() == pugi::node_element && !names.insert(c.name()).second) return true;
+            const std::string width = d.node().attribute("w:w").value();
+            if (!width.empty() && width.find_first_not_of("0123456789-") != std::string::npos) return true;
+        }
+        return false;
+    }
+}
+
+TEST_F(DocxCorpus, BothReadersOfThePropertySetsAgree)
+{
+    // Sets where the readers differ by design are left out (see
+    // DiffersByDesign).
+    struct Kind
+    {
+        const char* name;
+        std::wstring (*read)(const std::wstring&, std::wstring&);
+    };
+    const Kind kinds[] = {
+        {"w:rPr", &ReadBothWays<OOX::Logic::CRunProperty>},
+        {"w:pPr", &ReadBothWays<OOX::Logic::CParagraphProperty>},
+        {"w:sectPr", &ReadBothWays<OOX::Logic::CSectionProperty>},
+        {"w:tblPr", &ReadBothWays<OOX::Logic::CTableProperty>},
+        {"w:trPr", &ReadBothWays<OOX::Logic::CTableRowProperties>},
+        {"w:tcPr", &ReadBothWays<OOX::Logic::CTableCellProperties>},
+    };
+    std::map<std::string, size_t> compared;
+    for (const Package& p : Run().packages)
+    {
+        if (p.folder.empty()) continue;
+        std::error_code ec;
+        for (const fs::directory_entry& e : fs::directory_iterator(p.folder + "/word", ec))
+        {
+            if (e.path().extension() != ".xml") continue;
+            pugi::xml_document doc;
+            if (!doc.load_file(e.path().c_str(), pugi::parse_default | pugi::parse_ws_pcdata)) continue;
+            for (const Kind& kind : kinds)
+                for (const pugi::xpath_node& n : doc.select_nodes((std::string("//") + kind.name).c_str()))
+                {
+                    if (DiffersByDesign(n.node())) continue;
+                    std::ostringstream text;
+                    n.node().print(text, "", pugi::format_raw);
+                    const std::wstring sXml = NSUnicode::Utf8ToWide(text.str());
+                    std::wstring sFromNode;
+                    const std::wstring sFromStream = kind.read(sXml, sFromNode);
+                    ++compared[kind.name];
+                    if (sFromStream != sFromNode)
+                    {
+                        ADD_FAILURE() << p.name << " " << e.path().filename() << " " << kind.name << "\n  "
+                                      << text.str() << "\n  stream: " << NSUnicode::WideToUtf8(sFromStream)
+                                      << "\n  DOM:    " << NSUnicode::WideToUtf8(sFromNode);
+                        return;
+                    }
+                }
+        }
+    }
+    // Every kind met at least once (the comparison is not vacuous).
+    for (const Kind& kind : kinds)
+        EXPECT_TRUE(compared.count(kind.name)) << kind.name;
 }

@@ -10,6 +10,10 @@
 #include "ooxml/docx/HeaderFooter.h"
 #include "ooxml/docx/MainDocument.h"
 #include "ooxml/docx/logic/Paragraph.h"
+#include "ooxml/docx/properties/ParagraphProperty.h"
+#include "ooxml/docx/properties/RunProperty.h"
+#include "ooxml/docx/sections/SectionProperty.h"
+#include "ooxml/docx/tables/TableProperties.h"
 #include "ooxml/docx/logic/ReadSupport.h"
 #include "ooxml/docx/tests/docx_test_support.h"
 #include "platform/bedrock/Log.h"
@@ -17,6 +21,8 @@
 #include "tests/support/TempFolder.h"
 
 #include <chrono>
+#include <cwchar>
+#include <cwctype>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +41,7 @@ namespace
                                   "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships' "
                                   "xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006' "
                                   "xmlns:v='urn:schemas-microsoft-com:vml' "
+                                  "xmlns:m='http://schemas.openxmlformats.org/officeDocument/2006/math' "
                                   "xmlns:aml='http://schemas.microsoft.com/aml/2001/core'><w:body>";
     constexpr const char* kEnd = "</w:body></w:document>";
 
@@ -141,6 +148,11 @@ namespace
         {"objects", "<w:r><w:object><v:textbox><w:txbxContent><w:p>",
          "</w:p></w:txbxContent></v:textbox></w:object></w:r>", "paragraph"},
         {"texts", "<w:r><w:t>", "</w:t></w:r>", "paragraph"},
+        {"tables", "<w:tbl><w:tr><w:tc>", "</w:tc></w:tr></w:tbl>", "body"},
+        {"bidirectional embeddings", "<w:dir w:val='rtl'>", "</w:dir>", "paragraph"},
+        {"bidirectional overrides", "<w:bdo w:val='rtl'>", "</w:bdo>", "paragraph"},
+        {"math arguments", "<m:d><m:e>", "</m:e></m:d>", "math"},
+        {"math fractions", "<m:f><m:num>", "</m:num></m:f>", "math"},
     };
 
     // The elements one level of a nest opens (self-closing ones left out).
@@ -157,9 +169,12 @@ namespace
     // The document holding the nest, levels deep, then a paragraph "after".
     std::string NestDocument(const Nest& nest, int levels)
     {
-        const std::string inner = nest.outside == "run" ? "<w:t>deep</w:t>" : "<w:r><w:t>deep</w:t></w:r>";
+        const std::string inner = nest.outside == "run"    ? "<w:t>deep</w:t>"
+                                  : nest.outside == "math" ? "<m:r><m:t>deep</m:t></m:r>"
+                                                           : "<w:r><w:t>deep</w:t></w:r>";
         std::string body = Repeat(nest.open, levels) + inner + Repeat(nest.close, levels);
         if (nest.outside == "run") body = "<w:r>" + body + "</w:r>";
+        if (nest.outside == "math") body = "<m:oMath>" + body + "</m:oMath>";
         if (nest.outside != "body") body = "<w:p>" + body + "</w:p>";
         return kRoot + body + "<w:p><w:r><w:t>after</w:t></w:r></w:p>" + kEnd;
     }
@@ -344,4 +359,71 @@ TEST_F(DocxHostile, PartsRelatingTheMainDocumentAgain)
     ASSERT_NE(pDocx->m_pDocument, nullptr);
     EXPECT_NE(pDocx->FindHeaderFooter(OOX::RId(L"rId2")), nullptr);
     EXPECT_EQ(pDocx->m_pDocument->m_arrItems.size(), 1u);
+}
+
+namespace
+{
+    // Every number in the written text (an attribute value that begins with
+    // a digit or a sign), checked to lie within 32 bits; "inf" and "nan"
+    // may not be written at all.
+    void ExpectNumbersWithin32Bits(const std::wstring& sXml, const std::string& sWhat)
+    {
+        EXPECT_EQ(sXml.find(L"inf"), std::wstring::npos) << sWhat << ": " << docxtest::Narrow(sXml);
+        EXPECT_EQ(sXml.find(L"nan"), std::wstring::npos) << sWhat << ": " << docxtest::Narrow(sXml);
+        for (size_t i = sXml.find(L"=\""); i != std::wstring::npos; i = sXml.find(L"=\"", i + 1))
+        {
+            const size_t start = i + 2, end = sXml.find(L'"', start);
+            const std::wstring value = sXml.substr(start, end - start);
+            if (value.empty() || !(iswdigit(value[0]) || value[0] == L'-')) continue;
+            const double d = std::wcstod(value.c_str(), nullptr);
+            EXPECT_GE(d, -2147483648.0) << sWhat << ": " << docxtest::Narrow(value);
+            EXPECT_LE(d, 2147483647.0) << sWhat << ": " << docxtest::Narrow(value);
+        }
+    }
+
+    template<class T>
+    std::wstring WrittenFrom(const std::wstring& sXml)
+    {
+        return docxtest::Written<T>(sXml);
+    }
+}
+
+TEST(DocxHostileValues, MeasuresAndNumbersSaturateTo32Bits)
+{
+    using namespace OOX::Logic;
+    struct Set
+    {
+        std::wstring (*write)(const std::wstring&);
+        const wchar_t* before;  // the element up to each value ("%" stands for the value)
+    };
+    const Set sets[] = {
+        {&WrittenFrom<CParagraphProperty>,
+         L"<w:pPr><w:ind w:start='%' w:hanging='%'/><w:spacing w:line='%' w:after='%'/><w:framePr w:w='%' w:x='%'/>"
+         L"<w:tabs><w:tab w:pos='%' w:val='left'/></w:tabs><w:outlineLvl w:val='%'/><w:numPr><w:ilvl w:val='%'/>"
+         L"<w:numId w:val='%'/></w:numPr></w:pPr>"},
+        {&WrittenFrom<CRunProperty>, L"<w:rPr><w:sz w:val='%'/><w:position w:val='%'/><w:kern w:val='%'/>"
+                                     L"<w:spacing w:val='%'/><w:w w:val='%'/><w:fitText w:val='%' w:id='%'/></w:rPr>"},
+        {&WrittenFrom<CSectionProperty>,
+         L"<w:sectPr><w:pgSz w:w='%' w:h='%'/><w:pgMar w:top='%' w:left='%' w:gutter='%'/><w:cols w:space='%' "
+         L"w:num='%'><w:col w:w='%'/></w:cols><w:docGrid w:linePitch='%' w:charSpace='%'/><w:lnNumType "
+         L"w:countBy='%' w:distance='%'/><w:pgNumType w:start='%'/></w:sectPr>"},
+        {&WrittenFrom<CTableProperty>, L"<w:tblPr><w:tblW w:w='%' w:type='dxa'/><w:tblInd w:w='%'/><w:tblpPr "
+                                       L"w:tblpX='%' w:tblpY='%' w:leftFromText='%'/><w:tblCellSpacing w:w='%'/>"
+                                       L"<w:tblStyleRowBandSize w:val='%'/></w:tblPr>"},
+        {&WrittenFrom<CTableRowProperties>,
+         L"<w:trPr><w:trHeight w:val='%'/><w:gridBefore w:val='%'/><w:wBefore w:w='%'/></w:trPr>"},
+        {&WrittenFrom<CTableCellProperties>, L"<w:tcPr><w:tcW w:w='%' w:type='pct'/><w:gridSpan w:val='%'/></w:tcPr>"},
+    };
+    for (const wchar_t* sValue :
+         {L"1e400", L"nan", L"inf", L"-inf", L"1e309%", L"-1e309%", L"99999999999", L"-1e400", L"1e400pt", L"1e308in"})
+        for (const Set& set : sets)
+        {
+            std::wstring sXml = set.before;
+            for (size_t i = sXml.find(L'%'); i != std::wstring::npos; i = sXml.find(L'%', i + 1))
+            {
+                sXml.replace(i, 1, sValue);
+                i += wcslen(sValue) - 1;
+            }
+            ExpectNumbersWithin32Bits(set.write(sXml), docxtest::Narrow(sXml));
+        }
 }

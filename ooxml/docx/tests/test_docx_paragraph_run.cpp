@@ -93,7 +93,8 @@ TEST(DocxRun, ContentPropertiesAndIds)
     ASSERT_EQ(pRun->m_arrItems.size(), 6u);
     EXPECT_EQ(pRun->m_oRunProperty, pRun->m_arrItems[1]);
     EXPECT_EQ(pRun->m_arrItems[2]->ElementKind(), OOX::et_Logic_CYearShort);
-    EXPECT_EQ(pRun->ToXmlText(), L"<w:r w:rsidR=\"00AB12CD\" w:rsidRPr=\"00000000\" ><w:yearShort /><w:tab />"
+    EXPECT_EQ(pRun->ToXmlText(), L"<w:r w:rsidR=\"00AB12CD\" w:rsidRPr=\"00000000\" ><w:rPr><w:b w:val=\"true\" />"
+                                 L"</w:rPr><w:yearShort /><w:tab />"
                                  L"<w:fldChar w:fldCharType=\"begin\" /><w:instrText>PAGE</w:instrText></w:r>");
 
     // The DOM route reads the same content.
@@ -116,7 +117,7 @@ TEST(DocxParagraph, IdsPropertiesContentAndWriting)
         L"<w:hlink w:bookmark='b'><w:r><w:t>link</w:t></w:r></w:hlink>"
         L"<w:customXml w:element='x'><w:customXmlPr/><w:r><w:t>inside</w:t></w:r></w:customXml></w:p>");
     EXPECT_EQ(p->ToXmlText(), L"<w:p w:rsidR=\"00000000\" w:rsidRDefault=\"FFFFFFFF\" w14:paraId=\"0A1B2C3D\" "
-                              L"w14:textId=\"77777777\" ><w:r ><w:t>a</w:t></w:r>"
+                              L"w14:textId=\"77777777\" ><w:pPr></w:pPr><w:r ><w:t>a</w:t></w:r>"
                               L"<w:hyperlink w:anchor=\"b\"><w:r ><w:t>link</w:t></w:r></w:hyperlink>"
                               L"<w:r ><w:t>inside</w:t></w:r></w:p>");
     // Both paragraph properties are children; the merged copy is in force.
@@ -147,7 +148,8 @@ TEST(DocxParagraph, AddTextAndTab)
     ASSERT_EQ(last.m_arrItems.size(), 2u);
     EXPECT_EQ(last.m_oRunProperty, last.m_arrItems[0]);
     EXPECT_EQ(oParagraph.ToXmlText(), L"<w:p ><w:r ><w:t xml:space=\"preserve\"> one </w:t></w:r>"
-                                      L"<w:r ><w:tab /></w:r><w:r ><w:t xml:space=\"preserve\"></w:t></w:r></w:p>");
+                                      L"<w:r ><w:tab /></w:r><w:r ><w:rPr></w:rPr><w:t xml:space=\"preserve\"></w:t>"
+                                      L"</w:r></w:p>");
 }
 
 TEST(DocxParagraph, LegacyAnnotations)

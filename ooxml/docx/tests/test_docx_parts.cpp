@@ -471,9 +471,7 @@ TEST_F(DocxParts, BibliographyKeepsItsSources)
 
 TEST(DocxStartup, PartCreatorsOfTheModel)
 {
-    // The rows of the general factory that the model's start-up call fills
-    // (the styles, numbering, font table, settings and web settings come
-    // with the properties model).
+    // The rows of the general factory that the model's start-up call fills.
     const wchar_t* const kModelRows[] = {L"/officeDocument",
                                          L"/header",
                                          L"/footer",
@@ -489,7 +487,12 @@ TEST(DocxStartup, PartCreatorsOfTheModel)
                                          L"/peopleDocument",
                                          L"/customXml",
                                          L"/customXmlProps",
-                                         L"/bibliography"};
+                                         L"/bibliography",
+                                         L"/styles",
+                                         L"/numbering",
+                                         L"/fontTable",
+                                         L"/settings",
+                                         L"/webSettings"};
     const size_t nRegistered = OOX::PartCreatorCount(OOX::EPartFactory::General);
     for (const wchar_t* sRow : kModelRows)
         ASSERT_TRUE(OOX::SetPartCreator(OOX::EPartFactory::General, sRow, nullptr));
@@ -499,7 +502,6 @@ TEST(DocxStartup, PartCreatorsOfTheModel)
     EXPECT_EQ(OOX::PartCreatorCount(OOX::EPartFactory::General), nRegistered);
     // With the package layer's own kinds (hyperlinks, media, objects,
     // controls, macro projects, document properties) that is every row but
-    // fourteen: the five to come (settings, font table, styles, web
-    // settings, numbering), themes (two), diagrams (two) and charts (five).
-    EXPECT_EQ(nRegistered, OOX::PartFactoryRowCount(OOX::EPartFactory::General) - 14u);
+    // nine: themes (two), diagrams (two) and charts (five).
+    EXPECT_EQ(nRegistered, OOX::PartFactoryRowCount(OOX::EPartFactory::General) - 9u);
 }

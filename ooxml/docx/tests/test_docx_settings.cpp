@@ -1,7 +1,6 @@
 // The document settings that hold simple values: the document protection
 // starts with no values; the zoom reads its percentage and kind.
 #include "ooxml/docx/settings/Protection.h"
-#include "ooxml/docx/SettingsZoom.h"
 #include "platform/bedrock/Xml.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,11 @@
 
 #include "ooxml/docx/Comments.h"
 #include "ooxml/docx/Docx.h"
+#include "ooxml/docx/DocxFlat.h"
+#include "ooxml/docx/FontTable.h"
+#include "ooxml/docx/NumberingPart.h"
+#include "ooxml/docx/Settings.h"
+#include "ooxml/docx/Styles.h"
 #include "ooxml/docx/HeaderFooter.h"
 #include "ooxml/docx/MainDocument.h"
 #include "ooxml/docx/Notes.h"
@@ -17,11 +22,23 @@
 #include "ooxml/docx/logic/Run.h"
 #include "ooxml/docx/logic/RunContent.h"
 #include "ooxml/docx/logic/Sdt.h"
+#include "ooxml/docx/math/OMath.h"
+#include "ooxml/docx/numbering/Numbering.h"
+#include "ooxml/docx/properties/Bidi.h"
+#include "ooxml/docx/properties/ParagraphPieces.h"
+#include "ooxml/docx/properties/ParagraphProperty.h"
+#include "ooxml/docx/properties/Style.h"
+#include "ooxml/docx/tables/Table.h"
+#include "ooxml/docx/tables/TableProperties.h"
+#include "ooxml/package/Font.h"
 #include "ooxml/package/ContentTypes.h"
+#include "ooxml/package/DocProps.h"
 #include "ooxml/package/FileTypes.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Unicode.h"
+
+#include <pugixml.hpp>
 
 namespace DocxDump
 {
@@ -81,6 +98,8 @@ namespace DocxDump
             if (!value.IsSet()) return "-";
             if constexpr (std::is_same_v<T, std::wstring>)
                 return Value(*value);
+            else if constexpr (std::is_same_v<T, int>)
+                return std::to_string(*value);
             else if constexpr (requires { value->GetValue().size(); })
                 return Value(value->GetValue());
             else
@@ -132,7 +151,13 @@ namespace DocxDump
                     case et_Logic_CMoveTo:
                     case et_Logic_CSdtContent:
                     case et_w_footnote:
-                    case et_w_endnote: return static_cast<const WritingElementWithChilds<>*>(p)->m_arrItems;
+                    case et_w_endnote:
+                    case et_Logic_CTbl:
+                    case et_Logic_CTr:
+                    case et_Logic_CTc:
+                    case et_Logic_CBdo:
+                    case et_Logic_CDir:
+                    case et_m_oMathPara: return static_cast<const WritingElementWithChilds<>*>(p)->m_arrItems;
                     case et_Logic_CSdt:
                     {
                         const CSdt* pSdt = static_cast<const CSdt*>(p);
@@ -181,8 +206,35 @@ namespace DocxDump
                         std::wstring text;
                         Text(Children(p), text);
                         out += "P|" + Value(text) + "\n";
+                        if (const CParagraphProperty* pPr = static_cast<const CParagraph*>(p)->m_oParagraphProperty)
+                            ParagraphProperties(*pPr);
                         break;
                     }
+                    case et_Logic_CTbl:
+                    {
+                        const CTbl* pTable = static_cast<const CTbl*>(p);
+                        out += "TBL|" +
+                               (pTable->m_oTblGrid.IsSet() ? std::to_string(pTable->m_oTblGrid->m_arrGridCol.size())
+                                                           : std::string("-")) +
+                               "\n";
+                        break;
+                    }
+                    case et_Logic_CTr: out += "TR\n"; break;
+                    case et_Logic_CTc:
+                    {
+                        const CTc* pCell = static_cast<const CTc*>(p);
+                        std::string span = "-", merge = "-";
+                        if (const CTableCellProperties* pPr = pCell->m_pTableCellProperties)
+                        {
+                            if (pPr->m_oGridSpan.IsSet()) span = Optional(pPr->m_oGridSpan->m_oVal);
+                            if (pPr->m_oVMerge.IsSet())
+                                merge = pPr->m_oVMerge->m_oVal.IsSet() ? Utf8(pPr->m_oVMerge->m_oVal->ValueToString())
+                                                                       : std::string("+");
+                        }
+                        out += "TC|" + span + "|" + merge + "\n";
+                        break;
+                    }
+                    case et_Logic_COMath: Math(*static_cast<const COMath*>(p)); break;
                     case et_Logic_CBookmarkStart:
                     {
                         const auto* b = static_cast<const CBookmarkStart*>(p);
@@ -261,6 +313,34 @@ namespace DocxDump
                 Walk(Children(p));
             }
 
+            void ParagraphProperties(const CParagraphProperty& oPr)
+            {
+                std::string style = "-", numId = "-", ilvl = "-";
+                if (oPr.m_oPStyle.IsSet()) style = Optional(oPr.m_oPStyle->m_oVal);
+                if (oPr.m_oNumPr.IsSet())
+                {
+                    if (oPr.m_oNumPr->m_oNumID.IsSet()) numId = Optional(oPr.m_oNumPr->m_oNumID->m_oVal);
+                    if (oPr.m_oNumPr->m_oIlvl.IsSet()) ilvl = Optional(oPr.m_oNumPr->m_oIlvl->m_oVal);
+                }
+                out += "PPR|" + style + "|" + numId + "|" + ilvl + "\n";
+            }
+
+            // The math zone's characters, as the zone writes them.
+            void Math(const COMath& oMath)
+            {
+                const std::wstring sXml = L"<m:x xmlns:m=\"m\" xmlns:w=\"w\">" + oMath.ToXmlText() + L"</m:x>";
+                pugi::xml_document doc;
+                std::string text;
+                size_t nTexts = 0;
+                if (doc.load_string(Utf8(sXml).c_str()))
+                    for (pugi::xpath_node t : doc.select_nodes("//m:t"))
+                    {
+                        ++nTexts;
+                        text += t.node().text().get();
+                    }
+                out += "MATH|" + std::to_string(nTexts) + "|" + Value(NSUnicode::Utf8ToWide(text)) + "\n";
+            }
+
         private:
             const std::set<std::wstring>& m_excluded;
             const IFileContainer* m_pPart;
@@ -313,22 +393,104 @@ namespace DocxDump
         return DumpPackage(oDocx, excluded);
     }
 
-    bool WritePackage(const CDocx& oDocx, const std::wstring& sFolder)
+    namespace
     {
-        if (!oDocx.m_pDocument) return false;
-        if (!NSDirectory::CreateDirectories(sFolder + L"/word") || !NSDirectory::CreateDirectories(sFolder + L"/_rels"))
+        const wchar_t kRelsHead[] = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Relationships "
+                                    L"xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+
+        std::wstring Relationship(const std::wstring& sId, const std::wstring& sType, const std::wstring& sTarget)
+        {
+            return L"<Relationship Id=\"" + sId + L"\" Type=\"" + sType + L"\" Target=\"" + sTarget + L"\"/>";
+        }
+
+        // The package relationships: the main document and the document
+        // properties written.
+        bool WriteRoot(const CDocument& oDocument, const CApp* pApp, const CCore* pCore, const std::wstring& sFolder,
+                       CContentTypes& oContentTypes)
+        {
+            std::wstring sRels = kRelsHead;
+            sRels += Relationship(L"rId1", oDocument.PartType().m_sRelationshipType, L"word/document.xml");
+            if (pApp || pCore)
+            {
+                if (!NSDirectory::CreateDirectories(sFolder + L"/docProps")) return false;
+                if (pApp)
+                {
+                    if (!pApp->WritePart(CPartPath(sFolder + L"/docProps/app.xml", true), CPartPath(L"docProps", true),
+                                         oContentTypes))
+                        return false;
+                    sRels += Relationship(L"rId2", pApp->PartType().m_sRelationshipType, L"docProps/app.xml");
+                }
+                if (pCore)
+                {
+                    if (!pCore->WritePart(CPartPath(sFolder + L"/docProps/core.xml", true),
+                                          CPartPath(L"docProps", true), oContentTypes))
+                        return false;
+                    sRels += Relationship(L"rId3", pCore->PartType().m_sRelationshipType, L"docProps/core.xml");
+                }
+            }
+            sRels += L"</Relationships>";
+            if (!NSFile::CFileBinary::SaveToFile(sFolder + L"/_rels/.rels", sRels)) return false;
+            return oContentTypes.Write(sFolder);
+        }
+
+        bool WriteDocument(const CDocx& oDocx, const std::wstring& sFolder, bool bProperties)
+        {
+            if (!oDocx.m_pDocument) return false;
+            if (!NSDirectory::CreateDirectories(sFolder + L"/word") ||
+                !NSDirectory::CreateDirectories(sFolder + L"/_rels"))
+                return false;
+            CContentTypes oContentTypes;
+            if (!oDocx.m_pDocument->WritePart(CPartPath(sFolder + L"/word/document.xml", true),
+                                              CPartPath(L"word", true), oContentTypes))
+                return false;
+            return WriteRoot(*oDocx.m_pDocument, bProperties ? oDocx.m_pApp : nullptr,
+                             bProperties ? oDocx.m_pCore : nullptr, sFolder, oContentTypes);
+        }
+    }
+
+    bool WritePackage(const CDocx& oDocx, const std::wstring& sFolder) { return WriteDocument(oDocx, sFolder, false); }
+
+    bool WriteWholePackage(const CDocx& oDocx, const std::wstring& sFolder)
+    {
+        return WriteDocument(oDocx, sFolder, true);
+    }
+
+    bool WriteFlatPackage(const CDocxFlat& oFlat, const std::wstring& sFolder)
+    {
+        if (!oFlat.m_oDocument.IsSet()) return false;
+        if (!NSDirectory::CreateDirectories(sFolder + L"/word/_rels") ||
+            !NSDirectory::CreateDirectories(sFolder + L"/_rels"))
             return false;
         CContentTypes oContentTypes;
-        if (!oDocx.m_pDocument->WritePart(CPartPath(sFolder + L"/word/document.xml", true), CPartPath(L"word", true),
-                                          oContentTypes))
-            return false;
-        const std::wstring sRels =
-            L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Relationships "
-            L"xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
-            L"Type=\"" +
-            oDocx.m_pDocument->PartType().m_sRelationshipType + L"\" Target=\"word/document.xml\"/></Relationships>";
-        if (!NSFile::CFileBinary::SaveToFile(sFolder + L"/_rels/.rels", sRels)) return false;
-        return oContentTypes.Write(sFolder);
+        const CPartPath oWord(L"word", true);
+        const std::wstring sWord = sFolder + L"/word/";
+        if (!oFlat.m_oDocument->WritePart(CPartPath(sWord + L"document.xml", true), oWord, oContentTypes)) return false;
+        std::wstring sRels = kRelsHead;
+        int nId = 0;
+        auto Part = [&](const File& oPart, const std::wstring& sName, const std::wstring& sId) -> bool
+        {
+            if (!oPart.WritePart(CPartPath(sWord + sName, true), oWord, oContentTypes)) return false;
+            sRels += Relationship(sId.empty() ? L"rId" + std::to_wstring(++nId) : sId,
+                                  oPart.PartType().m_sRelationshipType, sName);
+            return true;
+        };
+        if (oFlat.m_oStyles.IsSet() && !Part(*oFlat.m_oStyles, L"styles.xml", L"")) return false;
+        if (oFlat.m_oNumbering.IsSet() && !Part(*oFlat.m_oNumbering, L"numbering.xml", L"")) return false;
+        if (oFlat.m_oSettings.IsSet() && !Part(*oFlat.m_oSettings, L"settings.xml", L"")) return false;
+        if (oFlat.m_oFontTable.IsSet() && !Part(*oFlat.m_oFontTable, L"fontTable.xml", L"")) return false;
+        if (!oFlat.m_oFootnotes.m_arrNotes.empty() && !Part(oFlat.m_oFootnotes, L"footnotes.xml", L"")) return false;
+        if (!oFlat.m_oEndnotes.m_arrNotes.empty() && !Part(oFlat.m_oEndnotes, L"endnotes.xml", L"")) return false;
+        for (const auto& [sId, pPart] : oFlat.m_mapHeadersFooters)
+        {
+            if (!pPart) continue;
+            const bool bFooter = pPart->m_eKind == et_w_ftr;
+            if (!Part(*pPart, (bFooter ? L"footer_" : L"header_") + sId + L".xml", sId)) return false;
+        }
+        sRels += L"</Relationships>";
+        // The body's part wrote no relationships of its own: the flat
+        // document's parts are named here.
+        if (!NSFile::CFileBinary::SaveToFile(sWord + L"_rels/document.xml.rels", sRels)) return false;
+        return WriteRoot(*oFlat.m_oDocument, nullptr, nullptr, sFolder, oContentTypes);
     }
 
     std::string DumpPackage(const CDocx& oDocx, const std::set<std::wstring>& excluded)
@@ -365,6 +527,49 @@ namespace DocxDump
                 d.Walk(pComment->m_arrItems);
             }
             out += d.out;
+        }
+        if (oDocx.m_pStyles)
+        {
+            out += "STORY|styles\n";
+            for (const CStyle* pStyle : oDocx.m_pStyles->styleList)
+            {
+                if (!pStyle) continue;
+                auto Text = [](const NSCommon::nullable<ComplexTypes::Word::String>& o)
+                { return o.IsSet() ? Optional(o->m_oVal) : std::string("-"); };
+                out += "STYLE|" + (pStyle->m_oType.IsSet() ? Utf8(pStyle->m_oType->ValueToString()) : "-") + "|" +
+                       Optional(pStyle->m_sStyleId) + "|" +
+                       (pStyle->m_oDefault.IsSet() ? Utf8(pStyle->m_oDefault->ValueToString()) : "-") + "|" +
+                       Text(pStyle->m_oName) + "|" + Text(pStyle->m_oBasedOn) + "\n";
+            }
+        }
+        if (oDocx.m_pNumbering)
+        {
+            out += "STORY|numbering\n";
+            for (const Numbering::CAbstractNum* pAbstract : oDocx.m_pNumbering->m_arrAbstractNum)
+            {
+                if (!pAbstract) continue;
+                out += "ABSTRACT|" + Optional(pAbstract->m_oAbstractNumId) + "\n";
+                for (const Numbering::CLvl* pLvl : pAbstract->m_arrLvl)
+                {
+                    if (!pLvl) continue;
+                    out += "LVL|" + Optional(pLvl->m_oIlvl) + "|" +
+                           (pLvl->m_oStart.IsSet() ? Optional(pLvl->m_oStart->m_oVal) : "-") + "|" +
+                           (pLvl->m_oNumFmt.IsSet() && pLvl->m_oNumFmt->m_oVal.IsSet()
+                                ? Utf8(pLvl->m_oNumFmt->m_oVal->ValueToString())
+                                : "-") +
+                           "|" + (pLvl->m_oLvlText.IsSet() ? Optional(pLvl->m_oLvlText->m_sVal) : "-") + "\n";
+                }
+            }
+            for (const Numbering::CNum* pNum : oDocx.m_pNumbering->m_arrNum)
+                if (pNum)
+                    out += "NUM|" + Optional(pNum->m_oNumId) + "|" +
+                           (pNum->m_oAbstractNumId.IsSet() ? Optional(pNum->m_oAbstractNumId->m_oVal) : "-") + "\n";
+        }
+        if (oDocx.m_pFontTable)
+        {
+            out += "STORY|fonts\n";
+            for (const CFont* pFont : oDocx.m_pFontTable->m_arrFonts)
+                if (pFont) out += "FONT|" + Value(pFont->m_sName) + "\n";
         }
         if (oDocx.m_pCommentsExt)
         {

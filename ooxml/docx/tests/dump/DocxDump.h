@@ -11,6 +11,7 @@
 namespace OOX
 {
     class CDocx;
+    class CDocxFlat;
 }
 
 namespace DocxDump
@@ -25,4 +26,11 @@ namespace DocxDump
     // relationships file naming it and the content types into the folder;
     // false when something could not be written (or there is no document).
     [[nodiscard]] bool WritePackage(const OOX::CDocx& oDocx, const std::wstring& sFolder);
+    // The same with the document properties parts when the package has
+    // them.
+    [[nodiscard]] bool WriteWholePackage(const OOX::CDocx& oDocx, const std::wstring& sFolder);
+    // Writes a flat document as a package: its body as the main document,
+    // and its styles, numbering, settings, fonts, notes and the headers and
+    // footers its sections name (under the ids the sections use).
+    [[nodiscard]] bool WriteFlatPackage(const OOX::CDocxFlat& oFlat, const std::wstring& sFolder);
 }
