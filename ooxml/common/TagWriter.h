@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 #include <iosfwd>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,11 +24,54 @@ namespace lattix::xml
 {
     class open_tag;
 
+    // The buffer of a text_stream: every write appends to its text at once.
+    class text_streambuf : public std::wstreambuf
+    {
+    public:
+        std::wstring text;
+
+    protected:
+        int_type overflow(int_type c) override
+        {
+            if (!traits_type::eq_int_type(c, traits_type::eof())) text.push_back(traits_type::to_char_type(c));
+            return traits_type::not_eof(c);
+        }
+        std::streamsize xsputn(const wchar_t* s, std::streamsize n) override
+        {
+            text.append(s, static_cast<size_t>(n));
+            return n;
+        }
+    };
+
+    // A wide output stream whose writes append to a text. Tag writers made
+    // over it append to the text directly, with no stream call per piece;
+    // writes through the stream and through tag writers stay in order.
+    class text_stream : public std::wostream
+    {
+    public:
+        text_stream() : std::wostream(&m_buffer) {}
+        text_stream(const text_stream&) = delete;
+        text_stream& operator=(const text_stream&) = delete;
+        std::wstring& text() noexcept { return m_buffer.text; }
+        const std::wstring& str() const noexcept { return m_buffer.text; }
+        bool empty() const noexcept { return m_buffer.text.empty(); }
+
+    private:
+        text_streambuf m_buffer;
+    };
+
     class tag_writer
     {
     public:
         // Writes to a wide stream, or appends to a text.
-        explicit tag_writer(std::wostream& stream) : m_stream(&stream) {}
+        // A text_stream is written through its text.
+        explicit tag_writer(std::wostream& stream)
+        {
+            if (auto* buffer = dynamic_cast<text_streambuf*>(stream.rdbuf()))
+                m_text = &buffer->text;
+            else
+                m_stream = &stream;
+        }
         explicit tag_writer(std::wstring& text) : m_text(&text) {}
         tag_writer(const tag_writer&) = delete;
         tag_writer& operator=(const tag_writer&) = delete;
