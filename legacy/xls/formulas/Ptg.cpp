@@ -1,8 +1,11 @@
 #include "legacy/xls/formulas/Ptg.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
+#include <cwctype>
 
 #include "legacy/xls/GlobalWorkbookInfo.h"
 #include "legacy/xls/ReaderLog.h"
@@ -343,7 +346,7 @@ namespace XLS
         if (count > 0) arguments = TakeArguments(stack, count);
         if (tab == 255 && !stack.empty())
         {
-            name = std::move(stack.back());
+            name = NativeFunctionName(stack.back());
             stack.pop_back();
             static const wchar_t* const kAnalysisAddIn[] = {L"WEEKS",          L"DAYSINYEAR", L"DAYSINMONTH",
                                                             L"ISLEAPYEAR",     L"MONTHS",     L"WEEKSINYEAR",
@@ -462,6 +465,25 @@ namespace XLS
             Push(stack, prefix);
         else
             Push(stack, prefix + L"!" + name);
+    }
+
+    std::wstring NativeFunctionName(const std::wstring& name)
+    {
+        // Binary workbooks call the functions that came after their function
+        // table through names with the future-function prefix; the ones the
+        // target format has among its own functions are written plain.
+        static const wchar_t* const kNative[] = {
+            L"AVERAGEIF",   L"AVERAGEIFS",         L"COUNTIFS",         L"CUBEKPIMEMBER", L"CUBEMEMBER",
+            L"CUBEMEMBERPROPERTY", L"CUBERANKEDMEMBER", L"CUBESET", L"CUBESETCOUNT",  L"CUBEVALUE",
+            L"IFERROR",     L"SUMIFS"};
+        static const std::wstring_view kPrefix = L"_xlfn.";
+        if (name.size() <= kPrefix.size() || name.compare(0, kPrefix.size(), kPrefix) != 0) return name;
+        const std::wstring rest = name.substr(kPrefix.size());
+        for (const wchar_t* native : kNative)
+            if (rest.size() == std::wcslen(native) && std::equal(rest.begin(), rest.end(), native, [](wchar_t a, wchar_t b)
+                                                                 { return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(a))) == b; }))
+                return rest;
+        return name;
     }
 
     void PtgSxName::LoadFields(CFRecord& record)

@@ -74,6 +74,10 @@ namespace XLS
     // A double with 17 significant digits as C's "%.17g" ("nan", "-nan",
     // "inf", "-inf" for the special values).
     std::wstring DoubleToFormulaText(double value);
+    // The name a user-defined function call is written with: a name with the
+    // future-function prefix loses it when the function is one of the
+    // target format's own (SUMIFS, IFERROR, ...).
+    std::wstring NativeFunctionName(const std::wstring& name);
 
     class Ptg : public BiffStructure
     {

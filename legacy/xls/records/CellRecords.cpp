@@ -1,5 +1,6 @@
 #include "legacy/xls/records/CellRecords.h"
 
+#include <cmath>
 #include <ostream>
 
 #include "legacy/xls/GlobalWorkbookInfo.h"
@@ -51,7 +52,14 @@ namespace XLS
         }
     }
 
-    std::wstring CellNumberText(double value) { return DoubleToFormulaText(value); }
+    std::wstring CellNumberText(double value)
+    {
+        // A cell value is an XML double: its forms for the values that are
+        // not numbers.
+        if (std::isnan(value)) return L"NaN";
+        if (std::isinf(value)) return value < 0 ? L"-INF" : L"INF";
+        return DoubleToFormulaText(value);
+    }
 
     void WriteCellStyle(lattix::xml::open_tag& cell, const GlobalWorkbookInfo* info, uint16_t ixfe)
     {

@@ -88,10 +88,12 @@ namespace XLS
             else if (!entry.first->hasOptions && row->hasOptions)
                 entry.first = row;
         }
-        CELL cellPrototype(shared_formulas);
         int cells = 0;
         while (true)
         {
+            // A fresh object for every read: the object read into is copied
+            // into the list with everything it holds.
+            CELL cellPrototype(shared_formulas);
             const uint64_t before = processor.ConsumedRecords();
             if (!processor.ReadOptionalObject(cellPrototype) || processor.ConsumedRecords() == before) break;
             ++cells;
@@ -312,7 +314,9 @@ namespace XLS
         WriteCellStyle(c, global_info.get(), record->cell.ixfe);
         if (typed)
         {
-            if (bytes[0] == 0)
+            // 0 a string result (its text follows in a String record), 3 an
+            // empty string.
+            if (bytes[0] == 0 || bytes[0] == 3)
                 c.WriteAttribute(L"t", L"str");
             else if (bytes[0] == 1)
                 c.WriteAttribute(L"t", L"b");
@@ -370,7 +374,7 @@ namespace XLS
         // Without a formula text the cell keeps its cached value only.
         if (value.empty())
             if (const auto* result = dynamic_cast<const String*>(string.get())) value = result->string.text;
-        if (!value.empty() || (typed && bytes[0] == 0 && string))
+        if (!value.empty() || (typed && ((bytes[0] == 0 && string) || bytes[0] == 3)))
         {
             lattix::xml::open_tag v(writer, L"v");
             if (value.empty())

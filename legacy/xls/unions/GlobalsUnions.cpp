@@ -40,11 +40,15 @@ namespace XLS
 
     bool XFS::ParseContent(BinProcessor& processor)
     {
-        XF prototype;
         size_t read = 0;
         // Each XF is one record; the loop ends at the first other record.
-        while (processor.ReadOptionalObject(prototype))
+        // A fresh record each time, so nothing of one XF passes to the next.
+        for (;;)
+        {
+            XF prototype;
+            if (!processor.ReadOptionalObject(prototype)) break;
             ++read;
+        }
         int32_t cellCount = 0, styleCount = 0;
         for (size_t k = 0; k < read && !elements.empty(); ++k)
         {
@@ -563,9 +567,10 @@ namespace XLS
         if (!link) return false;
         if (link->cch != 0x3A01 && link->cch != 0x0401 && global_info)
             book_index = global_info->external_link_counter++;
-        ExternName prototype(link->cch, link->fDde);
-        while (processor.ReadOptionalObject(prototype))
+        for (;;)
         {
+            ExternName prototype(link->cch, link->fDde);
+            if (!processor.ReadOptionalObject(prototype)) break;
             BaseObjectPtr object = TakeLast(*this);
             std::wstring text;
             if (const auto* name = dynamic_cast<const ExternName*>(object.get()))

@@ -201,14 +201,41 @@ namespace XLS
                     }
                     break;
                 case RecordType::Font:
+                case RecordType::Format:
                 case RecordType::Palette:
                 case RecordType::XFCRC:
                     if (processor.ReadMandatory<FORMATTING>())
                     {
                         auto* current = dynamic_cast<FORMATTING*>(formatting.get());
                         const auto* xfs = current ? dynamic_cast<const XFS*>(current->cell_formats.get()) : nullptr;
-                        if (current && !(xfs && (!xfs->cell_xfs.empty() || !xfs->style_xfs.empty())))
+                        if (current && xfs && (!xfs->cell_xfs.empty() || !xfs->style_xfs.empty()))
+                        {
+                            // Formats outside the usual run (a number format
+                            // or palette written after the cell formats)
+                            // join the formats already read.
+                            BaseObjectPtr later = TakeLast(*this);
+                            if (auto* extra = dynamic_cast<FORMATTING*>(later.get()))
+                            {
+                                for (auto& format : extra->number_formats)
+                                    current->number_formats.push_back(std::move(format));
+                                if (!current->palette) current->palette = std::move(extra->palette);
+                            }
+                            break;
+                        }
+                        if (current)
+                        {
+                            // Formats read before the cell formats stay.
+                            BaseObjectPtr later = TakeLast(*this);
+                            if (auto* next = dynamic_cast<FORMATTING*>(later.get()))
+                            {
+                                for (auto it = current->number_formats.rbegin(); it != current->number_formats.rend();
+                                     ++it)
+                                    next->number_formats.insert(next->number_formats.begin(), *it);
+                                if (!next->palette) next->palette = current->palette;
+                            }
+                            elements.push_back(std::move(later));
                             formatting.reset();
+                        }
                         if (!formatting)
                         {
                             formatting = TakeLast(*this);
@@ -496,7 +523,19 @@ namespace XLS
         for (;;)
         {
             const uint16_t type = processor.NextRecordType();
-            if (type == 0 || type == RecordType::BOF) break;
+            if (type == 0) break;
+            if (type == RecordType::BOF)
+            {
+                // A chart embedded in the sheet brings a substream of its own
+                // (charts are not converted): passed over through its EOF.
+                // Any other BOF starts the next sheet.
+                uint16_t kind = 0;
+                if (!processor.NextSubstreamType(kind) || kind != 0x0020) break;
+                processor.SkipRecord();
+                processor.SeekToEOF();
+                processor.ReadOptional<EOF_T>();
+                continue;
+            }
             if (type == RecordType::EOF_T)
             {
                 processor.ReadMandatory<EOF_T>();
@@ -804,8 +843,17 @@ namespace XLS
             processor.SeekToEOF();
             processor.ReadOptional<EOF_T>();
         };
-        while (processor.NextSubstreamType(type))
+        for (;;)
         {
+            if (!processor.NextSubstreamType(type))
+            {
+                // Records between substreams (left behind by a damaged or
+                // embedded substream) are passed over up to the next BOF.
+                const uint64_t before = processor.ConsumedRecords();
+                if (processor.NextRecordType() != 0) processor.SkipRecord();
+                if (processor.ConsumedRecords() == before) break;
+                continue;
+            }
             const uint16_t current = type;
             type = 0;
             if (current == 0x0005)
@@ -879,6 +927,9 @@ namespace XLS
             // The BOF itself goes too, so an empty substream cannot stop us.
             processor.SkipRecord();
             skipSubstream();
+            // A macro module is a sheet of the sheet list all the same: the
+            // sheets after it keep their own names.
+            if (current == 0x0006 && foundGlobals) ++index;
         }
         if (foundGlobals && foundSheet) return true;
         if (ReaderLogActive())

@@ -1,9 +1,9 @@
 #include "legacy/xls/xlsx/XlsxPackage.h"
 
-#include <cstdlib>
 #include <ostream>
 
 #include "legacy/xls/xlsx/OutputContext.h"
+#include "ooxml/package/DocProps.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Unicode.h"
@@ -46,10 +46,10 @@ namespace oox
             return WriteBytes(path, bytes.data(), bytes.size());
         }
 
-        bool WriteRels(const rels_file_ptr& file, const std::wstring& folder, const std::wstring& name)
+        bool WriteRels(const package::rels_file_ptr& file, const std::wstring& folder, const std::wstring& name)
         {
             file->file_name = name;
-            rels_files holder;
+            package::rels_files holder;
             holder.set_rels_file(file);
             return holder.write(folder);
         }
@@ -126,39 +126,24 @@ namespace oox
             return !rels_file_ || rels_file_->write(path);
         }
 
+        // The document properties come from the package layer's parts; their
+        // texts carry the declaration already.
         bool core_file::write(const std::wstring& folder)
         {
-            return simple_element(
-                       L"core.xml",
-                       std::wstring(
-                           L"<cp:coreProperties "
-                           L"xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-                           L"xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" "
-                           L"xmlns:dcterms=\"http://purl.org/dc/terms/\" "
-                           L"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" >"
-                           L"<cp:revision>1</cp:revision></cp:coreProperties>"))
-                .write(folder);
+            OOX::CCore core(nullptr);
+            core.m_sRevision = std::wstring(L"1");
+            const std::string bytes = NSUnicode::WideToUtf8(core.ToXmlText());
+            return WriteBytes(Join(folder, L"core.xml"), bytes.data(), bytes.size());
         }
 
         bool app_file::write(const std::wstring& folder)
         {
-            std::wstring name = L"QUILLSTACK";
-            if (const char* value = std::getenv("APPLICATION_NAME"); value && *value)
-                name = NSUnicode::Utf8ToWide(value);
-            // The name comes from the environment: it is escaped like any
-            // other text placed into XML.
-            lattix::xml::text_stream text;
-            {
-                lattix::xml::tag_writer writer(text);
-                lattix::xml::open_tag properties(writer, L"Properties");
-                properties.WriteAttribute(
-                    L"xmlns", L"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties");
-                properties.WriteAttribute(L"xmlns:vt",
-                                          L"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes");
-                lattix::xml::open_tag application(writer, L"Application");
-                application.WriteText(name + L"/6.0.1.37");
-            }
-            return simple_element(L"app.xml", text.text()).write(folder);
+            // The application name comes from the environment; the part
+            // escapes it like any other text.
+            OOX::CApp app(nullptr);
+            app.SetApplication();
+            const std::string bytes = NSUnicode::WideToUtf8(app.ToXmlText());
+            return WriteBytes(Join(folder, L"app.xml"), bytes.data(), bytes.size());
         }
 
         bool docProps_files::write(const std::wstring& folder)
@@ -399,7 +384,6 @@ namespace oox
         {
             if (themes.empty()) return true;
             const std::wstring path = MakeFolder(folder, L"theme");
-            (void)MakeFolder(path, L"_rels");
             bool ok = true;
             for (size_t k = 0; k < themes.size(); ++k)
             {
