@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <vector>
 #include <iosfwd>
 #include <ostream>
 #include <streambuf>
@@ -19,6 +18,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace lattix::xml
 {
@@ -60,15 +60,73 @@ namespace lattix::xml
         text_streambuf m_buffer;
     };
 
+    // The buffer of a utf8_text_stream: every write is appended to its text
+    // encoded as UTF-8.
+    class utf8_text_streambuf : public std::wstreambuf
+    {
+    public:
+        std::string text;
+        void Append(std::wstring_view piece)
+        {
+            for (wchar_t c : piece)
+            {
+                if (static_cast<uint32_t>(c) < 0x80)
+                    text.push_back(static_cast<char>(c));
+                else
+                    AppendEncoded(c);
+            }
+        }
+
+    protected:
+        int_type overflow(int_type c) override
+        {
+            if (!traits_type::eq_int_type(c, traits_type::eof()))
+            {
+                const wchar_t w = traits_type::to_char_type(c);
+                Append(std::wstring_view(&w, 1));
+            }
+            return traits_type::not_eof(c);
+        }
+        std::streamsize xsputn(const wchar_t* s, std::streamsize n) override
+        {
+            Append(std::wstring_view(s, static_cast<size_t>(n)));
+            return n;
+        }
+
+    private:
+        void AppendEncoded(wchar_t c);
+    };
+
+    // A wide output stream that keeps what is written as UTF-8 text: large
+    // parts (the cells of a sheet) take a quarter of the memory wide text
+    // takes, and need no conversion when written. Tag writers made over it
+    // append to the text directly.
+    class utf8_text_stream : public std::wostream
+    {
+    public:
+        utf8_text_stream() : std::wostream(&m_buffer) {}
+        utf8_text_stream(const utf8_text_stream&) = delete;
+        utf8_text_stream& operator=(const utf8_text_stream&) = delete;
+        std::string& text() noexcept { return m_buffer.text; }
+        const std::string& str() const noexcept { return m_buffer.text; }
+        bool empty() const noexcept { return m_buffer.text.empty(); }
+
+    private:
+        utf8_text_streambuf m_buffer;
+    };
+
     class tag_writer
     {
     public:
         // Writes to a wide stream, or appends to a text.
-        // A text_stream is written through its text.
+        // A text_stream is written through its text, a utf8_text_stream
+        // through its UTF-8 text.
         explicit tag_writer(std::wostream& stream)
         {
             if (auto* buffer = dynamic_cast<text_streambuf*>(stream.rdbuf()))
                 m_text = &buffer->text;
+            else if (auto* utf8 = dynamic_cast<utf8_text_streambuf*>(stream.rdbuf()))
+                m_utf8 = utf8;
             else
                 m_stream = &stream;
         }
@@ -108,7 +166,7 @@ namespace lattix::xml
             size_t n = 0;
             for (std::wstring_view v : views)
                 n += v.size();
-            if (m_text && n <= kBatch)
+            if ((m_text || m_utf8) && n <= kBatch)
             {
                 wchar_t buffer[kBatch];
                 wchar_t* p = buffer;
@@ -117,7 +175,10 @@ namespace lattix::xml
                 for (std::wstring_view v : views)
                     for (wchar_t c : v)
                         *p++ = c;
-                m_text->append(buffer, n);
+                if (m_text)
+                    m_text->append(buffer, n);
+                else
+                    m_utf8->Append(std::wstring_view(buffer, n));
                 return;
             }
             for (std::wstring_view v : views)
@@ -135,6 +196,7 @@ namespace lattix::xml
 
         std::wostream* m_stream = nullptr;
         std::wstring* m_text = nullptr;
+        utf8_text_streambuf* m_utf8 = nullptr;
         std::vector<open_tag*> m_open;
         unsigned m_depth = 0;
         std::wstring m_scratch;

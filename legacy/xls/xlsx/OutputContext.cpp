@@ -4,6 +4,7 @@
 
 #include "legacy/xls/TextHelpers.h"
 #include "platform/bedrock/Directory.h"
+#include "platform/bedrock/Unicode.h"
 
 namespace oox
 {
@@ -276,56 +277,83 @@ namespace oox
 
     // ---- sheets ------------------------------------------------------------------------------
 
-    void xlsx_xml_worksheet::write_to(std::wostream& stream) const
+    void xlsx_xml_worksheet::write_to(std::vector<std::string>& parts)
     {
         static const wchar_t* const kRoots[] = {L"worksheet", L"worksheet", L"dialogsheet", L"chartsheet",
                                                 L"xm:macrosheet"};
         const wchar_t* root = kind >= 1 && kind <= 4 ? kRoots[kind] : kRoots[1];
-        lattix::xml::tag_writer writer(stream);
-        lattix::xml::open_tag element(writer, root);
-        element.WriteAttribute(L"xmlns", kMainNamespace);
-        element.WriteAttribute(L"xmlns:r", kRelationshipsNamespace);
-        if (kind == 4) element.WriteAttribute(L"xmlns:xm", L"http://schemas.microsoft.com/office/excel/2006/main");
-        element.WriteAttribute(L"xmlns:mc", L"http://schemas.openxmlformats.org/markup-compatibility/2006");
-        element.WriteAttribute(L"xmlns:xdr", L"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing");
-        element.WriteAttribute(L"xmlns:x14", L"http://schemas.microsoft.com/office/spreadsheetml/2009/9/main");
-        element.WriteAttribute(L"mc:Ignorable", L"x14ac");
-        element.WriteAttribute(L"xmlns:x14ac", L"http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac");
-        writer.ClosePendingStartTag();
-        for (const lattix::xml::text_stream* section : {&sheet_pr_, &dimension_, &sheet_views_, &sheet_format_pr_, &cols_})
-            writer.WriteRaw(section->str());
+        std::string text;
+        // Small pieces are gathered in text; a section is moved in whole.
+        auto section = [&](lattix::xml::utf8_text_stream& stream)
+        {
+            if (stream.empty()) return;
+            if (!text.empty()) parts.push_back(std::move(text));
+            text.clear();
+            parts.push_back(std::move(stream.text()));
+            stream.text().clear();
+            stream.text().shrink_to_fit();
+        };
+        auto wide = [&](std::wstring_view piece) { text += NSUnicode::WideToUtf8(piece); };
+        {
+            std::wstring start;
+            lattix::xml::tag_writer writer(start);
+            lattix::xml::open_tag element(writer, root);
+            element.WriteAttribute(L"xmlns", kMainNamespace);
+            element.WriteAttribute(L"xmlns:r", kRelationshipsNamespace);
+            if (kind == 4) element.WriteAttribute(L"xmlns:xm", L"http://schemas.microsoft.com/office/excel/2006/main");
+            element.WriteAttribute(L"xmlns:mc", L"http://schemas.openxmlformats.org/markup-compatibility/2006");
+            element.WriteAttribute(L"xmlns:xdr",
+                                   L"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing");
+            element.WriteAttribute(L"xmlns:x14", L"http://schemas.microsoft.com/office/spreadsheetml/2009/9/main");
+            element.WriteAttribute(L"mc:Ignorable", L"x14ac");
+            element.WriteAttribute(L"xmlns:x14ac", L"http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac");
+            writer.ClosePendingStartTag();
+            wide(start);  // the start tag only: the end tag is written last
+        }
+        for (lattix::xml::utf8_text_stream* s : {&sheet_pr_, &dimension_, &sheet_views_, &sheet_format_pr_, &cols_})
+            section(*s);
         // A chart sheet has no cells (its schema has no sheetData).
         if (kind != 3)
         {
-            lattix::xml::open_tag data(writer, L"sheetData");
-            writer.ClosePendingStartTag();
-            writer.WriteRaw(sheet_data_.str());
+            if (sheet_data_.empty())
+                text += "<sheetData/>";
+            else
+            {
+                text += "<sheetData>";
+                section(sheet_data_);
+                text += "</sheetData>";
+            }
         }
-        for (const lattix::xml::text_stream* section :
+        for (lattix::xml::utf8_text_stream* s :
              {&sheet_protection_, &auto_filter_, &custom_sheet_views_, &merge_cells_, &conditional_formatting_,
               &data_validations_, &hyperlinks_, &page_setup_, &drawing_})
-            writer.WriteRaw(section->str());
-        if (!vml_link_.second.empty())
+            section(*s);
+        auto element = [&](const wchar_t* name, const std::wstring& id)
         {
-            lattix::xml::open_tag legacy(writer, L"legacyDrawing");
-            legacy.WriteAttribute(L"r:id", vml_link_.second);
-        }
-        if (!vml_hf_link_.second.empty())
-        {
-            lattix::xml::open_tag legacy(writer, L"legacyDrawingHF");
-            legacy.WriteAttribute(L"r:id", vml_hf_link_.second);
-        }
-        writer.WriteRaw(picture_.str());
-        auto wrapped = [&](const wchar_t* name, const lattix::xml::text_stream& section)
-        {
-            if (section.empty()) return;
-            lattix::xml::open_tag wrapper(writer, name);
-            writer.ClosePendingStartTag();
-            writer.WriteRaw(section.str());
+            if (id.empty()) return;
+            std::wstring xml;
+            {
+                lattix::xml::tag_writer writer(xml);
+                lattix::xml::open_tag legacy(writer, name);
+                legacy.WriteAttribute(L"r:id", id);
+            }
+            wide(xml);
         };
-        wrapped(L"oleObjects", ole_objects_);
-        wrapped(L"controls", controls_);
-        wrapped(L"tableParts", table_parts_);
+        element(L"legacyDrawing", vml_link_.second);
+        element(L"legacyDrawingHF", vml_hf_link_.second);
+        section(picture_);
+        auto wrapped = [&](const char* name, lattix::xml::utf8_text_stream& s)
+        {
+            if (s.empty()) return;
+            text += std::string("<") + name + ">";
+            section(s);
+            text += std::string("</") + name + ">";
+        };
+        wrapped("oleObjects", ole_objects_);
+        wrapped("controls", controls_);
+        wrapped("tableParts", table_parts_);
+        wide(std::wstring(L"</") + root + L">");
+        parts.push_back(std::move(text));
     }
 
     table_state& table_state_stack::current()
@@ -465,7 +493,7 @@ namespace oox
                     content->add_rel(relationship(
                         vml.second, L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/vmlDrawing",
                         L"../drawings/" + vml.first, L""));
-            sheet.write_to(content->text);
+            sheets_[index]->write_to(content->parts);
             xl.add_sheet(sheet.kind, content);
             lattix::xml::tag_writer writer(sheetList);
             lattix::xml::open_tag element(writer, L"sheet");

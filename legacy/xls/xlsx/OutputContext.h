@@ -217,8 +217,9 @@ namespace oox
         link legacy_drawing_link() const { return vml_link_; }
         link legacy_drawing_hf_link() const { return vml_hf_link_; }
 
-        // The sheet part's XML.
-        void write_to(std::wostream& stream) const;
+        // The sheet part's XML as UTF-8 pieces in order; the sections are
+        // moved into them (the sheet is empty afterwards).
+        void write_to(std::vector<std::string>& parts);
 
         std::wstring name;
         std::wstring state;
@@ -226,7 +227,8 @@ namespace oox
         int32_t sheet_id = 0;
 
     private:
-        lattix::xml::text_stream sheet_pr_, dimension_, sheet_views_, sheet_format_pr_, cols_, sheet_data_,
+        // UTF-8 text: a sheet's cells are most of what a conversion holds.
+        lattix::xml::utf8_text_stream sheet_pr_, dimension_, sheet_views_, sheet_format_pr_, cols_, sheet_data_,
             sheet_protection_, auto_filter_, custom_sheet_views_, merge_cells_, conditional_formatting_,
             data_validations_, hyperlinks_, page_setup_, drawing_, picture_, ole_objects_, controls_, table_parts_;
         rels sheet_rels_;

@@ -311,6 +311,10 @@ void XlsWorkbookConverter::Convert()
 {
     if (!stream_object_ || !package_ || !output_) return;
     ConvertWorkbook(stream_object_.get());
+    // Everything of the model is in the output context now: it goes before
+    // the parts are assembled.
+    stream_object_.reset();
+    info_->ReleaseModel();
     output_->finish();
 }
 

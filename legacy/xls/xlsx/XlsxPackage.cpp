@@ -38,6 +38,20 @@ namespace oox
             return false;
         }
 
+        // The declaration, then the pieces one after the other.
+        bool WriteXmlParts(const std::wstring& path, const std::vector<std::string>& parts)
+        {
+            NSFile::CFileBinary file;
+            if (!file.CreateFileW(path)) return false;
+            bool written = file.WriteFile(kDeclaration, sizeof(kDeclaration) - 1);
+            for (const std::string& part : parts)
+                written = written && (part.empty() || file.WriteFile(part.data(), part.size()));
+            const bool closed = file.CloseFile();
+            if (written && closed) return true;
+            (void)NSFile::CFileBinary::Remove(path);  // a part written in part is no part
+            return false;
+        }
+
         // The declaration, then the text as UTF-8.
         bool WriteXmlText(const std::wstring& path, const std::wstring& text)
         {
@@ -304,7 +318,10 @@ namespace oox
                                                                          kind.contentType);
                     if (rels_) rels_->add(sheet->id, kind.relationshipType, base + L"/" + name);
                     ok = WriteRels(sheet->get_rels_file(), path, name + L".rels") && ok;
-                    ok = simple_element(name, sheet->get_text()).write(path) && ok;
+                    if (!sheet->parts.empty())
+                        ok = WriteXmlParts(Join(path, name), sheet->parts) && ok;
+                    else
+                        ok = simple_element(name, sheet->get_text()).write(path) && ok;
                 }
             }
             return ok;

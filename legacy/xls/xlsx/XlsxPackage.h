@@ -227,6 +227,9 @@ namespace oox
             rels_file_ptr get_rels_file() { return rels_file_; }
             const std::wstring& get_text() const { return text.str(); }
             std::wstring id;
+            // The part as UTF-8 pieces, written one after the other; when
+            // there are none the text is written.
+            std::vector<std::string> parts;
         };
         using sheet_content_ptr = std::shared_ptr<sheet_content>;
 
