@@ -482,7 +482,7 @@ namespace XLS
         for (const wchar_t* native : kNative)
             if (rest.size() == std::wcslen(native) && std::equal(rest.begin(), rest.end(), native, [](wchar_t a, wchar_t b)
                                                                  { return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(a))) == b; }))
-                return rest;
+                return native;
         return name;
     }
 

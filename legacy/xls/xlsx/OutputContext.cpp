@@ -542,7 +542,16 @@ namespace oox
             writer.WriteRaw(workbook_protection.str());
             {
                 lattix::xml::open_tag views(writer, L"bookViews");
-                views.WriteRaw(book_views.str());
+                // The list holds at least one view: without the workbook's
+                // own views, one with every default.
+                if (book_views.empty())
+                {
+                    lattix::xml::open_tag view(writer, L"workbookView");
+                }
+                else
+                {
+                    views.WriteRaw(book_views.str());
+                }
             }
             {
                 lattix::xml::open_tag sheets(writer, L"sheets");

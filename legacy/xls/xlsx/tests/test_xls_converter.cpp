@@ -1,0 +1,380 @@
+// The legacy workbook conversion on small workbooks made here: what the
+// package holds, the answers for files that cannot be converted, the side
+// streams (VBA project, custom XML, attached toolbars) and the moniker
+// targets of hyperlinks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "legacy/xls/structures/Hyperlinks.h"
+#include "legacy/xls/xlsx/XlsConverter.h"
+#include "platform/bedrock/Unicode.h"
+#include "platform/compound/CompoundStorage.h"
+#include "tests/support/TempFolder.h"
+
+namespace
+{
+    using Bytes = std::vector<uint8_t>;
+
+    void Put16(Bytes& b, uint16_t v)
+    {
+        b.push_back(static_cast<uint8_t>(v));
+        b.push_back(static_cast<uint8_t>(v >> 8));
+    }
+    void Put32(Bytes& b, uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    }
+    Bytes Record(uint16_t type, const Bytes& data)
+    {
+        Bytes b;
+        Put16(b, type);
+        Put16(b, static_cast<uint16_t>(data.size()));
+        b.insert(b.end(), data.begin(), data.end());
+        return b;
+    }
+    Bytes Bof(uint16_t kind)
+    {
+        Bytes b;
+        Put16(b, 0x0600);
+        Put16(b, kind);
+        Put16(b, 0x0DBB);
+        Put16(b, 0x07CC);
+        Put32(b, 0);
+        Put32(b, 0x0206);
+        return Record(0x0809, b);
+    }
+    Bytes Eof() { return Record(0x000A, {}); }
+    Bytes Number(uint16_t row, uint16_t col, double value)
+    {
+        Bytes b;
+        Put16(b, row);
+        Put16(b, col);
+        Put16(b, 15);
+        uint8_t raw[8];
+        std::memcpy(raw, &value, 8);
+        b.insert(b.end(), raw, raw + 8);
+        return Record(0x0203, b);
+    }
+    Bytes LabelSst(uint16_t row, uint16_t col, uint32_t index)
+    {
+        Bytes b;
+        Put16(b, row);
+        Put16(b, col);
+        Put16(b, 15);
+        Put32(b, index);
+        return Record(0x00FD, b);
+    }
+    Bytes Sst(const std::vector<std::string>& strings)
+    {
+        Bytes b;
+        Put32(b, static_cast<uint32_t>(strings.size()));
+        Put32(b, static_cast<uint32_t>(strings.size()));
+        for (const std::string& s : strings)
+        {
+            Put16(b, static_cast<uint16_t>(s.size()));
+            b.push_back(0);
+            b.insert(b.end(), s.begin(), s.end());
+        }
+        return Record(0x00FC, b);
+    }
+
+    struct Sheet
+    {
+        std::string name;
+        Bytes cells;               // the records between BOF and EOF
+        uint8_t state = 0;         // 0 visible, 1 hidden, 2 very hidden
+        uint16_t kind = 0x0010;    // BOF type
+    };
+
+    // A workbook stream: globals (the extra records, the sheet list, EOF),
+    // then each sheet.
+    Bytes WorkbookStream(const std::vector<Sheet>& sheets, const Bytes& globals = {})
+    {
+        // The sheet list holds each sheet's stream position: the globals are
+        // laid out first with zeros there, then patched.
+        Bytes stream = Bof(0x0005);
+        stream.insert(stream.end(), globals.begin(), globals.end());
+        std::vector<size_t> patches;
+        for (const Sheet& sheet : sheets)
+        {
+            Bytes b;
+            Put32(b, 0);
+            b.push_back(sheet.state);
+            b.push_back(sheet.kind == 0x0020 ? 2 : 0);
+            b.push_back(static_cast<uint8_t>(sheet.name.size()));
+            b.push_back(0);
+            b.insert(b.end(), sheet.name.begin(), sheet.name.end());
+            patches.push_back(stream.size() + 4);
+            const Bytes record = Record(0x0085, b);
+            stream.insert(stream.end(), record.begin(), record.end());
+        }
+        const Bytes eof = Eof();
+        stream.insert(stream.end(), eof.begin(), eof.end());
+        for (size_t i = 0; i < sheets.size(); ++i)
+        {
+            const uint32_t at = static_cast<uint32_t>(stream.size());
+            std::memcpy(stream.data() + patches[i], &at, 4);
+            const Bytes bof = Bof(sheets[i].kind);
+            stream.insert(stream.end(), bof.begin(), bof.end());
+            stream.insert(stream.end(), sheets[i].cells.begin(), sheets[i].cells.end());
+            stream.insert(stream.end(), eof.begin(), eof.end());
+        }
+        return stream;
+    }
+
+    // A compound file with the streams (paths with "/").
+    bool WriteCompound(const std::wstring& path, const std::map<std::wstring, Bytes>& streams)
+    {
+        CompoundStorage storage(path);
+        if (!storage.Open(true, true)) return false;
+        for (const auto& [name, bytes] : streams)
+        {
+            auto stream = OpenStorageStream(&storage, name, true, bytes.size());
+            if (!stream || stream->Fail()) return false;
+            if (!bytes.empty() && WriteStorageStream(stream.get(), bytes.data(), bytes.size()) != bytes.size())
+                return false;
+            stream->Flush();
+        }
+        storage.Close();
+        return storage.GetResult() == CompoundStorage::kResultOk;
+    }
+
+    class XlsConversion : public txtest::TempFolderTest
+    {
+    protected:
+        XLS::ELegacyWorkbookResult Convert(const std::map<std::wstring, Bytes>& streams, bool& macros,
+                                           const std::wstring& password = L"")
+        {
+            const std::wstring source = Path(L"source.xls");
+            EXPECT_TRUE(WriteCompound(source, streams));
+            out = Work(L"out" + std::to_wstring(++runs));
+            return ConvertLegacyWorkbook(source, out, password, L"", Path(L""), -1, macros);
+        }
+        XLS::ELegacyWorkbookResult Convert(const std::map<std::wstring, Bytes>& streams)
+        {
+            bool macros = false;
+            return Convert(streams, macros);
+        }
+        std::string Part(const std::string& name) const
+        {
+            return m_folder.Read(out.substr(m_folder.Path().size() + 1) + L"/" + NSUnicode::Utf8ToWide(name));
+        }
+        bool Exists(const std::string& name) const
+        {
+            return std::filesystem::exists(std::filesystem::path(NSUnicode::WideToUtf8(out)) / name);
+        }
+        size_t FileCount() const
+        {
+            size_t n = 0;
+            for (const auto& e :
+                 std::filesystem::recursive_directory_iterator(std::filesystem::path(NSUnicode::WideToUtf8(out))))
+                n += e.is_regular_file();
+            return n;
+        }
+
+        std::wstring out;
+        int runs = 0;
+    };
+
+    const Sheet kOneCell = {"Data", Number(0, 0, 1.5)};
+}
+
+TEST_F(XlsConversion, MinimalWorkbookGivesACompletePackage)
+{
+    const Bytes stream = WorkbookStream({{"Data & More", [] {
+                                              Bytes c = Number(0, 0, 1.5);
+                                              const Bytes s = LabelSst(1, 1, 0);
+                                              c.insert(c.end(), s.begin(), s.end());
+                                              return c;
+                                          }()}},
+                                        Sst({"hello"}));
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert({{L"Workbook", stream}}));
+    for (const char* part : {"[Content_Types].xml", "_rels/.rels", "docProps/app.xml", "docProps/core.xml",
+                             "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/worksheets/sheet1.xml",
+                             "xl/sharedStrings.xml"})
+        EXPECT_TRUE(Exists(part)) << part;
+    const std::string workbook = Part("xl/workbook.xml");
+    EXPECT_NE(std::string::npos,
+              workbook.find("<sheet name=\"Data &amp; More\" sheetId=\"1\" state=\"visible\" r:id=\"sId1\"/>"))
+        << workbook;
+    EXPECT_NE(std::string::npos, workbook.find("<bookViews><workbookView/></bookViews>")) << workbook;
+    EXPECT_NE(std::string::npos, workbook.find("<definedNames></definedNames>")) << workbook;
+    const std::string sheet = Part("xl/worksheets/sheet1.xml");
+    EXPECT_NE(std::string::npos, sheet.find("<c r=\"A1\"><v>1.5</v></c>")) << sheet;
+    EXPECT_NE(std::string::npos, sheet.find("<c r=\"B2\" t=\"s\"><v>0</v></c>")) << sheet;
+    const std::string strings = Part("xl/sharedStrings.xml");
+    EXPECT_NE(std::string::npos, strings.find("<sst uniqueCount=\"1\"")) << strings;
+    EXPECT_NE(std::string::npos, strings.find(">hello</t>")) << strings;
+    EXPECT_EQ(std::string::npos, workbook.find("date1904"));
+}
+
+TEST_F(XlsConversion, NamelessSheetsGetUniqueNamesByPosition)
+{
+    const Bytes stream = WorkbookStream({{"", Number(0, 0, 1)}, {"Second", Number(0, 0, 2)}, {"", Number(0, 0, 3)}});
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert({{L"Workbook", stream}}));
+    const std::string workbook = Part("xl/workbook.xml");
+    EXPECT_NE(std::string::npos, workbook.find("name=\"Sheet_1\"")) << workbook;
+    EXPECT_NE(std::string::npos, workbook.find("name=\"Second\"")) << workbook;
+    EXPECT_NE(std::string::npos, workbook.find("name=\"Sheet_3\"")) << workbook;
+}
+
+TEST_F(XlsConversion, SheetStatesAndDateSystem)
+{
+    const Bytes date1904 = Record(0x0022, {1, 0});
+    const Bytes stream =
+        WorkbookStream({{"Shown", Number(0, 0, 1)}, {"Gone", Number(0, 0, 1), 1}, {"Deep", Number(0, 0, 1), 2}},
+                       date1904);
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert({{L"Workbook", stream}}));
+    const std::string workbook = Part("xl/workbook.xml");
+    EXPECT_NE(std::string::npos, workbook.find("<workbookPr date1904=\"1\"/>")) << workbook;
+    EXPECT_NE(std::string::npos, workbook.find("name=\"Gone\" sheetId=\"2\" state=\"hidden\"")) << workbook;
+    EXPECT_NE(std::string::npos, workbook.find("name=\"Deep\" sheetId=\"3\" state=\"veryHidden\"")) << workbook;
+}
+
+TEST_F(XlsConversion, WorkbookStreamNames)
+{
+    // "Book" is found when "Workbook" and "WORKBOOK" are absent; with both
+    // present "Workbook" is read.
+    const Bytes first = WorkbookStream({{"FromWorkbook", Number(0, 0, 1)}});
+    const Bytes second = WorkbookStream({{"FromBook", Number(0, 0, 1)}});
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert({{L"Book", second}}));
+    EXPECT_NE(std::string::npos, Part("xl/workbook.xml").find("FromBook"));
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert({{L"Book", second}, {L"Workbook", first}}));
+    EXPECT_NE(std::string::npos, Part("xl/workbook.xml").find("FromWorkbook"));
+}
+
+TEST_F(XlsConversion, UnreadableFilesWriteNothing)
+{
+    const struct
+    {
+        const char* what;
+        std::map<std::wstring, Bytes> streams;
+    } cases[] = {
+        {"no workbook stream", {{L"Other", WorkbookStream({kOneCell})}}},
+        {"globals without a sheet", {{L"Workbook", WorkbookStream({})}}},
+        {"no globals", {{L"Workbook", [] {
+                             Bytes b = Bof(0x0010);
+                             const Bytes n = Number(0, 0, 1), e = Eof();
+                             b.insert(b.end(), n.begin(), n.end());
+                             b.insert(b.end(), e.begin(), e.end());
+                             return b;
+                         }()}}},
+        {"a few bytes", {{L"Workbook", Bytes{0x09, 0x08, 0x10}}}},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(XLS::ELegacyWorkbookResult::NotReadable, Convert(c.streams)) << c.what;
+        EXPECT_EQ(0u, FileCount()) << c.what;
+    }
+    // Not a compound file at all.
+    const std::wstring text = Write(L"plain.xls", "just text");
+    bool macros = false;
+    EXPECT_EQ(XLS::ELegacyWorkbookResult::NotReadable,
+              ConvertLegacyWorkbook(text, Work(L"plain"), L"", L"", L"", -1, macros));
+}
+
+TEST_F(XlsConversion, CellsBeyondTheGridAreDropped)
+{
+    Bytes cells = Number(0, 255, 1);
+    const Bytes beyond = Number(1, 0x4000, 2);  // column 16385
+    cells.insert(cells.end(), beyond.begin(), beyond.end());
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert({{L"Workbook", WorkbookStream({{"S", cells}})}}));
+    const std::string sheet = Part("xl/worksheets/sheet1.xml");
+    EXPECT_NE(std::string::npos, sheet.find("r=\"IV1\"")) << sheet;
+    EXPECT_EQ(std::string::npos, sheet.find("<v>2</v>")) << sheet;
+}
+
+TEST_F(XlsConversion, VbaProjectOnlyWhenMacrosAreKept)
+{
+    const std::map<std::wstring, Bytes> streams = {
+        {L"Workbook", WorkbookStream({kOneCell})},
+        {L"_VBA_PROJECT_CUR/PROJECT", Bytes{'I', 'D', '='}},
+        {L"_VBA_PROJECT_CUR/VBA/dir", Bytes{1, 2, 3, 4}},
+        {L"_VBA_PROJECT_CUR/VBA/Module1", Bytes(5000, 7)},
+    };
+    bool macros = false;
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert(streams, macros));
+    EXPECT_FALSE(macros);
+    EXPECT_FALSE(Exists("xl/vbaProject.bin"));
+
+    macros = true;
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert(streams, macros));
+    EXPECT_TRUE(macros);
+    ASSERT_TRUE(Exists("xl/vbaProject.bin"));
+    CompoundStorage project(out + L"/xl/vbaProject.bin");
+    ASSERT_TRUE(project.Open(false, false));
+    // The children of the storage land in the root under their own names.
+    EXPECT_TRUE(project.Exists(L"PROJECT"));
+    EXPECT_TRUE(project.Exists(L"VBA/dir"));
+    auto module = OpenStorageStream(&project, L"VBA/Module1");
+    EXPECT_EQ(5000u, module->Size());
+    EXPECT_NE(std::string::npos, Part("[Content_Types].xml").find("application/vnd.ms-office.vbaProject"));
+    EXPECT_NE(std::string::npos, Part("[Content_Types].xml").find("sheet.macroEnabled.main+xml"));
+    EXPECT_NE(std::string::npos, Part("xl/_rels/workbook.xml.rels").find("vbaProject.bin"));
+}
+
+TEST_F(XlsConversion, CopyStorageTreeHasADepthLimit)
+{
+    std::wstring deep = L"_VBA_PROJECT_CUR";
+    for (int i = 0; i < XLS::kMaxStorageDepth + 4; ++i)
+        deep += L"/s" + std::to_wstring(i);
+    const std::map<std::wstring, Bytes> streams = {{L"Workbook", WorkbookStream({kOneCell})},
+                                                   {L"_VBA_PROJECT_CUR/top", Bytes{1}},
+                                                   {deep + L"/bottom", Bytes{2}}};
+    bool macros = true;
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert(streams, macros));
+    CompoundStorage project(out + L"/xl/vbaProject.bin");
+    ASSERT_TRUE(project.Open(false, false));
+    EXPECT_TRUE(project.Exists(L"top"));
+    const std::wstring copied = deep.substr(std::wstring(L"_VBA_PROJECT_CUR/").size()) + L"/bottom";
+    EXPECT_FALSE(project.Exists(copied));
+}
+
+TEST_F(XlsConversion, CustomXmlAndAttachedToolbars)
+{
+    const std::map<std::wstring, Bytes> streams = {
+        {L"Workbook", WorkbookStream({kOneCell})},
+        {L"MsoDataStore/A/Item", Bytes{'<', 'a', '/', '>'}},
+        {L"MsoDataStore/A/Properties", Bytes{'<', 'p', '/', '>'}},
+        {L"MsoDataStore/B/Item", Bytes{'<', 'b', '/', '>'}},  // no Properties: no part
+        {L"XCB", Bytes{9, 8, 7}},
+    };
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert(streams));
+    EXPECT_EQ("<a/>", Part("customXml/item1.xml"));
+    EXPECT_TRUE(Exists("customXml/itemProps1.xml"));
+    EXPECT_FALSE(Exists("customXml/item2.xml"));
+    EXPECT_EQ(std::string("\x09\x08\x07"), Part("xl/attachedToolbars.bin"));
+    EXPECT_NE(std::string::npos, Part("xl/_rels/workbook.xml.rels").find("attachedToolbars.bin"));
+}
+
+TEST_F(XlsConversion, FailedWritesAreReported)
+{
+    const std::wstring source = Path(L"source.xls");
+    ASSERT_TRUE(WriteCompound(source, {{L"Workbook", WorkbookStream({kOneCell})}}));
+    // The package's folder is a file: nothing can be written into it.
+    const std::wstring blocked = Write(L"blocked", "x");
+    bool macros = false;
+    EXPECT_EQ(XLS::ELegacyWorkbookResult::WriteFailed,
+              ConvertLegacyWorkbook(source, blocked, L"", L"", L"", -1, macros));
+}
+
+TEST(MonikerTarget, ByMonikerKind)
+{
+    OSHARED::URLMoniker url;
+    url.url = std::wstring(L"http://example.com/a") + L'\0';
+    EXPECT_EQ(L"http://example.com/a", XLS::MonikerTarget(&url));
+    OSHARED::FileMoniker file;
+    file.ansiPath = std::string("C:\\dir\\\xe9.xls") + '\0';
+    EXPECT_EQ(L"C:\\dir\\\u00e9.xls", XLS::MonikerTarget(&file));
+    file.unicodePath = L"D:\\wide.xls";
+    EXPECT_EQ(L"D:\\wide.xls", XLS::MonikerTarget(&file));
+    OSHARED::ItemMoniker item;
+    EXPECT_EQ(L"", XLS::MonikerTarget(&item));
+    EXPECT_EQ(L"", XLS::MonikerTarget(nullptr));
+}
