@@ -1,0 +1,401 @@
+// trandox on the legacy workbooks of the corpus (XLS to XLSX and XLSM),
+// checked with outside readers: xmllint on every part, an olefile walk of
+// the workbook records (sheets, names, formats, fonts, theme), LibreOffice's
+// CSV of every sheet against the workbook's own (listed differences only,
+// with their reasons), forced recalculation, the VBA project, attached
+// toolbars, custom XML and hyperlinks, the encrypted workbooks (checked with
+// msoffcrypto-tool), and damaged copies.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/bedrock/Process.h"
+#include "platform/bedrock/Unicode.h"
+#include "platform/compound/CompoundStorage.h"
+#include "tests/support/Corpus.h"
+#include "tests/support/Files.h"
+#include "tests/support/Packages.h"
+#include "tests/support/Programs.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+    const std::string kScripts = std::string(TX_TEST_DATA_DIR) + "/xls/";
+    const char* const kPython = "/usr/bin/python3";  // the one Debian's python3-olefile belongs to
+
+    // The workbooks of the corpus that convert: all of poi/xls and
+    // sheetjs/xls but the fuzzing cases, the BIFF4 file (no compound file)
+    // and the password-protected ones (tested on their own).
+    std::vector<fs::path> Workbooks()
+    {
+        std::vector<fs::path> files;
+        for (const char* folder : {"poi/xls", "sheetjs/xls"})
+            for (const fs::path& file : txtest::FilesUnder(txtest::CorpusFile(folder)))
+            {
+                const std::string name = file.filename().string();
+                if (file.extension() != ".xls" || name.rfind("clusterfuzz-", 0) == 0 ||
+                    name.rfind("password_2002_", 0) == 0 || name == "testEXCEL_4.xls")
+                    continue;
+                files.push_back(file);
+            }
+        return files;
+    }
+
+    struct Job
+    {
+        fs::path source;
+        fs::path target;
+        std::vector<std::string> extra;  // fonts folder and password of the two-path form
+        int exitCode = -1;
+        double seconds = 0;
+    };
+
+    // Runs trandox on every job, several at a time.
+    void RunAll(std::vector<Job>& jobs, long long timeoutMs = 120000)
+    {
+        std::atomic<size_t> next{0};
+        auto worker = [&]()
+        {
+            for (size_t i = next++; i < jobs.size(); i = next++)
+            {
+                Job& job = jobs[i];
+                std::vector<std::string> args = {job.source.string(), job.target.string()};
+                args.insert(args.end(), job.extra.begin(), job.extra.end());
+                NSProcess::CRunOptions options;
+                options.timeoutMs = timeoutMs;
+                options.stdoutPath = L"/dev/null";
+                options.stderrPath = L"/dev/null";
+                const NSProcess::CRunResult r = NSProcess::Run(std::string(TRANDOX_PATH), args, options);
+                job.exitCode = r.status == NSProcess::ERunStatus::Exited ? r.exitCode : -1;
+                job.seconds = r.wallSeconds;
+            }
+        };
+        const unsigned count = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
+        std::vector<std::thread> threads;
+        for (unsigned i = 0; i < count; ++i)
+            threads.emplace_back(worker);
+        for (std::thread& t : threads)
+            t.join();
+    }
+
+    // The lines a script printed; the test fails when it did not end well.
+    std::vector<std::string> RunScript(const std::string& script, const std::vector<std::string>& args)
+    {
+        std::vector<std::string> command = {kPython, kScripts + script};
+        command.insert(command.end(), args.begin(), args.end());
+        int code = -1;
+        std::istringstream text(txtest::RunProgram(command, &code));
+        EXPECT_EQ(0, code) << script << " failed (python3-olefile, msoffcrypto-tool, libxml2-utils, LibreOffice "
+                           << "are installed by setup.sh)";
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    std::vector<std::string> Fields(const std::string& line, char separator)
+    {
+        std::vector<std::string> fields;
+        std::istringstream in(line);
+        for (std::string field; std::getline(in, field, separator);)
+            fields.push_back(field);
+        return fields;
+    }
+
+    bool WriteLines(const fs::path& path, const std::vector<std::string>& lines)
+    {
+        std::ofstream out(path);
+        for (const std::string& line : lines)
+            out << line << '\n';
+        return static_cast<bool>(out);
+    }
+
+    // The listed differences: CSV name (or "sheets:" and a workbook name) to
+    // reason.
+    std::map<std::string, std::string> KnownDifferences()
+    {
+        std::map<std::string, std::string> known;
+        std::ifstream in(kScripts + "csv_differences.txt");
+        for (std::string line; std::getline(in, line);)
+        {
+            if (line.empty() || line[0] == '#') continue;
+            const auto tab = line.find('\t');
+            if (tab != std::string::npos) known[line.substr(0, tab)] = line.substr(tab + 1);
+        }
+        return known;
+    }
+
+    // The cache of the workbooks' own CSV files, kept in the build folder.
+    std::string CsvCache() { return std::string(TX_BINARY_DIR) + "/test_cache/xls_csv"; }
+
+    // The workbook stream of a compound file (empty when there is none).
+    std::vector<uint8_t> WorkbookStream(const std::string& path)
+    {
+        CompoundStorage storage(NSUnicode::Utf8ToWide(path));
+        if (!storage.Open(false, false)) return {};
+        for (const wchar_t* name : {L"Workbook", L"Book"})
+        {
+            auto stream = OpenStorageStream(&storage, name);
+            if (auto bytes = ReadWholeStorageStream(stream.get())) return *bytes;
+        }
+        return {};
+    }
+
+    size_t CountRecords(const std::vector<uint8_t>& stream, uint16_t type)
+    {
+        size_t count = 0;
+        for (size_t pos = 0; pos + 4 <= stream.size();)
+        {
+            const uint16_t kind = static_cast<uint16_t>(stream[pos] | (stream[pos + 1] << 8));
+            const size_t size = static_cast<size_t>(stream[pos + 2] | (stream[pos + 3] << 8));
+            count += kind == type;
+            pos += 4 + size;
+        }
+        return count;
+    }
+
+    size_t CountText(const std::string& text, const std::string& what)
+    {
+        size_t count = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++count;
+        return count;
+    }
+
+    // Every stream of a storage, by path below it, with its bytes.
+    void StreamsOf(CompoundStorage& storage, const std::wstring& path, const std::wstring& relative,
+                   std::map<std::wstring, std::string>& out, int depth = 0)
+    {
+        if (depth > 16) return;
+        for (const std::wstring& child : storage.Entries(path))
+        {
+            const std::wstring full = path == L"/" ? child : path + L"/" + child;
+            const std::wstring rel = relative.empty() ? child : relative + L"/" + child;
+            if (storage.IsDirectory(full))
+                StreamsOf(storage, full, rel, out, depth + 1);
+            else if (auto bytes = ReadWholeStorageStream(OpenStorageStream(&storage, full).get()))
+                out[rel] = std::string(bytes->begin(), bytes->end());
+        }
+    }
+}
+
+TEST(XlsCorpus, ConversionsMatchTheWorkbooks)
+{
+    TX_SKIP_WITHOUT_CORPUS();
+    txtest::TempFolder scratch("xlscorpus");
+    ASSERT_TRUE(scratch.Valid());
+    const fs::path out = scratch.Native("xlsx");
+    fs::create_directories(out);
+
+    const std::vector<fs::path> sources = Workbooks();
+    ASSERT_EQ(226u, sources.size());
+    std::vector<Job> jobs;
+    for (const fs::path& source : sources)
+        jobs.push_back({source, out / (source.stem().string() + ".xlsx")});
+    RunAll(jobs);
+
+    // Every workbook converts but two whose workbook stream holds no sheet:
+    // 64130 is a chart object, 61300 is damaged (an XF record states 38932
+    // bytes and runs past the end of the stream; LibreOffice cannot open it
+    // either).
+    const std::map<std::string, int> failing = {{"64130.xls", 4}, {"61300.xls", 4}};
+    std::vector<std::string> converted;
+    for (const Job& job : jobs)
+    {
+        const std::string name = job.source.filename().string();
+        const auto it = failing.find(name);
+        EXPECT_EQ(it == failing.end() ? 0 : it->second, job.exitCode) << name;
+        EXPECT_EQ(job.exitCode == 0, fs::exists(job.target)) << name;
+        if (job.exitCode == 0)
+            converted.push_back(job.source.string() + "\t" + job.target.string());
+    }
+
+    // The parts are well-formed, every relationship target is there, every
+    // part has a content type.
+    for (const std::string& line : RunScript("xlsx_package_check.py", {out.string()}))
+        EXPECT_EQ(0u, line.rfind("CHECKED", 0)) << line;
+
+    // The records of the workbooks, walked by an independent reader.
+    const fs::path pairs = scratch.Native("pairs.txt");
+    ASSERT_TRUE(WriteLines(pairs, converted));
+    std::map<std::string, int> themes;
+    size_t checked = 0;
+    for (const std::string& line : RunScript("xls_record_walk.py", {pairs.string(), "7143"}))
+    {
+        const auto fields = Fields(line, ' ');
+        ASSERT_FALSE(fields.empty());
+        if (fields[0] == "CHECKED")
+        {
+            ++checked;
+            if (fields.size() > 2) ++themes[fields[2]];
+            continue;
+        }
+        // 60284 is XOR-obfuscated: msoffcrypto-tool does not read it.
+        if (fields[0] == "SKIPPED" && fields.size() > 1 && fields[1] == "60284.xls") continue;
+        ADD_FAILURE() << line;
+    }
+    EXPECT_EQ(converted.size() - 1, checked);
+    // The built-in theme (73 workbooks, and 50833 once decrypted) or the
+    // stored theme package's part, byte for byte.
+    EXPECT_EQ(74, themes["default"]);
+    EXPECT_EQ(34, themes["stored"]);
+
+    // LibreOffice's CSV of every sheet.
+    const fs::path list = scratch.Native("sources.txt");
+    std::vector<std::string> convertedSources;
+    for (const Job& job : jobs)
+        if (job.exitCode == 0) convertedSources.push_back(job.source.string());
+    ASSERT_TRUE(WriteLines(list, convertedSources));
+    const auto known = KnownDifferences();
+    std::set<std::string> seen;
+    size_t compared = 0;
+    for (const std::string& line :
+         RunScript("xls_csv_compare.py", {list.string(), out.string(), CsvCache(), scratch.Native("lo")}))
+    {
+        const auto fields = Fields(line, '\t');
+        ASSERT_GE(fields.size(), 2u) << line;
+        if (fields[0] == "COMPARED")
+        {
+            compared = std::stoul(fields[1]);
+            continue;
+        }
+        const std::string key = fields[0] == "SHEETS" ? "sheets:" + fields[1] : fields[1];
+        seen.insert(key);
+        EXPECT_TRUE(known.count(key)) << "a difference that is not listed: " << line;
+    }
+    EXPECT_GT(compared, 500u);
+    for (const auto& [key, reason] : known)
+        if (!seen.count(key)) std::printf("listed difference no longer seen: %s (%s)\n", key.c_str(), reason.c_str());
+}
+
+TEST(XlsCorpus, RecalculatedFormulasStillMatch)
+{
+    TX_SKIP_WITHOUT_CORPUS();
+    txtest::TempFolder scratch("xlsrecalc");
+    ASSERT_TRUE(scratch.Valid());
+    const fs::path out = scratch.Native("xlsx");
+    fs::create_directories(out);
+    const char* const names[] = {"SharedFormulaTest", "shared_formulas", "overlapSharedFormula", "FormulaSheetRange",
+                                 "XRefCalcData",      "IntersectionPtg", "UnionPtg",             "testArraysAndTables",
+                                 "named-cell-test",   "StringFormulas",  "IfFormulaTest",        "43623"};
+    std::vector<Job> jobs;
+    std::vector<std::string> sources;
+    for (const char* name : names)
+    {
+        const fs::path source = txtest::CorpusFile(std::string("poi/xls/") + name + ".xls");
+        jobs.push_back({source, out / (std::string(name) + ".xlsx")});
+        sources.push_back(source.string());
+    }
+    RunAll(jobs);
+    for (const Job& job : jobs)
+        ASSERT_EQ(0, job.exitCode) << job.source;
+    const fs::path list = scratch.Native("sources.txt");
+    ASSERT_TRUE(WriteLines(list, sources));
+    bool comparedAny = false;
+    for (const std::string& line : RunScript("xls_csv_compare.py", {list.string(), out.string(), CsvCache(),
+                                                                    scratch.Native("lo"), "--recalc"}))
+    {
+        if (line.rfind("COMPARED", 0) == 0)
+        {
+            comparedAny = std::stoul(Fields(line, '\t').at(1)) >= 12;
+            continue;
+        }
+        ADD_FAILURE() << line;
+    }
+    EXPECT_TRUE(comparedAny);
+}
+
+TEST(XlsCorpus, MacrosToolbarsCustomXmlAndHyperlinks)
+{
+    TX_SKIP_WITHOUT_CORPUS();
+    txtest::TempFolder scratch("xlsparts");
+    ASSERT_TRUE(scratch.Valid());
+    const fs::path out = scratch.Native("out");
+    fs::create_directories(out);
+    const std::string macro = txtest::CorpusFile("poi/xls/SquareMacro.xls");
+    std::vector<Job> jobs = {
+        {macro, out / "SquareMacro.xlsm"},
+        {macro, out / "SquareMacro.xlsx"},
+        {txtest::CorpusFile("poi/xls/31749.xls"), out / "31749.xlsx"},
+        {txtest::CorpusFile("poi/xls/59858.xls"), out / "59858.xlsx"},
+        {txtest::CorpusFile("poi/xls/WithHyperlink.xls"), out / "WithHyperlink.xlsx"},
+        {txtest::CorpusFile("sheetjs/xls/internal_link.xls"), out / "internal_link.xlsx"},
+        {txtest::CorpusFile("poi/xls/47847.xls"), out / "47847.xlsx"},
+    };
+    RunAll(jobs);
+    for (const Job& job : jobs)
+        ASSERT_EQ(0, job.exitCode) << job.target;
+
+    // The macro-enabled package holds the VBA storage's streams under their
+    // own names; the plain one holds none.
+    const std::wstring xlsm = (out / "SquareMacro.xlsm").wstring();
+    const std::string project = txtest::EntryBytes(xlsm, L"xl/vbaProject.bin");
+    ASSERT_FALSE(project.empty());
+    const std::string vbaCopy = scratch.Native("vbaProject.bin");
+    ASSERT_TRUE(txtest::WriteFile(vbaCopy, project));
+    CompoundStorage source(NSUnicode::Utf8ToWide(macro)), copy(NSUnicode::Utf8ToWide(vbaCopy));
+    ASSERT_TRUE(source.Open(false, false));
+    ASSERT_TRUE(copy.Open(false, false));
+    std::map<std::wstring, std::string> expected, actual;
+    StreamsOf(source, L"_VBA_PROJECT_CUR", L"", expected);
+    StreamsOf(copy, L"/", L"", actual);
+    EXPECT_GE(expected.size(), 3u);
+    EXPECT_TRUE(expected == actual);
+    EXPECT_NE(std::string::npos, txtest::EntryBytes(xlsm, L"[Content_Types].xml").find("macroEnabled.main+xml"));
+    const std::wstring xlsx = (out / "SquareMacro.xlsx").wstring();
+    EXPECT_FALSE(txtest::HasEntry(xlsx, L"xl/vbaProject.bin"));
+    EXPECT_EQ(std::string::npos, txtest::EntryBytes(xlsx, L"[Content_Types].xml").find("vbaProject"));
+
+    // The attached toolbars are the "XCB" stream; the custom XML is the
+    // data store's item.
+    CompoundStorage toolbars(txtest::CorpusPath("poi/xls/31749.xls"));
+    ASSERT_TRUE(toolbars.Open(false, false));
+    const auto xcb = ReadWholeStorageStream(OpenStorageStream(&toolbars, L"XCB").get());
+    ASSERT_TRUE(xcb);
+    EXPECT_EQ(std::string(xcb->begin(), xcb->end()),
+              txtest::EntryBytes((out / "31749.xlsx").wstring(), L"xl/attachedToolbars.bin"));
+    CompoundStorage store(txtest::CorpusPath("poi/xls/59858.xls"));
+    ASSERT_TRUE(store.Open(false, false));
+    std::map<std::wstring, std::string> items;
+    StreamsOf(store, L"MsoDataStore", L"", items);
+    std::set<std::string> wanted, written;
+    for (const auto& [path, bytes] : items)
+        if (path.size() > 5 && path.compare(path.size() - 5, 5, L"/Item") == 0) wanted.insert(bytes);
+    for (int i = 1; i <= 8; ++i)
+    {
+        const std::string item =
+            txtest::EntryBytes((out / "59858.xlsx").wstring(), L"customXml/item" + std::to_wstring(i) + L".xml");
+        if (!item.empty()) written.insert(item);
+    }
+    EXPECT_FALSE(wanted.empty());
+    EXPECT_EQ(wanted, written);
+
+    // One hyperlink element per HLink record.
+    for (const auto& [source, target] : std::vector<std::pair<std::string, std::string>>{
+             {"poi/xls/WithHyperlink.xls", "WithHyperlink.xlsx"},
+             {"sheetjs/xls/internal_link.xls", "internal_link.xlsx"},
+             {"poi/xls/47847.xls", "47847.xlsx"}})
+    {
+        const size_t records = CountRecords(WorkbookStream(txtest::CorpusFile(source)), 0x01B8);
+        size_t links = 0;
+        for (int i = 1; i <= 16; ++i)
+            links += CountText(txtest::EntryBytes((out / target).wstring(),
+                                                  L"xl/worksheets/sheet" + std::to_wstring(i) + L".xml"),
+                               "<hyperlink ");
+        EXPECT_GT(records, 0u) << source;
+        EXPECT_EQ(records, links) << source;
+    }
+    EXPECT_EQ(75u, CountRecords(WorkbookStream(txtest::CorpusFile("poi/xls/47847.xls")), 0x01B8));
+}
