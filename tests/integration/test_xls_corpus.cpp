@@ -399,3 +399,138 @@ TEST(XlsCorpus, MacrosToolbarsCustomXmlAndHyperlinks)
     }
     EXPECT_EQ(75u, CountRecords(WorkbookStream(txtest::CorpusFile("poi/xls/47847.xls")), 0x01B8));
 }
+
+namespace
+{
+    // Runs trandox on a parameters file: source, target, password; its exit
+    // code.
+    int RunWithPassword(const txtest::TempFolder& scratch, const fs::path& source, const fs::path& target,
+                        const std::string& password)
+    {
+        const std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?><TaskQueueDataConvert><m_sFileFrom>" +
+                                source.string() + "</m_sFileFrom><m_sFileTo>" + target.string() +
+                                "</m_sFileTo><m_sPassword>" + password + "</m_sPassword></TaskQueueDataConvert>";
+        const std::string params = scratch.Native("params.xml");
+        EXPECT_TRUE(txtest::WriteFile(params, xml));
+        NSProcess::CRunOptions options;
+        options.timeoutMs = 120000;
+        options.stdoutPath = L"/dev/null";
+        options.stderrPath = L"/dev/null";
+        const NSProcess::CRunResult r = NSProcess::Run(std::string(TRANDOX_PATH), {params}, options);
+        return r.status == NSProcess::ERunStatus::Exited ? r.exitCode : -1;
+    }
+
+    // LibreOffice's CSV of each package equals the CSV of its plain workbook
+    // (the packages are copied under the workbooks' names first).
+    void ExpectSameCsv(const txtest::TempFolder& scratch, const std::vector<std::pair<fs::path, fs::path>>& pairs)
+    {
+        const fs::path folder = scratch.Native("compare");
+        fs::create_directories(folder / "xlsx");
+        std::vector<std::string> plains;
+        for (const auto& [plain, package] : pairs)
+        {
+            fs::copy_file(package, folder / "xlsx" / (plain.stem().string() + ".xlsx"),
+                          fs::copy_options::overwrite_existing);
+            plains.push_back(plain.string());
+        }
+        ASSERT_TRUE(WriteLines(folder / "sources.txt", plains));
+        size_t compared = 0;
+        for (const std::string& line :
+             RunScript("xls_csv_compare.py", {(folder / "sources.txt").string(), (folder / "xlsx").string(),
+                                              (folder / "csv").string(), (folder / "lo").string()}))
+        {
+            if (line.rfind("COMPARED", 0) == 0)
+            {
+                compared = std::stoul(Fields(line, '\t').at(1));
+                continue;
+            }
+            ADD_FAILURE() << line;
+        }
+        EXPECT_GE(compared, pairs.size());
+    }
+}
+
+TEST(XlsCorpus, EncryptedWorkbooks)
+{
+    TX_SKIP_WITHOUT_CORPUS();
+    txtest::TempFolder scratch("xlscrypt");
+    ASSERT_TRUE(scratch.Valid());
+
+    // Opened with the task's password: the rows of the plain workbooks.
+    const struct
+    {
+        const char* source;
+        const char* plain;
+        const char* password;
+    } opened[] = {
+        {"crypto/inputs/rc4cryptoapi_password.xls", "crypto/outputs/rc4cryptoapi_password_plain.xls", "Password1234_"},
+        {"crypto/inputs/xor_password_123456789012345.xls", "crypto/outputs/xor_password_123456789012345_plain.xls",
+         "123456789012345"},
+    };
+    std::vector<std::pair<fs::path, fs::path>> same;
+    for (const auto& c : opened)
+    {
+        const fs::path target = scratch.Native(fs::path(c.source).stem().string() + ".xlsx");
+        ASSERT_EQ(0, RunWithPassword(scratch, txtest::CorpusFile(c.source), target, c.password)) << c.source;
+        same.emplace_back(txtest::CorpusFile(c.plain), target);
+    }
+
+    // The workbooks protected without a user password open with the default
+    // one (RC4 CryptoAPI, and BIFF5 with XOR obfuscation).
+    for (const char* name : {"poi/xls/50833.xls", "poi/xls/60284.xls"})
+    {
+        const fs::path target = scratch.Native(fs::path(name).stem().string() + ".xlsx");
+        NSProcess::CRunOptions options;
+        options.stdoutPath = L"/dev/null";
+        options.stderrPath = L"/dev/null";
+        const auto r = NSProcess::Run(std::string(TRANDOX_PATH), {txtest::CorpusFile(name), target.string()}, options);
+        EXPECT_TRUE(r.Succeeded()) << name;
+        EXPECT_TRUE(txtest::HasEntry(target.wstring(), L"xl/worksheets/sheet1.xml")) << name;
+    }
+
+    // The two-path form with a password: the XLSX is saved with it.
+    // msoffcrypto-tool opens it and, where it decrypts the workbook itself,
+    // LibreOffice shows the same rows.
+    for (const char* kind : {"128_enhdss", "128_enhrsasc", "40_972000", "40_dhsc", "40_xor"})
+    {
+        const std::string name = std::string("password_2002_") + kind;
+        const fs::path source = txtest::CorpusFile("sheetjs/xls/" + name + ".xls");
+        const fs::path target = scratch.Native(name + ".xlsx");
+        std::vector<Job> jobs = {{source, target, {"", "password"}}};
+        RunAll(jobs);
+        ASSERT_EQ(0, jobs[0].exitCode) << name;
+        int code = -1;
+        const fs::path opened = scratch.Native(name + "-opened.xlsx");
+        (void)txtest::RunProgram({"msoffcrypto-tool", "-p", "password", target.string(), opened.string()}, &code);
+        ASSERT_EQ(0, code) << name << ": msoffcrypto-tool (python3-msoffcrypto-tool) does not open the target";
+        EXPECT_TRUE(txtest::HasEntry(opened.wstring(), L"xl/workbook.xml")) << name;
+        const fs::path plain = scratch.Native(name + ".xls");
+        std::vector<std::string> command = {kPython, kScripts + "office_decrypt.py", source.string(), plain.string(),
+                                            "password"};
+        (void)txtest::RunProgram(command, &code);
+        if (code == 0)
+            same.emplace_back(plain, opened);
+        else
+            EXPECT_EQ(2, code) << name;
+    }
+    EXPECT_EQ(5u, same.size());
+    ExpectSameCsv(scratch, same);
+
+    // No password: exit 90 and the source kept beside the target as
+    // "origin.xls"; a wrong one: exit 91. No target either way.
+    const fs::path protectedSource = txtest::CorpusFile("crypto/inputs/rc4cryptoapi_password.xls");
+    const fs::path missing = scratch.Native("missing/out.xlsx");
+    fs::create_directories(missing.parent_path());
+    std::vector<Job> jobs = {{protectedSource, missing}};
+    RunAll(jobs);
+    EXPECT_EQ(90, jobs[0].exitCode);
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_TRUE(fs::exists(missing.parent_path() / "origin.xls"));
+    const fs::path wrong = scratch.Native("wrong/out.xlsx");
+    fs::create_directories(wrong.parent_path());
+    jobs = {{protectedSource, wrong, {"", "not it"}}};
+    RunAll(jobs);
+    EXPECT_EQ(91, jobs[0].exitCode);
+    EXPECT_FALSE(fs::exists(wrong));
+    EXPECT_FALSE(fs::exists(wrong.parent_path() / "origin.xls"));
+}
