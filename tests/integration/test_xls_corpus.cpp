@@ -534,3 +534,132 @@ TEST(XlsCorpus, EncryptedWorkbooks)
     EXPECT_FALSE(fs::exists(wrong));
     EXPECT_FALSE(fs::exists(wrong.parent_path() / "origin.xls"));
 }
+
+namespace
+{
+    // A compound file holding the streams (paths below the root).
+    bool WriteCompound(const std::string& path, const std::map<std::wstring, std::string>& streams)
+    {
+        CompoundStorage storage(NSUnicode::Utf8ToWide(path));
+        if (!storage.Open(true, true)) return false;
+        for (const auto& [name, bytes] : streams)
+        {
+            auto stream = OpenStorageStream(&storage, name, true, bytes.size());
+            if (!stream || stream->Fail()) return false;
+            if (!bytes.empty() && WriteStorageStream(stream.get(), bytes.data(), bytes.size()) != bytes.size())
+                return false;
+            stream->Flush();
+        }
+        storage.Close();
+        return storage.GetResult() == CompoundStorage::kResultOk;
+    }
+}
+
+TEST(XlsCorpus, DamagedWorkbooksEndCleanly)
+{
+    TX_SKIP_WITHOUT_CORPUS();
+    txtest::TempFolder scratch("xlsdamaged");
+    ASSERT_TRUE(scratch.Valid());
+    const fs::path inputs = scratch.Native("in");
+    fs::create_directories(inputs);
+
+    // The fuzzing cases and damaged files of the corpus as they are.
+    std::vector<fs::path> sources;
+    for (const fs::path& file : txtest::FilesUnder(txtest::CorpusFile("poi/xls")))
+    {
+        const std::string name = file.filename().string();
+        if (name.rfind("clusterfuzz-", 0) == 0 || name == "poi-fuzz.xls" || name == "42464-ExpPtg-bad.xls")
+            sources.push_back(file);
+    }
+    EXPECT_EQ(9u, sources.size());
+
+    // Workbook streams cut short and with bytes changed (a fixed sequence,
+    // so failures repeat), in otherwise sound compound files; and whole files
+    // cut short.
+    const char* const originals[] = {"poi/xls/47245_test.xls",  "poi/xls/59858.xls",       "poi/xls/SquareMacro.xls",
+                                     "poi/xls/50833.xls",       "poi/xls/60284.xls",       "poi/xls/Themes2.xls",
+                                     "poi/xls/15228.xls",       "poi/xls/testEXCEL_95.xls", "poi/xls/FormulaEvalTestData.xls",
+                                     "sheetjs/xls/comments_stress_test.xls"};
+    uint32_t seed = 12345;
+    auto random = [&seed]()
+    {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (const char* original : originals)
+    {
+        const std::string path = txtest::CorpusFile(original);
+        CompoundStorage storage(NSUnicode::Utf8ToWide(path));
+        ASSERT_TRUE(storage.Open(false, false)) << original;
+        std::map<std::wstring, std::string> streams;
+        StreamsOf(storage, L"/", L"", streams);
+        const std::wstring workbook = streams.count(L"Workbook") ? L"Workbook" : L"Book";
+        ASSERT_TRUE(streams.count(workbook)) << original;
+        const std::string stream = streams[workbook];
+        const std::string stem = fs::path(original).stem().string();
+        int variant = 0;
+        for (double cut : {0.1, 0.5, 0.9})
+        {
+            auto damaged = streams;
+            damaged[workbook] = stream.substr(0, static_cast<size_t>(stream.size() * cut));
+            const std::string name = (inputs / (stem + "-cut" + std::to_string(++variant) + ".xls")).string();
+            ASSERT_TRUE(WriteCompound(name, damaged));
+            sources.push_back(name);
+        }
+        for (int round = 0; round < 4; ++round)
+        {
+            auto damaged = streams;
+            std::string& bytes = damaged[workbook];
+            for (int flips = 0; flips < 24; ++flips)
+                bytes[random() % bytes.size()] ^= static_cast<char>(1u << (random() % 8));
+            const std::string name = (inputs / (stem + "-flip" + std::to_string(round) + ".xls")).string();
+            ASSERT_TRUE(WriteCompound(name, damaged));
+            sources.push_back(name);
+        }
+        const std::string whole = txtest::ReadFile(path);
+        const std::string cutFile = (inputs / (stem + "-file.xls")).string();
+        ASSERT_TRUE(txtest::WriteFile(cutFile, whole.substr(0, whole.size() / 2)));
+        sources.push_back(cutFile);
+    }
+
+    const fs::path out = scratch.Native("out");
+    std::vector<Job> jobs;
+    for (const fs::path& source : sources)
+    {
+        const fs::path folder = out / source.stem();
+        fs::create_directories(folder);
+        jobs.push_back({source, folder / "out.xlsx"});
+    }
+    RunAll(jobs, 60000);
+    const fs::path good = scratch.Native("good");
+    fs::create_directories(good);
+    size_t converted = 0;
+    for (const Job& job : jobs)
+    {
+        const std::string name = job.source.filename().string();
+        // A package, or: not readable (4), not recognised (88), a password
+        // needed (90: the source is kept as "origin.xls"); a compound file
+        // cut short is a damaged container for the driver (80).
+        const bool cutFile = name.find("-file.xls") != std::string::npos;
+        EXPECT_TRUE(job.exitCode == 0 || job.exitCode == 4 || job.exitCode == 88 || job.exitCode == 90 ||
+                    (cutFile && job.exitCode == 80))
+            << name << " ended with " << job.exitCode;
+        EXPECT_LT(job.seconds, 20.0) << name;
+        std::set<std::string> left;
+        for (const auto& entry : fs::directory_iterator(job.target.parent_path()))
+            left.insert(entry.path().filename().string());
+        if (job.exitCode == 0)
+        {
+            EXPECT_EQ(std::set<std::string>{"out.xlsx"}, left) << name;
+            fs::copy_file(job.target, good / (job.source.stem().string() + ".xlsx"));
+            ++converted;
+        }
+        else if (job.exitCode == 90)
+            EXPECT_EQ(std::set<std::string>{"origin.xls"}, left) << name;
+        else
+            EXPECT_TRUE(left.empty()) << name;
+    }
+    EXPECT_GT(converted, 20u);
+    for (const std::string& line : RunScript("xlsx_package_check.py", {good.string()}))
+        EXPECT_EQ(0u, line.rfind("CHECKED", 0)) << line;
+}
