@@ -139,8 +139,8 @@ int main(int argc, char** argv)
         const std::string profile = "-env:UserInstallation=file://" + (scratch / "profile").string();
         auto convert = [&](const std::vector<fs::path>& batch, NSProcess::CRunResult& result)
         {
-            std::vector<std::string> args = {profile, "--headless", "--norestore", "--convert-to", "xlsx",
-                                             "--outdir", (scratch / "lo").string()};
+            std::vector<std::string> args = {
+                profile, "--headless", "--norestore", "--convert-to", "xlsx", "--outdir", (scratch / "lo").string()};
             for (const fs::path& f : batch)
                 args.push_back(f.string());
             NSProcess::CRunOptions options;

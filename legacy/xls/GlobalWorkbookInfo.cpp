@@ -26,8 +26,8 @@ namespace XLS
     bool BorderDescription::Equals(const BorderDescription& o) const noexcept
     {
         return SideEquals(dgBottom, icvBottom, o.dgBottom, o.icvBottom) &&
-               SideEquals(dgLeft, icvLeft, o.dgLeft, o.icvLeft) && SideEquals(dgRight, icvRight, o.dgRight, o.icvRight) &&
-               SideEquals(dgTop, icvTop, o.dgTop, o.icvTop) &&
+               SideEquals(dgLeft, icvLeft, o.dgLeft, o.icvLeft) &&
+               SideEquals(dgRight, icvRight, o.dgRight, o.icvRight) && SideEquals(dgTop, icvTop, o.dgTop, o.icvTop) &&
                ((dgDiag == o.dgDiag && grbitDiag == o.grbitDiag && icvDiag == o.icvDiag) ||
                 (dgDiag == 0 && o.dgDiag == 0 && grbitDiag == 0 && o.grbitDiag == 0));
     }

@@ -218,8 +218,7 @@ TEST(XlsCorpus, ConversionsMatchTheWorkbooks)
         const auto it = failing.find(name);
         EXPECT_EQ(it == failing.end() ? 0 : it->second, job.exitCode) << name;
         EXPECT_EQ(job.exitCode == 0, fs::exists(job.target)) << name;
-        if (job.exitCode == 0)
-            converted.push_back(job.source.string() + "\t" + job.target.string());
+        if (job.exitCode == 0) converted.push_back(job.source.string() + "\t" + job.target.string());
     }
 
     // The parts are well-formed, every relationship target is there, every
@@ -287,9 +286,10 @@ TEST(XlsCorpus, RecalculatedFormulasStillMatch)
     ASSERT_TRUE(scratch.Valid());
     const fs::path out = scratch.Native("xlsx");
     fs::create_directories(out);
-    const char* const names[] = {"SharedFormulaTest", "shared_formulas", "overlapSharedFormula", "FormulaSheetRange",
-                                 "XRefCalcData",      "IntersectionPtg", "UnionPtg",             "testArraysAndTables",
-                                 "named-cell-test",   "StringFormulas",  "IfFormulaTest",        "43623"};
+    const char* const names[] = {"SharedFormulaTest", "shared_formulas",     "overlapSharedFormula",
+                                 "FormulaSheetRange", "XRefCalcData",        "IntersectionPtg",
+                                 "UnionPtg",          "testArraysAndTables", "named-cell-test",
+                                 "StringFormulas",    "IfFormulaTest",       "43623"};
     std::vector<Job> jobs;
     std::vector<std::string> sources;
     for (const char* name : names)
@@ -304,8 +304,8 @@ TEST(XlsCorpus, RecalculatedFormulasStillMatch)
     const fs::path list = scratch.Native("sources.txt");
     ASSERT_TRUE(WriteLines(list, sources));
     bool comparedAny = false;
-    for (const std::string& line : RunScript("xls_csv_compare.py", {list.string(), out.string(), CsvCache(),
-                                                                    scratch.Native("lo"), "--recalc"}))
+    for (const std::string& line :
+         RunScript("xls_csv_compare.py", {list.string(), out.string(), CsvCache(), scratch.Native("lo"), "--recalc"}))
     {
         if (line.rfind("COMPARED", 0) == 0)
         {
@@ -383,17 +383,17 @@ TEST(XlsCorpus, MacrosToolbarsCustomXmlAndHyperlinks)
     EXPECT_EQ(wanted, written);
 
     // One hyperlink element per HLink record.
-    for (const auto& [source, target] : std::vector<std::pair<std::string, std::string>>{
-             {"poi/xls/WithHyperlink.xls", "WithHyperlink.xlsx"},
-             {"sheetjs/xls/internal_link.xls", "internal_link.xlsx"},
-             {"poi/xls/47847.xls", "47847.xlsx"}})
+    for (const auto& [source, target] :
+         std::vector<std::pair<std::string, std::string>>{{"poi/xls/WithHyperlink.xls", "WithHyperlink.xlsx"},
+                                                          {"sheetjs/xls/internal_link.xls", "internal_link.xlsx"},
+                                                          {"poi/xls/47847.xls", "47847.xlsx"}})
     {
         const size_t records = CountRecords(WorkbookStream(txtest::CorpusFile(source)), 0x01B8);
         size_t links = 0;
         for (int i = 1; i <= 16; ++i)
-            links += CountText(txtest::EntryBytes((out / target).wstring(),
-                                                  L"xl/worksheets/sheet" + std::to_wstring(i) + L".xml"),
-                               "<hyperlink ");
+            links += CountText(
+                txtest::EntryBytes((out / target).wstring(), L"xl/worksheets/sheet" + std::to_wstring(i) + L".xml"),
+                "<hyperlink ");
         EXPECT_GT(records, 0u) << source;
         EXPECT_EQ(records, links) << source;
     }
@@ -576,9 +576,15 @@ TEST(XlsCorpus, DamagedWorkbooksEndCleanly)
     // Workbook streams cut short and with bytes changed (a fixed sequence,
     // so failures repeat), in otherwise sound compound files; and whole files
     // cut short.
-    const char* const originals[] = {"poi/xls/47245_test.xls",  "poi/xls/59858.xls",       "poi/xls/SquareMacro.xls",
-                                     "poi/xls/50833.xls",       "poi/xls/60284.xls",       "poi/xls/Themes2.xls",
-                                     "poi/xls/15228.xls",       "poi/xls/testEXCEL_95.xls", "poi/xls/FormulaEvalTestData.xls",
+    const char* const originals[] = {"poi/xls/47245_test.xls",
+                                     "poi/xls/59858.xls",
+                                     "poi/xls/SquareMacro.xls",
+                                     "poi/xls/50833.xls",
+                                     "poi/xls/60284.xls",
+                                     "poi/xls/Themes2.xls",
+                                     "poi/xls/15228.xls",
+                                     "poi/xls/testEXCEL_95.xls",
+                                     "poi/xls/FormulaEvalTestData.xls",
                                      "sheetjs/xls/comments_stress_test.xls"};
     uint32_t seed = 12345;
     auto random = [&seed]()

@@ -186,9 +186,9 @@ namespace XLS
         XLUnicodeString_T<uint16_t, 2, 0> string;
         string.LoadWithCount16(record);
         static const wchar_t* const kBuiltIn[] = {
-            L"_xlnm.Consolidate_Area", L"_xlnm.Auto_Open",     L"_xlnm.Auto_Close",      L"_xlnm.Extract",
-            L"_xlnm.Database",         L"_xlnm.Criteria",      L"_xlnm.Print_Area",      L"_xlnm.Print_Titles",
-            L"_xlnm.Recorder",         L"_xlnm.Data_Form",     L"_xlnm.Auto_Activate",   L"_xlnm.Auto_Deactivate",
+            L"_xlnm.Consolidate_Area", L"_xlnm.Auto_Open",      L"_xlnm.Auto_Close",    L"_xlnm.Extract",
+            L"_xlnm.Database",         L"_xlnm.Criteria",       L"_xlnm.Print_Area",    L"_xlnm.Print_Titles",
+            L"_xlnm.Recorder",         L"_xlnm.Data_Form",      L"_xlnm.Auto_Activate", L"_xlnm.Auto_Deactivate",
             L"_xlnm.Sheet_Title",      L"_xlnm._FilterDatabase"};
         if (code == 0)
             name = string.text;

@@ -60,7 +60,7 @@ namespace XLS
         void Load(CFRecord& record) override;
         // Values joined by "," within a row and ";" between rows.
         std::wstring ToText() const;
-        uint8_t cols = 0;  // columns - 1
+        uint8_t cols = 0;   // columns - 1
         uint16_t rows = 0;  // rows - 1
         std::vector<SerArPtr> array_;
     };

@@ -57,7 +57,8 @@ namespace XLS
             if (record.Read(last))
                 SplitOldRowWord(last, offsets, area.rowLast, area.rowLastRelative, area.colLastRelative);
             if (record.Read(c1))
-                area.columnFirst = offsets && area.colFirstRelative ? static_cast<int8_t>(c1) : static_cast<int32_t>(c1);
+                area.columnFirst =
+                    offsets && area.colFirstRelative ? static_cast<int8_t>(c1) : static_cast<int32_t>(c1);
             if (record.Read(c2))
                 area.columnLast = offsets && area.colLastRelative ? static_cast<int8_t>(c2) : static_cast<int32_t>(c2);
             area.text.clear();
@@ -144,8 +145,8 @@ namespace XLS
         if (hint.kind != None && position != std::wstring_view::npos && text[position] == L'(')
         {
             const size_t close = text.find(L')', position);
-            std::wstring_view list = text.substr(position + 1, close == std::wstring_view::npos ? std::wstring_view::npos
-                                                                                                : close - position - 1);
+            std::wstring_view list = text.substr(
+                position + 1, close == std::wstring_view::npos ? std::wstring_view::npos : close - position - 1);
             while (!list.empty())
             {
                 const size_t comma = list.find(L',');
@@ -348,9 +349,8 @@ namespace XLS
         {
             name = NativeFunctionName(stack.back());
             stack.pop_back();
-            static const wchar_t* const kAnalysisAddIn[] = {L"WEEKS",          L"DAYSINYEAR", L"DAYSINMONTH",
-                                                            L"ISLEAPYEAR",     L"MONTHS",     L"WEEKSINYEAR",
-                                                            L"YEARS"};
+            static const wchar_t* const kAnalysisAddIn[] = {L"WEEKS",  L"DAYSINYEAR",  L"DAYSINMONTH", L"ISLEAPYEAR",
+                                                            L"MONTHS", L"WEEKSINYEAR", L"YEARS"};
             for (const wchar_t* known : kAnalysisAddIn)
                 if (name == known)
                 {
@@ -473,15 +473,16 @@ namespace XLS
         // table through names with the future-function prefix; the ones the
         // target format has among its own functions are written plain.
         static const wchar_t* const kNative[] = {
-            L"AVERAGEIF",   L"AVERAGEIFS",         L"COUNTIFS",         L"CUBEKPIMEMBER", L"CUBEMEMBER",
-            L"CUBEMEMBERPROPERTY", L"CUBERANKEDMEMBER", L"CUBESET", L"CUBESETCOUNT",  L"CUBEVALUE",
-            L"IFERROR",     L"SUMIFS"};
+            L"AVERAGEIF",        L"AVERAGEIFS", L"COUNTIFS",     L"CUBEKPIMEMBER", L"CUBEMEMBER", L"CUBEMEMBERPROPERTY",
+            L"CUBERANKEDMEMBER", L"CUBESET",    L"CUBESETCOUNT", L"CUBEVALUE",     L"IFERROR",    L"SUMIFS"};
         static const std::wstring_view kPrefix = L"_xlfn.";
         if (name.size() <= kPrefix.size() || name.compare(0, kPrefix.size(), kPrefix) != 0) return name;
         const std::wstring rest = name.substr(kPrefix.size());
         for (const wchar_t* native : kNative)
-            if (rest.size() == std::wcslen(native) && std::equal(rest.begin(), rest.end(), native, [](wchar_t a, wchar_t b)
-                                                                 { return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(a))) == b; }))
+            if (rest.size() == std::wcslen(native) &&
+                std::equal(rest.begin(), rest.end(), native,
+                           [](wchar_t a, wchar_t b)
+                           { return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(a))) == b; }))
                 return native;
         return name;
     }

@@ -206,8 +206,7 @@ namespace XLS
         {
             const size_t i = column - colFirst;
             uint16_t ixfe = rgixfe.common_ixfe;
-            if (i < rgixfe.rgixfe.size() && info && info->CellXfPosition(rgixfe.rgixfe[i]) > 0)
-                ixfe = rgixfe.rgixfe[i];
+            if (i < rgixfe.rgixfe.size() && info && info->CellXfPosition(rgixfe.rgixfe[i]) > 0) ixfe = rgixfe.rgixfe[i];
             lattix::xml::open_tag c(writer, L"c");
             c.WriteAttribute(L"r", CellToA1Text(column, rw));
             WriteCellStyle(c, info, ixfe);

@@ -30,15 +30,25 @@ namespace XLS
         constexpr uint64_t kMaxThemePart = 8u << 20;
 
         const wchar_t* const kFillPatterns[19] = {
-            L"none",           L"solid",          L"mediumGray",     L"darkGray",        L"lightGray",
-            L"darkHorizontal", L"darkVertical",   L"darkDown",       L"darkUp",          L"darkGrid",
-            L"darkTrellis",    L"lightHorizontal", L"lightVertical", L"lightDown",       L"lightUp",
-            L"lightGrid",      L"lightTrellis",   L"gray125",        L"gray0625"};
+            L"none",           L"solid",           L"mediumGray",    L"darkGray",  L"lightGray",
+            L"darkHorizontal", L"darkVertical",    L"darkDown",      L"darkUp",    L"darkGrid",
+            L"darkTrellis",    L"lightHorizontal", L"lightVertical", L"lightDown", L"lightUp",
+            L"lightGrid",      L"lightTrellis",    L"gray125",       L"gray0625"};
 
-        const wchar_t* const kBorderStyles[14] = {
-            L"none",          L"thin",       L"medium",          L"dashed",           L"dotted",
-            L"thick",         L"double",     L"hair",            L"mediumDashed",     L"dashDot",
-            L"mediumDashDot", L"dashDotDot", L"mediumDashDotDot", L"slantDashDot"};
+        const wchar_t* const kBorderStyles[14] = {L"none",
+                                                  L"thin",
+                                                  L"medium",
+                                                  L"dashed",
+                                                  L"dotted",
+                                                  L"thick",
+                                                  L"double",
+                                                  L"hair",
+                                                  L"mediumDashed",
+                                                  L"dashDot",
+                                                  L"mediumDashDot",
+                                                  L"dashDotDot",
+                                                  L"mediumDashDotDot",
+                                                  L"slantDashDot"};
 
         // The colour spec of an extension property's full colour.
         ColorSpec SpecOf(const FullColorExt& colour)
@@ -72,8 +82,8 @@ namespace XLS
         // alpha from the lowest: alpha first.
         std::wstring ArgbOfValue(uint32_t value) { return RgbaIntToArgbHexText(value); }
 
-        void WriteColorChild(lattix::xml::tag_writer& writer, const wchar_t* name, const ColorSpec& ext,
-                             uint32_t index, bool themePlusOne, bool indexBelow64Only)
+        void WriteColorChild(lattix::xml::tag_writer& writer, const wchar_t* name, const ColorSpec& ext, uint32_t index,
+                             bool themePlusOne, bool indexBelow64Only)
         {
             lattix::xml::open_tag colour(writer, name);
             if (!ext.set)
@@ -512,10 +522,11 @@ namespace XLS
         if (!document.load_buffer(themeXml.data(), themeXml.size(), pugi::parse_default, pugi::encoding_utf8))
             return nullptr;
         auto fonts = std::make_shared<ThemeFonts>();
-        const pugi::xml_node scheme =
-            document.child("a:theme").child("a:themeElements").child("a:fontScheme");
-        fonts->major = NSUnicode::Utf8ToWide(scheme.child("a:majorFont").child("a:latin").attribute("typeface").value());
-        fonts->minor = NSUnicode::Utf8ToWide(scheme.child("a:minorFont").child("a:latin").attribute("typeface").value());
+        const pugi::xml_node scheme = document.child("a:theme").child("a:themeElements").child("a:fontScheme");
+        fonts->major =
+            NSUnicode::Utf8ToWide(scheme.child("a:majorFont").child("a:latin").attribute("typeface").value());
+        fonts->minor =
+            NSUnicode::Utf8ToWide(scheme.child("a:minorFont").child("a:latin").attribute("typeface").value());
         return fonts;
     }
 

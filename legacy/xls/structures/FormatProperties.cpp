@@ -13,21 +13,21 @@ namespace XLS
         // The names of the fill patterns 2 to 18 (0 and 1 have none here).
         const wchar_t* PatternName(uint32_t pattern)
         {
-            static const wchar_t* const kNames[] = {
-                L"pct50",         L"pct75",        L"pct25",          L"horzStripe",           L"vertStripe",
-                L"reverseDiagStripe", L"diagStripe", L"diagCross",    L"trellis",              L"thinHorzStripe",
-                L"thinVertStripe", L"thinReverseDiagStripe", L"thinDiagStripe", L"thinHorzCross", L"thinDiagCross",
-                L"gray125",       L"gray0625"};
+            static const wchar_t* const kNames[] = {L"pct50",          L"pct75",          L"pct25",
+                                                    L"horzStripe",     L"vertStripe",     L"reverseDiagStripe",
+                                                    L"diagStripe",     L"diagCross",      L"trellis",
+                                                    L"thinHorzStripe", L"thinVertStripe", L"thinReverseDiagStripe",
+                                                    L"thinDiagStripe", L"thinHorzCross",  L"thinDiagCross",
+                                                    L"gray125",        L"gray0625"};
             return pattern >= 2 && pattern <= 18 ? kNames[pattern - 2] : nullptr;
         }
 
         const wchar_t* BorderStyleName(uint32_t style)
         {
-            static const wchar_t* const kNames[] = {L"thin",         L"medium",        L"dashed",
-                                                    L"dotted",       L"thick",         L"double",
-                                                    L"hair",         L"mediumDashed",  L"dashDot",
-                                                    L"mediumDashDot", L"dashDotDot",   L"mediumDashDotDot",
-                                                    L"slantDashDot"};
+            static const wchar_t* const kNames[] = {
+                L"thin",        L"medium",       L"dashed",  L"dotted",        L"thick",      L"double",
+                L"hair",        L"mediumDashed", L"dashDot", L"mediumDashDot", L"dashDotDot", L"mediumDashDotDot",
+                L"slantDashDot"};
             return style >= 1 && style <= 13 ? kNames[style - 1] : nullptr;
         }
 

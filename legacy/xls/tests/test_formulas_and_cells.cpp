@@ -207,11 +207,8 @@ TEST(FormulaText, DamagedTokenRunsStayBounded)
     // A choose attribute whose count needs more bytes than there are, a
     // token cut short and an unknown token: no read beyond the formula.
     const Bytes cases[] = {
-        {0x19, 0x04, 0xFF, 0xFF},
-        {0x1F, 0x00, 0x00},
-        {0x24, 0x01},
-        {0xFF, 0xFF, 0xFF},
-        Join({Op(0x03)}),  // an operator with no operands
+        {0x19, 0x04, 0xFF, 0xFF}, {0x1F, 0x00, 0x00}, {0x24, 0x01},
+        {0xFF, 0xFF, 0xFF},       Join({Op(0x03)}),  // an operator with no operands
     };
     for (const Bytes& tokens : cases)
     {
@@ -249,8 +246,11 @@ TEST(CellRecords, NumbersKeepSeventeenDigits)
     {
         double value;
         const wchar_t* text;
-    } cases[] = {{1e-7, L"9.9999999999999995e-08"}, {0.1, L"0.10000000000000001"}, {42, L"42"},
-                 {-1234.5, L"-1234.5"}, {1e300, L"1.0000000000000001e+300"}};
+    } cases[] = {{1e-7, L"9.9999999999999995e-08"},
+                 {0.1, L"0.10000000000000001"},
+                 {42, L"42"},
+                 {-1234.5, L"-1234.5"},
+                 {1e300, L"1.0000000000000001e+300"}};
     for (const auto& c : cases)
     {
         Bytes data = CellHeader(1, 2);
@@ -260,7 +260,8 @@ TEST(CellRecords, NumbersKeepSeventeenDigits)
         EXPECT_EQ(std::wstring(L"<c r=\"C2\"><v>") + c.text + L"</v></c>", CellXml<XLS::Number>(data));
     }
     // Values XML has its own words for.
-    for (const auto& [value, text] : {std::pair{std::nan(""), L"NaN"}, std::pair{HUGE_VAL, L"INF"}, std::pair{-HUGE_VAL, L"-INF"}})
+    for (const auto& [value, text] :
+         {std::pair{std::nan(""), L"NaN"}, std::pair{HUGE_VAL, L"INF"}, std::pair{-HUGE_VAL, L"-INF"}})
     {
         Bytes data = CellHeader(0, 0);
         uint8_t raw[8];
@@ -277,12 +278,12 @@ TEST(CellRecords, RkValues)
         uint32_t rk;
         const wchar_t* text;
     } cases[] = {
-        {0x3FF00000, L"1"},                // the high bits of 1.0
-        {0x3FF00001, L"0.01"},             // the same, divided by 100
-        {(100u << 2) | 2, L"100"},         // an integer
-        {(12345u << 2) | 3, L"123.45"},    // an integer divided by 100
-        {0xFFFFFFFEu, L"-1"},              // a negative integer
-        {(1u << 2) | 3, L"0.01"},          // 1 / 100
+        {0x3FF00000, L"1"},                     // the high bits of 1.0
+        {0x3FF00001, L"0.01"},                  // the same, divided by 100
+        {(100u << 2) | 2, L"100"},              // an integer
+        {(12345u << 2) | 3, L"123.45"},         // an integer divided by 100
+        {0xFFFFFFFEu, L"-1"},                   // a negative integer
+        {(1u << 2) | 3, L"0.01"},               // 1 / 100
         {0x3FB99998, L"0.099999904632568359"},  // the low bits of 0.1 are lost
     };
     for (const auto& c : cases)
@@ -309,10 +310,8 @@ TEST(CellRecords, BooleansAndErrors)
         uint8_t isError;
         const wchar_t* xml;
     } cases[] = {
-        {1, 0, L"<c r=\"A1\" t=\"b\"><v>1</v></c>"},
-        {0, 0, L"<c r=\"A1\" t=\"b\"><v>0</v></c>"},
-        {0x07, 1, L"<c r=\"A1\" t=\"e\"><v>#DIV/0!</v></c>"},
-        {0x2A, 1, L"<c r=\"A1\" t=\"e\"><v>#N/A</v></c>"},
+        {1, 0, L"<c r=\"A1\" t=\"b\"><v>1</v></c>"},          {0, 0, L"<c r=\"A1\" t=\"b\"><v>0</v></c>"},
+        {0x07, 1, L"<c r=\"A1\" t=\"e\"><v>#DIV/0!</v></c>"}, {0x2A, 1, L"<c r=\"A1\" t=\"e\"><v>#N/A</v></c>"},
         {0x17, 1, L"<c r=\"A1\" t=\"e\"><v>#REF!</v></c>"},
     };
     for (const auto& c : cases)
@@ -336,11 +335,11 @@ TEST(CellRecords, StyleIndexesGoThroughTheFormatMap)
         uint16_t ixfe;
         const wchar_t* xml;
     } cases[] = {
-        {2, L"<c r=\"A1\"><v>1</v></c>"},            // the first cell format: no "s"
+        {2, L"<c r=\"A1\"><v>1</v></c>"},  // the first cell format: no "s"
         {3, L"<c r=\"A1\" s=\"1\"><v>1</v></c>"},
-        {5, L"<c r=\"A1\" s=\"2\"><v>1</v></c>"},    // not ixfe minus the style count
-        {4, L"<c r=\"A1\"><v>1</v></c>"},            // a style format is no cell format
-        {99, L"<c r=\"A1\"><v>1</v></c>"},           // beyond the list
+        {5, L"<c r=\"A1\" s=\"2\"><v>1</v></c>"},  // not ixfe minus the style count
+        {4, L"<c r=\"A1\"><v>1</v></c>"},          // a style format is no cell format
+        {99, L"<c r=\"A1\"><v>1</v></c>"},         // beyond the list
     };
     for (const auto& c : cases)
     {

@@ -63,22 +63,25 @@ TEST(SharedStrings, SplitsAtContinueRecords)
         std::wstring xml;
     } cases[] = {
         {"whole strings",
-         {[] {
-             Bytes b = Header(3, 0);
-             PutBytes(b, Ascii("abc"));
-             PutBytes(b, Header(2, 1));
-             PutBytes(b, Wide(u"\u00e9z"));
-             return b;
-         }()},
+         {[]
+          {
+              Bytes b = Header(3, 0);
+              PutBytes(b, Ascii("abc"));
+              PutBytes(b, Header(2, 1));
+              PutBytes(b, Wide(u"\u00e9z"));
+              return b;
+          }()},
          2,
          Si(L"abc") + Si(L"\u00e9z")},
         {"characters go on with a new width byte",
-         {[] {
+         {[]
+          {
               Bytes b = Header(6, 0);
               PutBytes(b, Ascii("abc"));
               return b;
           }(),
-          [] {
+          []
+          {
               Bytes b = {1};
               PutBytes(b, Wide(u"d\u0436f"));
               return b;
@@ -87,7 +90,8 @@ TEST(SharedStrings, SplitsAtContinueRecords)
          Si(L"abcd\u0436f")},
         {"the header ends a record: the characters start with a width byte",
          {Header(4, 0),
-          [] {
+          []
+          {
               Bytes b = {0};
               PutBytes(b, Ascii("MYOC"));
               return b;
@@ -95,12 +99,14 @@ TEST(SharedStrings, SplitsAtContinueRecords)
          1,
          Si(L"MYOC")},
         {"a string starts a Continue record (no width byte)",
-         {[] {
+         {[]
+          {
               Bytes b = Header(2, 0);
               PutBytes(b, Ascii("ab"));
               return b;
           }(),
-          [] {
+          []
+          {
               Bytes b = Header(2, 0);
               PutBytes(b, Ascii("cd"));
               return b;
@@ -108,12 +114,14 @@ TEST(SharedStrings, SplitsAtContinueRecords)
          2,
          Si(L"ab") + Si(L"cd")},
         {"the count ends a record: the options byte starts the next",
-         {[] {
+         {[]
+          {
               Bytes b;
               Put16(b, 2);
               return b;
           }(),
-          [] {
+          []
+          {
               Bytes b = {0};
               PutBytes(b, Ascii("xy"));
               return b;

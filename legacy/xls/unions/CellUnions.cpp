@@ -122,8 +122,7 @@ namespace XLS
 
     int CELLTABLE::WriteXlsx(std::wostream& stream)
     {
-        if (!global_info || sheet_index < 0 || static_cast<size_t>(sheet_index) >= global_info->sheets.size())
-            return 0;
+        if (!global_info || sheet_index < 0 || static_cast<size_t>(sheet_index) >= global_info->sheets.size()) return 0;
         const SheetInfo& sheet = global_info->sheets[static_cast<size_t>(sheet_index)];
         lattix::xml::tag_writer writer(stream);
         for (const auto& [rowNumber, entry] : sheet.cells)

@@ -282,14 +282,34 @@ namespace XLS
     {
         const auto* styles = dynamic_cast<const TableStyles*>(table_styles.get());
         if (!styles) return 0;
-        static const wchar_t* const kTypes[28] = {
-            L"wholeTable",           L"headerRow",            L"totalRow",              L"firstColumn",
-            L"lastColumn",           L"firstRowStripe",       L"secondRowStripe",       L"firstColumnStripe",
-            L"secondColumnStripe",   L"firstHeaderCell",      L"lastHeaderCell",        L"firstTotalCell",
-            L"lastTotalCell",        L"firstSubtotalColumn",  L"secondSubtotalColumn",  L"thirdSubtotalColumn",
-            L"firstSubtotalRow",     L"secondSubtotalRow",    L"thirdSubtotalRow",      L"blankRow",
-            L"firstColumnSubheading", L"secondColumnSubheading", L"thirdColumnSubheading", L"firstRowSubheading",
-            L"secondRowSubheading",  L"thirdRowSubheading",   L"pageFieldLabels",       L"pageFieldValues"};
+        static const wchar_t* const kTypes[28] = {L"wholeTable",
+                                                  L"headerRow",
+                                                  L"totalRow",
+                                                  L"firstColumn",
+                                                  L"lastColumn",
+                                                  L"firstRowStripe",
+                                                  L"secondRowStripe",
+                                                  L"firstColumnStripe",
+                                                  L"secondColumnStripe",
+                                                  L"firstHeaderCell",
+                                                  L"lastHeaderCell",
+                                                  L"firstTotalCell",
+                                                  L"lastTotalCell",
+                                                  L"firstSubtotalColumn",
+                                                  L"secondSubtotalColumn",
+                                                  L"thirdSubtotalColumn",
+                                                  L"firstSubtotalRow",
+                                                  L"secondSubtotalRow",
+                                                  L"thirdSubtotalRow",
+                                                  L"blankRow",
+                                                  L"firstColumnSubheading",
+                                                  L"secondColumnSubheading",
+                                                  L"thirdColumnSubheading",
+                                                  L"firstRowSubheading",
+                                                  L"secondRowSubheading",
+                                                  L"thirdRowSubheading",
+                                                  L"pageFieldLabels",
+                                                  L"pageFieldValues"};
         lattix::xml::tag_writer writer(stream);
         lattix::xml::open_tag list(writer, L"tableStyles");
         list.WriteAttribute(L"count", entries.size());
@@ -504,8 +524,7 @@ namespace XLS
     {
         auto* record = dynamic_cast<Lbl*>(lbl.get());
         if (!record) return 0;
-        const std::wstring name =
-            record->fBuiltin && !record->displayName.empty() ? record->displayName : record->Name;
+        const std::wstring name = record->fBuiltin && !record->displayName.empty() ? record->displayName : record->Name;
         std::wstring formula = record->rgce.ToFormulaText(record->itab == 0);
         if (formula.empty()) return 0;
         std::wstring comment;

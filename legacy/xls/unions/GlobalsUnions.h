@@ -276,10 +276,10 @@ namespace XLS
         // charts.
         std::wstring ChartTypeElement();
 
-        BaseObjectPtr chart_type_record;  // Area, Bar, BopPop, Line, Pie, Radar, RadarArea, Scatter, Surf
-        BaseObjectPtr chart3d;            // Chart3d, when the group is 3-D
+        BaseObjectPtr chart_type_record;       // Area, Bar, BopPop, Line, Pie, Radar, RadarArea, Scatter, Surf
+        BaseObjectPtr chart3d;                 // Chart3d, when the group is 3-D
         std::vector<BaseObjectPtr> drop_bars;  // DROPBAR
-        BaseObjectPtr chart_format;       // ChartFormat
+        BaseObjectPtr chart_format;            // ChartFormat
         // Doughnut hole size of a pie, bubble flag of a scatter, shading flag
         // of a surface, gap of the first and second up/down bars: the values
         // of the records the chart reader will fill.

@@ -77,7 +77,6 @@ namespace XLS
 
 // ---- substream grammars ---------------------------------------------------------------------
 
-
 namespace XLS
 {
     namespace
@@ -115,11 +114,10 @@ namespace XLS
         int32_t CodePageOfCharset(int32_t charset)
         {
             static constexpr std::pair<int32_t, int32_t> kTable[] = {
-                {0, 1252},    {1, 0},       {2, 42},      {77, 10000},  {78, 10001},  {79, 10003},  {80, 10008},
-                {128, 932},   {81, 10002},  {83, 10005},  {84, 10004},  {85, 10006},  {86, 10081},  {87, 10021},
-                {88, 10029},  {89, 10007},  {129, 949},   {130, 1361},  {134, 936},   {136, 950},   {238, 1250},
-                {161, 1253},  {162, 1254},  {163, 1258},  {177, 1255},  {178, 1256},  {186, 1257},  {204, 1251},
-                {222, 874},   {238, 1250},  {254, 437},   {255, 850}};
+                {0, 1252},   {1, 0},      {2, 42},     {77, 10000}, {78, 10001}, {79, 10003}, {80, 10008}, {128, 932},
+                {81, 10002}, {83, 10005}, {84, 10004}, {85, 10006}, {86, 10081}, {87, 10021}, {88, 10029}, {89, 10007},
+                {129, 949},  {130, 1361}, {134, 936},  {136, 950},  {238, 1250}, {161, 1253}, {162, 1254}, {163, 1258},
+                {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},  {238, 1250}, {254, 437},  {255, 850}};
             for (const auto& [set, page] : kTable)
                 if (set == charset) return page;
             return 0;
@@ -571,9 +569,7 @@ namespace XLS
                 case RecordType::ExternSheet:
                     if (processor.ReadOptional<ExternSheet>()) TakeLast(*this);
                     break;
-                case RecordType::Note:
-                    TakeToFront(*this, processor.ReadRepeated<Note>(0, 0), notes);
-                    break;
+                case RecordType::Note: TakeToFront(*this, processor.ReadRepeated<Note>(0, 0), notes); break;
                 case RecordType::Window1:
                 {
                     const int n = processor.ReadRepeated<Window1>(0, 0);
@@ -650,7 +646,8 @@ namespace XLS
                     for (int i = 0; i < n && !elements.empty(); ++i)
                     {
                         BaseObjectPtr read = TakeLast(*this);
-                        if (const auto* merge = dynamic_cast<const MergeCells*>(read.get()); merge && !merge->rgref.empty())
+                        if (const auto* merge = dynamic_cast<const MergeCells*>(read.get());
+                            merge && !merge->rgref.empty())
                             merge_cells.insert(merge_cells.begin(), std::move(read));
                     }
                     break;
@@ -707,9 +704,7 @@ namespace XLS
                 case RecordType::DVal:
                     if (processor.ReadOptional<DVAL>()) data_validations = TakeLast(*this);
                     break;
-                case RecordType::HLink:
-                    TakeToFront(*this, processor.ReadRepeated<HLINK>(0, 0), hyperlinks);
-                    break;
+                case RecordType::HLink: TakeToFront(*this, processor.ReadRepeated<HLINK>(0, 0), hyperlinks); break;
                 case RecordType::CodeName:
                     if (processor.ReadOptional<CodeName>()) code_name = TakeLast(*this);
                     break;
@@ -726,9 +721,7 @@ namespace XLS
                 case RecordType::CommentText:
                     TakeToFront(*this, processor.ReadRepeated<CommentText>(0, 0), notes);
                     break;
-                case RecordType::BigName:
-                    TakeToFront(*this, processor.ReadRepeated<BIGNAME>(0, 0), big_names);
-                    break;
+                case RecordType::BigName: TakeToFront(*this, processor.ReadRepeated<BIGNAME>(0, 0), big_names); break;
                 case RecordType::WebPub: processor.ReadRepeated<WebPub>(0, 0); break;
                 case RecordType::SheetExt:
                     if (processor.ReadOptional<SheetExt>()) sheet_ext = TakeLast(*this);
@@ -736,13 +729,9 @@ namespace XLS
                 case RecordType::HFPicture:
                     TakeToFront(*this, processor.ReadRepeated<HFPicture>(0, 0), hf_pictures);
                     break;
-                case RecordType::FeatHdr:
-                    TakeToFront(*this, processor.ReadRepeated<FEAT>(0, 0), feats);
-                    break;
+                case RecordType::FeatHdr: TakeToFront(*this, processor.ReadRepeated<FEAT>(0, 0), feats); break;
                 case RecordType::CellWatch: processor.ReadRepeated<CellWatch>(0, 0); break;
-                case RecordType::FeatHdr11:
-                    TakeToFront(*this, processor.ReadRepeated<FEAT11>(0, 0), feats11);
-                    break;
+                case RecordType::FeatHdr11: TakeToFront(*this, processor.ReadRepeated<FEAT11>(0, 0), feats11); break;
                 case RecordType::List12: processor.ReadRepeated<List12>(0, 0); break;
                 case RecordType::CFEx: processor.ReadRepeated<CFEx>(0, 0); break;
                 case RecordType::PLV:
@@ -874,7 +863,8 @@ namespace XLS
             {
                 if (!foundGlobals)
                 {
-                    if (ReaderLogActive()) ReaderLog("GLOBALS substream is not the first substream in intermediate XML.");
+                    if (ReaderLogActive())
+                        ReaderLog("GLOBALS substream is not the first substream in intermediate XML.");
                     return false;
                 }
                 if (info && info->sheets.size() <= static_cast<size_t>(index))

@@ -126,11 +126,12 @@ namespace oox
         {
             const std::wstring mode = i.internal ? L"" : L"External";
             if (i.kind == typeHyperlink)
-                list.add(relationship(i.id, L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
+                list.add(relationship(i.id,
+                                      L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
                                       i.target, mode));
             else
-                list.add(relationship(i.id, relationship_type_by_kind(i.kind), i.internal ? L"../" + i.target : i.target,
-                                      mode));
+                list.add(relationship(i.id, relationship_type_by_kind(i.kind),
+                                      i.internal ? L"../" + i.target : i.target, mode));
         }
     }
 
@@ -154,10 +155,9 @@ namespace oox
     }
 
     oox_chart_context::oox_chart_context()
-        : oox_part_context(L"c:chartSpace",
-                           {{L"xmlns:r", kRelationshipsNamespace},
-                            {L"xmlns:a", L"http://schemas.openxmlformats.org/drawingml/2006/main"},
-                            {L"xmlns:c", L"http://schemas.openxmlformats.org/drawingml/2006/chart"}})
+        : oox_part_context(L"c:chartSpace", {{L"xmlns:r", kRelationshipsNamespace},
+                                             {L"xmlns:a", L"http://schemas.openxmlformats.org/drawingml/2006/main"},
+                                             {L"xmlns:c", L"http://schemas.openxmlformats.org/drawingml/2006/chart"}})
     {
     }
 
@@ -166,7 +166,8 @@ namespace oox
         for (const item& i : items_)
         {
             if (i.kind == typeHyperlink)
-                list.add(relationship(i.id, L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
+                list.add(relationship(i.id,
+                                      L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
                                       i.target, L"External"));
             else
                 list.add(relationship(i.id, relationship_type_by_kind(i.kind), i.inside ? L"../" + i.target : i.target,
@@ -191,7 +192,8 @@ namespace oox
                 list.add(relationship(i.id, relationship_type_by_kind(i.kind), i.inside ? L"../" + i.target : i.target,
                                       i.inside ? L"" : L"External"));
             else if (i.kind == typeHyperlink)
-                list.add(relationship(i.id, L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
+                list.add(relationship(i.id,
+                                      L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
                                       i.target, L"External"));
         }
     }
@@ -236,7 +238,8 @@ namespace oox
     {
         for (const link& l : links_)
             if (l.type == L"External")
-                list.add(relationship(l.id, L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
+                list.add(relationship(l.id,
+                                      L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
                                       l.location, L"External"));
     }
 
@@ -452,9 +455,9 @@ namespace oox
         xlsx_xml_worksheet& sheet = current_sheet();
         const std::wstring number = std::to_wstring(tables_.count());
         const std::wstring id = L"tpId" + number;
-        sheet.sheet_rels().add(relationship(id,
-                                            L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/table",
-                                            L"../tables/table" + number + L".xml", L""));
+        sheet.sheet_rels().add(
+            relationship(id, L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/table",
+                         L"../tables/table" + number + L".xml", L""));
         lattix::xml::tag_writer writer(sheet.table_parts());
         lattix::xml::open_tag part(writer, L"tablePart");
         part.WriteAttribute(L"r:id", id);

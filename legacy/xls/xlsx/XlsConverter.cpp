@@ -276,8 +276,8 @@ void XlsWorkbookConverter::ReadSideStreams(bool& keepMacros)
         info_->controls_data = std::make_shared<const std::vector<uint8_t>>(
             controls->Data(), controls->Data() + static_cast<size_t>(controls->Size()));
     if (auto list = file_->GetStream(L"List Data"))
-        info_->list_data =
-            std::make_shared<const std::vector<uint8_t>>(list->Data(), list->Data() + static_cast<size_t>(list->Size()));
+        info_->list_data = std::make_shared<const std::vector<uint8_t>>(
+            list->Data(), list->Data() + static_cast<size_t>(list->Size()));
 
     if (file_->IsStorage(L"MsoDataStore"))
         for (const std::wstring& child : file_->Children(L"MsoDataStore"))
@@ -462,8 +462,8 @@ void XlsWorkbookConverter::WriteSharedStrings(XLS::SHAREDSTRINGS* strings)
 {
     lattix::xml::tag_writer writer(output_->shared_strings);
     lattix::xml::open_tag sst(writer, L"sst");
-    sst.WriteAttribute(L"uniqueCount",
-                       static_cast<int64_t>(info_->shared_string_count) + static_cast<int64_t>(info_->extra_strings.size()));
+    sst.WriteAttribute(L"uniqueCount", static_cast<int64_t>(info_->shared_string_count) +
+                                           static_cast<int64_t>(info_->extra_strings.size()));
     sst.WriteAttribute(L"xmlns", L"http://schemas.openxmlformats.org/spreadsheetml/2006/main");
     writer.ClosePendingStartTag();
     if (strings) strings->WriteXlsx(output_->shared_strings);

@@ -111,21 +111,18 @@ namespace XLS
 // package into outputFolder (which exists). keepMacros asks on entry that a
 // VBA project stays in the result; on return it tells whether the package
 // was made macro-enabled.
-[[nodiscard]] XLS::ELegacyWorkbookResult ConvertLegacyWorkbook(const std::wstring& sourcePath,
-                                                               const std::wstring& outputFolder,
-                                                               const std::wstring& password,
-                                                               const std::wstring& fontsFolder,
-                                                               const std::wstring& tempFolder, int32_t lcid,
-                                                               bool& keepMacros);
+[[nodiscard]] XLS::ELegacyWorkbookResult ConvertLegacyWorkbook(
+    const std::wstring& sourcePath, const std::wstring& outputFolder, const std::wstring& password,
+    const std::wstring& fontsFolder, const std::wstring& tempFolder, int32_t lcid, bool& keepMacros);
 
 class XlsWorkbookConverter
 {
 public:
     // Opens and reads the workbook; never throws for a bad file: a failed
     // set-up leaves IsFailed() true.
-    XlsWorkbookConverter(const std::wstring& sourcePath, const std::wstring& outputFolder,
-                         const std::wstring& password, const std::wstring& fontsFolder,
-                         const std::wstring& tempFolder, int32_t lcid, bool& keepMacros);
+    XlsWorkbookConverter(const std::wstring& sourcePath, const std::wstring& outputFolder, const std::wstring& password,
+                         const std::wstring& fontsFolder, const std::wstring& tempFolder, int32_t lcid,
+                         bool& keepMacros);
     ~XlsWorkbookConverter();
     XlsWorkbookConverter(const XlsWorkbookConverter&) = delete;
     XlsWorkbookConverter& operator=(const XlsWorkbookConverter&) = delete;

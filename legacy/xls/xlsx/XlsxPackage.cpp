@@ -78,7 +78,8 @@ namespace oox
             case typeExternalLink:
                 return L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/externalLinkPath";
             case typeActiveX: return L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/control";
-            case typeControlProps: return L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/ctrlProp";
+            case typeControlProps:
+                return L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/ctrlProp";
             default: return std::wstring();
         }
     }
@@ -221,7 +222,9 @@ namespace oox
                             add_override(L"/xl/embeddings/" + item.target,
                                          L"application/vnd.openxmlformats-officedocument.oleObject");
                         break;
-                    case typeActiveX: add_override(L"/xl/activeX/" + item.target, L"application/vnd.ms-office.activeX"); break;
+                    case typeActiveX:
+                        add_override(L"/xl/activeX/" + item.target, L"application/vnd.ms-office.activeX");
+                        break;
                     default: break;
                 }
             }
@@ -263,7 +266,8 @@ namespace oox
             add_override(L"/_rels/.rels", kRelsContentType);
             add_override(L"/xl/_rels/workbook.xml.rels", kRelsContentType);
             add_override(L"/xl/styles.xml", L"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
-            add_override(L"/docProps/app.xml", L"application/vnd.openxmlformats-officedocument.extended-properties+xml");
+            add_override(L"/docProps/app.xml",
+                         L"application/vnd.openxmlformats-officedocument.extended-properties+xml");
             add_override(L"/docProps/core.xml", L"application/vnd.openxmlformats-package.core-properties+xml");
         }
 
@@ -290,19 +294,18 @@ namespace oox
                 const wchar_t* relationshipType;
                 const wchar_t* contentType;
             };
-            const Kind kinds[] = {
-                {&worksheets, L"worksheet", L"sheet",
-                 L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet",
-                 L"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"},
-                {&dialogsheets, L"dialogsheet", L"sheet",
-                 L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/dialogsheet",
-                 L"application/vnd.openxmlformats-officedocument.spreadsheetml.dialogsheet+xml"},
-                {&chartsheets, L"chartsheet", L"sheet",
-                 L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet",
-                 L"application/vnd.openxmlformats-officedocument.spreadsheetml.chartsheet+xml"},
-                {&macrosheets, L"macrosheet", L"intlsheet",
-                 L"http://schemas.microsoft.com/office/2006/relationships/xlIntlMacrosheet",
-                 L"application/vnd.ms-excel.intlmacrosheet+xml"}};
+            const Kind kinds[] = {{&worksheets, L"worksheet", L"sheet",
+                                   L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet",
+                                   L"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"},
+                                  {&dialogsheets, L"dialogsheet", L"sheet",
+                                   L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/dialogsheet",
+                                   L"application/vnd.openxmlformats-officedocument.spreadsheetml.dialogsheet+xml"},
+                                  {&chartsheets, L"chartsheet", L"sheet",
+                                   L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartsheet",
+                                   L"application/vnd.openxmlformats-officedocument.spreadsheetml.chartsheet+xml"},
+                                  {&macrosheets, L"macrosheet", L"intlsheet",
+                                   L"http://schemas.microsoft.com/office/2006/relationships/xlIntlMacrosheet",
+                                   L"application/vnd.ms-excel.intlmacrosheet+xml"}};
             bool ok = true;
             for (const Kind& kind : kinds)
             {
@@ -338,8 +341,7 @@ namespace oox
                 const auto& item = items[k];
                 if (!item) continue;
                 const std::wstring name = prefix + std::to_wstring(k + 1) + L".xml";
-                main_document->get_content_types_file().add_override(L"/xl/" + folder_name + L"/" + name,
-                                                                     content_type);
+                main_document->get_content_types_file().add_override(L"/xl/" + folder_name + L"/" + name, content_type);
                 ok = simple_element(name, item->text.text()).write(path) && ok;
                 if (!item->rels_file_->rels_.empty()) ok = WriteRels(item->rels_file_, path, name + L".rels") && ok;
                 if (external_links && rels_)
@@ -364,12 +366,14 @@ namespace oox
         {
         }
         xl_table_part_files::xl_table_part_files()
-            : numbered_files(L"tables", L"table", L"application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml")
+            : numbered_files(L"tables", L"table",
+                             L"application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml")
         {
         }
         xl_externals_files::xl_externals_files()
             : numbered_files(L"externalLinks", L"externalLink",
-                             L"application/vnd.openxmlformats-officedocument.spreadsheetml.externalLink+xml", true, true)
+                             L"application/vnd.openxmlformats-officedocument.spreadsheetml.externalLink+xml", true,
+                             true)
         {
         }
 
@@ -462,7 +466,8 @@ namespace oox
                 const std::wstring itemName = L"item" + std::to_wstring(k + 1) + L".xml";
                 const std::wstring propsName = L"itemProps" + std::to_wstring(k + 1) + L".xml";
                 main_document->get_content_types_file().add_override(
-                    L"/customXml/" + propsName, L"application/vnd.openxmlformats-officedocument.customXmlProperties+xml");
+                    L"/customXml/" + propsName,
+                    L"application/vnd.openxmlformats-officedocument.customXmlProperties+xml");
                 ok = simple_element(itemName, item->item()).write(path) && ok;
                 const std::string props = item->props();
                 ok = (props.empty() ? simple_element(propsName, std::wstring()).write(path)
@@ -493,8 +498,9 @@ namespace oox
                 if (part.rels_) part.rels_->append_to(relsFile->rels_);
                 ok = WriteRels(relsFile, path, part.file_name + L".rels") && ok;
                 main_document->get_content_types_file().add_override(
-                    L"/xl/drawings/" + part.file_name, vml ? L"application/vnd.openxmlformats-officedocument.vmlDrawing"
-                                                           : L"application/vnd.openxmlformats-officedocument.drawing+xml");
+                    L"/xl/drawings/" + part.file_name,
+                    vml ? L"application/vnd.openxmlformats-officedocument.vmlDrawing"
+                        : L"application/vnd.openxmlformats-officedocument.drawing+xml");
             }
             return ok;
         }
@@ -507,7 +513,8 @@ namespace oox
             for (const comments_part& part : *parts_)
             {
                 main_document->get_content_types_file().add_override(
-                    L"/xl/" + part.file_name, L"application/vnd.openxmlformats-officedocument.spreadsheetml.comments+xml");
+                    L"/xl/" + part.file_name,
+                    L"application/vnd.openxmlformats-officedocument.spreadsheetml.comments+xml");
                 ok = simple_element(part.file_name, part.text).write(folder) && ok;
             }
             return ok;
@@ -559,8 +566,7 @@ namespace oox
             if (styles_)
             {
                 ok = styles_->write(x) && ok;
-                rels_files_.add(L"stId1",
-                                L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles",
+                rels_files_.add(L"stId1", L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles",
                                 L"styles.xml");
             }
             if (workbook_)

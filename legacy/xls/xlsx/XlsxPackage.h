@@ -322,8 +322,8 @@ namespace oox
         public:
             numbered_files(std::wstring folderName, std::wstring prefix, std::wstring contentType,
                            bool createFolder = true, bool externalLinks = false)
-                : folder_name(std::move(folderName)), prefix(std::move(prefix)),
-                  content_type(std::move(contentType)), create_folder(createFolder), external_links(externalLinks)
+                : folder_name(std::move(folderName)), prefix(std::move(prefix)), content_type(std::move(contentType)),
+                  create_folder(createFolder), external_links(externalLinks)
             {
             }
             void add(std::shared_ptr<Content> item) { items.push_back(std::move(item)); }

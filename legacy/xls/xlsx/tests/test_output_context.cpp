@@ -90,8 +90,8 @@ TEST_F(OutputContext, WorkbookPartFrame)
     EXPECT_EQ(std::string::npos, workbook.find("customWorkbookViews"));
     EXPECT_EQ(std::string::npos, workbook.find("pivotCaches"));
     // The shared strings part is there even when empty.
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(NSUnicode::WideToUtf8(folder)) / "xl" /
-                                        "sharedStrings.xml"));
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::path(NSUnicode::WideToUtf8(folder)) / "xl" / "sharedStrings.xml"));
 }
 
 TEST_F(OutputContext, HyperlinksAndTheirRelationships)

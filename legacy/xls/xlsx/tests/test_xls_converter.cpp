@@ -87,9 +87,9 @@ namespace
     struct Sheet
     {
         std::string name;
-        Bytes cells;               // the records between BOF and EOF
-        uint8_t state = 0;         // 0 visible, 1 hidden, 2 very hidden
-        uint16_t kind = 0x0010;    // BOF type
+        Bytes cells;             // the records between BOF and EOF
+        uint8_t state = 0;       // 0 visible, 1 hidden, 2 very hidden
+        uint16_t kind = 0x0010;  // BOF type
     };
 
     // A workbook stream: globals (the extra records, the sheet list, EOF),
@@ -187,7 +187,9 @@ namespace
 
 TEST_F(XlsConversion, MinimalWorkbookGivesACompletePackage)
 {
-    const Bytes stream = WorkbookStream({{"Data & More", [] {
+    const Bytes stream = WorkbookStream({{"Data & More",
+                                          []
+                                          {
                                               Bytes c = Number(0, 0, 1.5);
                                               const Bytes s = LabelSst(1, 1, 0);
                                               c.insert(c.end(), s.begin(), s.end());
@@ -195,9 +197,9 @@ TEST_F(XlsConversion, MinimalWorkbookGivesACompletePackage)
                                           }()}},
                                         Sst({"hello"}));
     ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert({{L"Workbook", stream}}));
-    for (const char* part : {"[Content_Types].xml", "_rels/.rels", "docProps/app.xml", "docProps/core.xml",
-                             "xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/worksheets/sheet1.xml",
-                             "xl/sharedStrings.xml"})
+    for (const char* part :
+         {"[Content_Types].xml", "_rels/.rels", "docProps/app.xml", "docProps/core.xml", "xl/workbook.xml",
+          "xl/_rels/workbook.xml.rels", "xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"})
         EXPECT_TRUE(Exists(part)) << part;
     const std::string workbook = Part("xl/workbook.xml");
     EXPECT_NE(std::string::npos,
@@ -227,9 +229,8 @@ TEST_F(XlsConversion, NamelessSheetsGetUniqueNamesByPosition)
 TEST_F(XlsConversion, SheetStatesAndDateSystem)
 {
     const Bytes date1904 = Record(0x0022, {1, 0});
-    const Bytes stream =
-        WorkbookStream({{"Shown", Number(0, 0, 1)}, {"Gone", Number(0, 0, 1), 1}, {"Deep", Number(0, 0, 1), 2}},
-                       date1904);
+    const Bytes stream = WorkbookStream(
+        {{"Shown", Number(0, 0, 1)}, {"Gone", Number(0, 0, 1), 1}, {"Deep", Number(0, 0, 1), 2}}, date1904);
     ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert({{L"Workbook", stream}}));
     const std::string workbook = Part("xl/workbook.xml");
     EXPECT_NE(std::string::npos, workbook.find("<workbookPr date1904=\"1\"/>")) << workbook;
@@ -258,13 +259,16 @@ TEST_F(XlsConversion, UnreadableFilesWriteNothing)
     } cases[] = {
         {"no workbook stream", {{L"Other", WorkbookStream({kOneCell})}}},
         {"globals without a sheet", {{L"Workbook", WorkbookStream({})}}},
-        {"no globals", {{L"Workbook", [] {
-                             Bytes b = Bof(0x0010);
-                             const Bytes n = Number(0, 0, 1), e = Eof();
-                             b.insert(b.end(), n.begin(), n.end());
-                             b.insert(b.end(), e.begin(), e.end());
-                             return b;
-                         }()}}},
+        {"no globals",
+         {{L"Workbook",
+           []
+           {
+               Bytes b = Bof(0x0010);
+               const Bytes n = Number(0, 0, 1), e = Eof();
+               b.insert(b.end(), n.begin(), n.end());
+               b.insert(b.end(), e.begin(), e.end());
+               return b;
+           }()}}},
         {"a few bytes", {{L"Workbook", Bytes{0x09, 0x08, 0x10}}}},
     };
     for (const auto& c : cases)
@@ -324,9 +328,8 @@ TEST_F(XlsConversion, CopyStorageTreeHasADepthLimit)
     std::wstring deep = L"_VBA_PROJECT_CUR";
     for (int i = 0; i < XLS::kMaxStorageDepth + 4; ++i)
         deep += L"/s" + std::to_wstring(i);
-    const std::map<std::wstring, Bytes> streams = {{L"Workbook", WorkbookStream({kOneCell})},
-                                                   {L"_VBA_PROJECT_CUR/top", Bytes{1}},
-                                                   {deep + L"/bottom", Bytes{2}}};
+    const std::map<std::wstring, Bytes> streams = {
+        {L"Workbook", WorkbookStream({kOneCell})}, {L"_VBA_PROJECT_CUR/top", Bytes{1}}, {deep + L"/bottom", Bytes{2}}};
     bool macros = true;
     ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert(streams, macros));
     CompoundStorage project(out + L"/xl/vbaProject.bin");
