@@ -1,5 +1,6 @@
 // Formula texts from token runs, the values of the cell records as they are
-// written, and the future-function names.
+// written, the future-function names, counts bounded by the bytes present
+// and the stored theme package.
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -9,6 +10,10 @@
 #include "legacy/xls/formulas/ParsedFormula.h"
 #include "legacy/xls/formulas/Ptg.h"
 #include "legacy/xls/records/CellRecords.h"
+#include "legacy/xls/records/ExternalRecords.h"
+#include "legacy/xls/records/FormatRecords.h"
+#include "legacy/xls/records/WorkbookRecords.h"
+#include "legacy/xls/structures/FormatProperties.h"
 #include "xls_test_support.h"
 
 using namespace xlstest;
@@ -353,4 +358,86 @@ TEST(CellRecords, StyleIndexesGoThroughTheFormatMap)
     EXPECT_EQ(1, info->StyleXfPosition(1));
     EXPECT_EQ(2, info->StyleXfPosition(4));
     EXPECT_EQ(-1, info->StyleXfPosition(3));
+}
+
+TEST(BoundedCounts, CountsNeverGoPastTheBytesPresent)
+{
+    // Each record states far more entries than its bytes hold: what is read
+    // is what is there, and reading ends.
+    {
+        Bytes data;
+        Put16(data, 0xFFFF);  // cmcs
+        for (int i = 0; i < 2; ++i)
+            for (uint16_t v : {1, 2, 3, 4})
+                Put16(data, v);
+        XLS::MergeCells merged;
+        merged.ParseFields(*RecordOf(data));
+        EXPECT_EQ(2u, merged.rgref.size());
+    }
+    {
+        Bytes data;
+        Put16(data, 0xFFFF);  // cXTI
+        for (int i = 0; i < 3; ++i)
+            for (uint16_t v : {0, 1, 1})
+                Put16(data, v);
+        XLS::ExternSheet sheets;
+        sheets.ParseFields(*RecordOf(data));
+        EXPECT_EQ(3u, sheets.rgXTI.size());
+    }
+    {
+        Bytes data;
+        Put16(data, 0xFFFF);  // ccv
+        Put32(data, 0x00FF0000);
+        XLS::Palette palette;
+        palette.ParseFields(*RecordOf(data));
+        EXPECT_EQ(1u, palette.rgColor.size());
+    }
+    {
+        Bytes data = {255, 0};  // 256 columns of cached values
+        Put16(data, 0);
+        data.push_back(0x01);  // one number
+        for (int i = 0; i < 8; ++i)
+            data.push_back(0);
+        XLS::CRN values;
+        values.ParseFields(*RecordOf(data));
+        EXPECT_EQ(1u, values.crnOper.size());
+    }
+    {
+        Bytes data = {255};  // a 256 x 65536 table of cached values
+        Put16(data, 0xFFFF);
+        data.push_back(0x02);  // one string
+        Put16(data, 1);
+        data.push_back(0);
+        data.push_back('x');
+        XLS::MOper table;
+        table.Load(*RecordOf(data));
+        EXPECT_EQ(1u, table.extOper.size());
+    }
+    {
+        // Format properties advance by their own size: one whose size is too
+        // small to move on ends the list.
+        Bytes data;
+        Put16(data, 0);       // reserved
+        Put16(data, 0xFFFF);  // cprops
+        Put16(data, 0x0018);  // font height
+        Put16(data, 8);
+        Put32(data, 220);
+        Put16(data, 0x0005);  // a fill pattern with a size of 0
+        Put16(data, 0);
+        Put16(data, 0x0005);
+        Put16(data, 0);
+        XLS::XFProps props;
+        props.Load(*RecordOf(data));
+        EXPECT_LE(props.xfPropArray.size(), 2u);
+    }
+}
+
+TEST(Theme, StoredPackageIsReadInMemory)
+{
+    // Not an archive, an empty one and a cut one give no theme part.
+    const Bytes notZip = {'t', 'h', 'e', 'm', 'e'};
+    EXPECT_TRUE(XLS::ThemePartFromPackage(notZip.data(), notZip.size()).empty());
+    EXPECT_TRUE(XLS::ThemePartFromPackage(nullptr, 0).empty());
+    const Bytes cut = {'P', 'K', 3, 4, 20, 0, 0, 0, 8, 0};
+    EXPECT_TRUE(XLS::ThemePartFromPackage(cut.data(), cut.size()).empty());
 }
