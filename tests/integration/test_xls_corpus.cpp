@@ -669,3 +669,46 @@ TEST(XlsCorpus, DamagedWorkbooksEndCleanly)
     for (const std::string& line : RunScript("xlsx_package_check.py", {good.string()}))
         EXPECT_EQ(0u, line.rfind("CHECKED", 0)) << line;
 }
+
+TEST(XlsCorpus, FormatsGivenAndDirectionsNotAvailable)
+{
+    TX_SKIP_WITHOUT_CORPUS();
+    txtest::TempFolder scratch("xlsformats");
+    ASSERT_TRUE(scratch.Valid());
+    const std::string source = txtest::CorpusFile("poi/xls/SimpleMultiCell.xls");
+    // Formats given (the family chains): XLSX and XLSM packages; the editor
+    // binary is not available yet and leaves no target.
+    const struct
+    {
+        int format;
+        const char* target;
+        int exitCode;
+        const char* mainType;
+    } cases[] = {
+        {257, "formats.xlsx", 0, "spreadsheetml.sheet.main+xml"},
+        {261, "formats.xlsm", 0, "sheet.macroEnabled.main+xml"},
+        {8194, "formats.bin", 88, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string target = scratch.Native(c.target);
+        const std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?><TaskQueueDataConvert><m_sFileFrom>" +
+                                source + "</m_sFileFrom><m_sFileTo>" + target +
+                                "</m_sFileTo><m_nFormatFrom>258</m_nFormatFrom><m_nFormatTo>" +
+                                std::to_string(c.format) + "</m_nFormatTo></TaskQueueDataConvert>";
+        const std::string params = scratch.Native("params.xml");
+        ASSERT_TRUE(txtest::WriteFile(params, xml));
+        NSProcess::CRunOptions options;
+        options.stdoutPath = L"/dev/null";
+        options.stderrPath = NSUnicode::Utf8ToWide(scratch.Native("stderr.txt"));
+        const auto r = NSProcess::Run(std::string(TRANDOX_PATH), {params}, options);
+        EXPECT_EQ(c.exitCode, r.exitCode) << c.target;
+        EXPECT_EQ(c.exitCode == 0, fs::exists(target)) << c.target;
+        if (c.mainType)
+            EXPECT_NE(std::string::npos,
+                      txtest::EntryBytes(NSUnicode::Utf8ToWide(target), L"[Content_Types].xml").find(c.mainType))
+                << c.target;
+        else
+            EXPECT_NE(std::string::npos, txtest::ReadFile(scratch.Native("stderr.txt")).find("not available yet"));
+    }
+}
