@@ -280,7 +280,7 @@ void XlsWorkbookConverter::ReadSideStreams(bool& keepMacros)
             list->Data(), list->Data() + static_cast<size_t>(list->Size()));
 
     if (file_->IsStorage(L"MsoDataStore"))
-        for (const std::wstring& child : file_->Children(L"MsoDataStore"))
+        for (const std::wstring& child : file_->Storage()->Entries(L"MsoDataStore"))
         {
             auto item = file_->GetStream(L"MsoDataStore/" + child + L"/Item");
             auto properties = file_->GetStream(L"MsoDataStore/" + child + L"/Properties");
