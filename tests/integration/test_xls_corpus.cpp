@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/bedrock/Process.h"
@@ -55,6 +56,10 @@ namespace
 
     struct Job
     {
+        Job(fs::path from, fs::path to, std::vector<std::string> more = {})
+            : source(std::move(from)), target(std::move(to)), extra(std::move(more))
+        {
+        }
         fs::path source;
         fs::path target;
         std::vector<std::string> extra;  // fonts folder and password of the two-path form

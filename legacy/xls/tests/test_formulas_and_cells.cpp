@@ -67,7 +67,8 @@ namespace
     Bytes Str(const std::string& s)
     {
         Bytes b = {0x17, static_cast<uint8_t>(s.size()), 0};
-        b.insert(b.end(), s.begin(), s.end());
+        for (char c : s)
+            b.push_back(static_cast<uint8_t>(c));
         return b;
     }
     Bytes Name(uint32_t index)
