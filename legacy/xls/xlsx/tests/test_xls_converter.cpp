@@ -216,6 +216,130 @@ TEST_F(XlsConversion, MinimalWorkbookGivesACompletePackage)
     EXPECT_EQ(std::string::npos, workbook.find("date1904"));
 }
 
+namespace
+{
+    // A Formula record: the cached result's 8 bytes, the option flags and
+    // the tokens.
+    Bytes Formula(uint16_t row, uint16_t col, const Bytes& value, uint16_t flags, const Bytes& tokens)
+    {
+        Bytes b;
+        Put16(b, row);
+        Put16(b, col);
+        Put16(b, 15);
+        b.insert(b.end(), value.begin(), value.end());
+        Put16(b, flags);
+        Put32(b, 0);
+        Put16(b, static_cast<uint16_t>(tokens.size()));
+        b.insert(b.end(), tokens.begin(), tokens.end());
+        return Record(0x0006, b);
+    }
+    Bytes Cached(double value)
+    {
+        Bytes b(8);
+        std::memcpy(b.data(), &value, 8);
+        return b;
+    }
+    // A result that is not a number: its kind and value byte.
+    Bytes Cached(uint8_t kind, uint8_t value) { return {kind, 0, value, 0, 0, 0, 0xFF, 0xFF}; }
+    // The range of a shared or array formula, the tokens after its header.
+    Bytes RangeFormula(uint16_t type, uint16_t r1, uint16_t r2, uint8_t c1, uint8_t c2, const Bytes& tokens)
+    {
+        Bytes b;
+        Put16(b, r1);
+        Put16(b, r2);
+        b.push_back(c1);
+        b.push_back(c2);
+        if (type == 0x04BC)  // ShrFmla: reserved byte, use count
+        {
+            b.push_back(0);
+            b.push_back(1);
+        }
+        else  // Array: flags, chn
+        {
+            Put16(b, 0);
+            Put32(b, 0);
+        }
+        Put16(b, static_cast<uint16_t>(tokens.size()));
+        b.insert(b.end(), tokens.begin(), tokens.end());
+        return Record(type, b);
+    }
+    Bytes StringResult(const std::string& text)
+    {
+        Bytes b;
+        Put16(b, static_cast<uint16_t>(text.size()));
+        b.push_back(0);
+        b.insert(b.end(), text.begin(), text.end());
+        return Record(0x0207, b);
+    }
+    const Bytes kOnePlusTwo = {0x1E, 1, 0, 0x1E, 2, 0, 0x03};
+    Bytes Exp(uint16_t row, uint16_t col)
+    {
+        return {0x01, uint8_t(row), uint8_t(row >> 8), uint8_t(col), uint8_t(col >> 8)};
+    }
+}
+
+TEST_F(XlsConversion, FormulaCellsKeepTheirCachedResults)
+{
+    const uint16_t shared = 0x0008;
+    const struct
+    {
+        Bytes records;
+        const char* cell;
+    } cases[] = {
+        {Formula(0, 0, Cached(0.1), 0, kOnePlusTwo), "<c r=\"A1\"><f>1+2</f><v>0.10000000000000001</v></c>"},
+        {Formula(1, 0, Cached(1e-7), 0, kOnePlusTwo), "<c r=\"A2\"><f>1+2</f><v>9.9999999999999995e-08</v></c>"},
+        // Booleans as 1 and 0; errors by their text.
+        {Formula(2, 0, Cached(1, 1), 0, kOnePlusTwo), "<c r=\"A3\" t=\"b\"><f>1+2</f><v>1</v></c>"},
+        {Formula(3, 0, Cached(1, 0), 0, kOnePlusTwo), "<c r=\"A4\" t=\"b\"><f>1+2</f><v>0</v></c>"},
+        {Formula(4, 0, Cached(2, 0x07), 0, kOnePlusTwo), "<c r=\"A5\" t=\"e\"><f>1+2</f><v>#DIV/0!</v></c>"},
+        // A text result in the String record that follows; without one no
+        // value; an empty text stays an empty text.
+        {[]
+         {
+             Bytes b = Formula(5, 0, Cached(0, 0), 0, kOnePlusTwo);
+             const Bytes s = StringResult("a<b");
+             b.insert(b.end(), s.begin(), s.end());
+             return b;
+         }(),
+         "<c r=\"A6\" t=\"str\"><f>1+2</f><v>a&lt;b</v></c>"},
+        {Formula(6, 0, Cached(0, 0), 0, kOnePlusTwo), "<c r=\"A7\" t=\"str\"><f>1+2</f></c>"},
+        {Formula(7, 0, Cached(3, 0), 0, kOnePlusTwo), "<c r=\"A8\" t=\"str\"><f>1+2</f><v></v></c>"},
+        // No formula text: the cached value alone (an empty "f" is an error
+        // for readers).
+        {Formula(8, 0, Cached(5.0), 0, {}), "<c r=\"A9\"><v>5</v></c>"},
+        {Formula(9, 0, Cached(5.0), 0, {0x17, 3, 0, 'a', '<', '"'}),
+         "<c r=\"A10\"><f>&quot;a&lt;&quot;&quot;&quot;</f><v>5</v></c>"},
+        // A shared formula: its anchor, a member, and a member of the range
+        // that is also an array formula (the array wins, "t" once).
+        {[]
+         {
+             Bytes b = Formula(0, 1, Cached(3.0), shared, Exp(0, 1));
+             const Bytes s = RangeFormula(0x04BC, 0, 2, 1, 1, kOnePlusTwo);
+             b.insert(b.end(), s.begin(), s.end());
+             return b;
+         }(),
+         "<c r=\"B1\"><f ref=\"B1:B3\" t=\"shared\" si=\"0\">1+2</f><v>3</v></c>"},
+        {Formula(1, 1, Cached(3.0), shared, Exp(0, 1)), "<c r=\"B2\"><f t=\"shared\" si=\"0\"/><v>3</v></c>"},
+        {[]
+         {
+             Bytes b = Formula(2, 1, Cached(3.0), shared, Exp(2, 1));
+             const Bytes a = RangeFormula(0x0221, 2, 2, 1, 1, kOnePlusTwo);
+             b.insert(b.end(), a.begin(), a.end());
+             return b;
+         }(),
+         "<c r=\"B3\"><f ref=\"B3\" t=\"array\" ca=\"true\">1+2</f><v>3</v></c>"},
+        // A member whose shared formula never came: its value alone.
+        {Formula(0, 2, Cached(4.0), shared, Exp(0, 7)), "<c r=\"C1\"><v>4</v></c>"},
+    };
+    Bytes cells;
+    for (const auto& c : cases)
+        cells.insert(cells.end(), c.records.begin(), c.records.end());
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert({{L"Workbook", WorkbookStream({{"F", cells}})}}));
+    const std::string sheet = Part("xl/worksheets/sheet1.xml");
+    for (const auto& c : cases)
+        EXPECT_NE(std::string::npos, sheet.find(c.cell)) << c.cell << "\n" << sheet;
+}
+
 TEST_F(XlsConversion, NamelessSheetsGetUniqueNamesByPosition)
 {
     const Bytes stream = WorkbookStream({{"", Number(0, 0, 1)}, {"Second", Number(0, 0, 2)}, {"", Number(0, 0, 3)}});
