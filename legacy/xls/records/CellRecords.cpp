@@ -1,5 +1,6 @@
 #include "legacy/xls/records/CellRecords.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -12,6 +13,9 @@ namespace XLS
 {
     namespace
     {
+        // The last column of the target's grid (XFD).
+        constexpr int32_t kLastGridColumn = 16383;
+
         bool IsBiff8(const CFRecord& record)
         {
             const auto& info = record.GetWorkbookInfo();
@@ -178,6 +182,11 @@ namespace XLS
             const Cell& c = *cells[i];
             // The caller may have shortened the run before the next cell.
             if (c.col > colLast) break;
+            if (c.col > kLastGridColumn)
+            {
+                if (ReaderLogActive()) ReaderLog("Number cells beyond the last column are dropped.");
+                break;
+            }
             WriteValueCell(stream, global_info.get(), c.rw, c.col, c.ixfe, CellNumberText(rgrkrec[i]->Value()));
         }
         return 0;
@@ -194,7 +203,10 @@ namespace XLS
         }
         record.Read(rw);
         record.Read(colFirst);
-        rgixfe.LoadEntries(record, int64_t(colLast) - int64_t(colFirst) + 1);
+        const int64_t wanted = int64_t(colLast) - int64_t(colFirst) + 1;
+        const int64_t present = record.Remaining() >= 2 ? static_cast<int64_t>((record.Remaining() - 2) / 2) : 0;
+        columnsPresent = static_cast<uint32_t>(std::max<int64_t>(0, std::min(wanted, present)));
+        rgixfe.LoadEntries(record, wanted);
         record.Skip(2);
     }
 
@@ -202,9 +214,18 @@ namespace XLS
     {
         lattix::xml::tag_writer writer(stream);
         const GlobalWorkbookInfo* info = global_info.get();
-        for (uint32_t column = colFirst; column <= colLast; ++column)
+        // The run ends at the last column the record holds an index for and
+        // at the last column of the grid.
+        if (columnsPresent == 0) return 0;
+        int32_t last = std::min<int32_t>(colLast, int32_t(colFirst) + int32_t(columnsPresent) - 1);
+        if (last > kLastGridColumn)
         {
-            const size_t i = column - colFirst;
+            if (ReaderLogActive()) ReaderLog("Blank cells beyond the last column are dropped.");
+            last = kLastGridColumn;
+        }
+        for (int32_t column = colFirst; column <= last; ++column)
+        {
+            const size_t i = static_cast<size_t>(column - colFirst);
             uint16_t ixfe = rgixfe.common_ixfe;
             if (i < rgixfe.rgixfe.size() && info && info->CellXfPosition(rgixfe.rgixfe[i]) > 0) ixfe = rgixfe.rgixfe[i];
             lattix::xml::open_tag c(writer, L"c");
@@ -428,7 +449,7 @@ namespace XLS
         lattix::xml::tag_writer writer(stream);
         for (const auto& range : rgref)
         {
-            if (range->columnFirst > 16383 || range->columnLast > 16383)
+            if (range->columnFirst > kLastGridColumn || range->columnLast > kLastGridColumn)
             {
                 if (ReaderLogActive()) ReaderLog("A merged range beyond the last column is dropped.");
                 continue;

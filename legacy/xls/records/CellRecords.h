@@ -101,6 +101,9 @@ namespace XLS
         uint16_t colFirst = 0;
         IXFCellMulBlankSpecial rgixfe;
         uint16_t colLast = 0;
+        // The columns whose XF indexes the record holds: a damaged run that
+        // states more columns than that writes no more.
+        uint32_t columnsPresent = 0;
     };
 
     class Label : public BiffRecord

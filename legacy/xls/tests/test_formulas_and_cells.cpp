@@ -308,6 +308,59 @@ TEST(CellRecords, RkValues)
     }
 }
 
+TEST(CellRecords, RunsEndAtTheirBytesAndAtTheGrid)
+{
+    // Row 1; a first and last column; the XF indexes (MulBlank) or RK
+    // entries (MulRk) the record holds.
+    const struct
+    {
+        uint16_t type;
+        uint16_t first, last;
+        int entries;
+        const wchar_t* firstCell;  // the first and last "r" written, or null
+        const wchar_t* lastCell;
+    } cases[] = {
+        {0x00BE, 1, 3, 3, L"B1", L"D1"},
+        // A run that states 65535 columns with two indexes: two cells.
+        {0x00BE, 0, 0xFFFF, 2, L"A1", L"B1"},
+        // No index at all: nothing.
+        {0x00BE, 0, 0xFFFF, 0, nullptr, nullptr},
+        // Columns past the last one of the grid (XFD) are dropped.
+        {0x00BE, 16382, 16385, 4, L"XFC1", L"XFD1"},
+        {0x00BD, 16382, 16385, 4, L"XFC1", L"XFD1"},
+        {0x00BD, 0, 0xFFFF, 2, L"A1", L"B1"},
+    };
+    for (const auto& c : cases)
+    {
+        Bytes data;
+        Put16(data, 0);
+        Put16(data, c.first);
+        for (int i = 0; i < c.entries; ++i)
+        {
+            Put16(data, 15);
+            if (c.type == 0x00BD) Put32(data, (7u << 2) | 2);
+        }
+        Put16(data, c.last);
+        const std::wstring xml = c.type == 0x00BE ? CellXml<XLS::MulBlank>(data) : CellXml<XLS::MulRk>(data);
+        const std::wstring what =
+            std::to_wstring(c.type) + L" " + std::to_wstring(c.first) + L"-" + std::to_wstring(c.last) + L": " + xml;
+        if (!c.firstCell)
+        {
+            EXPECT_EQ(L"", xml) << what;
+            continue;
+        }
+        const size_t firstAt = xml.find(L"r=\"");
+        const size_t lastAt = xml.rfind(L"r=\"");
+        ASSERT_NE(std::wstring::npos, firstAt) << what;
+        EXPECT_EQ(std::wstring(L"r=\"") + c.firstCell + L"\"",
+                  xml.substr(firstAt, xml.find(L'"', firstAt + 3) - firstAt + 1))
+            << what;
+        EXPECT_EQ(std::wstring(L"r=\"") + c.lastCell + L"\"",
+                  xml.substr(lastAt, xml.find(L'"', lastAt + 3) - lastAt + 1))
+            << what;
+    }
+}
+
 TEST(CellRecords, BooleansAndErrors)
 {
     const struct
