@@ -303,6 +303,21 @@ TEST_F(XlsConversion, FormulaCellsKeepTheirCachedResults)
          }(),
          "<c r=\"A6\" t=\"str\"><f>1+2</f><v>a&lt;b</v></c>"},
         {Formula(6, 0, Cached(0, 0), 0, kOnePlusTwo), "<c r=\"A7\" t=\"str\"><f>1+2</f></c>"},
+        // A text result whose characters go on in Continue records, the
+        // second one in two-byte characters.
+        {[]
+         {
+             Bytes b = Formula(10, 0, Cached(0, 0), 0, kOnePlusTwo);
+             Bytes text;
+             Put16(text, 7);
+             text.push_back(0);
+             text.insert(text.end(), {'a', 'b', 'c'});
+             for (const Bytes& r :
+                  {Record(0x0207, text), Record(0x003C, {0, 'd', 'e'}), Record(0x003C, {1, 'f', 0, 'g', 0})})
+                 b.insert(b.end(), r.begin(), r.end());
+             return b;
+         }(),
+         "<c r=\"A11\" t=\"str\"><f>1+2</f><v>abcdefg</v></c>"},
         {Formula(7, 0, Cached(3, 0), 0, kOnePlusTwo), "<c r=\"A8\" t=\"str\"><f>1+2</f><v></v></c>"},
         // No formula text: the cached value alone (an empty "f" is an error
         // for readers).
