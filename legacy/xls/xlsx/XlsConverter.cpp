@@ -587,6 +587,12 @@ void XlsWorkbookConverter::ConvertHyperlink(XLS::HLINK* link)
     while (!display.empty() && display.back() == L'\0')
         display.pop_back();
     if (display.empty()) display = target;
+    // A damaged link over columns the target's grid has not is dropped.
+    if (record->ref8.columnFirst > 16383 || record->ref8.columnLast > 16383)
+    {
+        NSLog::Debug("legacy workbook: a hyperlink beyond the last column is dropped");
+        return;
+    }
     const std::wstring ref = record->ref8.ToA1Text();
     output_->sheet_states().add_hyperlink(ref, target, display, external);
 }

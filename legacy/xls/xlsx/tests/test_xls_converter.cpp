@@ -433,6 +433,38 @@ TEST_F(XlsConversion, CellsBeyondTheGridAreDropped)
     EXPECT_EQ(std::string::npos, sheet.find("<v>2</v>")) << sheet;
 }
 
+TEST_F(XlsConversion, HyperlinksBeyondTheGridAreDropped)
+{
+    // An HLink record to a place in the workbook over the columns given.
+    auto link = [](uint16_t firstColumn, uint16_t lastColumn)
+    {
+        Bytes b;
+        Put16(b, 1);
+        Put16(b, 1);
+        Put16(b, firstColumn);
+        Put16(b, lastColumn);
+        b.insert(b.end(), 16, 0);  // class id
+        Put32(b, 2);               // stream version
+        Put32(b, 0x08);            // a location text
+        const std::u16string place = u"S!A1";
+        Put32(b, static_cast<uint32_t>(place.size() + 1));
+        for (char16_t unit : place + u'\0')
+            Put16(b, unit);
+        return Record(0x01B8, b);
+    };
+    Bytes cells = Number(0, 0, 1);
+    for (const Bytes& r : {link(1, 1), link(16383, 16384), link(20000, 20000), link(2, 3)})
+        cells.insert(cells.end(), r.begin(), r.end());
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert({{L"Workbook", WorkbookStream({{"S", cells}})}}));
+    const std::string sheet = Part("xl/worksheets/sheet1.xml");
+    EXPECT_NE(std::string::npos, sheet.find("<hyperlink ref=\"B2\"")) << sheet;
+    EXPECT_NE(std::string::npos, sheet.find("<hyperlink ref=\"C2:D2\"")) << sheet;
+    EXPECT_EQ(std::string::npos, sheet.find("XFD")) << sheet;
+    // Two links are left.
+    EXPECT_EQ(std::string::npos, sheet.find("<hyperlink ", sheet.find("<hyperlink ref=\"C2:D2\"") + 1)) << sheet;
+    EXPECT_LT(sheet.find("<hyperlink ref=\"B2\""), sheet.find("<hyperlink ref=\"C2:D2\"")) << sheet;
+}
+
 TEST_F(XlsConversion, VbaProjectOnlyWhenMacrosAreKept)
 {
     const std::map<std::wstring, Bytes> streams = {
