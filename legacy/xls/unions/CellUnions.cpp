@@ -282,13 +282,18 @@ namespace XLS
                 shared_formulas->push_back(static_cast<const ShrFmla*>(shared_formula.get())->ref);
             }
         }
+        // The last range that holds the cell wins: looked for from the end,
+        // where the shared formula of the cells that follow it usually is.
         if (record->fShrFmla)
-            for (size_t i = 0; i < shared_formulas->size(); ++i)
+            for (size_t i = shared_formulas->size(); i-- > 0;)
             {
                 const CellRangeRef& range = (*shared_formulas)[i];
                 if (range.rowFirst <= location.row && location.row <= range.rowLast &&
                     range.columnFirst <= location.column && location.column <= range.columnLast)
+                {
                     shared_formula_index = static_cast<int32_t>(i);
+                    break;
+                }
             }
         if (!processor.ReadOptional<String>()) return true;
         string = TakeLast(*this);

@@ -343,6 +343,24 @@ TEST_F(XlsConversion, FormulaCellsKeepTheirCachedResults)
              return b;
          }(),
          "<c r=\"B3\"><f ref=\"B3\" t=\"array\" ca=\"true\">1+2</f><v>3</v></c>"},
+        // Overlapping shared ranges: the later one holds the cells of both.
+        {[]
+         {
+             Bytes b = Formula(0, 3, Cached(3.0), shared, Exp(0, 3));
+             const Bytes s = RangeFormula(0x04BC, 0, 2, 3, 3, kOnePlusTwo);
+             b.insert(b.end(), s.begin(), s.end());
+             return b;
+         }(),
+         "<c r=\"D1\"><f ref=\"D1:D3\" t=\"shared\" si=\"1\">1+2</f><v>3</v></c>"},
+        {[]
+         {
+             Bytes b = Formula(1, 3, Cached(3.0), shared, Exp(1, 3));
+             const Bytes s = RangeFormula(0x04BC, 1, 2, 3, 3, kOnePlusTwo);
+             b.insert(b.end(), s.begin(), s.end());
+             return b;
+         }(),
+         "<c r=\"D2\"><f ref=\"D2:D3\" t=\"shared\" si=\"2\">1+2</f><v>3</v></c>"},
+        {Formula(2, 3, Cached(3.0), shared, Exp(1, 3)), "<c r=\"D3\"><f t=\"shared\" si=\"2\"/><v>3</v></c>"},
         // A member whose shared formula never came: its value alone.
         {Formula(0, 2, Cached(4.0), shared, Exp(0, 7)), "<c r=\"C1\"><v>4</v></c>"},
     };
