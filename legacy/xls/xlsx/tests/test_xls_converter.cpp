@@ -383,6 +383,42 @@ TEST_F(XlsConversion, NamelessSheetsGetUniqueNamesByPosition)
     EXPECT_NE(std::string::npos, workbook.find("name=\"Sheet_3\"")) << workbook;
 }
 
+TEST_F(XlsConversion, DefinedNamesByNameAndScope)
+{
+    // An Lbl record: built-in code or name, the sheet it belongs to (0 for
+    // the workbook), the formula tokens.
+    auto name = [](bool builtIn, const std::string& text, uint16_t sheet, const Bytes& tokens)
+    {
+        Bytes b;
+        Put16(b, builtIn ? 0x0020 : 0);
+        b.push_back(0);  // shortcut key
+        b.push_back(static_cast<uint8_t>(text.size()));
+        Put16(b, static_cast<uint16_t>(tokens.size()));
+        Put16(b, 0);
+        Put16(b, sheet);
+        Put32(b, 0);
+        b.push_back(0);  // one-byte characters
+        b.insert(b.end(), text.begin(), text.end());
+        b.insert(b.end(), tokens.begin(), tokens.end());
+        return Record(0x0018, b);
+    };
+    const Bytes five = {0x1E, 5, 0};
+    Bytes globals;
+    for (const Bytes& r : {name(true, "\x06", 1, five), name(true, "\x06", 2, five), name(false, "Rate", 0, five),
+                           name(false, "Rate", 1, five), name(false, "Empty", 0, {})})
+        globals.insert(globals.end(), r.begin(), r.end());
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok,
+              Convert({{L"Workbook", WorkbookStream({{"One", Number(0, 0, 1)}, {"Two", Number(0, 0, 2)}}, globals)}}));
+    const std::string workbook = Part("xl/workbook.xml");
+    for (const char* element : {"<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">5</definedName>",
+                                "<definedName name=\"_xlnm.Print_Area\" localSheetId=\"1\">5</definedName>",
+                                "<definedName name=\"Rate\">5</definedName>",
+                                "<definedName name=\"Rate\" localSheetId=\"0\">5</definedName>"})
+        EXPECT_NE(std::string::npos, workbook.find(element)) << element << "\n" << workbook;
+    EXPECT_EQ(std::string::npos, workbook.find("_2_")) << workbook;
+    EXPECT_EQ(std::string::npos, workbook.find("Empty")) << workbook;
+}
+
 TEST_F(XlsConversion, SheetStatesAndDateSystem)
 {
     const Bytes date1904 = Record(0x0022, {1, 0});
