@@ -226,9 +226,9 @@ namespace XLS
         std::vector<XtiEntry> external_sheet_table;
         // Every defined name in name-record order (name tokens index it from
         // 1), and each name's formula texts by scope (0 the workbook, i the
-        // sheet index of the name record).
+        // sheet index of the name record; only the scopes the names have).
         std::vector<std::wstring> defined_names;
-        std::map<std::wstring, std::vector<std::wstring>> name_scope_formulas;
+        std::map<std::wstring, std::map<uint16_t, std::wstring>> name_scope_formulas;
         // How often each written defined name was written, by name and scope.
         std::map<std::wstring, int32_t> defined_name_counts;
         // The sheet names of the supporting link whose names are rendered.

@@ -441,17 +441,21 @@ namespace XLS
                     const auto it = info->name_scope_formulas.find(name);
                     if (it != info->name_scope_formulas.end())
                     {
+                        // By scope: a scope up to the last one a name has
+                        // takes that scope's formula (when there is one);
+                        // past it the first scope is named.
                         const auto& scoped = it->second;
-                        if (ixti >= 0 && static_cast<size_t>(ixti) < scoped.size())
+                        if (!scoped.empty() && ixti >= 0 && ixti <= int32_t(scoped.rbegin()->first))
                         {
-                            if (!scoped[static_cast<size_t>(ixti)].empty()) name = scoped[static_cast<size_t>(ixti)];
+                            const auto found = scoped.find(static_cast<uint16_t>(ixti));
+                            if (found != scoped.end() && !found->second.empty()) name = found->second;
                         }
                         else
                         {
-                            for (size_t j = 0; j < scoped.size(); ++j)
-                                if (!scoped[j].empty())
+                            for (const auto& [scope, text] : scoped)
+                                if (!text.empty())
                                 {
-                                    prefix = L"[" + std::to_wstring(j) + L"]";
+                                    prefix = L"[" + std::to_wstring(scope) + L"]";
                                     break;
                                 }
                         }

@@ -475,9 +475,7 @@ namespace XLS
             const std::wstring formula = record->rgce.ToFormulaText(record->fWorkbookParam);
             if (!formula.empty() && !name.empty())
             {
-                auto& scoped = global_info->name_scope_formulas[name];
-                if (scoped.size() <= record->itab) scoped.resize(size_t(record->itab) + 1);
-                scoped[record->itab] = formula;
+                global_info->name_scope_formulas[name][record->itab] = formula;
             }
             else if (record->fFunc && name == L"FORMULA")
                 name = L"_xludf." + name;

@@ -3,6 +3,7 @@
 // streams (VBA project, custom XML, attached toolbars) and the moniker
 // targets of hyperlinks.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstring>
 #include <filesystem>
@@ -383,11 +384,11 @@ TEST_F(XlsConversion, NamelessSheetsGetUniqueNamesByPosition)
     EXPECT_NE(std::string::npos, workbook.find("name=\"Sheet_3\"")) << workbook;
 }
 
-TEST_F(XlsConversion, DefinedNamesByNameAndScope)
+namespace
 {
     // An Lbl record: built-in code or name, the sheet it belongs to (0 for
     // the workbook), the formula tokens.
-    auto name = [](bool builtIn, const std::string& text, uint16_t sheet, const Bytes& tokens)
+    Bytes NameRecord(bool builtIn, const std::string& text, uint16_t sheet, const Bytes& tokens)
     {
         Bytes b;
         Put16(b, builtIn ? 0x0020 : 0);
@@ -401,11 +402,16 @@ TEST_F(XlsConversion, DefinedNamesByNameAndScope)
         b.insert(b.end(), text.begin(), text.end());
         b.insert(b.end(), tokens.begin(), tokens.end());
         return Record(0x0018, b);
-    };
+    }
+}
+
+TEST_F(XlsConversion, DefinedNamesByNameAndScope)
+{
     const Bytes five = {0x1E, 5, 0};
     Bytes globals;
-    for (const Bytes& r : {name(true, "\x06", 1, five), name(true, "\x06", 2, five), name(false, "Rate", 0, five),
-                           name(false, "Rate", 1, five), name(false, "Empty", 0, {})})
+    for (const Bytes& r :
+         {NameRecord(true, "\x06", 1, five), NameRecord(true, "\x06", 2, five), NameRecord(false, "Rate", 0, five),
+          NameRecord(false, "Rate", 1, five), NameRecord(false, "Empty", 0, {})})
         globals.insert(globals.end(), r.begin(), r.end());
     ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok,
               Convert({{L"Workbook", WorkbookStream({{"One", Number(0, 0, 1)}, {"Two", Number(0, 0, 2)}}, globals)}}));
@@ -417,6 +423,24 @@ TEST_F(XlsConversion, DefinedNamesByNameAndScope)
         EXPECT_NE(std::string::npos, workbook.find(element)) << element << "\n" << workbook;
     EXPECT_EQ(std::string::npos, workbook.find("_2_")) << workbook;
     EXPECT_EQ(std::string::npos, workbook.find("Empty")) << workbook;
+}
+
+TEST_F(XlsConversion, NamesOnFarSheetsCostNoMoreThanTheirRecords)
+{
+    // Two thousand names, each on sheet 65535 of a workbook that has one:
+    // what the reader keeps grows with the names, not with the sheet number.
+    Bytes globals;
+    for (int i = 0; i < 2000; ++i)
+    {
+        std::string text = "N";
+        text += std::to_string(i);
+        const Bytes r = NameRecord(false, text, 0xFFFF, {0x1E, 5, 0});
+        globals.insert(globals.end(), r.begin(), r.end());
+    }
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert({{L"Workbook", WorkbookStream({kOneCell}, globals)}}));
+    rusage usage{};
+    ASSERT_EQ(0, getrusage(RUSAGE_SELF, &usage));
+    EXPECT_LT(usage.ru_maxrss, 512L * 1024) << "peak resident memory in KB";
 }
 
 TEST_F(XlsConversion, SheetStatesAndDateSystem)
