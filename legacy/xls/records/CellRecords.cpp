@@ -476,17 +476,16 @@ namespace XLS
         record.Read(colMic);
         record.Read(colMac);
         record.Skip(2);
-        CellRangeRef range;
-        range.rowFirst = static_cast<int32_t>(rwMic);
-        range.rowLast = static_cast<int32_t>(rwMac) - 1;
-        range.columnFirst = colMic;
-        range.columnLast = static_cast<int32_t>(colMac) - 1;
-        if (range.rowLast < range.rowFirst) range.rowLast = range.rowFirst;
-        if (range.columnLast < range.columnFirst) range.columnLast = range.columnFirst;
-        if (range.rowFirst < 0 || range.rowLast > 1048575 || range.columnLast > 16383)
-            ref.clear();
-        else
-            ref = range.ToA1Text(false);
+        // The last row and column are one past the used ones; a range beyond
+        // the grid (rows are 32-bit here) is not written.
+        const int64_t rowLast = std::max<int64_t>(rwMic, int64_t(rwMac) - 1);
+        const int64_t columnLast = std::max<int64_t>(colMic, int64_t(colMac) - 1);
+        ref.clear();
+        if (rowLast > 1048575 || columnLast > kLastGridColumn) return;
+        // The cells as they are: the used range's last column 255 is column
+        // IV (not the end of the row a reference's 255 stands for).
+        ref = CellToA1Text(colMic, rwMic);
+        if (rowLast != rwMic || columnLast != colMic) ref += L":" + CellToA1Text(columnLast, rowLast);
     }
 
     int Dimensions::WriteXlsx(std::wostream& stream)

@@ -361,6 +361,35 @@ TEST(CellRecords, RunsEndAtTheirBytesAndAtTheGrid)
     }
 }
 
+TEST(CellRecords, UsedRangeWithinTheGrid)
+{
+    const struct
+    {
+        uint32_t rowFirst, rowPastLast;
+        uint16_t columnFirst, columnPastLast;
+        const wchar_t* xml;
+    } cases[] = {
+        {0, 10, 0, 3, L"<dimension ref=\"A1:C10\"/>"},
+        {0, 0, 0, 0, L"<dimension ref=\"A1\"/>"},
+        {5, 1, 2, 1, L"<dimension ref=\"C6\"/>"},  // ends before the start: one cell
+        {0, 65536, 0, 256, L"<dimension ref=\"A1:IV65536\"/>"},
+        // Beyond the grid, with values that overflow a signed row.
+        {0, 0x80000000u, 0, 1, L""},
+        {0xFFFFFFFFu, 0, 0, 1, L""},
+        {0, 1, 0, 16385, L""},
+    };
+    for (const auto& c : cases)
+    {
+        Bytes data;
+        Put32(data, c.rowFirst);
+        Put32(data, c.rowPastLast);
+        Put16(data, c.columnFirst);
+        Put16(data, c.columnPastLast);
+        Put16(data, 0);
+        EXPECT_EQ(c.xml, CellXml<XLS::Dimensions>(data)) << c.rowFirst << " " << c.rowPastLast;
+    }
+}
+
 TEST(CellRecords, BooleansAndErrors)
 {
     const struct
