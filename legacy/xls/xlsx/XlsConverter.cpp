@@ -337,6 +337,8 @@ bool XlsWorkbookConverter::Write()
                 else
                     written = false;
             }
+            else
+                written = false;
         }
         if (attached_toolbars_)
         {
@@ -350,6 +352,8 @@ bool XlsWorkbookConverter::Write()
                 else
                     written = false;
             }
+            else
+                written = false;
         }
     }
     written = package_->write(output_folder_) && written;

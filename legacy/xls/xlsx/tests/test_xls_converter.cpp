@@ -616,6 +616,26 @@ TEST_F(XlsConversion, FailedWritesAreReported)
               ConvertLegacyWorkbook(source, blocked, L"", L"", L"", -1, macros));
 }
 
+TEST_F(XlsConversion, SideStreamsThatCannotBeWrittenFailTheConversion)
+{
+    // The VBA project or the toolbars cannot be written (a folder holds
+    // their place): the conversion fails instead of leaving them out.
+    const std::wstring source = Path(L"sides.xls");
+    ASSERT_TRUE(WriteCompound(source, {{L"Workbook", WorkbookStream({kOneCell})},
+                                       {L"_VBA_PROJECT_CUR/VBA/dir", Bytes{1, 2, 3}},
+                                       {L"XCB", Bytes{9, 8, 7}}}));
+    for (const wchar_t* blocked : {L"vbaProject.bin", L"attachedToolbars.bin"})
+    {
+        const std::wstring folder = Work(std::wstring(L"blocked-") + blocked);
+        std::filesystem::create_directories(std::filesystem::path(NSUnicode::WideToUtf8(folder + L"/xl/" + blocked)) /
+                                            "inside");
+        bool macros = true;
+        EXPECT_EQ(XLS::ELegacyWorkbookResult::WriteFailed,
+                  ConvertLegacyWorkbook(source, folder, L"", L"", L"", -1, macros))
+            << NSUnicode::WideToUtf8(blocked);
+    }
+}
+
 TEST(MonikerTarget, ByMonikerKind)
 {
     OSHARED::URLMoniker url;
