@@ -7,10 +7,12 @@
 #include "legacy/xls/records/CellRecords.h"
 #include "legacy/xls/records/DrawingRecords.h"
 #include "legacy/xls/records/HyperlinkRecords.h"
+#include "legacy/xls/records/Records.h"
 #include "legacy/xls/records/WorkbookRecords.h"
 #include "legacy/xls/structures/Strings.h"
 #include "legacy/xls/unions/Catalogue.h"
 #include "legacy/xls/unions/DrawingUnions.h"
+#include "legacy/xls/unions/GlobalsUnions.h"
 #include "legacy/xls/unions/SheetUnions.h"
 #include "xls_test_support.h"
 
@@ -264,4 +266,37 @@ TEST(WorkbookInfo, ReleaseBreaksTheCyclesThroughRecords)
         info->ReleaseModel();
     }
     EXPECT_TRUE(watched.expired());
+}
+
+TEST(ChartGroups, ElementByChartTypeAndThreeDimensions)
+{
+    // The chart-type record (null for none), 3-D, the up/down bar gaps, the
+    // element and the chart kind the group ends with.
+    const struct
+    {
+        XLS::BaseObjectPtr type;
+        bool threeD;
+        std::vector<int16_t> gaps;
+        const wchar_t* element;
+        int32_t kind;
+    } cases[] = {
+        {std::make_shared<XLS::Area>(), false, {}, L"c:areaChart", 0},
+        {std::make_shared<XLS::Area>(), true, {}, L"c:area3DChart", 0},
+        {std::make_shared<XLS::Bar>(), true, {}, L"c:bar3DChart", 0},
+        {std::make_shared<XLS::BopPop>(), true, {}, L"c:ofPieChart", 0},
+        {std::make_shared<XLS::Line>(), false, {}, L"c:lineChart", 0},
+        {std::make_shared<XLS::Line>(), false, {1, 1}, L"c:lineChart", 0},
+        {std::make_shared<XLS::Line>(), false, {1, 150}, L"c:stockChart", 11},
+        {std::make_shared<XLS::Line>(), true, {150}, L"c:line3DChart", 0},
+        {nullptr, false, {}, L"c:barChart", 0},
+    };
+    for (const auto& c : cases)
+    {
+        XLS::CRT group;
+        group.chart_type_record = c.type;
+        if (c.threeD) group.chart3d = std::make_shared<XLS::Chart3d>();
+        group.drop_bar_gaps = c.gaps;
+        EXPECT_EQ(c.element, group.ChartTypeElement());
+        EXPECT_EQ(c.kind, group.chart_kind) << testing::PrintToString(c.element);
+    }
 }
