@@ -500,6 +500,28 @@ TEST_F(XlsConversion, UnreadableFilesWriteNothing)
               ConvertLegacyWorkbook(text, Work(L"plain"), L"", L"", L"", -1, macros));
 }
 
+TEST_F(XlsConversion, CellsAfterOtherSheetRecordsAreKept)
+{
+    // Cells, merged ranges, more cells without a row record before them,
+    // a column record, and cells again.
+    Bytes merged;
+    Put16(merged, 1);
+    for (uint16_t v : {0, 0, 1, 2})
+        Put16(merged, v);
+    Bytes column;
+    for (uint16_t v : {0, 0, 2560, 15, 0, 0})
+        Put16(column, v);
+    Bytes cells;
+    for (const Bytes& r : {Number(0, 0, 1), Record(0x00E5, merged), Number(4, 3, 2), LabelSst(5, 0, 0),
+                           Record(0x007D, column), Number(9, 1, 3)})
+        cells.insert(cells.end(), r.begin(), r.end());
+    ASSERT_EQ(XLS::ELegacyWorkbookResult::Ok, Convert({{L"Workbook", WorkbookStream({{"S", cells}}, Sst({"text"}))}}));
+    const std::string sheet = Part("xl/worksheets/sheet1.xml");
+    for (const char* cell : {"<c r=\"A1\"><v>1</v></c>", "<c r=\"D5\"><v>2</v></c>", "<c r=\"A6\" t=\"s\"><v>0</v></c>",
+                             "<c r=\"B10\"><v>3</v></c>", "<mergeCell ref=\"B1:C1\"/>"})
+        EXPECT_NE(std::string::npos, sheet.find(cell)) << cell << "\n" << sheet;
+}
+
 TEST_F(XlsConversion, CellsBeyondTheGridAreDropped)
 {
     Bytes cells = Number(0, 255, 1);
