@@ -2,6 +2,7 @@
 
 #include "converter/ResultCodes.h"
 #include "crypto/OfficeFileCrypt.h"
+#include "legacy/xls/xlsx/XlsConverter.h"
 #include "platform/bedrock/OfficeUtils.h"
 
 namespace NSConverter
@@ -27,5 +28,18 @@ namespace NSConverter
     int32_t EncryptStepResult(CRYPT::EOfficeCryptResult result)
     {
         return StepResult(result == CRYPT::EOfficeCryptResult::Ok);
+    }
+
+    int32_t LegacyWorkbookResult(XLS::ELegacyWorkbookResult result)
+    {
+        switch (result)
+        {
+            case XLS::ELegacyWorkbookResult::Ok: return RESULT_OK;
+            case XLS::ELegacyWorkbookResult::PasswordWrong: return READER_PASSWORD_WRONG;
+            case XLS::ELegacyWorkbookResult::PasswordMissing: return READER_PASSWORD_MISSING;
+            case XLS::ELegacyWorkbookResult::WriteFailed: return RESULT_STEP_FAILED;
+            case XLS::ELegacyWorkbookResult::NotReadable: break;
+        }
+        return READER_NOT_READABLE;
     }
 }

@@ -17,6 +17,11 @@ namespace CRYPT
     enum class EOfficeCryptResult;
 }
 
+namespace XLS
+{
+    enum class ELegacyWorkbookResult;
+}
+
 namespace NSConverter
 {
     // RESULT_OK for a step that was done, RESULT_STEP_FAILED otherwise.
@@ -32,4 +37,9 @@ namespace NSConverter
     [[nodiscard]] int32_t DecryptStepResult(CRYPT::EOfficeCryptResult result, bool passwordGiven);
     // Encryption: RESULT_OK, or RESULT_STEP_FAILED for any failure.
     [[nodiscard]] int32_t EncryptStepResult(CRYPT::EOfficeCryptResult result);
+    // The legacy workbook reader: RESULT_OK; READER_NOT_READABLE,
+    // READER_PASSWORD_WRONG and READER_PASSWORD_MISSING for the reader's own
+    // failures (the chains translate the password codes); RESULT_STEP_FAILED
+    // when the package was not written.
+    [[nodiscard]] int32_t LegacyWorkbookResult(XLS::ELegacyWorkbookResult result);
 }

@@ -29,7 +29,9 @@ namespace NSConverter
         return result == RESULT_INPUT_LIMIT ? RESULT_INPUT_LIMIT : RESULT_STEP_FAILED;
     }
 
-    // Codes of the format readers that the chains translate.
+    // Codes of the format readers: a source the reader cannot read passes
+    // through the chains unchanged; the password codes are translated.
+    constexpr int32_t READER_NOT_READABLE = static_cast<int32_t>(0x80040304);
     constexpr int32_t READER_PASSWORD_WRONG = static_cast<int32_t>(0x80040305);
     constexpr int32_t READER_PASSWORD_MISSING = static_cast<int32_t>(0x80040306);
 

@@ -9,6 +9,7 @@
 #include "converter/chains/ChainFramework.h"
 #include "converter/chains/CryptChains.h"
 #include "converter/chains/FamilyChains.h"
+#include "converter/chains/LegacyChains.h"
 #include "converter/chains/PackageVariants.h"
 #include "converter/chains/RtfChains.h"
 #include "ooxml/common/TaskState.h"

@@ -146,7 +146,11 @@ namespace NSConverter
         const std::wstring folder = MakeWorkSubfolder(context.workFolder, subfolder);
         const int32_t built = block(context.source, folder);
         if (built != RESULT_OK) return StepFailure(built);
+        return WriteChainPackage(context, folder);
+    }
 
+    int32_t WriteChainPackage(const CChainContext& context, const std::wstring& folder)
+    {
         // A target that must be protected is never written in the clear: with
         // a save password the package goes through the encrypted save.
         const CTaskParams& params = context.params;

@@ -54,6 +54,9 @@ namespace NSConverter
     // failure is RESULT_STEP_FAILED.
     [[nodiscard]] int32_t RunPackageChain(const CChainContext& context, const std::wstring& subfolder,
                                           PackageBlock block);
+    // The packing step of a package chain: the folder into the target,
+    // through the encrypted save with a non-empty save password.
+    [[nodiscard]] int32_t WriteChainPackage(const CChainContext& context, const std::wstring& folder);
 
     // Packs a folder into a ZIP file that must not lie inside it (directions
     // FOLDER_TO_ZIP; the source is the folder).

@@ -5,6 +5,7 @@
 #include "converter/TaskParams.h"
 #include "converter/chains/ChainFramework.h"
 #include "converter/chains/ChainSteps.h"
+#include "converter/chains/LegacyChains.h"
 #include "converter/chains/MacroRemoval.h"
 #include "converter/chains/PackageVariants.h"
 #include "converter/chains/RtfChains.h"
@@ -327,7 +328,7 @@ namespace NSConverter
             case FORMAT_SPREADSHEET_XLTM:
                 result = toPlain ? MakeXlsxFolderFromXltm(source, folder) : MakeXlsmFolderFromXltm(source, folder);
                 break;
-            case FORMAT_SPREADSHEET_XLS: return ConversionNotAvailable(L"XLS import");
+            case FORMAT_SPREADSHEET_XLS: result = MakeXlsxFolderFromXls(context, folder); break;
             case FORMAT_SPREADSHEET_ODS:
             case FORMAT_SPREADSHEET_OTS:
             case FORMAT_SPREADSHEET_FODS: return ConversionNotAvailable(L"OpenDocument spreadsheet import");

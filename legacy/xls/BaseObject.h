@@ -163,6 +163,10 @@ namespace XLS
 
         GlobalWorkbookInfoPtr GetWorkbookInfo() const { return global_info; }
         BaseObject* GetParent() const noexcept { return parent; }
+        // The records taken from the stream so far: a loop that dispatches on
+        // the next record type compares it before and after a read to tell
+        // whether the read consumed anything.
+        uint64_t ConsumedRecords() const { return ConsumedCount(); }
 
     protected:
         // Whether the last read consumed a record (a read that succeeds

@@ -26,6 +26,9 @@ namespace XLS
     {
         m_streamOffset = static_cast<int64_t>(stream.Position());
         m_typeId = stream.ReadU16();
+        // Some writers store formula cells under the formula record number of
+        // the oldest file versions; the record itself has today's layout.
+        if (m_typeId == 0x0406) m_typeId = 0x0006;
         const uint16_t size = stream.ReadU16();
         const uint64_t dataOffset = stream.Position();
         // At most 0xFFFF bytes; the ones the stream lacks are zero.

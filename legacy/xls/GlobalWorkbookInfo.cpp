@@ -15,34 +15,57 @@ namespace XLS
         }
     }
 
-    bool BorderInfo::operator==(const BorderInfo& o) const noexcept
+    namespace
     {
-        return dgLeft == o.dgLeft && dgRight == o.dgRight && dgTop == o.dgTop && dgBottom == o.dgBottom &&
-               dgDiag == o.dgDiag && grbitDiag == o.grbitDiag && icvLeft == o.icvLeft && icvRight == o.icvRight &&
-               icvTop == o.icvTop && icvBottom == o.icvBottom && icvDiag == o.icvDiag;
+        bool SideEquals(uint8_t style1, uint8_t colour1, uint8_t style2, uint8_t colour2) noexcept
+        {
+            return (style1 == style2 && colour1 == colour2) || (style1 == 0 && style2 == 0);
+        }
     }
 
-    bool FontInfo::operator==(const FontInfo& o) const noexcept
+    bool BorderDescription::Equals(const BorderDescription& o) const noexcept
     {
-        return dyHeight == o.dyHeight && fItalic == o.fItalic && fStrikeOut == o.fStrikeOut && fOutline == o.fOutline &&
-               fShadow == o.fShadow && fCondense == o.fCondense && fExtend == o.fExtend && icv == o.icv &&
-               bls == o.bls && sss == o.sss && scheme == o.scheme && uls == o.uls && bFamily == o.bFamily &&
-               bCharSet == o.bCharSet && colorExt.xclrType == o.colorExt.xclrType &&
-               colorExt.reserved == o.colorExt.reserved && colorExt.tint == o.colorExt.tint &&
-               colorExt.value == o.colorExt.value && name == o.name;
+        return SideEquals(dgBottom, icvBottom, o.dgBottom, o.icvBottom) &&
+               SideEquals(dgLeft, icvLeft, o.dgLeft, o.icvLeft) &&
+               SideEquals(dgRight, icvRight, o.dgRight, o.icvRight) && SideEquals(dgTop, icvTop, o.dgTop, o.icvTop) &&
+               ((dgDiag == o.dgDiag && grbitDiag == o.grbitDiag && icvDiag == o.icvDiag) ||
+                (dgDiag == 0 && o.dgDiag == 0 && grbitDiag == 0 && o.grbitDiag == 0));
     }
 
-    size_t BorderInfoHash::operator()(const BorderInfo& b) const noexcept
+    bool FontDescription::Equals(const FontDescription& o) const noexcept
     {
-        const uint8_t bytes[11] = {b.dgLeft,  b.dgRight,  b.dgTop,  b.dgBottom,  b.dgDiag, b.grbitDiag,
-                                   b.icvLeft, b.icvRight, b.icvTop, b.icvBottom, b.icvDiag};
+        if (!(dyHeight == o.dyHeight && name == o.name && scheme == o.scheme && fItalic == o.fItalic &&
+              fStrikeOut == o.fStrikeOut && fOutline == o.fOutline && fShadow == o.fShadow &&
+              fCondense == o.fCondense && fExtend == o.fExtend && bls == o.bls && sss == o.sss && uls == o.uls &&
+              bFamily == o.bFamily && bCharSet == o.bCharSet))
+            return false;
+        if (!color.set && !o.color.set) return icv == o.icv;
+        return color.type == o.color.type && color.index == o.color.index && color.tint == o.color.tint &&
+               color.value == o.color.value;
+    }
+
+    size_t BorderDescriptionHash::operator()(const BorderDescription& b) const noexcept
+    {
+        // A side's colour counts only with a line; a diagonal only with a
+        // line or a direction.
+        const uint8_t bytes[11] = {b.dgLeft,
+                                   b.dgRight,
+                                   b.dgTop,
+                                   b.dgBottom,
+                                   b.dgDiag,
+                                   b.grbitDiag,
+                                   b.dgLeft ? b.icvLeft : uint8_t(0),
+                                   b.dgRight ? b.icvRight : uint8_t(0),
+                                   b.dgTop ? b.icvTop : uint8_t(0),
+                                   b.dgBottom ? b.icvBottom : uint8_t(0),
+                                   (b.dgDiag || b.grbitDiag) ? b.icvDiag : uint8_t(0)};
         size_t seed = 0;
         for (uint8_t v : bytes)
             Mix(seed, v);
         return seed;
     }
 
-    size_t FillInfoHash::operator()(const FillInfo& f) const noexcept
+    size_t FillDescriptionHash::operator()(const FillDescription& f) const noexcept
     {
         size_t seed = 0;
         Mix(seed, f.fls);
@@ -51,24 +74,20 @@ namespace XLS
         return seed;
     }
 
-    size_t FontInfoHash::operator()(const FontInfo& f) const noexcept
+    size_t FontDescriptionHash::operator()(const FontDescription& f) const noexcept
     {
+        // The colour is left out: which colour fields decide sameness
+        // depends on both descriptions compared.
         size_t seed = 0;
         Mix(seed, f.dyHeight);
         Mix(seed, (f.fItalic ? 1u : 0u) | (f.fStrikeOut ? 2u : 0u) | (f.fOutline ? 4u : 0u) | (f.fShadow ? 8u : 0u) |
                       (f.fCondense ? 16u : 0u) | (f.fExtend ? 32u : 0u));
-        Mix(seed, f.icv);
         Mix(seed, f.bls);
         Mix(seed, f.sss);
         Mix(seed, f.scheme);
         Mix(seed, f.uls);
         Mix(seed, f.bFamily);
         Mix(seed, f.bCharSet);
-        Mix(seed, f.colorExt.xclrType);
-        Mix(seed, f.colorExt.reserved);
-        // Tints compare as doubles: equal values (0.0 and -0.0 included) hash alike.
-        Mix(seed, std::hash<double>()(f.colorExt.tint == 0.0 ? 0.0 : f.colorExt.tint));
-        Mix(seed, f.colorExt.value);
         Mix(seed, std::hash<std::wstring>()(f.name));
         return seed;
     }
@@ -76,13 +95,15 @@ namespace XLS
     GlobalWorkbookInfo::GlobalWorkbookInfo(uint16_t codePage, void* converterObject)
         : code_page(codePage), converter(converterObject)
     {
-        FillInfo none;
+        FillDescription none;
         fill_registry.emplace(none, 0);
-        FillInfo gray125;
+        fill_list.push_back(none);
+        FillDescription gray125;
         gray125.fls = 17;
         gray125.icvFore = 64;
         gray125.icvBack = 65;
         fill_registry.emplace(gray125, 1);
+        fill_list.push_back(gray125);
     }
 
     GlobalWorkbookInfo::~GlobalWorkbookInfo() { ReleaseModel(); }
@@ -110,31 +131,34 @@ namespace XLS
             sheet.cells.clear();
     }
 
-    int32_t GlobalWorkbookInfo::RegisterBorder(const BorderInfo& border)
+    int32_t GlobalWorkbookInfo::RegisterBorder(const BorderDescription& border)
     {
         auto it = border_registry.find(border);
         if (it != border_registry.end()) return it->second;
         const int32_t id = static_cast<int32_t>(border_registry.size());
         border_registry.emplace(border, id);
+        border_list.push_back(border);
         return id;
     }
 
-    int32_t GlobalWorkbookInfo::RegisterFill(const FillInfo& fill)
+    int32_t GlobalWorkbookInfo::RegisterFill(const FillDescription& fill)
     {
         if (fill.fls == 0) return 0;
         auto it = fill_registry.find(fill);
         if (it != fill_registry.end()) return it->second;
         const int32_t id = static_cast<int32_t>(fill_registry.size());
         fill_registry.emplace(fill, id);
+        fill_list.push_back(fill);
         return id;
     }
 
-    int32_t GlobalWorkbookInfo::RegisterFont(const FontInfo& font)
+    int32_t GlobalWorkbookInfo::RegisterFont(const FontDescription& font)
     {
         auto it = font_registry.find(font);
         if (it != font_registry.end()) return it->second;
         const int32_t id = static_cast<int32_t>(font_registry.size());
         font_registry.emplace(font, id);
+        font_list.push_back(font);
         return id;
     }
 
@@ -152,5 +176,17 @@ namespace XLS
     void GlobalWorkbookInfo::AddPaletteColour(int32_t index, const std::wstring& colour)
     {
         palette_colours.emplace(index, colour);
+    }
+
+    int32_t GlobalWorkbookInfo::CellXfPosition(uint32_t ixfe) const
+    {
+        if (ixfe >= xf_positions.size() || xf_is_style[ixfe]) return -1;
+        return xf_positions[ixfe];
+    }
+
+    int32_t GlobalWorkbookInfo::StyleXfPosition(uint32_t ixfe) const
+    {
+        if (ixfe >= xf_positions.size() || !xf_is_style[ixfe]) return -1;
+        return xf_positions[ixfe];
     }
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "ooxml/common/XmlEscape.h"
+#include "platform/bedrock/Unicode.h"
 
 namespace lattix::xml
 {
@@ -25,9 +26,14 @@ namespace lattix::xml
         constexpr PlainTable kPlain;
     }
 
+    void utf8_text_streambuf::AppendEncoded(wchar_t c) { NSUnicode::AppendUtf8(text, static_cast<uint32_t>(c)); }
+
     void tag_writer::PutToStream(std::wstring_view text)
     {
-        m_stream->write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (m_utf8)
+            m_utf8->Append(text);
+        else
+            m_stream->write(text.data(), static_cast<std::streamsize>(text.size()));
     }
 
     bool tag_writer::IsPlainValue(std::wstring_view value) noexcept

@@ -11,22 +11,125 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <vector>
 #include <iosfwd>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace lattix::xml
 {
     class open_tag;
 
+    // The buffer of a text_stream: every write appends to its text at once.
+    class text_streambuf : public std::wstreambuf
+    {
+    public:
+        std::wstring text;
+
+    protected:
+        int_type overflow(int_type c) override
+        {
+            if (!traits_type::eq_int_type(c, traits_type::eof())) text.push_back(traits_type::to_char_type(c));
+            return traits_type::not_eof(c);
+        }
+        std::streamsize xsputn(const wchar_t* s, std::streamsize n) override
+        {
+            text.append(s, static_cast<size_t>(n));
+            return n;
+        }
+    };
+
+    // A wide output stream whose writes append to a text. Tag writers made
+    // over it append to the text directly, with no stream call per piece;
+    // writes through the stream and through tag writers stay in order.
+    class text_stream : public std::wostream
+    {
+    public:
+        text_stream() : std::wostream(&m_buffer) {}
+        text_stream(const text_stream&) = delete;
+        text_stream& operator=(const text_stream&) = delete;
+        std::wstring& text() noexcept { return m_buffer.text; }
+        const std::wstring& str() const noexcept { return m_buffer.text; }
+        bool empty() const noexcept { return m_buffer.text.empty(); }
+
+    private:
+        text_streambuf m_buffer;
+    };
+
+    // The buffer of a utf8_text_stream: every write is appended to its text
+    // encoded as UTF-8.
+    class utf8_text_streambuf : public std::wstreambuf
+    {
+    public:
+        std::string text;
+        void Append(std::wstring_view piece)
+        {
+            for (wchar_t c : piece)
+            {
+                if (static_cast<uint32_t>(c) < 0x80)
+                    text.push_back(static_cast<char>(c));
+                else
+                    AppendEncoded(c);
+            }
+        }
+
+    protected:
+        int_type overflow(int_type c) override
+        {
+            if (!traits_type::eq_int_type(c, traits_type::eof()))
+            {
+                const wchar_t w = traits_type::to_char_type(c);
+                Append(std::wstring_view(&w, 1));
+            }
+            return traits_type::not_eof(c);
+        }
+        std::streamsize xsputn(const wchar_t* s, std::streamsize n) override
+        {
+            Append(std::wstring_view(s, static_cast<size_t>(n)));
+            return n;
+        }
+
+    private:
+        void AppendEncoded(wchar_t c);
+    };
+
+    // A wide output stream that keeps what is written as UTF-8 text: large
+    // parts (the cells of a sheet) take a quarter of the memory wide text
+    // takes, and need no conversion when written. Tag writers made over it
+    // append to the text directly.
+    class utf8_text_stream : public std::wostream
+    {
+    public:
+        utf8_text_stream() : std::wostream(&m_buffer) {}
+        utf8_text_stream(const utf8_text_stream&) = delete;
+        utf8_text_stream& operator=(const utf8_text_stream&) = delete;
+        std::string& text() noexcept { return m_buffer.text; }
+        const std::string& str() const noexcept { return m_buffer.text; }
+        bool empty() const noexcept { return m_buffer.text.empty(); }
+
+    private:
+        utf8_text_streambuf m_buffer;
+    };
+
     class tag_writer
     {
     public:
         // Writes to a wide stream, or appends to a text.
-        explicit tag_writer(std::wostream& stream) : m_stream(&stream) {}
+        // A text_stream is written through its text, a utf8_text_stream
+        // through its UTF-8 text.
+        explicit tag_writer(std::wostream& stream)
+        {
+            if (auto* buffer = dynamic_cast<text_streambuf*>(stream.rdbuf()))
+                m_text = &buffer->text;
+            else if (auto* utf8 = dynamic_cast<utf8_text_streambuf*>(stream.rdbuf()))
+                m_utf8 = utf8;
+            else
+                m_stream = &stream;
+        }
         explicit tag_writer(std::wstring& text) : m_text(&text) {}
         tag_writer(const tag_writer&) = delete;
         tag_writer& operator=(const tag_writer&) = delete;
@@ -63,7 +166,7 @@ namespace lattix::xml
             size_t n = 0;
             for (std::wstring_view v : views)
                 n += v.size();
-            if (m_text && n <= kBatch)
+            if ((m_text || m_utf8) && n <= kBatch)
             {
                 wchar_t buffer[kBatch];
                 wchar_t* p = buffer;
@@ -72,7 +175,10 @@ namespace lattix::xml
                 for (std::wstring_view v : views)
                     for (wchar_t c : v)
                         *p++ = c;
-                m_text->append(buffer, n);
+                if (m_text)
+                    m_text->append(buffer, n);
+                else
+                    m_utf8->Append(std::wstring_view(buffer, n));
                 return;
             }
             for (std::wstring_view v : views)
@@ -90,6 +196,7 @@ namespace lattix::xml
 
         std::wostream* m_stream = nullptr;
         std::wstring* m_text = nullptr;
+        utf8_text_streambuf* m_utf8 = nullptr;
         std::vector<open_tag*> m_open;
         unsigned m_depth = 0;
         std::wstring m_scratch;

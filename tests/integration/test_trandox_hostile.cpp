@@ -267,7 +267,10 @@ TEST_F(TrandoxHostile, PartsReadWholeAreCapped)
     EXPECT_EQ(limited.exitCode, 93) << limited.err;
     const Outcome r = Trandox({source, m_out + L"/large.docx"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_LT(r.peakMemoryKb, 8 * 32 * 1024 + 64 * 1024) << "peak memory";
+    // Counted above what the program takes when it converts nothing (which
+    // grows with the code linked in, several times over in sanitizer builds).
+    const Outcome idle = Trandox(std::vector<std::wstring>{});
+    EXPECT_LT(r.peakMemoryKb, idle.peakMemoryKb + 8 * 32 * 1024) << "peak memory";
     ExpectNoWorkingFolder();
 }
 

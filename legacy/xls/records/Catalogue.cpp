@@ -2,6 +2,8 @@
 
 #include "legacy/xls/records/CellRecords.h"
 #include "legacy/xls/records/DrawingRecords.h"
+#include "legacy/xls/records/ExternalRecords.h"
+#include "legacy/xls/records/FormatRecords.h"
 #include "legacy/xls/records/HyperlinkRecords.h"
 #include "legacy/xls/records/WorkbookRecords.h"
 

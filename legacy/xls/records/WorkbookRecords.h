@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "legacy/xls/GlobalWorkbookInfo.h"
+#include "legacy/xls/formulas/ParsedFormula.h"
 #include "legacy/xls/records/Records.h"
 #include "legacy/xls/structures/Features.h"
 #include "legacy/xls/structures/FrtHeaders.h"
@@ -20,7 +22,7 @@ namespace XLS
     {
     public:
         XLS_RECORD_IDENTITY(BOF)
-        void ParseFields(CFRecord&) override {}
+        void ParseFields(CFRecord& record) override;
 
         uint16_t vers = 0;
         uint16_t dt = 0;
@@ -140,11 +142,16 @@ namespace XLS
         std::vector<uint8_t> data;
     };
 
+    // The custom colours of the palette (index 8 on); the first eight are
+    // fixed.
     class Palette : public BiffRecord
     {
     public:
         XLS_RECORD_IDENTITY(Palette)
-        void ParseFields(CFRecord&) override {}
+        void ParseFields(CFRecord& record) override;
+        // "indexedColors" with the fixed and the custom colours.
+        int WriteXlsx(std::wostream& stream) override;
+        // Colours as 0x00BBGGRR (red in the lowest byte).
         std::vector<uint32_t> rgColor;
     };
 
@@ -162,16 +169,30 @@ namespace XLS
         uint16_t TypeId() const override { return RecordType::ClrtClient; }
     };
 
-    // A font record. Its fields and its output belong to the formatting
-    // records; the rich string writer already hands it its runs.
+    // A font record. Fonts with a weight outside 100..1000 (or 0) are not
+    // valid; the workbook's font list addresses fonts by index.
     class Font : public BiffRecord
     {
     public:
         XLS_RECORD_IDENTITY(Font)
-        void ParseFields(CFRecord&) override {}
-        // The run properties of the font as SpreadsheetML (the rich-run form
-        // inside "rPr"); nothing until the font fields are read.
-        void WriteFontProperties(std::wostream&, bool /*richRun*/) {}
+        void ParseFields(CFRecord& record) override;
+        // One "font" element.
+        int WriteXlsx(std::wostream& stream) override;
+        // The children of "font" (in a rich run, "rPr": the name as "rFont").
+        void WriteFontProperties(std::wostream& stream, bool richRun);
+
+        GlobalWorkbookInfoPtr global_info;
+        uint16_t dyHeight = 0;
+        bool fItalic = false, fStrikeOut = false, fOutline = false, fShadow = false, fCondense = false, fExtend = false;
+        uint16_t icv = 0;
+        uint16_t bls = 0;
+        uint16_t sss = 0;
+        uint8_t uls = 0;
+        uint8_t bFamily = 0;
+        uint8_t bCharSet = 0;
+        XLUnicodeString_T<uint8_t, 2, 0> fontName;
+        ColorSpec ext_color;
+        bool weight_valid = false;
     };
 
     class CrtLine : public BiffRecord
@@ -192,14 +213,237 @@ namespace XLS
         int32_t typeRecord = 2;  // the query form
     };
 
+    // A defined name.
     class Lbl : public BiffRecord
     {
     public:
         XLS_RECORD_IDENTITY(Lbl)
-        void ParseFields(CFRecord&) override {}
+        void ParseFields(CFRecord& record) override;
+        bool fHidden = false;
+        bool fFunc = false;
+        bool fOB = false;
+        bool fProc = false;
+        bool fCalcExp = false;
+        bool fBuiltin = false;
+        uint8_t fGrp = 0;
+        bool fPublished = false;
+        bool fWorkbookParam = false;
+        uint8_t chKey = 0;
+        uint16_t itab = 0;
         XLUnicodeString_T<uint16_t, 2, 1> Name_bin;
+        // The name as read (a built-in name: its one code character).
         std::wstring Name;
+        // The name as written: "_xlnm." names for built-in names, else the
+        // name in the "_xHHHH_" form.
+        std::wstring displayName;
+        NameParsedFormula rgce;
     };
+
+    class NameFnGrp12 : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(NameFnGrp12)
+        void ParseFields(CFRecord& record) override;
+        FrtHeader frtHeader;
+        uint16_t cachName = 0;
+        uint16_t fgrp = 0;
+        XLUnicodeString_T<uint16_t, 2, 0> rgach;
+    };
+
+    class NamePublish : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(NamePublish)
+        void ParseFields(CFRecord& record) override;
+        FrtHeader frtHeader;
+        bool fPublished = false;
+        bool fWorkbookParam = false;
+        XLUnicodeString_T<uint16_t, 2, 0> strName;
+    };
+
+    // ---- sheets and workbook settings -------------------------------------------
+
+    class BoundSheet8 : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(BoundSheet8)
+        void ParseFields(CFRecord& record) override;
+        ForwardOnlyParam<uint32_t> lbPlyPos;
+        std::wstring hsState;
+        uint8_t dt = 0;
+        std::wstring stName;
+    };
+
+    class CodePage : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(CodePage)
+        void ParseFields(CFRecord& record) override { record.Read(cv); }
+        uint16_t cv = 0;
+    };
+
+    class Date1904 : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(Date1904)
+        // Sets the workbook's date system.
+        void ParseFields(CFRecord& record) override;
+        bool f1904DateSystem = false;
+    };
+
+    class Country : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(Country)
+        void ParseFields(CFRecord& record) override
+        {
+            record.Read(iCountryDef);
+            record.Read(iCountryWinIni);
+        }
+        uint16_t iCountryDef = 0;
+        uint16_t iCountryWinIni = 0;
+    };
+
+    class CalcMode : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(CalcMode)
+        void ParseFields(CFRecord& record) override;
+        std::wstring fAutoRecalc;
+    };
+
+    class CalcRefMode : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(CalcRefMode)
+        void ParseFields(CFRecord& record) override;
+        std::wstring fRefA1;
+    };
+
+    class BookBool : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(BookBool)
+        void ParseFields(CFRecord& record) override;
+        bool fNoSaveSup = false;
+        bool fHasEnvelope = false;
+        bool fEnvelopeVisible = false;
+        bool fEnvelopeInitDone = false;
+        std::wstring grUpdateLinks;
+        bool fHideBorderUnselLists = false;
+    };
+
+    class CodeName : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(CodeName)
+        void ParseFields(CFRecord& record) override;
+        std::wstring value;
+    };
+
+    class DocRoute : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(DocRoute)
+        void ParseFields(CFRecord& record) override;
+    };
+
+    class FileSharing : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(FileSharing)
+        void ParseFields(CFRecord& record) override;
+        Boolean<uint16_t> fReadOnlyRec;
+        uint16_t wResPassNum = 0;
+        std::wstring wResPass;
+        XLUnicodeString_T<uint16_t, 2, 0> stUNUsername;
+        uint16_t unknown = 0;
+    };
+
+    class FnGroupName : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(FnGroupName)
+        void ParseFields(CFRecord& record) override;
+        std::wstring rgch;
+    };
+
+    class FnGrp12 : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(FnGrp12)
+        void ParseFields(CFRecord& record) override;
+        FrtHeader frtHeader;
+        std::wstring astFnGrp;
+    };
+
+    class ForceFullCalculation : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(ForceFullCalculation)
+        void ParseFields(CFRecord& record) override;
+        FrtHeader frtHeader;
+        bool fNoDeps = false;
+    };
+
+    // The encryption of the workbook: builds the decryptor for the task's
+    // password and installs it in the workbook information.
+    class FilePass : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(FilePass)
+        void ParseFields(CFRecord& record) override;
+        uint16_t wEncryptionType = 0;
+        uint16_t key = 0;
+        uint16_t verificationBytes = 0;
+        uint16_t majorVer = 0;
+    };
+
+    // The shared string table; its Continue records carry the rest.
+    class SST : public BiffRecordContinued
+    {
+    public:
+        XLS_RECORD_IDENTITY(SST)
+        void ParseFields(CFRecord& record) override;
+        // One "si" per string.
+        int WriteXlsx(std::wostream& stream) override;
+        uint32_t cstTotal = 0;
+        uint32_t cstUnique = 0;
+        std::vector<std::shared_ptr<XLUnicodeRichExtendedString>> rgb;
+        uint16_t codePage = 0;
+    };
+
+    // The sheet's background picture, continued in Continue records.
+    class BkHim : public BiffRecordContinued
+    {
+    public:
+        XLS_RECORD_IDENTITY(BkHim)
+        void ParseFields(CFRecord& record) override;
+        uint16_t cf = 0;
+        uint32_t lcb = 0;
+        std::shared_ptr<std::vector<uint8_t>> imageBlob;
+    };
+
+    class Footer : public BiffRecord
+    {
+    public:
+        XLS_RECORD_IDENTITY(Footer)
+        void ParseFields(CFRecord& record) override;
+        std::wstring ast;
+    };
+
+    // Records recognised but not used: their data is passed over.
+#define XLS_PASSED_OVER_RECORD(Class, Base)                                                                            \
+    class Class : public Base                                                                                          \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        XLS_RECORD_IDENTITY(Class)                                                                                     \
+        void ParseFields(CFRecord& record) override { record.Skip(record.Remaining()); }                               \
+    };
+    XLS_PASSED_OVER_RECORD(BigName, BiffRecordContinued)
+    XLS_PASSED_OVER_RECORD(ContinueBigName, BiffRecord)
+    XLS_PASSED_OVER_RECORD(CrErr, BiffRecord)
+#undef XLS_PASSED_OVER_RECORD
 
     class HeaderFooter : public BiffRecord
     {

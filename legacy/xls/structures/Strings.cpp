@@ -351,16 +351,20 @@ namespace XLS
         codePage = global_info ? global_info->code_page : 0;
         uint16_t cch = 0;
         uint8_t options = 0;
+        // The header is never split inside a field; a field that starts a
+        // Continue record is read from there.
+        auto fieldFits = [&](uint64_t size) { return record.Fits(size) || AppendNextContinue(record, false); };
+        if (!fieldFits(2)) return;
         record.Read(cch);
+        if (!fieldFits(1)) return;
         record.Read(options);
-        if (record.AtEnd() && !AppendNextContinue(record, false)) return;
         fHighByte = (options & 0x01) != 0;
         fExtSt = (options & 0x04) != 0;
         fRichSt = (options & 0x08) != 0;
         uint16_t cRun = 0;
-        if (fRichSt) record.Read(cRun);
+        if (fRichSt && fieldFits(2)) record.Read(cRun);
         int32_t cbExtRst = 0;
-        if (fExtSt)
+        if (fExtSt && fieldFits(4))
         {
             record.Read(cbExtRst);
             if (cbExtRst < 0)
@@ -372,6 +376,9 @@ namespace XLS
                 record.Read(cRun);
             }
         }
+        // Characters that start in the next Continue record come behind a
+        // byte giving their width there.
+        if (cch > 0 && record.AtEnd() && !AppendNextContinue(record, true)) return;
         const unsigned shift = fHighByte ? 1 : 0;
         if (record.Fits(uint64_t(cch) << shift))
             LoadCharacters(record, cch, fHighByte);

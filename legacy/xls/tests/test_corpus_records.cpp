@@ -25,8 +25,8 @@ namespace
 
     // The records of a stream by a plain walk over the headers, read the way
     // the record buffer reads them (missing bytes zero), with Continue data
-    // joined to the record before it and the records the reader never hands
-    // out dropped.
+    // joined to the record before it, the records the reader never hands
+    // out dropped and formula cells under their current record number.
     std::vector<PlainRecord> PlainHeaderWalk(const Bytes& s)
     {
         std::vector<PlainRecord> raw;
@@ -36,6 +36,7 @@ namespace
             const size_t left = s.size() - pos;
             PlainRecord r{0, {}};
             if (left >= 2) r.type = static_cast<uint16_t>(s[pos] | (s[pos + 1] << 8));
+            if (r.type == 0x0406) r.type = 0x0006;  // formula cells under the oldest record number
             const uint16_t size = left >= 4 ? static_cast<uint16_t>(s[pos + 2] | (s[pos + 3] << 8)) : 0;
             pos += std::min<size_t>(4, left);
             r.data.assign(size, 0);

@@ -7,10 +7,12 @@
 #include "legacy/xls/records/CellRecords.h"
 #include "legacy/xls/records/DrawingRecords.h"
 #include "legacy/xls/records/HyperlinkRecords.h"
+#include "legacy/xls/records/Records.h"
 #include "legacy/xls/records/WorkbookRecords.h"
 #include "legacy/xls/structures/Strings.h"
 #include "legacy/xls/unions/Catalogue.h"
 #include "legacy/xls/unions/DrawingUnions.h"
+#include "legacy/xls/unions/GlobalsUnions.h"
 #include "legacy/xls/unions/SheetUnions.h"
 #include "xls_test_support.h"
 
@@ -19,7 +21,7 @@ using namespace xlstest;
 TEST(ModelIdentity, EveryRecordAnswersItsNameTypeAndKind)
 {
     const auto records = XLS::MakeRecordPrototypes();
-    EXPECT_EQ(164u, records.size());
+    EXPECT_EQ(207u, records.size());
     std::set<uint16_t> types;
     for (const auto& object : records)
     {
@@ -63,7 +65,7 @@ TEST(ModelIdentity, EveryRecordAnswersItsNameTypeAndKind)
 TEST(ModelIdentity, EveryUnionAnswersItsNameAndKind)
 {
     const auto unions = XLS::MakeUnionPrototypes();
-    EXPECT_EQ(103u, unions.size());
+    EXPECT_EQ(128u, unions.size());
     for (const auto& object : unions)
     {
         EXPECT_TRUE(dynamic_cast<XLS::CompositeObject*>(object.get())) << object->ClassName();
@@ -189,36 +191,56 @@ TEST(WorkbookInfo, InitialStateAndRegistries)
     EXPECT_EQ(8.0, sheet.defaultColumnWidth);
     EXPECT_EQ(14.4, sheet.defaultRowHeight);
 
-    XLS::FillInfo fill;
+    // The descriptions of the style sheet's lists: what decides sameness.
+    XLS::FillDescription fill;
     fill.fls = 0;
     fill.icvFore = 9;
     EXPECT_EQ(0, info.RegisterFill(fill));
     fill.fls = 1;
-    fill.foreColorExt = L"first";
+    fill.fore.set = 1;
+    fill.fore.type = 2;
+    fill.fore.value = 0x112233;
     EXPECT_EQ(2, info.RegisterFill(fill));
-    fill.foreColorExt = L"second";
+    fill.fore.value = 0x445566;  // extended colours take no part
     EXPECT_EQ(2, info.RegisterFill(fill));
-    XLS::FillInfo gray;
+    XLS::FillDescription gray;
     gray.fls = 17;
     gray.icvFore = 64;
     gray.icvBack = 65;
     EXPECT_EQ(1, info.RegisterFill(gray));
+    EXPECT_EQ(3u, info.fill_list.size());
+    EXPECT_EQ(17, info.fill_list[1].fls);
 
-    XLS::FontInfo font;
+    XLS::FontDescription font;
     font.name = L"Arial";
     EXPECT_EQ(0, info.RegisterFont(font));
-    XLS::FontInfo other = font;
+    XLS::FontDescription other = font;
     other.icv = 8;
     EXPECT_EQ(1, info.RegisterFont(other));
-    XLS::FontInfo withExt = font;
-    withExt.colorExt.present = true;
-    EXPECT_EQ(0, info.RegisterFont(withExt));
+    // With an extended colour the palette index no longer counts.
+    XLS::FontDescription withExt = other;
+    withExt.color.set = 1;
+    withExt.color.type = 2;
+    withExt.color.value = 0xFF0000;
+    EXPECT_EQ(2, info.RegisterFont(withExt));
+    XLS::FontDescription sameExt = withExt;
+    sameExt.icv = 12;
+    EXPECT_EQ(2, info.RegisterFont(sameExt));
+    sameExt.color.tint = 100;
+    EXPECT_EQ(3, info.RegisterFont(sameExt));
+    EXPECT_EQ(4u, info.font_list.size());
 
-    XLS::BorderInfo border;
+    XLS::BorderDescription border;
     border.dgLeft = 1;
     EXPECT_EQ(0, info.RegisterBorder(border));
-    border.leftColorExt = L"x";
+    border.left.set = 1;  // extended colours take no part
+    border.left.value = 7;
     EXPECT_EQ(0, info.RegisterBorder(border));
+    border.icvRight = 10;  // a side without a line: its colour does not count
+    EXPECT_EQ(0, info.RegisterBorder(border));
+    border.dgRight = 2;
+    EXPECT_EQ(1, info.RegisterBorder(border));
+    EXPECT_EQ(2u, info.border_list.size());
 
     EXPECT_EQ(-1, info.RegisterDxf(L""));
     EXPECT_EQ(0, info.RegisterDxf(L"<dxf/>"));
@@ -244,4 +266,37 @@ TEST(WorkbookInfo, ReleaseBreaksTheCyclesThroughRecords)
         info->ReleaseModel();
     }
     EXPECT_TRUE(watched.expired());
+}
+
+TEST(ChartGroups, ElementByChartTypeAndThreeDimensions)
+{
+    // The chart-type record (null for none), 3-D, the up/down bar gaps, the
+    // element and the chart kind the group ends with.
+    const struct
+    {
+        XLS::BaseObjectPtr type;
+        bool threeD;
+        std::vector<int16_t> gaps;
+        const wchar_t* element;
+        int32_t kind;
+    } cases[] = {
+        {std::make_shared<XLS::Area>(), false, {}, L"c:areaChart", 0},
+        {std::make_shared<XLS::Area>(), true, {}, L"c:area3DChart", 0},
+        {std::make_shared<XLS::Bar>(), true, {}, L"c:bar3DChart", 0},
+        {std::make_shared<XLS::BopPop>(), true, {}, L"c:ofPieChart", 0},
+        {std::make_shared<XLS::Line>(), false, {}, L"c:lineChart", 0},
+        {std::make_shared<XLS::Line>(), false, {1, 1}, L"c:lineChart", 0},
+        {std::make_shared<XLS::Line>(), false, {1, 150}, L"c:stockChart", 11},
+        {std::make_shared<XLS::Line>(), true, {150}, L"c:line3DChart", 0},
+        {nullptr, false, {}, L"c:barChart", 0},
+    };
+    for (const auto& c : cases)
+    {
+        XLS::CRT group;
+        group.chart_type_record = c.type;
+        if (c.threeD) group.chart3d = std::make_shared<XLS::Chart3d>();
+        group.drop_bar_gaps = c.gaps;
+        EXPECT_EQ(c.element, group.ChartTypeElement());
+        EXPECT_EQ(c.kind, group.chart_kind) << testing::PrintToString(c.element);
+    }
 }

@@ -812,8 +812,8 @@ TEST(Strings, RichStringsAreWrittenAsRuns)
     std::wostringstream out;
     s.WriteXlsx(out);
     EXPECT_EQ(L"<r><t xml:space=\"preserve\"></t></r>"
-              L"<r><rPr></rPr><t xml:space=\"preserve\">abcde</t></r>"
-              L"<r><rPr></rPr><t xml:space=\"preserve\">fghij</t></r>",
+              L"<r><rPr><color indexed=\"0\"/></rPr><t xml:space=\"preserve\">abcde</t></r>"
+              L"<r><rPr><color indexed=\"0\"/></rPr><t xml:space=\"preserve\">fghij</t></r>",
               out.str());
 
     // Fonts beyond the list write no properties; the text is escaped, then

@@ -1,5 +1,6 @@
 #include "legacy/xls/unions/Catalogue.h"
 
+#include "legacy/xls/unions/CellUnions.h"
 #include "legacy/xls/unions/DrawingUnions.h"
 #include "legacy/xls/unions/SheetUnions.h"
 
