@@ -653,6 +653,19 @@ namespace NSBinPptxRW
 
         // Reads an integer, size or flag attribute into its member.
         void ReadInt(CBinaryStreamReader& r, NSCommon::nullable_int& v) { v = r.ReadInt32(); }
+        // The attribute block of a record whose attributes are all 32-bit
+        // integers: attribute k fills the k-th field; other indexes read nothing.
+        template<class... Fields>
+        void ReadIntAttributes(CBinaryStreamReader& r, int64_t end, Fields&... fields)
+        {
+            r.Skip(1);
+            uint8_t i = 0;
+            while (Binary::NextAttribute(r, end, i))
+            {
+                uint8_t k = 0;
+                (void)((k++ == i ? (ReadInt(r, fields), true) : false) || ...);
+            }
+        }
         void ReadSize(CBinaryStreamReader& r, NSCommon::nullable_sizet& v)
         {
             v = static_cast<uint64_t>(r.ReadUInt32());
@@ -782,14 +795,7 @@ namespace NSBinPptxRW
                 case EffectInnerShdw:
                 {
                     auto& s = static_cast<InnerShdw&>(e);
-                    r.Skip(1);
-                    while (Binary::NextAttribute(r, end, i))
-                        if (i == 0)
-                            ReadInt(r, s.dir);
-                        else if (i == 1)
-                            ReadInt(r, s.dist);
-                        else if (i == 2)
-                            ReadInt(r, s.blurRad);
+                    ReadIntAttributes(r, end, s.dir, s.dist, s.blurRad);
                     ReadChildren(r, end, colorChild(s.Color));
                     break;
                 }
@@ -837,47 +843,25 @@ namespace NSBinPptxRW
                 case EffectTint:
                 {
                     auto& t = static_cast<TintEffect&>(e);
-                    r.Skip(1);
-                    while (Binary::NextAttribute(r, end, i))
-                        if (i == 0)
-                            ReadInt(r, t.amt);
-                        else if (i == 1)
-                            ReadInt(r, t.hue);
+                    ReadIntAttributes(r, end, t.amt, t.hue);
                     break;
                 }
                 case EffectRelOff:
                 {
                     auto& o = static_cast<RelOff&>(e);
-                    r.Skip(1);
-                    while (Binary::NextAttribute(r, end, i))
-                        if (i == 0)
-                            ReadInt(r, o.tx);
-                        else if (i == 1)
-                            ReadInt(r, o.ty);
+                    ReadIntAttributes(r, end, o.tx, o.ty);
                     break;
                 }
                 case EffectLum:
                 {
                     auto& l = static_cast<LumEffect&>(e);
-                    r.Skip(1);
-                    while (Binary::NextAttribute(r, end, i))
-                        if (i == 0)
-                            ReadInt(r, l.bright);
-                        else if (i == 1)
-                            ReadInt(r, l.contrast);
+                    ReadIntAttributes(r, end, l.bright, l.contrast);
                     break;
                 }
                 case EffectHsl:
                 {
                     auto& h = static_cast<HslEffect&>(e);
-                    r.Skip(1);
-                    while (Binary::NextAttribute(r, end, i))
-                        if (i == 0)
-                            ReadInt(r, h.hue);
-                        else if (i == 1)
-                            ReadInt(r, h.lum);
-                        else if (i == 2)
-                            ReadInt(r, h.sat);
+                    ReadIntAttributes(r, end, h.hue, h.lum, h.sat);
                     break;
                 }
                 case EffectReference:

@@ -16,25 +16,11 @@ namespace OOX::Logic
     {
         namespace M = MathTable;
 
-        struct Setting
-        {
-            WritingElement* (*stream)(XmlUtils::CXmlLiteReader&);
-            WritingElement* (*node)(XmlUtils::CXmlNode&);
-        };
-        template<class T>
-        WritingElement* FromStream(XmlUtils::CXmlLiteReader& oReader)
-        {
-            return new T(oReader);
-        }
-        template<class T>
-        WritingElement* FromNode(XmlUtils::CXmlNode& oNode)
-        {
-            return new T(oNode);
-        }
+        using Setting = M::ChildMaker;
         template<class T>
         constexpr Setting Make()
         {
-            return Setting{&FromStream<T>, &FromNode<T>};
+            return M::MakerOf<T>();
         }
         template<class T, int N>
         using Leaf = CMathBottomNodesEx<T, N>;

@@ -21,6 +21,29 @@
 
 namespace OOX::Logic::MathTable
 {
+    // Makes one child element from either reader: the child tables of the
+    // zones and of the math settings map a qualified name to one of these.
+    struct ChildMaker
+    {
+        WritingElement* (*stream)(XmlUtils::CXmlLiteReader&);
+        WritingElement* (*node)(XmlUtils::CXmlNode&);
+    };
+    template<class T>
+    WritingElement* MakeFromStream(XmlUtils::CXmlLiteReader& oReader)
+    {
+        return new T(oReader);
+    }
+    template<class T>
+    WritingElement* MakeFromNode(XmlUtils::CXmlNode& oNode)
+    {
+        return new T(oNode);
+    }
+    template<class T>
+    constexpr ChildMaker MakerOf()
+    {
+        return ChildMaker{&MakeFromStream<T>, &MakeFromNode<T>};
+    }
+
     template<class H>
     struct Entry
     {

@@ -16,25 +16,11 @@ namespace OOX::Logic
     {
         namespace M = MathTable;
 
-        struct MathChild
-        {
-            WritingElement* (*stream)(XmlUtils::CXmlLiteReader&);
-            WritingElement* (*node)(XmlUtils::CXmlNode&);
-        };
-        template<class T>
-        WritingElement* FromStream(XmlUtils::CXmlLiteReader& oReader)
-        {
-            return new T(oReader);
-        }
-        template<class T>
-        WritingElement* FromNode(XmlUtils::CXmlNode& oNode)
-        {
-            return new T(oNode);
-        }
+        using MathChild = M::ChildMaker;
         template<class T>
         constexpr MathChild Child()
         {
-            return MathChild{&FromStream<T>, &FromNode<T>};
+            return M::MakerOf<T>();
         }
 
         // The math children of an argument or zone; the Word range marks and
