@@ -7,6 +7,7 @@
 #include <tiffio.h>
 
 #include "platform/imagecodecs/CodecsInternal.h"
+#include "platform/imagecodecs/LazyLibrary.h"
 
 namespace NSImageCodecs
 {
@@ -306,6 +307,29 @@ namespace NSImageCodecs
 
     namespace
     {
+// clang-format off
+#define TX_TIFF_FUNCTIONS(X) \
+    X(TIFFClientOpenExt) \
+    X(TIFFClose) \
+    X(TIFFDefaultStripSize) \
+    X(TIFFGetField) \
+    X(TIFFGetFieldDefaulted) \
+    X(TIFFOpenOptionsAlloc) \
+    X(TIFFOpenOptionsFree) \
+    X(TIFFOpenOptionsSetErrorHandlerExtR) \
+    X(TIFFOpenOptionsSetMaxSingleMemAlloc) \
+    X(TIFFOpenOptionsSetWarningHandlerExtR) \
+    X(TIFFRGBAImageOK) \
+    X(TIFFReadRGBAImageOriented) \
+    X(TIFFSetField) \
+    X(TIFFWriteScanline)
+        // clang-format on
+        TX_CODEC_LIBRARY(CTiffApi, TiffApi, TX_TIFF_SONAME, TX_TIFF_FUNCTIONS)
+#undef TX_TIFF_FUNCTIONS
+
+        // Used only after the caller found the library.
+        const CTiffApi& Tiff() { return *TiffApi(); }
+
         struct CTiffMemory
         {
             const uint8_t* data = nullptr;        // reading
@@ -357,14 +381,14 @@ namespace NSImageCodecs
 
         TIFF* OpenTiff(CTiffMemory& memory, const char* mode)
         {
-            TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+            TIFFOpenOptions* options = Tiff().TIFFOpenOptionsAlloc();
             if (!options) return nullptr;
-            TIFFOpenOptionsSetErrorHandlerExtR(options, TiffQuiet, nullptr);
-            TIFFOpenOptionsSetWarningHandlerExtR(options, TiffQuiet, nullptr);
-            TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(GetMaxPixels() * 4 + 65536));
-            TIFF* tif = TIFFClientOpenExt("memory", mode, &memory, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize,
-                                          TiffMap, TiffUnmap, options);
-            TIFFOpenOptionsFree(options);
+            Tiff().TIFFOpenOptionsSetErrorHandlerExtR(options, TiffQuiet, nullptr);
+            Tiff().TIFFOpenOptionsSetWarningHandlerExtR(options, TiffQuiet, nullptr);
+            Tiff().TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(GetMaxPixels() * 4 + 65536));
+            TIFF* tif = Tiff().TIFFClientOpenExt("memory", mode, &memory, TiffRead, TiffWrite, TiffSeek, TiffClose,
+                                                 TiffSize, TiffMap, TiffUnmap, options);
+            Tiff().TIFFOpenOptionsFree(options);
             return tif;
         }
     }
@@ -374,6 +398,11 @@ namespace NSImageCodecs
         if (size < 8 || !((data[0] == 'I' && data[1] == 'I') || (data[0] == 'M' && data[1] == 'M')))
         {
             image.SetLastError("TIFF: no signature");
+            return false;
+        }
+        if (!TiffApi())
+        {
+            image.SetLastError("TIFF: the codec library is not available");
             return false;
         }
         CTiffMemory memory;
@@ -388,14 +417,14 @@ namespace NSImageCodecs
         uint32_t w = 0, h = 0;
         uint16_t photometric = 0, samples = 1, extra = 0;
         uint16_t* extraTypes = nullptr;  // filled by libtiff, not used
-        TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
-        TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
-        TIFFGetFieldDefaulted(tif, TIFFTAG_PHOTOMETRIC, &photometric);
-        TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
-        TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
+        Tiff().TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
+        Tiff().TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
+        Tiff().TIFFGetFieldDefaulted(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+        Tiff().TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+        Tiff().TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
         if (!SizeAllowed(w, h))
         {
-            TIFFClose(tif);
+            Tiff().TIFFClose(tif);
             image.SetLastError("TIFF: image size out of range");
             return false;
         }
@@ -406,19 +435,19 @@ namespace NSImageCodecs
         }
         catch (const std::bad_alloc&)
         {
-            TIFFClose(tif);
+            Tiff().TIFFClose(tif);
             image.SetLastError("TIFF: out of memory");
             return false;
         }
         char message[1024] = {0};
-        if (!TIFFRGBAImageOK(tif, message) ||
-            !TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_BOTLEFT, 1))
+        if (!Tiff().TIFFRGBAImageOK(tif, message) ||
+            !Tiff().TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_BOTLEFT, 1))
         {
-            TIFFClose(tif);
+            Tiff().TIFFClose(tif);
             image.SetLastError("TIFF: cannot read image data");
             return false;
         }
-        TIFFClose(tif);
+        Tiff().TIFFClose(tif);
         const bool grey =
             (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE) && samples == 1;
         const bool alpha = extra > 0;
@@ -466,6 +495,11 @@ namespace NSImageCodecs
 
     bool EncodeTiff(const CImage& source, std::vector<uint8_t>& out)
     {
+        if (!TiffApi())
+        {
+            source.SetLastError("TIFF: the codec library is not available");
+            return false;
+        }
         const uint32_t w = source.GetWidth(), h = source.GetHeight();
         const bool indexed = source.GetBpp() <= 8 && !source.HasAlpha();
         CImage copy;
@@ -483,18 +517,18 @@ namespace NSImageCodecs
         TIFF* tif = OpenTiff(memory, "w");
         if (!tif) return false;
         const uint16_t samples = indexed ? 1 : (alpha ? 4 : 3);
-        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
-        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
-        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples);
-        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-        TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-        TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+        Tiff().TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+        Tiff().TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+        Tiff().TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples);
+        Tiff().TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+        Tiff().TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+        Tiff().TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        Tiff().TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+        Tiff().TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, Tiff().TIFFDefaultStripSize(tif, 0));
         std::vector<uint16_t> red, green, blue;
         if (indexed)
         {
-            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_PALETTE);
+            Tiff().TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_PALETTE);
             red.assign(256, 0);
             green.assign(256, 0);
             blue.assign(256, 0);
@@ -514,15 +548,15 @@ namespace NSImageCodecs
                 green[i] = uint16_t(g * 257);
                 blue[i] = uint16_t(b * 257);
             }
-            TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
+            Tiff().TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
         }
         else
         {
-            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+            Tiff().TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
             if (alpha)
             {
                 const uint16_t types[1] = {EXTRASAMPLE_UNASSALPHA};
-                TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, types);
+                Tiff().TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, types);
             }
         }
         std::vector<uint8_t> row(size_t(w) * samples);
@@ -551,9 +585,9 @@ namespace NSImageCodecs
                     if (a) d[3] = a[x];
                 }
             }
-            ok = TIFFWriteScanline(tif, row.data(), y, 0) >= 0;
+            ok = Tiff().TIFFWriteScanline(tif, row.data(), y, 0) >= 0;
         }
-        TIFFClose(tif);
+        Tiff().TIFFClose(tif);
         if (!ok)
         {
             out.clear();
