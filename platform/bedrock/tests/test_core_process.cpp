@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -93,6 +94,24 @@ namespace
 
         options.timeoutMs = 10000;
         EXPECT_TRUE(NSProcess::Run(L"/bin/sh", {L"-c", L"exit 0"}, options).Succeeded());
+    }
+
+    // With a timeout, the end of the program is noticed when it happens, not
+    // at the next of a series of growing sleeps (which would report a 26 ms
+    // run as 51 ms).
+    TEST(CoreProcess, TimedRunEndsWhenTheProgramEnds)
+    {
+        NSProcess::CRunOptions options;
+        options.timeoutMs = 10000;
+        double fastest = 1e9;
+        for (int i = 0; i < 5; ++i)
+        {
+            const NSProcess::CRunResult r = NSProcess::Run(L"/bin/sleep", {L"0.026"}, options);
+            ASSERT_TRUE(r.Succeeded());
+            EXPECT_GE(r.wallSeconds, 0.026);
+            fastest = std::min(fastest, r.wallSeconds);
+        }
+        EXPECT_LT(fastest, 0.040) << fastest;
     }
 
     TEST(CoreProcess, SignalWorkingFolderAndEnvironment)
