@@ -7,7 +7,7 @@
 #include <tiffio.h>
 
 #include "platform/imagecodecs/CodecsInternal.h"
-#include "platform/imagecodecs/LazyLibrary.h"
+#include "platform/bedrock/LazyLibrary.h"
 
 namespace NSImageCodecs
 {
@@ -324,7 +324,7 @@ namespace NSImageCodecs
     X(TIFFSetField) \
     X(TIFFWriteScanline)
         // clang-format on
-        TX_CODEC_LIBRARY(CTiffApi, TiffApi, TX_TIFF_SONAME, TX_TIFF_FUNCTIONS)
+        TX_LAZY_LIBRARY(CTiffApi, TiffApi, TX_TIFF_SONAME, TX_TIFF_FUNCTIONS)
 #undef TX_TIFF_FUNCTIONS
 
         // Used only after the caller found the library.

@@ -6,7 +6,7 @@
 #include <openjpeg.h>
 
 #include "platform/imagecodecs/CodecsInternal.h"
-#include "platform/imagecodecs/LazyLibrary.h"
+#include "platform/bedrock/LazyLibrary.h"
 
 namespace NSImageCodecs
 {
@@ -42,7 +42,7 @@ namespace NSImageCodecs
     X(opj_stream_set_user_data_length) \
     X(opj_stream_set_write_function)
         // clang-format on
-        TX_CODEC_LIBRARY(COpjApi, OpjApi, TX_OPENJP2_SONAME, TX_OPJ_FUNCTIONS)
+        TX_LAZY_LIBRARY(COpjApi, OpjApi, TX_OPENJP2_SONAME, TX_OPJ_FUNCTIONS)
 #undef TX_OPJ_FUNCTIONS
 
 // clang-format off
@@ -56,7 +56,7 @@ namespace NSImageCodecs
     X(libraw_set_output_bps) \
     X(libraw_unpack)
         // clang-format on
-        TX_CODEC_LIBRARY(CRawApi, RawApi, TX_RAW_SONAME, TX_RAW_FUNCTIONS)
+        TX_LAZY_LIBRARY(CRawApi, RawApi, TX_RAW_SONAME, TX_RAW_FUNCTIONS)
 #undef TX_RAW_FUNCTIONS
 
         // Used only after the caller found the library.

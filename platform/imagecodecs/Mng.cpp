@@ -7,7 +7,7 @@
 #include <libmng.h>
 
 #include "platform/imagecodecs/CodecsInternal.h"
-#include "platform/imagecodecs/LazyLibrary.h"
+#include "platform/bedrock/LazyLibrary.h"
 
 namespace NSImageCodecs
 {
@@ -30,7 +30,7 @@ namespace NSImageCodecs
     X(mng_setcb_refresh) \
     X(mng_setcb_settimer)
         // clang-format on
-        TX_CODEC_LIBRARY(CMngApi, MngApi, TX_MNG_SONAME, TX_MNG_FUNCTIONS)
+        TX_LAZY_LIBRARY(CMngApi, MngApi, TX_MNG_SONAME, TX_MNG_FUNCTIONS)
 #undef TX_MNG_FUNCTIONS
 
         // The callbacks run only inside a decode that found the library.

@@ -1,51 +1,55 @@
 #pragma once
-// Codec libraries that few documents need (TIFF, JPEG 2000, camera raw, MNG)
-// are opened when a picture first asks for them, not linked: every linked
-// shared library, with the ones it pulls in, costs each process time at start
-// (mapping, relocation, page faults), and these four bring eleven libraries.
+// Shared libraries that few documents need are opened when first needed, not
+// linked: every linked shared library, with the ones it pulls in, costs each
+// process time at start (mapping, relocation, page faults).
 //
-// A codec file lists the functions it calls once:
+// A user lists the functions it calls once:
 //
 //   #define TX_TIFF_FUNCTIONS(X) X(TIFFClose) X(TIFFGetField) ...
-//   TX_CODEC_LIBRARY(CTiffApi, TiffApi, TX_TIFF_SONAME, TX_TIFF_FUNCTIONS)
+//   TX_LAZY_LIBRARY(CTiffApi, TiffApi, "libtiff.so.6", TX_TIFF_FUNCTIONS)
 //
 // which declares a table CTiffApi of pointers typed as the library's header
-// declares them, and TiffApi(): the table, or null when the library (or one of
-// the functions) cannot be found. The library is opened once per process
-// (thread-safe) and stays open.
+// declares the functions, and TiffApi(): the table, or null when the library
+// (or one of the functions) cannot be found, reported once on stderr. The
+// library is opened once per process (thread-safe) and stays open. Build files
+// pass the run-time name (tx_library_soname in cmake/TxTargets.cmake).
 #include <string>
 
-namespace NSImageCodecs
+namespace NSLazyLibrary
 {
     // dlopen of the library by its run-time name; null (with the loader's
     // message in error) when it cannot be opened.
-    void* OpenCodecLibrary(const char* soname, std::string& error);
+    void* Open(const char* soname, std::string& error);
     // The address of a function in an opened library, or null.
-    void* FindCodecFunction(void* library, const char* name);
+    void* Find(void* library, const char* name);
 
     template<class Fn>
-    bool ResolveCodecFunction(void* library, const char* name, Fn& fn)
+    bool Resolve(void* library, const char* name, Fn& fn)
     {
-        fn = reinterpret_cast<Fn>(FindCodecFunction(library, name));
+        fn = reinterpret_cast<Fn>(Find(library, name));
         return fn != nullptr;
     }
 
-    // Writes once per library why it could not be used (stderr).
-    void ReportMissingCodecLibrary(const char* soname, const std::string& error);
+    // Writes why the library cannot be used (stderr).
+    void ReportMissing(const char* soname, const std::string& error);
 }
 
-#define TX_CODEC_MEMBER(name) decltype(&::name) name = nullptr;
-#define TX_CODEC_RESOLVE(name)                                                                                         \
-    if (!NSImageCodecs::ResolveCodecFunction(library, #name, table.name))                                              \
+// The name after macro expansion (libraries that rename their functions by
+// version macros export the renamed symbol).
+#define TX_LAZY_STRING(name) TX_LAZY_STRING_(name)
+#define TX_LAZY_STRING_(name) #name
+#define TX_LAZY_MEMBER(name) decltype(&::name) name = nullptr;
+#define TX_LAZY_RESOLVE(name)                                                                                          \
+    if (!NSLazyLibrary::Resolve(library, TX_LAZY_STRING(name), table.name))                                            \
     {                                                                                                                  \
-        NSImageCodecs::ReportMissingCodecLibrary(soname, std::string("no function ") + #name);                         \
+        NSLazyLibrary::ReportMissing(soname, std::string("no function ") + TX_LAZY_STRING(name));                      \
         return nullptr;                                                                                                \
     }
 
-#define TX_CODEC_LIBRARY(Table, Accessor, SONAME, FUNCTIONS)                                                           \
+#define TX_LAZY_LIBRARY(Table, Accessor, SONAME, FUNCTIONS)                                                            \
     struct Table                                                                                                       \
     {                                                                                                                  \
-        FUNCTIONS(TX_CODEC_MEMBER)                                                                                     \
+        FUNCTIONS(TX_LAZY_MEMBER)                                                                                      \
     };                                                                                                                 \
     const Table* Accessor()                                                                                            \
     {                                                                                                                  \
@@ -54,13 +58,13 @@ namespace NSImageCodecs
             static Table table;                                                                                        \
             const char* soname = SONAME;                                                                               \
             std::string error;                                                                                         \
-            void* library = NSImageCodecs::OpenCodecLibrary(soname, error);                                            \
+            void* library = NSLazyLibrary::Open(soname, error);                                                        \
             if (!library)                                                                                              \
             {                                                                                                          \
-                NSImageCodecs::ReportMissingCodecLibrary(soname, error);                                               \
+                NSLazyLibrary::ReportMissing(soname, error);                                                           \
                 return nullptr;                                                                                        \
             }                                                                                                          \
-            FUNCTIONS(TX_CODEC_RESOLVE)                                                                                \
+            FUNCTIONS(TX_LAZY_RESOLVE)                                                                                 \
             return &table;                                                                                             \
         }();                                                                                                           \
         return loaded;                                                                                                 \
