@@ -46,11 +46,14 @@ namespace NSLazyLibrary
         return nullptr;                                                                                                \
     }
 
-#define TX_LAZY_LIBRARY(Table, Accessor, SONAME, FUNCTIONS)                                                            \
+// The table alone (for a header), the accessor alone (for its source file),
+// or both at once (one source file uses the library).
+#define TX_LAZY_TABLE(Table, FUNCTIONS)                                                                                \
     struct Table                                                                                                       \
     {                                                                                                                  \
         FUNCTIONS(TX_LAZY_MEMBER)                                                                                      \
-    };                                                                                                                 \
+    };
+#define TX_LAZY_ACCESSOR(Table, Accessor, SONAME, FUNCTIONS)                                                           \
     const Table* Accessor()                                                                                            \
     {                                                                                                                  \
         static const Table* const loaded = []() -> const Table*                                                        \
@@ -69,3 +72,6 @@ namespace NSLazyLibrary
         }();                                                                                                           \
         return loaded;                                                                                                 \
     }
+#define TX_LAZY_LIBRARY(Table, Accessor, SONAME, FUNCTIONS)                                                            \
+    TX_LAZY_TABLE(Table, FUNCTIONS)                                                                                    \
+    TX_LAZY_ACCESSOR(Table, Accessor, SONAME, FUNCTIONS)
