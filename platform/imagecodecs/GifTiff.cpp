@@ -15,6 +15,32 @@ namespace NSImageCodecs
 
     namespace
     {
+// clang-format off
+#define TX_GIF_FUNCTIONS(X) \
+    X(DGifCloseFile) \
+    X(DGifExtensionToGCB) \
+    X(DGifGetExtension) \
+    X(DGifGetExtensionNext) \
+    X(DGifGetImageDesc) \
+    X(DGifGetLine) \
+    X(DGifGetRecordType) \
+    X(DGifOpen) \
+    X(EGifCloseFile) \
+    X(EGifOpen) \
+    X(EGifPutExtension) \
+    X(EGifPutImageDesc) \
+    X(EGifPutLine) \
+    X(EGifPutScreenDesc) \
+    X(EGifSetGifVersion) \
+    X(GifFreeMapObject) \
+    X(GifMakeMapObject)
+        // clang-format on
+        TX_LAZY_LIBRARY(CGifApi, GifApi, TX_GIF_SONAME, TX_GIF_FUNCTIONS)
+#undef TX_GIF_FUNCTIONS
+
+        // Used only after the caller found the library.
+        const CGifApi& Gif() { return *GifApi(); }
+
         struct CMemoryIn
         {
             const uint8_t* data;
@@ -43,7 +69,7 @@ namespace NSImageCodecs
         bool GifFail(GifFileType* gif, CImage& image, const char* what)
         {
             int error = 0;
-            DGifCloseFile(gif, &error);
+            Gif().DGifCloseFile(gif, &error);
             image.Destroy();
             image.SetLastError(std::string("GIF: ") + what);
             return false;
@@ -57,9 +83,14 @@ namespace NSImageCodecs
             image.SetLastError("GIF: no signature");
             return false;
         }
+        if (!GifApi())
+        {
+            image.SetLastError("GIF: the codec library is not available");
+            return false;
+        }
         CMemoryIn in{data, size, 0};
         int error = 0;
-        GifFileType* gif = DGifOpen(&in, GifRead, &error);
+        GifFileType* gif = Gif().DGifOpen(&in, GifRead, &error);
         if (!gif)
         {
             image.SetLastError("GIF: bad header");
@@ -69,26 +100,28 @@ namespace NSImageCodecs
         for (;;)
         {
             GifRecordType record;
-            if (DGifGetRecordType(gif, &record) == GIF_ERROR) return GifFail(gif, image, "damaged data");
+            if (Gif().DGifGetRecordType(gif, &record) == GIF_ERROR) return GifFail(gif, image, "damaged data");
             if (record == TERMINATE_RECORD_TYPE) return GifFail(gif, image, "no image");
             if (record == EXTENSION_RECORD_TYPE)
             {
                 int code = 0;
                 GifByteType* ext = nullptr;
-                if (DGifGetExtension(gif, &code, &ext) == GIF_ERROR) return GifFail(gif, image, "damaged extension");
+                if (Gif().DGifGetExtension(gif, &code, &ext) == GIF_ERROR)
+                    return GifFail(gif, image, "damaged extension");
                 if (code == GRAPHICS_EXT_FUNC_CODE && ext && ext[0] >= 4)
                 {
                     GraphicsControlBlock gcb;
-                    if (DGifExtensionToGCB(ext[0], ext + 1, &gcb) == GIF_OK) transparent = gcb.TransparentColor;
+                    if (Gif().DGifExtensionToGCB(ext[0], ext + 1, &gcb) == GIF_OK) transparent = gcb.TransparentColor;
                 }
                 while (ext)
                 {
-                    if (DGifGetExtensionNext(gif, &ext) == GIF_ERROR) return GifFail(gif, image, "damaged extension");
+                    if (Gif().DGifGetExtensionNext(gif, &ext) == GIF_ERROR)
+                        return GifFail(gif, image, "damaged extension");
                 }
                 continue;
             }
             if (record != IMAGE_DESC_RECORD_TYPE) continue;
-            if (DGifGetImageDesc(gif) == GIF_ERROR) return GifFail(gif, image, "damaged image descriptor");
+            if (Gif().DGifGetImageDesc(gif) == GIF_ERROR) return GifFail(gif, image, "damaged image descriptor");
             const GifImageDesc& desc = gif->Image;
             uint32_t screenW = gif->SWidth > 0 ? uint32_t(gif->SWidth) : 0;
             uint32_t screenH = gif->SHeight > 0 ? uint32_t(gif->SHeight) : 0;
@@ -133,7 +166,7 @@ namespace NSImageCodecs
             const int height = desc.Height;
             auto readRow = [&](int row) -> bool
             {
-                if (DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR) return false;
+                if (Gif().DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR) return false;
                 const uint32_t y = uint32_t(desc.Top + row);
                 uint8_t* dst = image.GetRow(screenH - 1 - y) + desc.Left;
                 for (int x = 0; x < desc.Width; ++x)
@@ -153,7 +186,7 @@ namespace NSImageCodecs
                 for (int row = 0; row < height; ++row)
                     if (!readRow(row)) return GifFail(gif, image, "damaged image data");
             }
-            DGifCloseFile(gif, &error);
+            Gif().DGifCloseFile(gif, &error);
             return true;
         }
     }
@@ -262,6 +295,11 @@ namespace NSImageCodecs
 
     bool EncodeGif(const CImage& source, std::vector<uint8_t>& out)
     {
+        if (!GifApi())
+        {
+            source.SetLastError("GIF: the codec library is not available");
+            return false;
+        }
         const uint32_t w = source.GetWidth(), h = source.GetHeight();
         if (w > 65535 || h > 65535)
         {
@@ -277,28 +315,28 @@ namespace NSImageCodecs
         while (size_t(mapSize) < colours.size())
             mapSize *= 2;
         colours.resize(size_t(mapSize), GifColorType{0, 0, 0});
-        ColorMapObject* map = GifMakeMapObject(mapSize, colours.data());
+        ColorMapObject* map = Gif().GifMakeMapObject(mapSize, colours.data());
         if (!map) return false;
         int error = 0;
         out.clear();
-        GifFileType* gif = EGifOpen(&out, GifWrite, &error);
+        GifFileType* gif = Gif().EGifOpen(&out, GifWrite, &error);
         if (!gif)
         {
-            GifFreeMapObject(map);
+            Gif().GifFreeMapObject(map);
             return false;
         }
-        EGifSetGifVersion(gif, transparent >= 0);
-        bool ok = EGifPutScreenDesc(gif, int(w), int(h), map->BitsPerPixel, 0, map) != GIF_ERROR;
+        Gif().EGifSetGifVersion(gif, transparent >= 0);
+        bool ok = Gif().EGifPutScreenDesc(gif, int(w), int(h), map->BitsPerPixel, 0, map) != GIF_ERROR;
         if (ok && transparent >= 0)
         {
             const GifByteType gce[4] = {0x01, 0, 0, GifByteType(transparent)};
-            ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, gce) != GIF_ERROR;
+            ok = Gif().EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, gce) != GIF_ERROR;
         }
-        ok = ok && EGifPutImageDesc(gif, 0, 0, int(w), int(h), false, nullptr) != GIF_ERROR;
+        ok = ok && Gif().EGifPutImageDesc(gif, 0, 0, int(w), int(h), false, nullptr) != GIF_ERROR;
         for (uint32_t y = 0; ok && y < h; ++y)
-            ok = EGifPutLine(gif, indices.data() + size_t(y) * w, int(w)) != GIF_ERROR;
-        if (EGifCloseFile(gif, &error) == GIF_ERROR) ok = false;
-        GifFreeMapObject(map);
+            ok = Gif().EGifPutLine(gif, indices.data() + size_t(y) * w, int(w)) != GIF_ERROR;
+        if (Gif().EGifCloseFile(gif, &error) == GIF_ERROR) ok = false;
+        Gif().GifFreeMapObject(map);
         if (!ok) source.SetLastError("GIF: cannot encode");
         return ok;
     }
