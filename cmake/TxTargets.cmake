@@ -60,3 +60,19 @@ function(tx_tests NAME)
     TX_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${NAME}_tests DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# tx_library_soname(VAR NAME [DIRS...]) sets VAR to the run-time name (ELF
+# SONAME) of the shared library NAME (as given to find_library), looked for in
+# DIRS first: the name that code opening the library on first use passes to
+# dlopen (platform/bedrock/LazyLibrary.h).
+find_program(TX_OBJDUMP NAMES objdump llvm-objdump REQUIRED)
+function(tx_library_soname VAR NAME)
+  find_library(TX_SONAME_LIB_${NAME} NAMES ${NAME} HINTS ${ARGN} REQUIRED)
+  execute_process(COMMAND "${TX_OBJDUMP}" -p "${TX_SONAME_LIB_${NAME}}"
+                  OUTPUT_VARIABLE _dump RESULT_VARIABLE _rc ERROR_QUIET)
+  string(REGEX MATCH "SONAME +([^ \n]+)" _match "${_dump}")
+  if(NOT _rc EQUAL 0 OR NOT CMAKE_MATCH_1)
+    message(FATAL_ERROR "cannot read the run-time name of ${TX_SONAME_LIB_${NAME}}")
+  endif()
+  set(${VAR} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()

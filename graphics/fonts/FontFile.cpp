@@ -1,11 +1,6 @@
 #include "graphics/fonts/FontFile.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_GLYPH_H
-#include FT_OUTLINE_H
-#include FT_TRUETYPE_TABLES_H
-#include FT_FONT_FORMATS_H
+#include "graphics/fonts/FreeTypeApi.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,7 +30,7 @@ namespace
         m.xy = ToFixed(style[2]);
         m.yx = ToFixed(style[1]);
         m.yy = ToFixed(style[3]);
-        FT_Set_Transform(face, &m, nullptr);
+        NSFonts::FreeType().FT_Set_Transform(face, &m, nullptr);
     }
 
     // Outline decomposition into a CFontPath: coordinates divided by 64.
@@ -214,7 +209,7 @@ CFontFile::~CFontFile()
     // of an outside instance close with that instance.
     if (m_pLibrary)
     {
-        if (m_pFace) FT_Done_Face(m_pFace);
+        if (m_pFace) NSFonts::FreeType().FT_Done_Face(m_pFace);
         m_pLibrary->Release();
     }
 }
@@ -226,7 +221,7 @@ void CFontFile::AttachLibrary(NSFonts::CFtLibraryHolder* holder) { NSBase::Repla
 static TT_OS2* Os2(FT_Face face)
 {
     if (!face) return nullptr;
-    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    auto* os2 = static_cast<TT_OS2*>(NSFonts::FreeType().FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     if (os2 && os2->version == 0xFFFF) return nullptr;
     return os2;
 }
@@ -248,7 +243,7 @@ bool CFontFile::IsMonospaced() { return m_pFace && (m_pFace->face_flags & FT_FAC
 std::wstring CFontFile::GetFormatName()
 {
     if (!m_pFace) return std::wstring();
-    const char* name = FT_Get_Font_Format(m_pFace);
+    const char* name = NSFonts::FreeType().FT_Get_Font_Format(m_pFace);
     return name ? NSFile::CUtf8Converter::GetUnicodeFromCharPtr(name, static_cast<long>(std::strlen(name)), false)
                 : std::wstring();
 }
@@ -402,7 +397,7 @@ void CFontFile::ApplyCombinedTransform()
     m.xy = ToFixed(S[2] * D[0] + S[3] * D[2]);
     m.yx = ToFixed(S[0] * D[1] + S[1] * D[3]);
     m.yy = ToFixed(S[2] * D[1] + S[3] * D[3]);
-    FT_Set_Transform(m_pFace, &m, nullptr);
+    NSFonts::FreeType().FT_Set_Transform(m_pFace, &m, nullptr);
 }
 
 void CFontFile::ResetDeviceMatrix()
@@ -439,7 +434,7 @@ void CFontFile::DecideHinting()
     m_bHintingAllowed = 1;
     if (!m_pFace) return;
     // Faces served by the TrueType driver are hinted; every other format is not.
-    const char* format = FT_Get_Font_Format(m_pFace);
+    const char* format = NSFonts::FreeType().FT_Get_Font_Format(m_pFace);
     if (format && std::strcmp(format, "TrueType") != 0) m_bHintingAllowed = 0;
     if (m_wsFamilyName == L"MS Mincho" || m_wsFamilyName == L"Castellar") m_bHintingAllowed = 0;
 }
@@ -457,7 +452,7 @@ void CFontFile::SetSizeAndResolution(double size, uint32_t dpiX, uint32_t dpiY)
         ApplyStyleTransform();
     }
     m_dPixelSize = dpiX / 72.0 * m_dSize;
-    if (m_pFace) FT_Set_Char_Size(m_pFace, 0, static_cast<FT_F26Dot6>(m_dSize * 64), dpiX, dpiY);
+    if (m_pFace) NSFonts::FreeType().FT_Set_Char_Size(m_pFace, 0, static_cast<FT_F26Dot6>(m_dSize * 64), dpiX, dpiY);
     ClearGlyphCache();
 }
 
@@ -470,10 +465,10 @@ int32_t CFontFile::MapCodeToGlyph(uint32_t code, int32_t& charmapIndex)
     for (int i = 0; i < m_pFace->num_charmaps; ++i)
     {
         FT_CharMap cm = m_pFace->charmaps[i];
-        if (FT_Set_Charmap(m_pFace, cm) != 0) continue;
+        if (NSFonts::FreeType().FT_Set_Charmap(m_pFace, cm) != 0) continue;
         if (cm->encoding == FT_ENCODING_UNICODE)
         {
-            FT_UInt g = FT_Get_Char_Index(m_pFace, code);
+            FT_UInt g = NSFonts::FreeType().FT_Get_Char_Index(m_pFace, code);
             if (g != 0)
             {
                 charmapIndex = i;
@@ -483,7 +478,7 @@ int32_t CFontFile::MapCodeToGlyph(uint32_t code, int32_t& charmapIndex)
         else if (cm->encoding == FT_ENCODING_NONE || cm->encoding == FT_ENCODING_MS_SYMBOL ||
                  cm->encoding == FT_ENCODING_APPLE_ROMAN)
         {
-            FT_UInt g = FT_Get_Char_Index(m_pFace, code);
+            FT_UInt g = NSFonts::FreeType().FT_Get_Char_Index(m_pFace, code);
             if (g != 0)
             {
                 kept = static_cast<int32_t>(g);
@@ -506,11 +501,11 @@ int32_t CFontFile::LookupGlyphIndex(int32_t code)
 double CFontFile::GetGlyphAdvance(int32_t glyphIndex)
 {
     if (!m_pFace || m_lUnitsPerEm == 0) return 0;
-    if (FT_Load_Glyph(m_pFace, static_cast<FT_UInt>(glyphIndex), kLoadUnhinted) != 0) return 0;
+    if (NSFonts::FreeType().FT_Load_Glyph(m_pFace, static_cast<FT_UInt>(glyphIndex), kLoadUnhinted) != 0) return 0;
     FT_Glyph glyph = nullptr;
-    if (FT_Get_Glyph(m_pFace->glyph, &glyph) != 0) return 0;
+    if (NSFonts::FreeType().FT_Get_Glyph(m_pFace->glyph, &glyph) != 0) return 0;
     double adv = static_cast<double>(m_pFace->glyph->linearHoriAdvance) * m_dPixelSize / m_lUnitsPerEm;
-    FT_Done_Glyph(glyph);
+    NSFonts::FreeType().FT_Done_Glyph(glyph);
     return adv;
 }
 
@@ -567,11 +562,11 @@ GlyphEntry CFontFile::ComputeGlyph(int32_t code, bool wantBitmap, CFontPath* out
     if (m_bNeedsCombined) ApplyCombinedTransform();
 
     int32_t loadFlags = m_bHintingAllowed ? (m_pManager ? m_pManager->GetLoadFlags() : kLoadHinted) : kLoadUnhinted;
-    FT_Error err = FT_Load_Glyph(m_pFace, static_cast<FT_UInt>(glyph), loadFlags);
+    FT_Error err = NSFonts::FreeType().FT_Load_Glyph(m_pFace, static_cast<FT_UInt>(glyph), loadFlags);
     if (err != 0)
     {
         if (m_bHintingAllowed && err >= 0x11 && err <= 0x27 &&
-            FT_Load_Glyph(m_pFace, static_cast<FT_UInt>(glyph), kLoadUnhinted) == 0)
+            NSFonts::FreeType().FT_Load_Glyph(m_pFace, static_cast<FT_UInt>(glyph), kLoadUnhinted) == 0)
         {
             m_bHintingAllowed = 0;
         }
@@ -581,7 +576,7 @@ GlyphEntry CFontFile::ComputeGlyph(int32_t code, bool wantBitmap, CFontPath* out
         }
     }
     FT_Glyph copy = nullptr;
-    if (FT_Get_Glyph(m_pFace->glyph, &copy) != 0) return e;
+    if (NSFonts::FreeType().FT_Get_Glyph(m_pFace->glyph, &copy) != 0) return e;
 
     if (outline)
     {
@@ -593,14 +588,14 @@ GlyphEntry CFontFile::ComputeGlyph(int32_t code, bool wantBitmap, CFontPath* out
             funcs.conic_to = OnConicTo;
             funcs.cubic_to = OnCubicTo;
             OutlineSink sink{outline};
-            FT_Outline_Decompose(&reinterpret_cast<FT_OutlineGlyph>(copy)->outline, &funcs, &sink);
+            NSFonts::FreeType().FT_Outline_Decompose(&reinterpret_cast<FT_OutlineGlyph>(copy)->outline, &funcs, &sink);
         }
-        FT_Done_Glyph(copy);
+        NSFonts::FreeType().FT_Done_Glyph(copy);
         return e;
     }
     FT_BBox box;
-    FT_Glyph_Get_CBox(copy, FT_GLYPH_BBOX_GRIDFIT, &box);
-    FT_Done_Glyph(copy);
+    NSFonts::FreeType().FT_Glyph_Get_CBox(copy, FT_GLYPH_BBOX_GRIDFIT, &box);
+    NSFonts::FreeType().FT_Done_Glyph(copy);
 
     TT_OS2* os2 = Os2(m_pFace);
     bool bold = m_bBoldEmulation == 1 && !(os2 && os2->usWeightClass >= 800);
@@ -633,7 +628,7 @@ GlyphEntry CFontFile::ComputeGlyph(int32_t code, bool wantBitmap, CFontPath* out
         const int64_t boxHeight = (static_cast<int64_t>(box.yMax) - box.yMin) / 64 + 2;
         if (boxWidth * boxHeight > kMaxGlyphBitmapPixels) return e;
         int32_t mode = m_pManager ? m_pManager->GetRenderMode() : 0;
-        if (FT_Render_Glyph(m_pFace->glyph, static_cast<FT_Render_Mode>(mode)) != 0) return e;
+        if (NSFonts::FreeType().FT_Render_Glyph(m_pFace->glyph, static_cast<FT_Render_Mode>(mode)) != 0) return e;
         const FT_Bitmap& bm = m_pFace->glyph->bitmap;
         GlyphBitmap& out = e.oBitmap;
         out.nLeft = m_pFace->glyph->bitmap_left;
@@ -727,8 +722,8 @@ int32_t CFontFile::GetPairKerningPixels(int32_t leftGlyph, int32_t rightGlyph)
 {
     if (!m_pFace) return 0;
     FT_Vector k{};
-    if (FT_Get_Kerning(m_pFace, static_cast<FT_UInt>(leftGlyph), static_cast<FT_UInt>(rightGlyph), FT_KERNING_DEFAULT,
-                       &k) != 0)
+    if (NSFonts::FreeType().FT_Get_Kerning(m_pFace, static_cast<FT_UInt>(leftGlyph), static_cast<FT_UInt>(rightGlyph),
+                                           FT_KERNING_DEFAULT, &k) != 0)
         return 0;
     return static_cast<int32_t>(k.x >> 6);
 }
@@ -739,7 +734,7 @@ int32_t CFontFile::FindGlyphByName(const std::wstring& name)
     std::string narrow;
     for (wchar_t c : name)
         narrow.push_back(static_cast<char>(static_cast<uint32_t>(c) & 0xFF));
-    return static_cast<int32_t>(FT_Get_Name_Index(m_pFace, narrow.c_str()));
+    return static_cast<int32_t>(NSFonts::FreeType().FT_Get_Name_Index(m_pFace, narrow.c_str()));
 }
 
 // ---------------------------------------------------------------- layouts

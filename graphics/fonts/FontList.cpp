@@ -12,6 +12,7 @@
 #include "platform/bedrock/ByteCursor.h"
 #include "platform/bedrock/Directory.h"
 #include "platform/bedrock/File.h"
+#include "platform/bedrock/LazyLibrary.h"
 #include "platform/bedrock/MemoryUtils.h"
 
 CFontList::~CFontList()
@@ -379,29 +380,51 @@ void CApplicationFonts::LoadFontListTail(const uint8_t* data, int64_t size)
     (void)m_oList.LoadTrailingTable(data, static_cast<size_t>(size));  // optional: a damaged table stays empty
 }
 
+namespace
+{
+    // fontconfig is opened when the system's fonts are first listed (see
+    // graphics/fonts/FreeTypeApi.h).
+// clang-format off
+#define TX_FONTCONFIG_FUNCTIONS(X) \
+    X(FcConfigDestroy) \
+    X(FcFontList) \
+    X(FcFontSetDestroy) \
+    X(FcInitLoadConfigAndFonts) \
+    X(FcObjectSetBuild) \
+    X(FcObjectSetDestroy) \
+    X(FcPatternCreate) \
+    X(FcPatternDestroy) \
+    X(FcPatternGetString)
+    // clang-format on
+    TX_LAZY_LIBRARY(CFontconfigApi, FontconfigApi, TX_FONTCONFIG_SONAME, TX_FONTCONFIG_FUNCTIONS)
+#undef TX_FONTCONFIG_FUNCTIONS
+}  // namespace
+
 std::vector<std::wstring> CApplicationFonts::GetSystemFontFiles()
 {
     // fontconfig's list of font files, sorted so that every run sees the same order.
     std::vector<std::wstring> files;
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    const CFontconfigApi* fc = FontconfigApi();
+    if (!fc) return files;
+    FcConfig* config = fc->FcInitLoadConfigAndFonts();
     if (!config) return files;
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* os = FcObjectSetBuild(FC_FILE, nullptr);
-    FcFontSet* set = FcFontList(config, pattern, os);
+    FcPattern* pattern = fc->FcPatternCreate();
+    FcObjectSet* os = fc->FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* set = fc->FcFontList(config, pattern, os);
     std::set<std::string> seen;
     if (set)
     {
         for (int i = 0; i < set->nfont; ++i)
         {
             FcChar8* file = nullptr;
-            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch && file)
+            if (fc->FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch && file)
                 seen.insert(reinterpret_cast<const char*>(file));
         }
-        FcFontSetDestroy(set);
+        fc->FcFontSetDestroy(set);
     }
-    FcObjectSetDestroy(os);
-    FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
+    fc->FcObjectSetDestroy(os);
+    fc->FcPatternDestroy(pattern);
+    fc->FcConfigDestroy(config);
     for (const std::string& s : seen)
         files.push_back(NSFile::PathFromNative(s));
     return files;

@@ -1,9 +1,6 @@
 #include "graphics/fonts/FontManager.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_LCD_FILTER_H
-#include FT_TRUETYPE_TABLES_H
+#include "graphics/fonts/FreeTypeApi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,9 +26,9 @@ namespace
 CFontManager::CFontManager()
 {
     FT_Library lib = nullptr;
-    if (FT_Init_FreeType(&lib) == 0)
+    if (NSFonts::InitFreeType(&lib))
     {
-        FT_Library_SetLcdFilter(lib, FT_LCD_FILTER_DEFAULT);
+        NSFonts::FreeType().FT_Library_SetLcdFilter(lib, FT_LCD_FILTER_DEFAULT);
         m_pLibrary = lib;
     }
 }
@@ -40,7 +37,7 @@ CFontManager::~CFontManager()
 {
     SetCurrentFont(nullptr);
     if (m_pOwnerCache) m_pOwnerCache->Release();
-    if (m_pLibrary) FT_Done_FreeType(m_pLibrary);
+    if (m_pLibrary) NSFonts::FreeType().FT_Done_FreeType(m_pLibrary);
 }
 
 void CFontManager::SetCurrentFont(CFontFile* font)
@@ -314,13 +311,13 @@ void CFontManager::GetVerticalMetrics(double& emSize, double& ascent, double& de
     descent = 0;
     if (!m_pFont || !m_pFont->m_pFace) return;
     FT_Face face = m_pFont->m_pFace;
-    if (auto* head = static_cast<TT_Header*>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD)))
+    if (auto* head = static_cast<TT_Header*>(NSFonts::FreeType().FT_Get_Sfnt_Table(face, FT_SFNT_HEAD)))
     {
         emSize = head->Units_Per_EM;
         ascent = head->yMax;
         descent = head->yMin;
     }
-    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    auto* os2 = static_cast<TT_OS2*>(NSFonts::FreeType().FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     if (os2 && os2->version != 0xFFFF)
     {
         ascent = os2->usWinAscent;

@@ -1,10 +1,6 @@
 // Font file scan (catalogue records from FreeType faces) and the coverage
 // walk over a face's character maps.
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_TRUETYPE_TABLES_H
-#include FT_SFNT_NAMES_H
-#include FT_FONT_FORMATS_H
+#include "graphics/fonts/FreeTypeApi.h"
 
 #include <cstring>
 #include <memory>
@@ -25,10 +21,10 @@ namespace
     {
         FT_Library lib = nullptr;
         FT_Error error = 0;
-        CFreeType() { error = FT_Init_FreeType(&lib); }
+        CFreeType() { error = NSFonts::InitFreeType(&lib) ? 0 : FT_Err_Cannot_Open_Resource; }
         ~CFreeType()
         {
-            if (lib) FT_Done_FreeType(lib);
+            if (lib) NSFonts::FreeType().FT_Done_FreeType(lib);
         }
     };
 
@@ -52,12 +48,12 @@ namespace
         args.memory_size = size;
         args.num_params = 2;
         args.params = p.params;
-        return FT_Open_Face(lib, &args, index, face);
+        return NSFonts::FreeType().FT_Open_Face(lib, &args, index, face);
     }
 
     int32_t FormatCode(FT_Face face)
     {
-        const char* name = FT_Get_Font_Format(face);
+        const char* name = NSFonts::FreeType().FT_Get_Font_Format(face);
         if (!name) return 3;
         if (std::strcmp(name, "Windows FNT") == 0) return 0;
         if (std::strcmp(name, "TrueType") == 0) return 1;
@@ -90,7 +86,7 @@ namespace
         r->m_bBold = (face->style_flags & FT_STYLE_FLAG_BOLD) ? 1 : 0;
         r->m_bItalic = (face->style_flags & FT_STYLE_FLAG_ITALIC) ? 1 : 0;
         r->m_bIsFixed = (face->face_flags & FT_FACE_FLAG_FIXED_WIDTH) ? 4 : 0;
-        auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+        auto* os2 = static_cast<TT_OS2*>(NSFonts::FreeType().FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
         if (os2 && os2->version != 0xFFFF)
         {
             std::memcpy(r->m_aPanose.data(), os2->panose, 10);
@@ -132,11 +128,11 @@ namespace
         if (FT_IS_SFNT(face))
         {
             NSCharflux::CCharflux charflux;
-            FT_UInt count = FT_Get_Sfnt_Name_Count(face);
+            FT_UInt count = NSFonts::FreeType().FT_Get_Sfnt_Name_Count(face);
             for (FT_UInt i = 0; i < count; ++i)
             {
                 FT_SfntName sn;
-                if (FT_Get_Sfnt_Name(face, i, &sn) != 0) continue;
+                if (NSFonts::FreeType().FT_Get_Sfnt_Name(face, i, &sn) != 0) continue;
                 if (sn.name_id != 1 || sn.string_len == 0 || !sn.string) continue;
                 bool unicode =
                     sn.platform_id == 0 ||
@@ -193,11 +189,11 @@ int32_t CFontList::ScanFontFiles(std::vector<std::wstring>& paths, int32_t forma
         if (OpenFace(ft.lib, params, stream.m_pData, stream.m_lSize, 0, &face) != 0 || !face) continue;
         if (!(face->face_flags & FT_FACE_FLAG_SCALABLE))
         {
-            FT_Done_Face(face);
+            NSFonts::FreeType().FT_Done_Face(face);
             continue;
         }
         FT_Long faces = face->num_faces;
-        FT_Done_Face(face);
+        NSFonts::FreeType().FT_Done_Face(face);
         for (FT_Long i = 0; i < faces; ++i)
         {
             face = nullptr;
@@ -205,7 +201,7 @@ int32_t CFontList::ScanFontFiles(std::vector<std::wstring>& paths, int32_t forma
             int32_t format = FormatCode(face);
             if (format == 1 || (format == 2 && (formatFlags & 1)))
                 AddFace(BuildRecord(face, path, static_cast<int32_t>(i), format));
-            FT_Done_Face(face);
+            NSFonts::FreeType().FT_Done_Face(face);
         }
     }
     return 0;
@@ -241,16 +237,16 @@ void NSFonts::CApplicationFontsSymbols::CheckSymbols(const std::wstring& path, c
         return;
     for (int i = 0; i < face->num_charmaps; ++i)
     {
-        if (FT_Set_Charmap(face, face->charmaps[i]) != 0) continue;
+        if (NSFonts::FreeType().FT_Set_Charmap(face, face->charmaps[i]) != 0) continue;
         FT_UInt glyph = 0;
-        FT_ULong code = FT_Get_First_Char(face, &glyph);
+        FT_ULong code = NSFonts::FreeType().FT_Get_First_Char(face, &glyph);
         while (glyph != 0)
         {
             const int32_t c = static_cast<int32_t>(code);
             const uint32_t g = glyph;
             checker->OnCodePoint(c, g);
-            code = FT_Get_Next_Char(face, code, &glyph);
+            code = NSFonts::FreeType().FT_Get_Next_Char(face, code, &glyph);
         }
     }
-    FT_Done_Face(face);
+    NSFonts::FreeType().FT_Done_Face(face);
 }

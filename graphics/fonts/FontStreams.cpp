@@ -1,8 +1,6 @@
 #include "graphics/fonts/FontStreams.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_LCD_FILTER_H
+#include "graphics/fonts/FreeTypeApi.h"
 
 #include <cstdio>
 
@@ -15,8 +13,8 @@ namespace NSFonts
     CFtLibraryHolder* CFtLibraryHolder::Create()
     {
         FT_Library lib = nullptr;
-        if (FT_Init_FreeType(&lib) != 0) return nullptr;
-        FT_Library_SetLcdFilter(lib, FT_LCD_FILTER_DEFAULT);
+        if (!InitFreeType(&lib)) return nullptr;
+        NSFonts::FreeType().FT_Library_SetLcdFilter(lib, FT_LCD_FILTER_DEFAULT);
         auto* holder = new CFtLibraryHolder();
         holder->library = lib;
         return holder;
@@ -25,7 +23,7 @@ namespace NSFonts
     void CFtLibraryHolder::Release()
     {
         if (--refs > 0) return;
-        if (library) FT_Done_FreeType(library);
+        if (library) NSFonts::FreeType().FT_Done_FreeType(library);
         delete this;
     }
 
@@ -189,7 +187,7 @@ NSFonts::IFontFile* NSFonts::IFontManager::LoadFontFile(CLibrary& library, IFont
     args.num_params = 4;
     args.params = params;
     FT_Face face = nullptr;
-    if (FT_Open_Face(*library.m_pLibrary, &args, faceIndex, &face) != 0 || !face) return nullptr;
+    if (NSFonts::FreeType().FT_Open_Face(*library.m_pLibrary, &args, faceIndex, &face) != 0 || !face) return nullptr;
     auto* font = new CFontFile();
     font->m_lFaceIndex = faceIndex;
     font->m_pFace = face;
@@ -199,7 +197,7 @@ NSFonts::IFontFile* NSFonts::IFontManager::LoadFontFile(CLibrary& library, IFont
     font->m_lLineSpacing = face->height;
     font->ReadOs2Defaults();
     if ((face->face_flags & FT_FACE_FLAG_SCALABLE) &&
-        FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(font->m_dSize * 64), 0, 0) != 0)
+        NSFonts::FreeType().FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(font->m_dSize * 64), 0, 0) != 0)
     {
         delete font;  // closes the face
         return nullptr;

@@ -30,12 +30,15 @@ namespace SVG
 #undef SVG_COLOR
             return colors;
         }
-
-        // The table is built when the library is loaded.
-        const std::map<std::wstring, int> g_namedColors = BuildNamedColors();
     }  // namespace
 
-    const std::map<std::wstring, int>& NamedColors() { return g_namedColors; }
+    // Built on first use (thread-safe), not when the library is loaded: most
+    // processes never read an SVG colour.
+    const std::map<std::wstring, int>& NamedColors()
+    {
+        static const std::map<std::wstring, int> colors = BuildNamedColors();
+        return colors;
+    }
 
     std::wstring RemoveSpaces(const std::wstring& text)
     {

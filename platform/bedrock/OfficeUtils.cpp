@@ -6,6 +6,7 @@
 #include "platform/bedrock/ZipEntryName.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -535,6 +536,180 @@ namespace
         return false;
     }
 
+    // Where CompressFileOrDirectory writes, as a libzip source. libzip's own
+    // file source draws the name of its temporary file from the crypto
+    // library's random generator, whose set-up (configuration file, providers,
+    // seeding) costs every process that writes an archive a few milliseconds;
+    // this source does the same with the C library. The archive goes to a
+    // temporary file beside the target, created exclusively (the target's
+    // permissions when it exists, 0666 less the umask otherwise), renamed over
+    // the target when libzip commits and removed when it rolls back or the
+    // archive is discarded. The old target is never read: archives are always
+    // written anew.
+    class CArchiveOutput
+    {
+    public:
+        // A new source for the archive at path, or null (error holds why).
+        static zip_source_t* Create(const std::string& path, zip_error_t* error)
+        {
+            CArchiveOutput* output = new (std::nothrow) CArchiveOutput(path);
+            if (!output)
+            {
+                zip_error_set(error, ZIP_ER_MEMORY, 0);
+                return nullptr;
+            }
+            zip_source_t* source = zip_source_function_create(&CArchiveOutput::Command, output, error);
+            if (!source) delete output;
+            return source;
+        }
+
+    private:
+        explicit CArchiveOutput(const std::string& path) : m_path(path) { zip_error_init(&m_error); }
+
+        ~CArchiveOutput()
+        {
+            Discard();
+            zip_error_fini(&m_error);
+        }
+
+        static zip_int64_t Command(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+        {
+            CArchiveOutput* self = static_cast<CArchiveOutput*>(state);
+            switch (command)
+            {
+                case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_WRITABLE;
+                // No archive to read: libzip starts a new one.
+                case ZIP_SOURCE_STAT: return self->Fail(ZIP_ER_READ, ENOENT);
+                case ZIP_SOURCE_ERROR: return zip_error_to_data(&self->m_error, data, length);
+                case ZIP_SOURCE_BEGIN_WRITE: return self->BeginWrite();
+                case ZIP_SOURCE_WRITE: return self->Write(data, length);
+                case ZIP_SOURCE_SEEK_WRITE:
+                {
+                    const zip_source_args_seek_t* args =
+                        ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &self->m_error);
+                    if (!args) return -1;
+                    return self->SeekWrite(args->offset, args->whence);
+                }
+                case ZIP_SOURCE_TELL_WRITE: return self->TellWrite();
+                case ZIP_SOURCE_COMMIT_WRITE: return self->CommitWrite();
+                case ZIP_SOURCE_ROLLBACK_WRITE: self->Discard(); return 0;
+                case ZIP_SOURCE_REMOVE:
+                    if (::unlink(self->m_path.c_str()) != 0) return self->Fail(ZIP_ER_REMOVE, errno);
+                    return 0;
+                case ZIP_SOURCE_FREE: delete self; return 0;
+                default: return self->Fail(ZIP_ER_OPNOTSUPP, 0);
+            }
+        }
+
+        zip_int64_t Fail(int zipError, int systemError)
+        {
+            zip_error_set(&m_error, zipError, systemError);
+            return -1;
+        }
+
+        zip_int64_t BeginWrite()
+        {
+            Discard();
+            struct stat st;
+            const bool exists = ::stat(m_path.c_str(), &st) == 0;
+            const mode_t mode = exists ? (st.st_mode & 07777) : 0666;
+            static const char kLetters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+            int fd = -1;
+            for (int attempt = 0; attempt < 100 && fd < 0; ++attempt)
+            {
+                unsigned char random[6] = {};
+                if (::getrandom(random, sizeof(random), 0) != static_cast<ssize_t>(sizeof(random)))
+                    return Fail(ZIP_ER_TMPOPEN, errno);
+                std::string name = m_path + '.';
+                for (unsigned char r : random)
+                    name += kLetters[r % (sizeof(kLetters) - 1)];
+                fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+                if (fd >= 0)
+                    m_tempPath = std::move(name);
+                else if (errno != EEXIST)
+                    return Fail(ZIP_ER_TMPOPEN, errno);
+            }
+            if (fd < 0) return Fail(ZIP_ER_TMPOPEN, EEXIST);
+            // open() applies the umask; an existing target's permissions are kept whole.
+            if (exists) (void)::fchmod(fd, mode);  // best effort: the archive is whole without it
+            m_file = ::fdopen(fd, "r+b");
+            if (!m_file)
+            {
+                const int failure = errno;
+                ::close(fd);
+                Discard();
+                return Fail(ZIP_ER_TMPOPEN, failure);
+            }
+            return 0;
+        }
+
+        zip_int64_t Write(const void* data, zip_uint64_t length)
+        {
+            if (!m_file) return Fail(ZIP_ER_INTERNAL, 0);
+            if (length > static_cast<zip_uint64_t>(INT64_MAX)) return Fail(ZIP_ER_INVAL, 0);
+            if (length != 0 && std::fwrite(data, 1, length, m_file) != length) return Fail(ZIP_ER_WRITE, errno);
+            return static_cast<zip_int64_t>(length);
+        }
+
+        zip_int64_t SeekWrite(zip_int64_t offset, int whence)
+        {
+            if (!m_file) return Fail(ZIP_ER_INTERNAL, 0);
+            if (::fseeko(m_file, static_cast<off_t>(offset), whence) != 0) return Fail(ZIP_ER_SEEK, errno);
+            return 0;
+        }
+
+        zip_int64_t TellWrite()
+        {
+            if (!m_file) return Fail(ZIP_ER_INTERNAL, 0);
+            const off_t at = ::ftello(m_file);
+            if (at < 0) return Fail(ZIP_ER_TELL, errno);
+            return static_cast<zip_int64_t>(at);
+        }
+
+        // The archive is complete only once every byte reached the file and
+        // it closed cleanly (a full disk often shows only at the last flush).
+        zip_int64_t CommitWrite()
+        {
+            if (!m_file) return Fail(ZIP_ER_INTERNAL, 0);
+            FILE* file = m_file;
+            m_file = nullptr;
+            if (std::fclose(file) != 0)
+            {
+                const int failure = errno;
+                Discard();
+                return Fail(ZIP_ER_WRITE, failure);
+            }
+            if (::rename(m_tempPath.c_str(), m_path.c_str()) != 0)
+            {
+                const int failure = errno;
+                Discard();
+                return Fail(ZIP_ER_RENAME, failure);
+            }
+            m_tempPath.clear();
+            return 0;
+        }
+
+        // Drops a write in progress: closes and removes the temporary file.
+        void Discard()
+        {
+            if (m_file)
+            {
+                (void)std::fclose(m_file);  // the file is removed next; nothing of it is kept
+                m_file = nullptr;
+            }
+            if (!m_tempPath.empty())
+            {
+                (void)::unlink(m_tempPath.c_str());  // best-effort removal of a write that failed
+                m_tempPath.clear();
+            }
+        }
+
+        std::string m_path;
+        std::string m_tempPath;
+        FILE* m_file = nullptr;
+        zip_error_t m_error;
+    };
+
     struct PackEntry
     {
         std::string name;  // entry name, "/" separated, folders end with "/"
@@ -703,9 +878,16 @@ ZipResult COfficeUtils::CompressFileOrDirectory(const std::wstring& name, const 
 
     if (ordered.empty()) return WriteEmptyArchive(output) ? ZIP_OK : ZIP_IO;
 
-    int error = 0;
-    ZipPtr archive(zip_open(output.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error));
-    if (!archive) return ZIP_IO;
+    zip_error_t openError;
+    zip_error_init(&openError);
+    zip_source_t* target = CArchiveOutput::Create(output, &openError);
+    ZipPtr archive(target ? zip_open_from_source(target, ZIP_CREATE | ZIP_TRUNCATE, &openError) : nullptr);
+    zip_error_fini(&openError);
+    if (!archive)
+    {
+        if (target) zip_source_free(target);
+        return ZIP_IO;
+    }
     const zip_uint32_t deflateLevel = level < 0 ? 6 : static_cast<zip_uint32_t>(level);
     constexpr zip_uint16_t kDosDate1980 = (0 << 9) | (1 << 5) | 1;  // 1980-01-01
 

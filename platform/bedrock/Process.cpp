@@ -3,13 +3,16 @@
 #include "platform/bedrock/File.h"
 #include "platform/bedrock/Unicode.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -39,6 +42,18 @@ namespace NSProcess
             for (const std::string& x : extra)
                 if (x.find('=') != std::string::npos && x[0] != '=') env.push_back(x);
             return env;
+        }
+
+        // A descriptor that becomes readable when the process ends (closed on
+        // exec), or -1 where the kernel has none.
+        int OpenPidFd(pid_t pid)
+        {
+#ifdef SYS_pidfd_open
+            return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+#else
+            (void)pid;
+            return -1;
+#endif
         }
 
         std::vector<char*> PointersOf(std::vector<std::string>& strings)
@@ -151,6 +166,11 @@ namespace NSProcess
             {
                 const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.timeoutMs);
                 auto pause = std::chrono::microseconds(200);
+                // The child's process descriptor becomes readable the moment
+                // it ends: waiting on it returns at once, where growing sleeps
+                // would notice the end up to a sleep late (a 13 ms run would
+                // take 25 ms). Kernels without it get the sleeps.
+                const int pidfd = OpenPidFd(pid);
                 for (;;)
                 {
                     const pid_t w = wait4(pid, &status, WNOHANG, &usage);
@@ -169,9 +189,18 @@ namespace NSProcess
                         }
                         break;
                     }
+                    if (pidfd >= 0)
+                    {
+                        const auto left =
+                            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+                        struct pollfd ended = {pidfd, POLLIN, 0};
+                        (void)::poll(&ended, 1, static_cast<int>(std::clamp<long long>(left.count(), 1, 1000)));
+                        continue;
+                    }
                     std::this_thread::sleep_for(pause);
                     if (pause < std::chrono::milliseconds(20)) pause *= 2;
                 }
+                if (pidfd >= 0) ::close(pidfd);
             }
 
             result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

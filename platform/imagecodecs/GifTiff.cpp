@@ -7,6 +7,7 @@
 #include <tiffio.h>
 
 #include "platform/imagecodecs/CodecsInternal.h"
+#include "platform/bedrock/LazyLibrary.h"
 
 namespace NSImageCodecs
 {
@@ -14,6 +15,32 @@ namespace NSImageCodecs
 
     namespace
     {
+// clang-format off
+#define TX_GIF_FUNCTIONS(X) \
+    X(DGifCloseFile) \
+    X(DGifExtensionToGCB) \
+    X(DGifGetExtension) \
+    X(DGifGetExtensionNext) \
+    X(DGifGetImageDesc) \
+    X(DGifGetLine) \
+    X(DGifGetRecordType) \
+    X(DGifOpen) \
+    X(EGifCloseFile) \
+    X(EGifOpen) \
+    X(EGifPutExtension) \
+    X(EGifPutImageDesc) \
+    X(EGifPutLine) \
+    X(EGifPutScreenDesc) \
+    X(EGifSetGifVersion) \
+    X(GifFreeMapObject) \
+    X(GifMakeMapObject)
+        // clang-format on
+        TX_LAZY_LIBRARY(CGifApi, GifApi, TX_GIF_SONAME, TX_GIF_FUNCTIONS)
+#undef TX_GIF_FUNCTIONS
+
+        // Used only after the caller found the library.
+        const CGifApi& Gif() { return *GifApi(); }
+
         struct CMemoryIn
         {
             const uint8_t* data;
@@ -42,7 +69,7 @@ namespace NSImageCodecs
         bool GifFail(GifFileType* gif, CImage& image, const char* what)
         {
             int error = 0;
-            DGifCloseFile(gif, &error);
+            Gif().DGifCloseFile(gif, &error);
             image.Destroy();
             image.SetLastError(std::string("GIF: ") + what);
             return false;
@@ -56,9 +83,14 @@ namespace NSImageCodecs
             image.SetLastError("GIF: no signature");
             return false;
         }
+        if (!GifApi())
+        {
+            image.SetLastError("GIF: the codec library is not available");
+            return false;
+        }
         CMemoryIn in{data, size, 0};
         int error = 0;
-        GifFileType* gif = DGifOpen(&in, GifRead, &error);
+        GifFileType* gif = Gif().DGifOpen(&in, GifRead, &error);
         if (!gif)
         {
             image.SetLastError("GIF: bad header");
@@ -68,26 +100,28 @@ namespace NSImageCodecs
         for (;;)
         {
             GifRecordType record;
-            if (DGifGetRecordType(gif, &record) == GIF_ERROR) return GifFail(gif, image, "damaged data");
+            if (Gif().DGifGetRecordType(gif, &record) == GIF_ERROR) return GifFail(gif, image, "damaged data");
             if (record == TERMINATE_RECORD_TYPE) return GifFail(gif, image, "no image");
             if (record == EXTENSION_RECORD_TYPE)
             {
                 int code = 0;
                 GifByteType* ext = nullptr;
-                if (DGifGetExtension(gif, &code, &ext) == GIF_ERROR) return GifFail(gif, image, "damaged extension");
+                if (Gif().DGifGetExtension(gif, &code, &ext) == GIF_ERROR)
+                    return GifFail(gif, image, "damaged extension");
                 if (code == GRAPHICS_EXT_FUNC_CODE && ext && ext[0] >= 4)
                 {
                     GraphicsControlBlock gcb;
-                    if (DGifExtensionToGCB(ext[0], ext + 1, &gcb) == GIF_OK) transparent = gcb.TransparentColor;
+                    if (Gif().DGifExtensionToGCB(ext[0], ext + 1, &gcb) == GIF_OK) transparent = gcb.TransparentColor;
                 }
                 while (ext)
                 {
-                    if (DGifGetExtensionNext(gif, &ext) == GIF_ERROR) return GifFail(gif, image, "damaged extension");
+                    if (Gif().DGifGetExtensionNext(gif, &ext) == GIF_ERROR)
+                        return GifFail(gif, image, "damaged extension");
                 }
                 continue;
             }
             if (record != IMAGE_DESC_RECORD_TYPE) continue;
-            if (DGifGetImageDesc(gif) == GIF_ERROR) return GifFail(gif, image, "damaged image descriptor");
+            if (Gif().DGifGetImageDesc(gif) == GIF_ERROR) return GifFail(gif, image, "damaged image descriptor");
             const GifImageDesc& desc = gif->Image;
             uint32_t screenW = gif->SWidth > 0 ? uint32_t(gif->SWidth) : 0;
             uint32_t screenH = gif->SHeight > 0 ? uint32_t(gif->SHeight) : 0;
@@ -132,7 +166,7 @@ namespace NSImageCodecs
             const int height = desc.Height;
             auto readRow = [&](int row) -> bool
             {
-                if (DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR) return false;
+                if (Gif().DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR) return false;
                 const uint32_t y = uint32_t(desc.Top + row);
                 uint8_t* dst = image.GetRow(screenH - 1 - y) + desc.Left;
                 for (int x = 0; x < desc.Width; ++x)
@@ -152,7 +186,7 @@ namespace NSImageCodecs
                 for (int row = 0; row < height; ++row)
                     if (!readRow(row)) return GifFail(gif, image, "damaged image data");
             }
-            DGifCloseFile(gif, &error);
+            Gif().DGifCloseFile(gif, &error);
             return true;
         }
     }
@@ -261,6 +295,11 @@ namespace NSImageCodecs
 
     bool EncodeGif(const CImage& source, std::vector<uint8_t>& out)
     {
+        if (!GifApi())
+        {
+            source.SetLastError("GIF: the codec library is not available");
+            return false;
+        }
         const uint32_t w = source.GetWidth(), h = source.GetHeight();
         if (w > 65535 || h > 65535)
         {
@@ -276,28 +315,28 @@ namespace NSImageCodecs
         while (size_t(mapSize) < colours.size())
             mapSize *= 2;
         colours.resize(size_t(mapSize), GifColorType{0, 0, 0});
-        ColorMapObject* map = GifMakeMapObject(mapSize, colours.data());
+        ColorMapObject* map = Gif().GifMakeMapObject(mapSize, colours.data());
         if (!map) return false;
         int error = 0;
         out.clear();
-        GifFileType* gif = EGifOpen(&out, GifWrite, &error);
+        GifFileType* gif = Gif().EGifOpen(&out, GifWrite, &error);
         if (!gif)
         {
-            GifFreeMapObject(map);
+            Gif().GifFreeMapObject(map);
             return false;
         }
-        EGifSetGifVersion(gif, transparent >= 0);
-        bool ok = EGifPutScreenDesc(gif, int(w), int(h), map->BitsPerPixel, 0, map) != GIF_ERROR;
+        Gif().EGifSetGifVersion(gif, transparent >= 0);
+        bool ok = Gif().EGifPutScreenDesc(gif, int(w), int(h), map->BitsPerPixel, 0, map) != GIF_ERROR;
         if (ok && transparent >= 0)
         {
             const GifByteType gce[4] = {0x01, 0, 0, GifByteType(transparent)};
-            ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, gce) != GIF_ERROR;
+            ok = Gif().EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, gce) != GIF_ERROR;
         }
-        ok = ok && EGifPutImageDesc(gif, 0, 0, int(w), int(h), false, nullptr) != GIF_ERROR;
+        ok = ok && Gif().EGifPutImageDesc(gif, 0, 0, int(w), int(h), false, nullptr) != GIF_ERROR;
         for (uint32_t y = 0; ok && y < h; ++y)
-            ok = EGifPutLine(gif, indices.data() + size_t(y) * w, int(w)) != GIF_ERROR;
-        if (EGifCloseFile(gif, &error) == GIF_ERROR) ok = false;
-        GifFreeMapObject(map);
+            ok = Gif().EGifPutLine(gif, indices.data() + size_t(y) * w, int(w)) != GIF_ERROR;
+        if (Gif().EGifCloseFile(gif, &error) == GIF_ERROR) ok = false;
+        Gif().GifFreeMapObject(map);
         if (!ok) source.SetLastError("GIF: cannot encode");
         return ok;
     }
@@ -306,6 +345,29 @@ namespace NSImageCodecs
 
     namespace
     {
+// clang-format off
+#define TX_TIFF_FUNCTIONS(X) \
+    X(TIFFClientOpenExt) \
+    X(TIFFClose) \
+    X(TIFFDefaultStripSize) \
+    X(TIFFGetField) \
+    X(TIFFGetFieldDefaulted) \
+    X(TIFFOpenOptionsAlloc) \
+    X(TIFFOpenOptionsFree) \
+    X(TIFFOpenOptionsSetErrorHandlerExtR) \
+    X(TIFFOpenOptionsSetMaxSingleMemAlloc) \
+    X(TIFFOpenOptionsSetWarningHandlerExtR) \
+    X(TIFFRGBAImageOK) \
+    X(TIFFReadRGBAImageOriented) \
+    X(TIFFSetField) \
+    X(TIFFWriteScanline)
+        // clang-format on
+        TX_LAZY_LIBRARY(CTiffApi, TiffApi, TX_TIFF_SONAME, TX_TIFF_FUNCTIONS)
+#undef TX_TIFF_FUNCTIONS
+
+        // Used only after the caller found the library.
+        const CTiffApi& Tiff() { return *TiffApi(); }
+
         struct CTiffMemory
         {
             const uint8_t* data = nullptr;        // reading
@@ -357,14 +419,14 @@ namespace NSImageCodecs
 
         TIFF* OpenTiff(CTiffMemory& memory, const char* mode)
         {
-            TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+            TIFFOpenOptions* options = Tiff().TIFFOpenOptionsAlloc();
             if (!options) return nullptr;
-            TIFFOpenOptionsSetErrorHandlerExtR(options, TiffQuiet, nullptr);
-            TIFFOpenOptionsSetWarningHandlerExtR(options, TiffQuiet, nullptr);
-            TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(GetMaxPixels() * 4 + 65536));
-            TIFF* tif = TIFFClientOpenExt("memory", mode, &memory, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize,
-                                          TiffMap, TiffUnmap, options);
-            TIFFOpenOptionsFree(options);
+            Tiff().TIFFOpenOptionsSetErrorHandlerExtR(options, TiffQuiet, nullptr);
+            Tiff().TIFFOpenOptionsSetWarningHandlerExtR(options, TiffQuiet, nullptr);
+            Tiff().TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(GetMaxPixels() * 4 + 65536));
+            TIFF* tif = Tiff().TIFFClientOpenExt("memory", mode, &memory, TiffRead, TiffWrite, TiffSeek, TiffClose,
+                                                 TiffSize, TiffMap, TiffUnmap, options);
+            Tiff().TIFFOpenOptionsFree(options);
             return tif;
         }
     }
@@ -374,6 +436,11 @@ namespace NSImageCodecs
         if (size < 8 || !((data[0] == 'I' && data[1] == 'I') || (data[0] == 'M' && data[1] == 'M')))
         {
             image.SetLastError("TIFF: no signature");
+            return false;
+        }
+        if (!TiffApi())
+        {
+            image.SetLastError("TIFF: the codec library is not available");
             return false;
         }
         CTiffMemory memory;
@@ -388,14 +455,14 @@ namespace NSImageCodecs
         uint32_t w = 0, h = 0;
         uint16_t photometric = 0, samples = 1, extra = 0;
         uint16_t* extraTypes = nullptr;  // filled by libtiff, not used
-        TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
-        TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
-        TIFFGetFieldDefaulted(tif, TIFFTAG_PHOTOMETRIC, &photometric);
-        TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
-        TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
+        Tiff().TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
+        Tiff().TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
+        Tiff().TIFFGetFieldDefaulted(tif, TIFFTAG_PHOTOMETRIC, &photometric);
+        Tiff().TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+        Tiff().TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extra, &extraTypes);
         if (!SizeAllowed(w, h))
         {
-            TIFFClose(tif);
+            Tiff().TIFFClose(tif);
             image.SetLastError("TIFF: image size out of range");
             return false;
         }
@@ -406,19 +473,19 @@ namespace NSImageCodecs
         }
         catch (const std::bad_alloc&)
         {
-            TIFFClose(tif);
+            Tiff().TIFFClose(tif);
             image.SetLastError("TIFF: out of memory");
             return false;
         }
         char message[1024] = {0};
-        if (!TIFFRGBAImageOK(tif, message) ||
-            !TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_BOTLEFT, 1))
+        if (!Tiff().TIFFRGBAImageOK(tif, message) ||
+            !Tiff().TIFFReadRGBAImageOriented(tif, w, h, raster.data(), ORIENTATION_BOTLEFT, 1))
         {
-            TIFFClose(tif);
+            Tiff().TIFFClose(tif);
             image.SetLastError("TIFF: cannot read image data");
             return false;
         }
-        TIFFClose(tif);
+        Tiff().TIFFClose(tif);
         const bool grey =
             (photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE) && samples == 1;
         const bool alpha = extra > 0;
@@ -466,6 +533,11 @@ namespace NSImageCodecs
 
     bool EncodeTiff(const CImage& source, std::vector<uint8_t>& out)
     {
+        if (!TiffApi())
+        {
+            source.SetLastError("TIFF: the codec library is not available");
+            return false;
+        }
         const uint32_t w = source.GetWidth(), h = source.GetHeight();
         const bool indexed = source.GetBpp() <= 8 && !source.HasAlpha();
         CImage copy;
@@ -483,18 +555,18 @@ namespace NSImageCodecs
         TIFF* tif = OpenTiff(memory, "w");
         if (!tif) return false;
         const uint16_t samples = indexed ? 1 : (alpha ? 4 : 3);
-        TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
-        TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
-        TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples);
-        TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
-        TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
-        TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-        TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
-        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tif, 0));
+        Tiff().TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+        Tiff().TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+        Tiff().TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples);
+        Tiff().TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+        Tiff().TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+        Tiff().TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        Tiff().TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+        Tiff().TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, Tiff().TIFFDefaultStripSize(tif, 0));
         std::vector<uint16_t> red, green, blue;
         if (indexed)
         {
-            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_PALETTE);
+            Tiff().TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_PALETTE);
             red.assign(256, 0);
             green.assign(256, 0);
             blue.assign(256, 0);
@@ -514,15 +586,15 @@ namespace NSImageCodecs
                 green[i] = uint16_t(g * 257);
                 blue[i] = uint16_t(b * 257);
             }
-            TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
+            Tiff().TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
         }
         else
         {
-            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+            Tiff().TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
             if (alpha)
             {
                 const uint16_t types[1] = {EXTRASAMPLE_UNASSALPHA};
-                TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, types);
+                Tiff().TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, types);
             }
         }
         std::vector<uint8_t> row(size_t(w) * samples);
@@ -551,9 +623,9 @@ namespace NSImageCodecs
                     if (a) d[3] = a[x];
                 }
             }
-            ok = TIFFWriteScanline(tif, row.data(), y, 0) >= 0;
+            ok = Tiff().TIFFWriteScanline(tif, row.data(), y, 0) >= 0;
         }
-        TIFFClose(tif);
+        Tiff().TIFFClose(tif);
         if (!ok)
         {
             out.clear();

@@ -6,11 +6,63 @@
 #include <openjpeg.h>
 
 #include "platform/imagecodecs/CodecsInternal.h"
+#include "platform/bedrock/LazyLibrary.h"
 
 namespace NSImageCodecs
 {
     namespace
     {
+// clang-format off
+#define TX_OPJ_FUNCTIONS(X) \
+    X(opj_create_compress) \
+    X(opj_create_decompress) \
+    X(opj_decode) \
+    X(opj_decoder_set_strict_mode) \
+    X(opj_destroy_codec) \
+    X(opj_encode) \
+    X(opj_end_compress) \
+    X(opj_end_decompress) \
+    X(opj_image_create) \
+    X(opj_image_destroy) \
+    X(opj_read_header) \
+    X(opj_set_default_decoder_parameters) \
+    X(opj_set_default_encoder_parameters) \
+    X(opj_set_error_handler) \
+    X(opj_set_info_handler) \
+    X(opj_set_warning_handler) \
+    X(opj_setup_decoder) \
+    X(opj_setup_encoder) \
+    X(opj_start_compress) \
+    X(opj_stream_create) \
+    X(opj_stream_destroy) \
+    X(opj_stream_set_read_function) \
+    X(opj_stream_set_seek_function) \
+    X(opj_stream_set_skip_function) \
+    X(opj_stream_set_user_data) \
+    X(opj_stream_set_user_data_length) \
+    X(opj_stream_set_write_function)
+        // clang-format on
+        TX_LAZY_LIBRARY(COpjApi, OpjApi, TX_OPENJP2_SONAME, TX_OPJ_FUNCTIONS)
+#undef TX_OPJ_FUNCTIONS
+
+// clang-format off
+#define TX_RAW_FUNCTIONS(X) \
+    X(libraw_close) \
+    X(libraw_dcraw_clear_mem) \
+    X(libraw_dcraw_make_mem_image) \
+    X(libraw_dcraw_process) \
+    X(libraw_init) \
+    X(libraw_open_buffer) \
+    X(libraw_set_output_bps) \
+    X(libraw_unpack)
+        // clang-format on
+        TX_LAZY_LIBRARY(CRawApi, RawApi, TX_RAW_SONAME, TX_RAW_FUNCTIONS)
+#undef TX_RAW_FUNCTIONS
+
+        // Used only after the caller found the library.
+        const COpjApi& Opj() { return *OpjApi(); }
+        const CRawApi& Raw() { return *RawApi(); }
+
         struct COpjMemory
         {
             const uint8_t* data = nullptr;
@@ -72,26 +124,26 @@ namespace NSImageCodecs
 
         opj_stream_t* MakeStream(COpjMemory& memory, bool input)
         {
-            opj_stream_t* stream = opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, input ? OPJ_TRUE : OPJ_FALSE);
+            opj_stream_t* stream = Opj().opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, input ? OPJ_TRUE : OPJ_FALSE);
             if (!stream) return nullptr;
-            opj_stream_set_user_data(stream, &memory, nullptr);
+            Opj().opj_stream_set_user_data(stream, &memory, nullptr);
             if (input)
             {
-                opj_stream_set_user_data_length(stream, memory.size);
-                opj_stream_set_read_function(stream, OpjRead);
+                Opj().opj_stream_set_user_data_length(stream, memory.size);
+                Opj().opj_stream_set_read_function(stream, OpjRead);
             }
             else
-                opj_stream_set_write_function(stream, OpjWrite);
-            opj_stream_set_skip_function(stream, OpjSkip);
-            opj_stream_set_seek_function(stream, OpjSeek);
+                Opj().opj_stream_set_write_function(stream, OpjWrite);
+            Opj().opj_stream_set_skip_function(stream, OpjSkip);
+            Opj().opj_stream_set_seek_function(stream, OpjSeek);
             return stream;
         }
 
         void Quiet(opj_codec_t* codec)
         {
-            opj_set_error_handler(codec, OpjQuiet, nullptr);
-            opj_set_warning_handler(codec, OpjQuiet, nullptr);
-            opj_set_info_handler(codec, OpjQuiet, nullptr);
+            Opj().opj_set_error_handler(codec, OpjQuiet, nullptr);
+            Opj().opj_set_warning_handler(codec, OpjQuiet, nullptr);
+            Opj().opj_set_info_handler(codec, OpjQuiet, nullptr);
         }
 
         // Component value scaled to 8 bits.
@@ -129,21 +181,26 @@ namespace NSImageCodecs
             image.SetLastError("JPEG 2000: no signature");
             return false;
         }
+        if (!OpjApi())
+        {
+            image.SetLastError("JPEG 2000: the codec library is not available");
+            return false;
+        }
         COpjMemory memory;
         memory.data = data;
         memory.size = size;
         opj_stream_t* stream = MakeStream(memory, true);
-        opj_codec_t* codec = opj_create_decompress(format);
+        opj_codec_t* codec = Opj().opj_create_decompress(format);
         opj_image_t* picture = nullptr;
         bool ok = stream && codec;
         if (ok)
         {
             Quiet(codec);
             opj_dparameters_t params;
-            opj_set_default_decoder_parameters(&params);
+            Opj().opj_set_default_decoder_parameters(&params);
             // Strict mode: a truncated codestream is an error, not a partial picture.
-            ok = opj_setup_decoder(codec, &params) && opj_decoder_set_strict_mode(codec, OPJ_TRUE) &&
-                 opj_read_header(stream, codec, &picture) && picture;
+            ok = Opj().opj_setup_decoder(codec, &params) && Opj().opj_decoder_set_strict_mode(codec, OPJ_TRUE) &&
+                 Opj().opj_read_header(stream, codec, &picture) && picture;
         }
         if (ok)
         {
@@ -153,7 +210,7 @@ namespace NSImageCodecs
             if (!ok)
                 image.SetLastError("JPEG 2000: image size out of range");
             else
-                ok = opj_decode(codec, stream, picture) && opj_end_decompress(codec, stream);
+                ok = Opj().opj_decode(codec, stream, picture) && Opj().opj_end_decompress(codec, stream);
         }
         if (ok)
         {
@@ -207,9 +264,9 @@ namespace NSImageCodecs
         }
         else if (image.GetLastError().empty())
             image.SetLastError("JPEG 2000: cannot decode");
-        if (picture) opj_image_destroy(picture);
-        if (codec) opj_destroy_codec(codec);
-        if (stream) opj_stream_destroy(stream);
+        if (picture) Opj().opj_image_destroy(picture);
+        if (codec) Opj().opj_destroy_codec(codec);
+        if (stream) Opj().opj_stream_destroy(stream);
         if (!ok)
         {
             const std::string error = image.GetLastError().empty() ? "JPEG 2000: cannot decode" : image.GetLastError();
@@ -221,6 +278,11 @@ namespace NSImageCodecs
 
     bool EncodeJpeg2000(const CImage& source, std::vector<uint8_t>& out, bool codestream)
     {
+        if (!OpjApi())
+        {
+            source.SetLastError("JPEG 2000: the codec library is not available");
+            return false;
+        }
         CImage copy(source);
         if (!copy.ExpandTo24()) return false;
         const uint32_t w = copy.GetWidth(), h = copy.GetHeight();
@@ -235,7 +297,7 @@ namespace NSImageCodecs
             parms[c].prec = 8;
             parms[c].sgnd = 0;
         }
-        opj_image_t* picture = opj_image_create(n, parms, OPJ_CLRSPC_SRGB);
+        opj_image_t* picture = Opj().opj_image_create(n, parms, OPJ_CLRSPC_SRGB);
         if (!picture) return false;
         picture->x0 = picture->y0 = 0;
         picture->x1 = w;
@@ -255,7 +317,7 @@ namespace NSImageCodecs
             }
         }
         opj_cparameters_t params;
-        opj_set_default_encoder_parameters(&params);
+        Opj().opj_set_default_encoder_parameters(&params);
         params.tcp_numlayers = 1;
         params.tcp_rates[0] = 0;  // lossless
         params.cp_disto_alloc = 1;
@@ -266,18 +328,18 @@ namespace NSImageCodecs
         out.clear();
         COpjMemory memory;
         memory.out = &out;
-        opj_codec_t* codec = opj_create_compress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
+        opj_codec_t* codec = Opj().opj_create_compress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
         opj_stream_t* stream = MakeStream(memory, false);
         bool ok = codec && stream;
         if (ok)
         {
             Quiet(codec);
-            ok = opj_setup_encoder(codec, &params, picture) && opj_start_compress(codec, picture, stream) &&
-                 opj_encode(codec, stream) && opj_end_compress(codec, stream);
+            ok = Opj().opj_setup_encoder(codec, &params, picture) && Opj().opj_start_compress(codec, picture, stream) &&
+                 Opj().opj_encode(codec, stream) && Opj().opj_end_compress(codec, stream);
         }
-        if (stream) opj_stream_destroy(stream);
-        if (codec) opj_destroy_codec(codec);
-        opj_image_destroy(picture);
+        if (stream) Opj().opj_stream_destroy(stream);
+        if (codec) Opj().opj_destroy_codec(codec);
+        Opj().opj_image_destroy(picture);
         if (!ok)
         {
             out.clear();
@@ -290,22 +352,27 @@ namespace NSImageCodecs
 
     bool DecodeRaw(const uint8_t* data, size_t size, CImage& image)
     {
-        libraw_data_t* raw = libraw_init(0);
+        if (!RawApi())
+        {
+            image.SetLastError("RAW: the codec library is not available");
+            return false;
+        }
+        libraw_data_t* raw = Raw().libraw_init(0);
         if (!raw) return false;
-        bool ok = libraw_open_buffer(raw, const_cast<uint8_t*>(data), size) == LIBRAW_SUCCESS;
+        bool ok = Raw().libraw_open_buffer(raw, const_cast<uint8_t*>(data), size) == LIBRAW_SUCCESS;
         ok = ok && SizeAllowed(raw->sizes.width, raw->sizes.height) &&
              SizeAllowed(raw->sizes.raw_width, raw->sizes.raw_height);
         if (ok)
         {
-            libraw_set_output_bps(raw, 8);
+            Raw().libraw_set_output_bps(raw, 8);
             raw->params.use_camera_wb = 1;
-            ok = libraw_unpack(raw) == LIBRAW_SUCCESS && libraw_dcraw_process(raw) == LIBRAW_SUCCESS;
+            ok = Raw().libraw_unpack(raw) == LIBRAW_SUCCESS && Raw().libraw_dcraw_process(raw) == LIBRAW_SUCCESS;
         }
         libraw_processed_image_t* processed = nullptr;
         if (ok)
         {
             int error = 0;
-            processed = libraw_dcraw_make_mem_image(raw, &error);
+            processed = Raw().libraw_dcraw_make_mem_image(raw, &error);
             ok = processed && processed->type == LIBRAW_IMAGE_BITMAP && processed->bits == 8 &&
                  (processed->colors == 3 || processed->colors == 1) &&
                  uint64_t(processed->width) * processed->height * processed->colors <= processed->data_size;
@@ -326,8 +393,8 @@ namespace NSImageCodecs
                 }
             }
         }
-        if (processed) libraw_dcraw_clear_mem(processed);
-        libraw_close(raw);
+        if (processed) Raw().libraw_dcraw_clear_mem(processed);
+        Raw().libraw_close(raw);
         if (!ok)
         {
             image.Destroy();

@@ -7,11 +7,35 @@
 #include <libmng.h>
 
 #include "platform/imagecodecs/CodecsInternal.h"
+#include "platform/bedrock/LazyLibrary.h"
 
 namespace NSImageCodecs
 {
     namespace
     {
+// clang-format off
+#define TX_MNG_FUNCTIONS(X) \
+    X(mng_cleanup) \
+    X(mng_get_userdata) \
+    X(mng_initialize) \
+    X(mng_readdisplay) \
+    X(mng_set_canvasstyle) \
+    X(mng_setcb_closestream) \
+    X(mng_setcb_errorproc) \
+    X(mng_setcb_getcanvasline) \
+    X(mng_setcb_gettickcount) \
+    X(mng_setcb_openstream) \
+    X(mng_setcb_processheader) \
+    X(mng_setcb_readdata) \
+    X(mng_setcb_refresh) \
+    X(mng_setcb_settimer)
+        // clang-format on
+        TX_LAZY_LIBRARY(CMngApi, MngApi, TX_MNG_SONAME, TX_MNG_FUNCTIONS)
+#undef TX_MNG_FUNCTIONS
+
+        // The callbacks run only inside a decode that found the library.
+        const CMngApi& Mng() { return *MngApi(); }
+
         struct CMngState
         {
             const uint8_t* data = nullptr;
@@ -40,7 +64,7 @@ namespace NSImageCodecs
 
         mng_bool MNG_DECL MngRead(mng_handle handle, mng_ptr buffer, mng_uint32 length, mng_uint32p read)
         {
-            auto* state = static_cast<CMngState*>(mng_get_userdata(handle));
+            auto* state = static_cast<CMngState*>(Mng().mng_get_userdata(handle));
             size_t n = state->size - state->pos;
             if (n > length) n = length;
             std::memcpy(buffer, state->data + state->pos, n);
@@ -57,7 +81,7 @@ namespace NSImageCodecs
 
         mng_bool MNG_DECL MngHeader(mng_handle handle, mng_uint32 width, mng_uint32 height)
         {
-            auto* state = static_cast<CMngState*>(mng_get_userdata(handle));
+            auto* state = static_cast<CMngState*>(Mng().mng_get_userdata(handle));
             if (!SizeAllowed(width, height))
             {
                 state->refused = true;
@@ -74,12 +98,12 @@ namespace NSImageCodecs
             }
             state->width = width;
             state->height = height;
-            return mng_set_canvasstyle(handle, MNG_CANVAS_BGRA8) == MNG_NOERROR ? MNG_TRUE : MNG_FALSE;
+            return Mng().mng_set_canvasstyle(handle, MNG_CANVAS_BGRA8) == MNG_NOERROR ? MNG_TRUE : MNG_FALSE;
         }
 
         mng_ptr MNG_DECL MngLine(mng_handle handle, mng_uint32 line)
         {
-            auto* state = static_cast<CMngState*>(mng_get_userdata(handle));
+            auto* state = static_cast<CMngState*>(Mng().mng_get_userdata(handle));
             if (line >= state->height) return nullptr;
             return state->canvas.data() + size_t(line) * state->width * 4;
         }
@@ -98,31 +122,36 @@ namespace NSImageCodecs
             image.SetLastError("MNG: no signature");
             return false;
         }
+        if (!MngApi())
+        {
+            image.SetLastError("MNG: the codec library is not available");
+            return false;
+        }
         CMngState state;
         state.data = data;
         state.size = size;
-        mng_handle handle = mng_initialize(&state, MngAlloc, MngFree, MNG_NULL);
+        mng_handle handle = Mng().mng_initialize(&state, MngAlloc, MngFree, MNG_NULL);
         if (!handle)
         {
             image.SetLastError("MNG: cannot start the decoder");
             return false;
         }
-        bool ok = mng_setcb_errorproc(handle, MngError) == MNG_NOERROR &&
-                  mng_setcb_openstream(handle, MngOpen) == MNG_NOERROR &&
-                  mng_setcb_closestream(handle, MngClose) == MNG_NOERROR &&
-                  mng_setcb_readdata(handle, MngRead) == MNG_NOERROR &&
-                  mng_setcb_processheader(handle, MngHeader) == MNG_NOERROR &&
-                  mng_setcb_getcanvasline(handle, MngLine) == MNG_NOERROR &&
-                  mng_setcb_refresh(handle, MngRefresh) == MNG_NOERROR &&
-                  mng_setcb_gettickcount(handle, MngTicks) == MNG_NOERROR &&
-                  mng_setcb_settimer(handle, MngTimer) == MNG_NOERROR;
+        bool ok = Mng().mng_setcb_errorproc(handle, MngError) == MNG_NOERROR &&
+                  Mng().mng_setcb_openstream(handle, MngOpen) == MNG_NOERROR &&
+                  Mng().mng_setcb_closestream(handle, MngClose) == MNG_NOERROR &&
+                  Mng().mng_setcb_readdata(handle, MngRead) == MNG_NOERROR &&
+                  Mng().mng_setcb_processheader(handle, MngHeader) == MNG_NOERROR &&
+                  Mng().mng_setcb_getcanvasline(handle, MngLine) == MNG_NOERROR &&
+                  Mng().mng_setcb_refresh(handle, MngRefresh) == MNG_NOERROR &&
+                  Mng().mng_setcb_gettickcount(handle, MngTicks) == MNG_NOERROR &&
+                  Mng().mng_setcb_settimer(handle, MngTimer) == MNG_NOERROR;
         if (ok)
         {
             // Stops after the first frame when an animation asks for a timer.
-            const mng_retcode result = mng_readdisplay(handle);
+            const mng_retcode result = Mng().mng_readdisplay(handle);
             ok = (result == MNG_NOERROR || result == MNG_NEEDTIMERWAIT) && !state.refused && state.width > 0;
         }
-        mng_cleanup(&handle);
+        Mng().mng_cleanup(&handle);
         if (ok)
         {
             const uint32_t w = state.width, h = state.height;

@@ -10,12 +10,48 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "platform/bedrock/LazyLibrary.h"
 #include "platform/imagecodecs/CodecsInternal.h"
 
 namespace NSImageCodecs
 {
     namespace
     {
+// clang-format off
+#define TX_PNG_FUNCTIONS(X) \
+    X(png_image_begin_read_from_memory) \
+    X(png_image_finish_read) \
+    X(png_image_free) \
+    X(png_image_write_to_memory)
+        // clang-format on
+        TX_LAZY_LIBRARY(CPngApi, PngApi, TX_PNG_SONAME, TX_PNG_FUNCTIONS)
+#undef TX_PNG_FUNCTIONS
+// clang-format off
+#define TX_JPEG_FUNCTIONS(X) \
+    X(jpeg_CreateCompress) \
+    X(jpeg_CreateDecompress) \
+    X(jpeg_destroy_compress) \
+    X(jpeg_destroy_decompress) \
+    X(jpeg_finish_compress) \
+    X(jpeg_finish_decompress) \
+    X(jpeg_mem_dest) \
+    X(jpeg_mem_src) \
+    X(jpeg_read_header) \
+    X(jpeg_read_scanlines) \
+    X(jpeg_set_defaults) \
+    X(jpeg_set_quality) \
+    X(jpeg_start_compress) \
+    X(jpeg_start_decompress) \
+    X(jpeg_std_error) \
+    X(jpeg_write_scanlines)
+        // clang-format on
+        TX_LAZY_LIBRARY(CJpegApi, JpegApi, TX_JPEG_SONAME, TX_JPEG_FUNCTIONS)
+#undef TX_JPEG_FUNCTIONS
+
+        // Used only after the caller found the library.
+        const CPngApi& Png() { return *PngApi(); }
+        const CJpegApi& Jpeg() { return *JpegApi(); }
+
         // Copies top-down rows of `channels` bytes a pixel (BGR or grey, plus an
         // alpha byte when withAlpha) into the bottom-up image.
         void StoreTopDown(CImage& image, const uint8_t* src, size_t srcRow, uint32_t channels, bool withAlpha)
@@ -41,17 +77,22 @@ namespace NSImageCodecs
 
     bool DecodePng(const uint8_t* data, size_t size, CImage& image)
     {
+        if (!PngApi())
+        {
+            image.SetLastError("PNG: the codec library is not available");
+            return false;
+        }
         png_image png;
         std::memset(&png, 0, sizeof(png));
         png.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_memory(&png, data, size))
+        if (!Png().png_image_begin_read_from_memory(&png, data, size))
         {
             image.SetLastError(std::string("PNG: ") + png.message);
             return false;
         }
         if (!SizeAllowed(png.width, png.height))
         {
-            png_image_free(&png);
+            Png().png_image_free(&png);
             image.SetLastError("PNG: image size out of range");
             return false;
         }
@@ -81,14 +122,14 @@ namespace NSImageCodecs
         }
         catch (const std::bad_alloc&)
         {
-            png_image_free(&png);
+            Png().png_image_free(&png);
             image.SetLastError("PNG: out of memory");
             return false;
         }
-        if (!png_image_finish_read(&png, nullptr, pixels.data(), static_cast<png_int_32>(row), nullptr))
+        if (!Png().png_image_finish_read(&png, nullptr, pixels.data(), static_cast<png_int_32>(row), nullptr))
         {
             image.SetLastError(std::string("PNG: ") + png.message);
-            png_image_free(&png);
+            Png().png_image_free(&png);
             return false;
         }
         if (!image.Create(png.width, png.height, channels == 1 ? 8 : 24)) return false;
@@ -131,6 +172,11 @@ namespace NSImageCodecs
                 return false;
             }
             return true;
+        }
+        if (!PngApi())
+        {
+            original.SetLastError("PNG: the codec library is not available");
+            return false;
         }
         png_image png;
         std::memset(&png, 0, sizeof(png));
@@ -179,26 +225,26 @@ namespace NSImageCodecs
             }
             png_alloc_size_t bytes = pixels.size() + size_t(h) * 8 + colormap.size() + 4096;
             out.resize(bytes);
-            if (!png_image_write_to_memory(&png, out.data(), &bytes, 0, pixels.data(),
-                                           static_cast<png_int_32>(size_t(w) * channels),
-                                           colormap.empty() ? nullptr : colormap.data()))
+            if (!Png().png_image_write_to_memory(&png, out.data(), &bytes, 0, pixels.data(),
+                                                 static_cast<png_int_32>(size_t(w) * channels),
+                                                 colormap.empty() ? nullptr : colormap.data()))
             {
                 if (bytes <= out.size() || png.warning_or_error & PNG_IMAGE_ERROR)
                 {
                     original.SetLastError(std::string("PNG: ") + png.message);
-                    png_image_free(&png);
+                    Png().png_image_free(&png);
                     return false;
                 }
                 // The first guess was too small: bytes now holds the size needed.
-                png_image_free(&png);
+                Png().png_image_free(&png);
                 png.opaque = nullptr;
                 out.resize(bytes);
-                if (!png_image_write_to_memory(&png, out.data(), &bytes, 0, pixels.data(),
-                                               static_cast<png_int_32>(size_t(w) * channels),
-                                               colormap.empty() ? nullptr : colormap.data()))
+                if (!Png().png_image_write_to_memory(&png, out.data(), &bytes, 0, pixels.data(),
+                                                     static_cast<png_int_32>(size_t(w) * channels),
+                                                     colormap.empty() ? nullptr : colormap.data()))
                 {
                     original.SetLastError(std::string("PNG: ") + png.message);
-                    png_image_free(&png);
+                    Png().png_image_free(&png);
                     return false;
                 }
             }
@@ -209,7 +255,7 @@ namespace NSImageCodecs
             original.SetLastError("PNG: out of memory");
             return false;
         }
-        png_image_free(&png);
+        Png().png_image_free(&png);
         return true;
     }
 
@@ -244,7 +290,7 @@ namespace NSImageCodecs
 
         void InitError(CJpegError& err)
         {
-            jpeg_std_error(&err.mgr);
+            Jpeg().jpeg_std_error(&err.mgr);
             err.mgr.error_exit = JpegErrorExit;
             err.mgr.emit_message = JpegEmit;
             err.mgr.output_message = JpegOutput;
@@ -257,8 +303,8 @@ namespace NSImageCodecs
         bool DecodeJpegInto(jpeg_decompress_struct& cinfo, CJpegError& err, const uint8_t* data, size_t size,
                             CImage& image, std::vector<uint8_t>& rows)
         {
-            jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
-            jpeg_read_header(&cinfo, TRUE);
+            Jpeg().jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+            Jpeg().jpeg_read_header(&cinfo, TRUE);
             if (!SizeAllowed(cinfo.image_width, cinfo.image_height))
             {
                 std::snprintf(err.message, sizeof(err.message), "image size out of range");
@@ -267,21 +313,21 @@ namespace NSImageCodecs
             const bool grey = cinfo.jpeg_color_space == JCS_GRAYSCALE;
             const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
             cinfo.out_color_space = grey ? JCS_GRAYSCALE : (cmyk ? JCS_CMYK : JCS_EXT_BGR);
-            jpeg_start_decompress(&cinfo);
+            Jpeg().jpeg_start_decompress(&cinfo);
             const uint32_t channels = uint32_t(cinfo.output_components);
             const size_t row = size_t(cinfo.output_width) * channels;
             rows.resize(row * cinfo.output_height);
             while (cinfo.output_scanline < cinfo.output_height)
             {
                 JSAMPROW line = rows.data() + size_t(cinfo.output_scanline) * row;
-                if (jpeg_read_scanlines(&cinfo, &line, 1) != 1) break;
+                if (Jpeg().jpeg_read_scanlines(&cinfo, &line, 1) != 1) break;
             }
             if (err.truncated || cinfo.output_scanline < cinfo.output_height)
             {
                 std::snprintf(err.message, sizeof(err.message), "premature end of JPEG data");
                 return false;
             }
-            jpeg_finish_decompress(&cinfo);
+            Jpeg().jpeg_finish_decompress(&cinfo);
             if (err.truncated)
             {
                 std::snprintf(err.message, sizeof(err.message), "premature end of JPEG data");
@@ -330,6 +376,11 @@ namespace NSImageCodecs
             image.SetLastError("JPEG: no start of image");
             return false;
         }
+        if (!JpegApi())
+        {
+            image.SetLastError("JPEG: the codec library is not available");
+            return false;
+        }
         jpeg_decompress_struct cinfo;
         CJpegError err;
         InitError(err);
@@ -337,14 +388,14 @@ namespace NSImageCodecs
         std::vector<uint8_t> rows;
         if (setjmp(err.jump))
         {
-            jpeg_destroy_decompress(&cinfo);
+            Jpeg().jpeg_destroy_decompress(&cinfo);
             image.Destroy();
             image.SetLastError(std::string("JPEG: ") + err.message);
             return false;
         }
-        jpeg_create_decompress(&cinfo);
+        Jpeg().jpeg_CreateDecompress(&cinfo, JPEG_LIB_VERSION, sizeof(cinfo));
         const bool ok = DecodeJpegInto(cinfo, err, data, size, image, rows);
-        jpeg_destroy_decompress(&cinfo);
+        Jpeg().jpeg_destroy_decompress(&cinfo);
         if (!ok)
         {
             image.Destroy();
@@ -363,9 +414,9 @@ namespace NSImageCodecs
             cinfo.image_height = h;
             cinfo.input_components = grey ? 1 : 3;
             cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGR;
-            jpeg_set_defaults(&cinfo);
-            jpeg_set_quality(&cinfo, quality, TRUE);
-            jpeg_start_compress(&cinfo, TRUE);
+            Jpeg().jpeg_set_defaults(&cinfo);
+            Jpeg().jpeg_set_quality(&cinfo, quality, TRUE);
+            Jpeg().jpeg_start_compress(&cinfo, TRUE);
             while (cinfo.next_scanline < h)
             {
                 const uint32_t sy = h - 1 - cinfo.next_scanline;
@@ -378,9 +429,9 @@ namespace NSImageCodecs
                 else
                     std::memcpy(row.data(), src, size_t(w) * 3);
                 JSAMPROW line = row.data();
-                jpeg_write_scanlines(&cinfo, &line, 1);
+                Jpeg().jpeg_write_scanlines(&cinfo, &line, 1);
             }
-            jpeg_finish_compress(&cinfo);
+            Jpeg().jpeg_finish_compress(&cinfo);
             return true;
         }
     }
@@ -392,19 +443,24 @@ namespace NSImageCodecs
         {
             if (setjmp(err.jump))
             {
-                jpeg_destroy_compress(&cinfo);
+                Jpeg().jpeg_destroy_compress(&cinfo);
                 return false;
             }
-            jpeg_create_compress(&cinfo);
-            jpeg_mem_dest(&cinfo, buffer, bytes);
+            Jpeg().jpeg_CreateCompress(&cinfo, JPEG_LIB_VERSION, sizeof(cinfo));
+            Jpeg().jpeg_mem_dest(&cinfo, buffer, bytes);
             EncodeJpegBody(cinfo, image, grey, quality, row);
-            jpeg_destroy_compress(&cinfo);
+            Jpeg().jpeg_destroy_compress(&cinfo);
             return true;
         }
     }
 
     bool EncodeJpeg(const CImage& source, std::vector<uint8_t>& out)
     {
+        if (!JpegApi())
+        {
+            source.SetLastError("JPEG: the codec library is not available");
+            return false;
+        }
         CImage copy;
         const CImage* image = &source;
         const bool grey = source.GetBpp() == 8 && source.IsGrayScale() && source.Palette().size() == 256;

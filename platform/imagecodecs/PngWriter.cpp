@@ -31,12 +31,24 @@
 #include <libdeflate.h>
 
 #include "platform/bedrock/ZlibStream.h"
+#include "platform/bedrock/LazyLibrary.h"
 #include "platform/imagecodecs/CodecsInternal.h"
 
 namespace NSImageCodecs
 {
     namespace
     {
+// clang-format off
+#define TX_DEFLATE_FUNCTIONS(X) \
+    X(libdeflate_adler32) \
+    X(libdeflate_crc32)
+        // clang-format on
+        TX_LAZY_LIBRARY(CDeflateApi, DeflateApi, TX_DEFLATE_SONAME, TX_DEFLATE_FUNCTIONS)
+#undef TX_DEFLATE_FUNCTIONS
+
+        // Used only after WritePngTrueColour found the library.
+        const CDeflateApi& Deflate() { return *DeflateApi(); }
+
         constexpr uint8_t kFilterNone = 0;
         constexpr uint8_t kFilterSub = 1;
         // Compressed bytes gathered before they are written as one IDAT chunk.
@@ -52,11 +64,11 @@ namespace NSImageCodecs
             PutBE32(out, uint32_t(size));
             const uint8_t* t = reinterpret_cast<const uint8_t*>(type);
             out.insert(out.end(), t, t + 4);
-            uint32_t crc = libdeflate_crc32(0, t, 4);
+            uint32_t crc = Deflate().libdeflate_crc32(0, t, 4);
             if (size)
             {
                 out.insert(out.end(), data, data + size);
-                crc = libdeflate_crc32(crc, data, size);
+                crc = Deflate().libdeflate_crc32(crc, data, size);
             }
             PutBE32(out, crc);
         }
@@ -217,7 +229,7 @@ namespace NSImageCodecs
                     size_t filled = 0;
                     for (size_t n = 0; n < batchRows && y < p.height; ++n, ++y, filled += rowBytes + 1)
                         FilterRow<Channels>(p, packed, y, batch.data() + filled, scratch.data());
-                    adler = libdeflate_adler32(adler, batch.data(), filled);
+                    adler = Deflate().libdeflate_adler32(adler, batch.data(), filled);
                     const bool last = y == p.height;
                     const NSZip::CZlibStream::EStatus status = z.Write(batch.data(), filled, last);
                     if (status != (last ? NSZip::CZlibStream::EStatus::End : NSZip::CZlibStream::EStatus::More))
@@ -236,6 +248,11 @@ namespace NSImageCodecs
     bool WritePngTrueColour(const CPngPixels& pixels, std::vector<uint8_t>& out, std::string& error)
     {
         out.clear();
+        if (!DeflateApi())
+        {
+            error = "PNG: the checksum library is not available";
+            return false;
+        }
         if (!pixels.colour || !SizeAllowed(pixels.width, pixels.height) || pixels.width > 0x7FFFFFFFu ||
             pixels.height > 0x7FFFFFFFu || pixels.colourStep < 3 || (pixels.alpha && pixels.alphaStep < 1))
         {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -93,6 +94,27 @@ namespace
 
         options.timeoutMs = 10000;
         EXPECT_TRUE(NSProcess::Run(L"/bin/sh", {L"-c", L"exit 0"}, options).Succeeded());
+    }
+
+    // With a timeout, the end of the program is noticed when it happens, as
+    // without one, not at the next of a series of growing sleeps (which
+    // reported a 26 ms run as 51 ms). The fastest of a few runs each way keeps
+    // a busy machine out of the comparison.
+    TEST(CoreProcess, TimedRunEndsWhenTheProgramEnds)
+    {
+        NSProcess::CRunOptions timed;
+        timed.timeoutMs = 10000;
+        double fastestTimed = 1e9, fastestUntimed = 1e9;
+        for (int i = 0; i < 5; ++i)
+        {
+            const NSProcess::CRunResult a = NSProcess::Run(L"/bin/sleep", {L"0.026"}, timed);
+            const NSProcess::CRunResult b = NSProcess::Run(L"/bin/sleep", {L"0.026"});
+            ASSERT_TRUE(a.Succeeded());
+            ASSERT_TRUE(b.Succeeded());
+            fastestTimed = std::min(fastestTimed, a.wallSeconds);
+            fastestUntimed = std::min(fastestUntimed, b.wallSeconds);
+        }
+        EXPECT_LT(fastestTimed, fastestUntimed + 0.010) << fastestTimed << " s against " << fastestUntimed << " s";
     }
 
     TEST(CoreProcess, SignalWorkingFolderAndEnvironment)

@@ -1,5 +1,6 @@
 // Packing and unpacking: layout of written archives, single entries, sizes.
 #include "platform/bedrock/OfficeUtils.h"
+#include "tests/support/LimitedWrites.h"
 #include "zip_test_support.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,46 @@ TEST(ZipArchive, SingleFileAndEmptyFolder)
     EXPECT_NE(0, utils.CompressFileOrDirectory(scratch.Path(L"in"), scratch.Path(L"no/such/folder/x.zip"), false, 8, -1,
                                                false));
     EXPECT_FALSE(fs::exists(scratch.Native("x.zip")));
+}
+
+// The archive is written beside its target and renamed over it: a target that
+// exists keeps its permissions, a new one takes 0666 less the umask, a link of
+// the target's name is replaced rather than written through, and a target that
+// cannot be replaced leaves nothing behind.
+TEST(ZipArchive, ArchiveReplacesItsTarget)
+{
+    txtest::TempFolder scratch;
+    WriteFile(scratch.Native("in/a.txt"), "a");
+    COfficeUtils utils;
+    auto pack = [&](const char* target)
+    { return utils.CompressFileOrDirectory(scratch.Path(L"in"), Wide(scratch.Native(target)), false, 8, -1, false); };
+    auto mode = [](const std::string& path)
+    {
+        struct stat st;
+        return ::lstat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+    };
+
+    const mode_t mask = ::umask(022);
+    ASSERT_EQ(0, pack("new.zip"));
+    EXPECT_EQ(0644, mode(scratch.Native("new.zip")));
+
+    WriteFile(scratch.Native("old.zip"), "not an archive");
+    ASSERT_EQ(0, ::chmod(scratch.Native("old.zip").c_str(), 0604));
+    ASSERT_EQ(0, pack("old.zip"));
+    EXPECT_EQ(0604, mode(scratch.Native("old.zip")));
+    EXPECT_EQ(std::vector<std::string>{"a.txt"}, EntryNames(scratch.Native("old.zip")));
+    ::umask(mask);
+
+    WriteFile(scratch.Native("elsewhere.txt"), "kept");
+    ASSERT_EQ(0, ::symlink(scratch.Native("elsewhere.txt").c_str(), scratch.Native("link.zip").c_str()));
+    ASSERT_EQ(0, pack("link.zip"));
+    EXPECT_EQ("kept", ReadFile(scratch.Native("elsewhere.txt")));
+    EXPECT_EQ(std::vector<std::string>{"a.txt"}, EntryNames(scratch.Native("link.zip")));
+
+    fs::create_directories(scratch.Native("out/taken.zip/inside"));
+    EXPECT_EQ(NSZip::ZIP_IO, pack("out/taken.zip"));
+    EXPECT_EQ(std::vector<std::string>({"taken.zip", "taken.zip/inside"}), txtest::ListTree(scratch.Native("out")))
+        << "no temporary file is left beside the target";
 }
 
 TEST(ZipArchive, PackingSkipsLinksAndTheArchiveItself)

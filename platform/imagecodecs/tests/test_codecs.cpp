@@ -480,3 +480,30 @@ TEST(ImageCodecsReaders, MngFirstFrame)
     CImage huge;
     EXPECT_FALSE(huge.Decode(fixed.data(), fixed.size(), IMAGE_TYPE_MNG));
 }
+
+TEST(ImageCodecsReaders, LibrariesOpenedOnDemandAreFound)
+{
+    // TIFF, JPEG 2000, MNG and camera raw libraries are opened when first
+    // needed: bytes that carry the format's signature but no picture must be
+    // refused by the codec itself, not for want of its library.
+    const struct
+    {
+        uint32_t type;
+        Bytes bytes;
+        const char* error;
+    } cases[] = {
+        {IMAGE_TYPE_TIF, {'I', 'I', 42, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0}, "TIFF: bad header"},
+        {IMAGE_TYPE_JP2,
+         {0, 0, 0, 0x0C, 0x6A, 0x50, 0x20, 0x20, 0x0D, 0x0A, 0x87, 0x0A, 0, 0},
+         "JPEG 2000: cannot decode"},
+        {IMAGE_TYPE_JPC, {0xFF, 0x4F, 0xFF, 0x51, 0, 0}, "JPEG 2000: cannot decode"},
+        {IMAGE_TYPE_MNG, {0x8A, 'M', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0}, "MNG: cannot decode"},
+        {IMAGE_TYPE_RAW, Bytes(4096, 0x5A), "RAW: cannot decode"},
+    };
+    for (const auto& c : cases)
+    {
+        CImage image;
+        EXPECT_FALSE(image.Decode(c.bytes.data(), c.bytes.size(), c.type)) << c.type;
+        EXPECT_EQ(image.GetLastError(), c.error) << c.type;
+    }
+}
