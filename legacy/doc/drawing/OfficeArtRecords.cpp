@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "legacy/doc/ShapeType.h"
 #include "legacy/doc/structures/FileInformationBlock.h"
 #include "legacy/xls/drawing/OfficeArtFOPT.h"
 #include "platform/bedrock/ByteCursor.h"
@@ -16,16 +17,6 @@ namespace DocFileFormat
         NSBinary::CByteCursor BodyCursor(const uint8_t* body, uint32_t length)
         {
             return NSBinary::CByteCursor(body, length, NSBinary::ReadPolicy::ZeroFill);
-        }
-
-        // Shape type numbers that have no shape type class.
-        bool HasShapeTypeClass(int32_t number)
-        {
-            if (number <= 0 || number > 202) return false;
-            if (number == 14 || number == 17 || number == 18 || (number >= 24 && number <= 32) || number == 100 ||
-                number == 129 || (number >= 189 && number <= 201))
-                return false;
-            return true;
         }
 
         std::unique_ptr<Record> CreateRecord(uint16_t type)
@@ -217,6 +208,8 @@ namespace DocFileFormat
 
     void ChildAnchor::ReadBody(int) { ReadRectangle(body, length, rect); }
 
+    Shape::~Shape() = default;
+
     void Shape::ReadBody(int)
     {
         NSBinary::CByteCursor c = BodyCursor(body, length);
@@ -226,7 +219,8 @@ namespace DocFileFormat
                         &fFlipH, &fFlipV, &fConnector, &fHaveAnchor, &fBackground, &fHaveSpt};
         for (size_t i = 0; i < 12; ++i)
             *bits[i] = (flags >> i) & 1;
-        if ((instance != 0 || !fHaveSpt) && HasShapeTypeClass(instance)) shapeTypeNumber = instance;
+        if (instance != 0 || !fHaveSpt) shapeType = NewShapeType(instance);
+        if (shapeType) shapeTypeNumber = instance;
     }
 
     void ShapeOptions::ReadBody(int)

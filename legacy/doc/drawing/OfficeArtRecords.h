@@ -23,6 +23,7 @@ namespace DocFileFormat
 {
     class FileInformationBlock;
     class RegularContainer;
+    class ShapeType;
 
     // Where records are read from: bytes kept alive by their owner.
     struct RecordSource
@@ -189,8 +190,11 @@ namespace DocFileFormat
         bool fGroup = false, fChild = false, fPatriarch = false, fDeleted = false, fOleShape = false,
              fHaveMaster = false, fFlipH = false, fFlipV = false, fConnector = false, fHaveAnchor = false,
              fBackground = false, fHaveSpt = false;
-        // The legacy shape type number when the shape has a shape type, else 0.
+        // The legacy shape type (its geometry) and its number; none and 0 for
+        // a number without a type.
+        std::unique_ptr<ShapeType> shapeType;
         int32_t shapeTypeNumber = 0;
+        ~Shape() override;
 
     protected:
         void ReadBody(int depth) override;

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "legacy/doc/ShapeType.h"
 #include "legacy/doc/drawing/OfficeArtRecords.h"
 #include "legacy/doc/drawing/Spa.h"
 #include "legacy/doc/load/WordDocument.h"
@@ -155,48 +156,98 @@ namespace DocFileFormat
 
     std::wstring MakeShapeTypeId(int32_t number) { return L"_x0000_t" + Decimal(number); }
 
-    void WriteShapeType(XmlStringWriter& writer, int32_t number, bool picture,
-                        const std::shared_ptr<ODRAW::OfficeArtFOPTE>& lockOption)
+    void VMLShapeTypeMapping::Apply(const ShapeType* type)
     {
-        if (number == 3) return;  // ovals are written as "v:oval"
-        writer.WriteNodeBegin("v:shapetype", true);
-        writer.WriteAttribute("id", MakeShapeTypeId(number));
-        writer.WriteAttributeAscii("coordsize", "21600,21600");
-        writer.WriteAttribute("o:spt", number);
-        if (picture) writer.WriteAttributeAscii("path", "m@4@5l@4@11@9@11@9@5xe");
-        // Picture frames and the geometry this writer knows are neither filled
-        // nor stroked by themselves.
-        if (picture || number == 75)
+        if (!type || !m_writer || dynamic_cast<const OvalType*>(type)) return;
+        XmlStringWriter& w = *m_writer;
+        w.WriteNodeBegin("v:shapetype", true);
+        w.WriteAttribute("id", MakeShapeTypeId(type->shapeTypeNumber));
+        w.WriteAttributeAscii("coordsize", "21600,21600");
+        w.WriteAttribute("o:spt", static_cast<int64_t>(type->shapeTypeNumber));
+        if (!type->adjustValues.empty()) w.WriteAttribute("adj", type->adjustValues);
+        if (!type->pathText.empty())
+            w.WriteAttribute("path", type->pathText);
+        else if (m_inline)
+            w.WriteAttributeAscii("path", "m@4@5l@4@11@9@11@9@5xe");
+        if (!type->filled) w.WriteAttributeAscii("filled", "f");
+        if (!type->stroked) w.WriteAttributeAscii("stroked", "f");
+        if (m_inline) w.WriteAttributeAscii("o:preferrelative", "t");
+        w.WriteRaw(">");
+        if (!type->textPathAttributes.empty())
         {
-            writer.WriteAttributeAscii("filled", "f");
-            writer.WriteAttributeAscii("stroked", "f");
+            // Attributes already in their written form.
+            w.WriteRaw("<v:textpath ");
+            w.WriteRaw(NSUnicode::WideToUtf8(type->textPathAttributes));
+            w.WriteRaw("/>");
         }
-        if (picture) writer.WriteAttributeAscii("o:preferrelative", "t");
-        writer.WriteNodeEnd("", true, false);
-        writer.WriteRaw("<v:stroke joinstyle=\"miter\"/>");
-        if (picture)
-            writer.WriteRaw(
-                "<v:formulas><v:f eqn=\"if lineDrawn pixelLineWidth 0\"/><v:f eqn=\"sum @0 1 0\"/>"
-                "<v:f eqn=\"sum 0 0 @1\"/><v:f eqn=\"prod @2 1 2\"/><v:f eqn=\"prod @3 21600 pixelWidth\"/>"
-                "<v:f eqn=\"prod @3 21600 pixelHeight\"/><v:f eqn=\"sum @0 0 1\"/><v:f eqn=\"prod @6 1 2\"/>"
-                "<v:f eqn=\"prod @7 21600 pixelWidth\"/><v:f eqn=\"sum @8 21600 0\"/>"
-                "<v:f eqn=\"prod @7 21600 pixelHeight\"/><v:f eqn=\"sum @10 21600 0\"/></v:formulas>");
-        writer.WriteNodeBegin("v:path", true);
-        writer.WriteAttributeAscii("o:extrusionok", "f");
-        if (picture)
+        static const wchar_t* const kJoins[3] = {L"miter", L"round", L"bevel"};
+        w.WriteNodeBegin("v:stroke", true);
+        w.WriteAttribute("joinstyle", type->joinStyle >= 0 && type->joinStyle < 3
+                                          ? std::wstring(kJoins[type->joinStyle])
+                                          : Decimal(type->joinStyle));
+        w.WriteNodeEnd("", true);
+        if (!type->formulaList.empty())
         {
-            writer.WriteAttributeAscii("gradientshapeok", "t");
-            writer.WriteAttributeAscii("o:connecttype", "rect");
+            w.WriteRaw("<v:formulas>");
+            for (const std::wstring& formula : type->formulaList)
+            {
+                w.WriteNodeBegin("v:f", true);
+                w.WriteAttribute("eqn", formula);
+                w.WriteNodeEnd("", true);
+            }
+            w.WriteRaw("</v:formulas>");
         }
-        writer.WriteNodeEnd("", true);
+        else if (m_inline)
+            w.WriteRaw("<v:formulas><v:f eqn=\"if lineDrawn pixelLineWidth 0\"/><v:f eqn=\"sum @0 1 0\"/>"
+                       "<v:f eqn=\"sum 0 0 @1\"/><v:f eqn=\"prod @2 1 2\"/><v:f eqn=\"prod @3 21600 pixelWidth\"/>"
+                       "<v:f eqn=\"prod @3 21600 pixelHeight\"/><v:f eqn=\"sum @0 0 1\"/><v:f eqn=\"prod @6 1 2\"/>"
+                       "<v:f eqn=\"prod @7 21600 pixelWidth\"/><v:f eqn=\"sum @8 21600 0\"/>"
+                       "<v:f eqn=\"prod @7 21600 pixelHeight\"/><v:f eqn=\"sum @10 21600 0\"/></v:formulas>");
+        w.WriteNodeBegin("v:path", true);
+        w.WriteAttributeAscii("o:extrusionok", "f");
+        if (m_inline)
+        {
+            w.WriteAttributeAscii("gradientshapeok", "t");
+            w.WriteAttributeAscii("o:connecttype", "rect");
+        }
+        else
+        {
+            if (type->gradientShapeOk) w.WriteAttributeAscii("gradientshapeok", "t");
+            if (!type->limoText.empty()) w.WriteAttribute("limo", type->limoText);
+            if (!type->connectLocations.empty())
+            {
+                w.WriteAttributeAscii("o:connecttype", "custom");
+                w.WriteAttribute("o:connectlocs", type->connectLocations);
+            }
+            if (!type->textboxRect.empty()) w.WriteAttribute("textboxrect", type->textboxRect);
+            if (!type->connectAngles.empty()) w.WriteAttribute("o:connectangles", type->connectAngles);
+        }
+        if (dynamic_cast<const WordArtTextType*>(type)) w.WriteAttributeAscii("textpathok", "t");
+        w.WriteNodeEnd("", true);
         std::wstring aspect = L"t";
-        if (const auto* lock = dynamic_cast<const ODRAW::ProtectionBooleanProperties*>(lockOption.get()))
+        if (const auto* lock = dynamic_cast<const ODRAW::ProtectionBooleanProperties*>(type->lockOption.get()))
             if (lock->fUsefLockAspectRatio) aspect = lock->fLockAspectRatio ? L"t" : L"f";
-        writer.WriteNodeBegin("o:lock", true);
-        writer.WriteAttribute("aspectratio", aspect);
-        writer.WriteAttributeAscii("v:ext", "edit");
-        writer.WriteNodeEnd("", true);
-        writer.WriteNodeEnd("v:shapetype");
+        w.WriteNodeBegin("o:lock", true);
+        w.WriteAttribute("aspectratio", aspect);
+        w.WriteAttributeAscii("v:ext", "edit");
+        w.WriteNodeEnd("", true);
+        if (!type->handleList.empty())
+        {
+            w.WriteRaw("<v:handles>");
+            for (const ShapeHandle& handle : type->handleList)
+            {
+                w.WriteNodeBegin("v:h", true);
+                const std::pair<const char*, const std::wstring*> values[6] = {
+                    {"position", &handle.position}, {"switch", &handle.switchValue},
+                    {"xrange", &handle.xRange},     {"yrange", &handle.yRange},
+                    {"polar", &handle.polar},       {"radiusrange", &handle.radiusRange}};
+                for (const auto& [name, value] : values)
+                    if (!value->empty()) w.WriteAttribute(name, *value);
+                w.WriteNodeEnd("", true);
+            }
+            w.WriteRaw("</v:handles>");
+        }
+        w.WriteNodeEnd("v:shapetype");
     }
 
     // ---- VMLPictureMapping ------------------------------------------------------------------------
@@ -221,7 +272,10 @@ namespace DocFileFormat
         {
             options = picture->shapeContainer->CollectOptions();
             typeNumber = picture->shapeContainer->children[0]->instance;
-            WriteShapeType(w, typeNumber, m_inline);
+            // The picture frame geometry under the shape's own number.
+            std::unique_ptr<ShapeType> frame = NewShapeType(75);
+            frame->shapeTypeNumber = typeNumber;
+            VMLShapeTypeMapping(&w, m_inline).Apply(frame.get());
         }
         w.WriteNodeBegin("v:shape", true);
         if (shapeId.empty()) shapeId = L"_x0000_i" + Decimal(NextShapeCounter(m_context));
@@ -1004,7 +1058,11 @@ namespace DocFileFormat
                            std::wstring(), &oleXml, id);
             w.WriteRaw(oleXml.empty() ? separate.GetXmlString() : oleXml);
         }
-        if (type != 0) WriteShapeType(w, type, false, container->FindOption(0x007F));
+        if (shape->shapeType)
+        {
+            shape->shapeType->lockOption = container->FindOption(0x007F);
+            VMLShapeTypeMapping(&w, m_inline).Apply(shape->shapeType.get());
+        }
     }
 
     void VMLShapeMapping::WriteGroup(GroupContainer* group, int depth)

@@ -27,6 +27,7 @@ namespace DocFileFormat
     class Spa;
     class DrawingPrimitives;
     class BlipStoreEntry;
+    class ShapeType;
 
     using OptionList = std::vector<std::shared_ptr<ODRAW::OfficeArtFOPTE>>;
 
@@ -36,11 +37,19 @@ namespace DocFileFormat
     // The VML identifier of a shape type number ("_x0000_t" + number).
     std::wstring MakeShapeTypeId(int32_t number);
 
-    // Writes the "v:shapetype" definition of a shape type number (nothing for
-    // an oval). The picture form gives the picture frame geometry where the
-    // type has none.
-    void WriteShapeType(XmlStringWriter& writer, int32_t number, bool picture,
-                        const std::shared_ptr<ODRAW::OfficeArtFOPTE>& lockOption = nullptr);
+    // Writes the "v:shapetype" definition of a shape type (nothing for an
+    // oval). The inline form gives the picture frame geometry where the type
+    // has none.
+    class VMLShapeTypeMapping
+    {
+    public:
+        VMLShapeTypeMapping(XmlStringWriter* writer, bool inlineShape) : m_writer(writer), m_inline(inlineShape) {}
+        void Apply(const ShapeType* type);
+
+    private:
+        XmlStringWriter* m_writer;
+        bool m_inline;
+    };
 
     class VMLPictureMapping
     {

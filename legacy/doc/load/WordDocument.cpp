@@ -188,6 +188,8 @@ namespace DocFileFormat
         endnoteFields.reset();
         headerFields.reset();
         annotationFields.reset();
+        textboxFields.reset();
+        headerTextboxFields.reset();
         listNumCaches.reset();
         revisionAuthors.reset();
         bookmarkNames.reset();
@@ -489,6 +491,10 @@ namespace DocFileFormat
             std::make_unique<Plc<FieldCharacter>>(2, table, fc(fib->fcPlcfFldHdr), fc(fib->lcbPlcfFldHdr), g);
         annotationFields =
             std::make_unique<Plc<FieldCharacter>>(2, table, fc(fib->fcPlcfFldAtn), fc(fib->lcbPlcfFldAtn), g);
+        textboxFields =
+            std::make_unique<Plc<FieldCharacter>>(2, table, fc(fib->fcPlcfFldTxbx), fc(fib->lcbPlcfFldTxbx), g);
+        headerTextboxFields =
+            std::make_unique<Plc<FieldCharacter>>(2, table, fc(fib->fcPlcffldHdrTxbx), fc(fib->lcbPlcffldHdrTxbx), g);
         listNumCaches = std::make_unique<Plc<ListNumCache>>(4, table, fc(fib->fcPlcfBteLvc), fc(fib->lcbPlcfBteLvc), g);
         if (!Report(200000))
         {

@@ -169,7 +169,8 @@ namespace DocFileFormat
         std::unique_ptr<Plc<SectionDescriptor>> sections;
         std::unique_ptr<Plc<BookmarkFirst>> bookmarkStarts, annotationBookmarkStarts;
         std::unique_ptr<Plc<Tbkd>> textboxBreaks, headerTextboxBreaks;
-        std::unique_ptr<Plc<FieldCharacter>> mainFields, footnoteFields, endnoteFields, headerFields, annotationFields;
+        std::unique_ptr<Plc<FieldCharacter>> mainFields, footnoteFields, endnoteFields, headerFields, annotationFields,
+            textboxFields, headerTextboxFields;
         std::unique_ptr<Plc<ListNumCache>> listNumCaches;
 
     private:

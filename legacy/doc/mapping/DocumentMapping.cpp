@@ -157,11 +157,18 @@ namespace DocFileFormat
 
     int32_t DocumentMapping::ConvertTableAt(int32_t cp)
     {
+        if (cp < m_noTableBefore || m_tableDepth >= kMaxTableDepth)
+        {
+            const int32_t next = ConvertParagraphAt(cp);
+            return next > cp ? next : cp + 1;
+        }
         const ParagraphTableInfo info(PapxAtCp(cp));
         Table table(this, cp, info.iTap > 0 ? 1 : 0);
-        if (table.rows.empty() || m_tableDepth >= kMaxTableDepth)
+        if (table.rows.empty())
         {
-            // Nothing that makes a row: the text is written as paragraphs.
+            // Table paragraphs without a row end make no table: they are
+            // written as paragraphs, and not looked at again as a table.
+            m_noTableBefore = std::max(table.cpEnd, cp + 1);
             const int32_t next = ConvertParagraphAt(cp);
             return next > cp ? next : cp + 1;
         }
@@ -644,6 +651,31 @@ namespace DocFileFormat
 
     // ---- fields ----------------------------------------------------------------------------------
 
+    int32_t DocumentMapping::FieldTypeAt(int32_t cp) const
+    {
+        // The field's type as its begin character's descriptor records it
+        // (field names in the code are those of the language of the Word
+        // that wrote it).
+        const FileInformationBlock& fib = *m_document->fib;
+        const int32_t lengths[7] = {fib.ccpText, fib.ccpFtn,  fib.ccpHdd,    fib.ccpAtn,
+                                    fib.ccpEdn,  fib.ccpTxbx, fib.ccpHdrTxbx};
+        int64_t starts[8] = {0};
+        for (int k = 0; k < 7; ++k)
+            starts[k + 1] = starts[k] + lengths[k];
+        const Plc<FieldCharacter>* plexes[7] = {
+            m_document->mainFields.get(),         m_document->footnoteFields.get(), m_document->headerFields.get(),
+            m_document->annotationFields.get(),   m_document->endnoteFields.get(),  m_document->textboxFields.get(),
+            m_document->headerTextboxFields.get()};
+        for (int k = 0; k < 7; ++k)
+        {
+            if (cp < starts[k] || cp >= starts[k + 1]) continue;
+            if (!plexes[k]) return -1;
+            const FieldCharacter* field = plexes[k]->ElementAt(static_cast<int32_t>(cp - starts[k]));
+            return field && (field->fldch & 0x1F) == 0x13 ? field->grffld : -1;
+        }
+        return -1;
+    }
+
     void DocumentMapping::BeginField(const std::wstring& codeText, int32_t cpBegin, int32_t cpEnd)
     {
         FieldEntry entry;
@@ -669,17 +701,19 @@ namespace DocFileFormat
             }
         }
         const std::wstring& first = tokens.empty() ? codeText : tokens.front();
+        const int32_t type = FieldTypeAt(cpBegin);
+        const bool formType = type == 70 || type == 71 || type == 83;
         const bool chart = Contains(first, L"Chart");
-        const bool embed = Contains(first, L"EMBED") || Contains(first, L"embed");
-        const bool link = Contains(first, L"LINK");
+        const bool embed = Contains(first, L"EMBED") || Contains(first, L"embed") || type == 58;
+        const bool link = Contains(first, L"LINK") || type == 56;
         const bool openDocument = Contains(first, L"opendocument");
-        const bool form = Contains(first, L"FORM");
+        const bool form = Contains(first, L"FORM") || formType;
         const bool mergeFormat = Contains(first, L"MERGEFORMAT");
         const bool excel = Contains(first, L"Excel");
         const bool word = Contains(first, L"Word");
-        const bool hyperlink = Contains(first, L"HYPERLINK");
-        const bool quote = Contains(first, L"QUOTE");
-        const bool toc = Contains(first, L"TOC");
+        const bool hyperlink = Contains(first, L"HYPERLINK") || type == 88;
+        const bool quote = Contains(first, L"QUOTE") || type == 35;
+        const bool toc = Contains(first, L"TOC") || type == 13;
         const bool pageRef = hyperlink && tokens.size() >= 2 && Contains(tokens[1], L"PAGEREF");
         if (toc) m_inTableOfContents = true;
 
@@ -688,7 +722,8 @@ namespace DocFileFormat
         {
             OpenRun();
             w.WriteRaw("<w:fldChar w:fldCharType=\"begin\">");
-            if (Contains(first, L" FORMTEXT") || Contains(first, L" FORMCHECKBOX") || Contains(first, L" FORMDROPDOWN"))
+            if (Contains(first, L" FORMTEXT") || Contains(first, L" FORMCHECKBOX") ||
+                Contains(first, L" FORMDROPDOWN") || formType)
             {
                 const int32_t picture = m_document->NextCharCp(cpBegin, 0x01);
                 if (picture >= 0 && picture < cpEnd)
@@ -842,6 +877,12 @@ namespace DocFileFormat
                     }
                     WriteOleObject(ole, m_context, kind, oleObject, pictureMapping.shapeId);
                 }
+        }
+        if (!m_textShapeId.empty() && !ole.Empty())
+        {
+            // The text of an object shape: the shape itself shows the object.
+            m_oleXml += ole.GetXmlString();
+            return true;
         }
         object.WriteRaw(ole.GetXmlString());
         object.WriteRaw("</w:object>");

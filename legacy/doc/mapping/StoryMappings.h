@@ -82,6 +82,10 @@ namespace DocFileFormat
         // Makes the first paragraph properties of the document the current ones.
         void PrimePapx();
 
+        // The embedded-object element written while this mapping walked the
+        // text of an object shape (the shape id was given): the shape carries
+        // the object.
+        const std::string& OleXml() const { return m_oleXml; }
         void SetTextShapeId(std::wstring id) { m_textShapeId = std::move(id); }
         void SetInlinePictures(bool on) { m_inlinePictures = on; }
         void SetParagraphId(std::wstring id) { m_paragraphId = std::move(id); }
@@ -133,6 +137,8 @@ namespace DocFileFormat
         // True when an object was written.
         bool WriteObjectField(int32_t cpBegin, int32_t cpEnd);
         bool Suppressed() const;
+        // The type (flt) of the field that begins at cp, or -1.
+        int32_t FieldTypeAt(int32_t cp) const;
         void CloseHyperlink();
 
         // Bookmarks, comment ranges, notes, comments. EmitBoundariesAt: false
@@ -167,11 +173,14 @@ namespace DocFileFormat
         bool m_inPageRefHyperlink = false;
         bool m_hyperlinkOpen = false;
         std::string m_afterRunXml;
+        std::string m_oleXml;
         std::wstring m_paragraphId;
         std::wstring m_textShapeId;
         std::vector<FieldEntry> m_fieldStack;
         bool m_inTableOfContents = false;
         int32_t m_tableDepth = 0;
+        // Positions before this one were found to hold no table.
+        int32_t m_noTableBefore = 0;
 
         // The run being written.
         const CharacterPropertyExceptions* m_runChpx = nullptr;

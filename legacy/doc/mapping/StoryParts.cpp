@@ -476,7 +476,6 @@ namespace DocFileFormat
                         const double insets[4], const std::wstring& style, std::string* oleXml,
                         const std::wstring& textShapeId)
     {
-        (void)oleXml;
         if (!context || !writer) return;
         // Every text box mapping counts; one without an index takes the
         // count of those made before it.
@@ -485,5 +484,6 @@ namespace DocFileFormat
         TextboxMapping mapping(context, writer, owner);
         mapping.SetTextShapeId(textShapeId);
         mapping.Apply(index, insets, style);
+        if (oleXml) *oleXml = mapping.OleXml();
     }
 }

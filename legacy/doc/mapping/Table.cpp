@@ -91,8 +91,14 @@ namespace DocFileFormat
 
         // A row that was begun but has no row end keeps its cells, so that a
         // damaged table loses no text; only contents that begin before the
-        // table's end are kept (the walk goes on from there).
+        // table's end are kept (the walk goes on from there). Paragraphs
+        // without any row end make no table.
         std::erase_if(cell.elements, [&](const auto& element) { return element->GetStart() >= cpEnd; });
+        if (rows.empty())
+        {
+            row.cells.clear();
+            cell.elements.clear();
+        }
         if (!cell.elements.empty())
         {
             cell.cp = cell.elements.back()->GetEnd();

@@ -1,5 +1,7 @@
 #include "legacy/doc/package/WordprocessingDocument.h"
 
+#include "ooxml/package/ContentTypes.h"
+#include "ooxml/package/DocProps.h"
 #include "legacy/doc/load/WordDocument.h"
 #include "legacy/doc/mapping/XmlWriting.h"
 #include "legacy/doc/package/CompoundOutput.h"
@@ -324,26 +326,16 @@ namespace DocFileFormat
 
     bool WordprocessingDocument::WriteDocumentProperties() const
     {
-        std::wstring application = NSSystemUtils::GetEnvVariable(L"APPLICATION_NAME");
-        if (application.empty()) application = L"Quillstack";
-        XmlStringWriter app;
-        app.WriteRaw("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
-        app.WriteRaw("<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
-                     "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">");
-        app.WriteString("Application", application + L"/6.0.1.37");
-        app.WriteRaw("<DocSecurity>0</DocSecurity><HyperlinksChanged>false</HyperlinksChanged>"
-                     "<LinksUpToDate>false</LinksUpToDate><ScaleCrop>false</ScaleCrop><SharedDoc>false</SharedDoc>"
-                     "</Properties>");
-        XmlStringWriter core;
-        core.WriteRaw("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
-        core.WriteRaw("<cp:coreProperties "
-                      "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-                      "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
-                      "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" "
-                      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
-                      "<dc:creator></dc:creator><cp:lastModifiedBy></cp:lastModifiedBy></cp:coreProperties>");
-        return WriteFile(L"docProps/app.xml", app.GetXmlString()) &&
-               WriteFile(L"docProps/core.xml", core.GetXmlString());
+        // The parts of a new package: the application and the empty author
+        // names; nothing of the source's summary information.
+        OOX::CContentTypes collected;
+        OOX::CApp app(nullptr);
+        app.SetDefaults();
+        OOX::CCore core(nullptr);
+        core.SetCreator(std::wstring());
+        core.SetLastModifiedBy(std::wstring());
+        return app.WritePart(OOX::CPartPath(PathOf(L"docProps/app.xml")), OOX::CPartPath(L"docProps"), collected) &&
+               core.WritePart(OOX::CPartPath(PathOf(L"docProps/core.xml")), OOX::CPartPath(L"docProps"), collected);
     }
 
     bool WordprocessingDocument::SavePackage(bool macroEnabledTarget, bool& macrosWritten)
