@@ -80,7 +80,10 @@ namespace DocFileFormat
         T* FirstChildOfClass() const
         {
             for (const std::unique_ptr<Record>& child : children)
-                if (child && typeid(*child) == typeid(T)) return static_cast<T*>(child.get());
+            {
+                const Record* record = child.get();
+                if (record && typeid(*record) == typeid(T)) return static_cast<T*>(child.get());
+            }
             return nullptr;
         }
 

@@ -1,6 +1,7 @@
 #include "legacy/doc/load/WordDocument.h"
 
 #include <algorithm>
+#include <set>
 #include <cstring>
 
 #include "crypto/Decryptor.h"
@@ -100,6 +101,7 @@ namespace DocFileFormat
             {
                 const size_t kept = std::min(keptBytes, buffer.size());
                 std::vector<uint8_t> head(buffer.begin(), buffer.begin() + static_cast<ptrdiff_t>(kept));
+                decryptor->Seek(0);  // every stream is keyed from its own start
                 for (size_t offset = 0, block = 0; offset < buffer.size(); offset += 512, ++block)
                     decryptor->Decrypt(buffer.data() + offset, std::min<size_t>(512, buffer.size() - offset),
                                        static_cast<uint32_t>(block));
@@ -135,11 +137,14 @@ namespace DocFileFormat
             for (const auto& [name, storedName] : streams)
             {
                 const std::wstring sourcePath = prefix + name;
-                const bool decrypt = sourcePath.find(L"WordDocument") != std::wstring::npos ||
-                                     sourcePath.find(L"Data") != std::wstring::npos ||
-                                     sourcePath.find(L"Table") != std::wstring::npos ||
-                                     (summaryEncrypted && sourcePath.find(L"SummaryInformation") != std::wstring::npos);
-                const bool main = sourcePath.find(L"WordDocument") != std::wstring::npos;
+                // Only the document's own streams are encrypted: the storages
+                // of embedded objects (which hold streams of the same names)
+                // are stored as they are.
+                const bool top = depth == 0;
+                const bool main = top && name == L"WordDocument";
+                const bool decrypt =
+                    main || (top && (name == L"Data" || name == L"0Table" || name == L"1Table")) ||
+                    (top && summaryEncrypted && name.find(L"SummaryInformation") != std::wstring::npos);
                 // A stream that cannot be copied is left out of the copy.
                 (void)CopyStream(source, sourcePath, destination, prefix + storedName, decryptor, decrypt,
                                  main ? keptBytes : 0);
@@ -510,14 +515,19 @@ namespace DocFileFormat
             {
                 VirtualStreamReader reader(table, fcTable, g);
                 const uint64_t size = reader.GetSize();
-                if (lcbTable < 4 || fcTable > size) return;
+                if (fcTable > size) return;
                 const uint64_t lcb = std::min<uint64_t>(lcbTable, size - fcTable);
+                if (lcb < 4) return;
                 const uint64_t entry = wideNumbers ? 8 : 6;
                 const uint64_t n = (lcb - 4) / entry;
                 reader.Seek(static_cast<int32_t>(fcTable + (n + 1) * 4));
+                // A page named twice holds the same runs: each page is read
+                // once, so a damaged table cannot multiply the work.
+                std::set<uint64_t> seen;
                 for (uint64_t i = 0; i < n; ++i)
                 {
                     const uint64_t pn = wideNumbers ? reader.ReadUInt32() : static_cast<uint16_t>(reader.ReadInt16());
+                    if (!seen.insert(pn).second) continue;
                     uint8_t page[kFormattedDiskPageSize] = {};
                     const uint64_t at = pn * kFormattedDiskPageSize;
                     if (at < main.size())

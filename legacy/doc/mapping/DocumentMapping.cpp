@@ -934,7 +934,9 @@ namespace DocFileFormat
                            m_footnoteCount);
             return;
         }
-        if (m_document->footnoteTexts && m_document->footnoteTexts->Contains(cp - fib.ccpText))
+        const int64_t inFootnotes = static_cast<int64_t>(cp) - fib.ccpText;
+        if (m_document->footnoteTexts && inFootnotes >= INT32_MIN && inFootnotes <= INT32_MAX &&
+            m_document->footnoteTexts->Contains(static_cast<int32_t>(inFootnotes)))
         {
             FlushText();
             OpenRun();
@@ -948,7 +950,7 @@ namespace DocFileFormat
             return;
         }
         const int64_t endnoteStart = static_cast<int64_t>(fib.ccpText) + fib.ccpFtn + fib.ccpHdd + fib.ccpAtn;
-        if (m_document->endnoteTexts && cp - endnoteStart >= INT32_MIN &&
+        if (m_document->endnoteTexts && cp - endnoteStart >= INT32_MIN && cp - endnoteStart <= INT32_MAX &&
             m_document->endnoteTexts->Contains(static_cast<int32_t>(cp - endnoteStart)))
         {
             FlushText();

@@ -472,14 +472,23 @@ namespace DocFileFormat
             if (!start) return false;
             index = start->istdBase;
         }
-        // The chain from the style to its ancestors; a cycle ends it.
+        // The chain from the style to its ancestors (a cycle ends it), applied
+        // from the root down: a style without the property leaves the value
+        // its base gave.
         std::set<int32_t> visited;
-        bool value = false;
+        std::vector<const StyleSheetDescription*> chain;
         while (index >= 0 && static_cast<size_t>(index) < sheet.styles.size() && visited.insert(index).second)
         {
             const StyleSheetDescription* style = sheet.At(static_cast<size_t>(index));
-            if (!style || !style->chpx) break;
-            for (const SinglePropertyModifier& other : style->chpx->modifiers)
+            if (!style) break;
+            chain.push_back(style);
+            index = style->istdBase;
+        }
+        bool value = false;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        {
+            if (!(*it)->chpx) continue;
+            for (const SinglePropertyModifier& other : (*it)->chpx->modifiers)
                 if (other.opcode == sprm.opcode)
                 {
                     const uint8_t s = other.Byte(0);
@@ -491,7 +500,6 @@ namespace DocFileFormat
                         value = false;
                     break;
                 }
-            index = style->istdBase;
         }
         return value;
     }

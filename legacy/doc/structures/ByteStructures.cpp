@@ -293,14 +293,18 @@ namespace DocFileFormat
         cps.reserve(static_cast<size_t>(count));
         for (uint64_t i = 0; i < count; ++i)
             cps.push_back(reader.ReadInt32());
-        const int32_t base = fib.ccpText + fib.ccpFtn;
+        const int64_t base = static_cast<int64_t>(fib.ccpText) + fib.ccpFtn;
         const size_t skip = fib.fComplex || fib.formatGeneration == 0 ? 6 : 0;
         auto story = [&](size_t i) -> std::unique_ptr<CharacterRange>
         {
-            if (cps[i + 1] == cps[i]) return nullptr;
+            // Positions that no story can have (outside the text's range, or
+            // a story ending before it begins) give none.
+            const int64_t first = base + cps[i];
+            const int64_t count = static_cast<int64_t>(cps[i + 1]) - cps[i];
+            if (count <= 0 || first < 0 || first > INT32_MAX || count > INT32_MAX) return nullptr;
             auto range = std::make_unique<CharacterRange>();
-            range->characterPosition = base + cps[i];
-            range->characterCount = cps[i + 1] - cps[i];
+            range->characterPosition = static_cast<int32_t>(first);
+            range->characterCount = static_cast<int32_t>(count);
             return range;
         };
         if (fib.formatGeneration == 2)
