@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,7 +46,9 @@ TEST(DocPackage, WritersEscapeEverythingTheyAreGiven)
         writer.WriteNodeEnd("", true);
         const std::string text = writer.GetXmlString();
         if (std::string(c.name) != "tab and line feed stay")
+        {
             EXPECT_EQ(text, std::string("<e v=\"") + c.attribute + "\"/>");
+        }
         pugi::xml_document document;
         EXPECT_TRUE(document.load_string(text.c_str())) << text;
     }
@@ -136,7 +139,8 @@ namespace
 {
     std::vector<uint8_t> Dib(int32_t width, int32_t height, uint16_t bits, size_t pixelBytes)
     {
-        std::vector<uint8_t> b(40, 0);
+        std::vector<uint8_t> b(40 + pixelBytes, 0x7F);
+        std::fill(b.begin(), b.begin() + 40, 0);
         auto put32 = [&](size_t at, uint32_t v)
         {
             for (int k = 0; k < 4; ++k)
@@ -147,7 +151,6 @@ namespace
         put32(8, static_cast<uint32_t>(height));
         b[12] = 1;
         b[14] = static_cast<uint8_t>(bits);
-        b.resize(40 + pixelBytes, 0x7F);
         return b;
     }
 }
@@ -186,7 +189,10 @@ TEST(DocPackage, BitmapsBecomeImageFilesOfTheirSize)
             EXPECT_EQ(w, c.width);
             EXPECT_EQ(h, c.height);
         }
-        if (type == 7) EXPECT_EQ(std::string(file.begin(), file.begin() + 2), "BM");
+        if (type == 7)
+        {
+            EXPECT_EQ(std::string(file.begin(), file.begin() + 2), "BM");
+        }
     }
 }
 
