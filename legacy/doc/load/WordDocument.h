@@ -107,6 +107,10 @@ namespace DocFileFormat
         // section end above cp, else the last one; cp itself without sections).
         int32_t SectionEndCp(int32_t cp) const;
 
+        // Builds the position indexes of the text and the section table (done
+        // by the load; again after the text changed).
+        void BuildIndexes();
+
         StorageStream* WordDocumentStream() const { return m_wordDocumentStream.get(); }
         StorageStream* TableStream() const { return m_tableStream; }
         StorageStream* DataStream() const { return m_dataStream.get(); }
@@ -180,7 +184,6 @@ namespace DocFileFormat
         [[nodiscard]] int32_t Decrypt(const std::wstring& password);
         [[nodiscard]] bool Report(int32_t value);
         void OpenTableStream();
-        void BuildIndexes();
 
         const ProgressCallbacks* m_progress = nullptr;
         std::unique_ptr<CompoundStorage> m_storage;

@@ -72,6 +72,16 @@ namespace DocFileFormat
                 }
                 else if (IsRowMark(c))
                 {
+                    // Paragraphs before a row end that no cell end closed
+                    // form a cell of their own (their text stays).
+                    if (!cell.elements.empty())
+                    {
+                        cell.cp = c;
+                        cell.depth = depth;
+                        row.cells.push_back(std::move(cell));
+                        cell = TableCell();
+                        cell.depth = depth;
+                    }
                     row.cp = c;
                     row.depth = depth;
                     rows.push_back(std::move(row));
