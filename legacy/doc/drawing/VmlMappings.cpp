@@ -33,8 +33,8 @@ namespace DocFileFormat
         {
             WordDocument* document = context ? context->Document() : nullptr;
             if (document && document->officeArt) return ++document->officeArt->lastShapeId;
-            static thread_local int32_t fallback = 1024;
-            return ++fallback;
+            static thread_local int32_t unattached = 1024;  // only a mapping without a conversion
+            return context ? ++context->fallbackShapeId : ++unattached;
         }
 
         std::wstring ColorText(int32_t value) { return L"#" + RGBColor(static_cast<uint32_t>(value), 0).sixDigitHex; }

@@ -37,6 +37,9 @@ namespace DocFileFormat
         // Text box mappings made so far; Word 6/95 text boxes written so far.
         int32_t textboxMappingCount = 0;
         int32_t drawnTextboxCount = 0;
+        // Shape numbers handed out when the document has no drawing of its
+        // own to count from.
+        int32_t fallbackShapeId = 1024;
 
         // The positions where bookmarks and comment ranges begin and end, in
         // the order their markers are written; built on first use.
