@@ -365,6 +365,9 @@ namespace DocFileFormat
     std::wstring NumberFormatName(int32_t code, bool oldFormat)
     {
         if (oldFormat && code >= 6) return code == 255 ? L"bullet" : L"none";
+        // 255 is a level that shows no number (outline numbering without
+        // numbers is written so); read as decimal it would show one.
+        if (code == 255) return L"none";
         return code >= 0 && code < 60 ? kNumberFormats[code] : L"decimal";
     }
 
