@@ -414,19 +414,27 @@ namespace DocFileFormat
         XmlStringWriter& w = *m_writer;
         const RevisionData* revision = m_runRevision.get();
         m_runWrapper = 0;
+        const auto authorAt = [this](int32_t index)
+        {
+            std::wstring author = L"[kel: could not retrieve author]";
+            if (index >= 0 && m_document->revisionAuthors)
+                if (const WideString* entry = m_document->revisionAuthors->EntryAt(static_cast<size_t>(index)))
+                    author = std::wstring(CutAtNul(entry->text));
+            return author;
+        };
         if (revision && revision->type == RevisionData::Deleted)
         {
-            w.WriteRaw("<w:del w:author=\"[kel: could not retrieve author]\" w:date=\"[kel: could not retrieve "
-                       "date]\">");
+            // The deletion's own author and time; a date that was not
+            // recorded is left out (a placeholder text is no date).
+            w.WriteNodeBegin("w:del", true);
+            w.WriteAttribute("w:author", authorAt(revision->deletionAuthorIndex));
+            if (revision->hasDeletionDateTime) w.WriteAttribute("w:date", revision->deletionDateTime.ToString());
+            w.WriteRaw(">");
             m_runWrapper = 2;
         }
         else if (revision && revision->type == RevisionData::Inserted)
         {
-            std::wstring author = L"[kel: could not retrieve author]";
-            const int32_t index = revision->authorIndex;
-            if (index >= 0 && m_document->revisionAuthors)
-                if (const WideString* entry = m_document->revisionAuthors->EntryAt(static_cast<size_t>(index)))
-                    author = std::wstring(CutAtNul(entry->text));
+            const std::wstring author = authorAt(revision->authorIndex);
             w.WriteNodeBegin("w:ins", true);
             w.WriteAttribute("w:author", author);
             w.WriteAttribute("w:date", revision->dateTime.ToString());

@@ -239,6 +239,11 @@ namespace DocFileFormat
                 case 0x0801: collecting = false; continue;
                 case 0x4804: authorIndex = sprm.S16(0); break;
                 case 0x6805: dateTime = DateAndTime(sprm.operand.data(), sprm.operand.size()); break;
+                case 0x4863: deletionAuthorIndex = sprm.S16(0); break;
+                case 0x6864:
+                    deletionDateTime = DateAndTime(sprm.operand.data(), sprm.operand.size());
+                    hasDeletionDateTime = sprm.operand.size() == 4;
+                    break;
                 case 0x6815: rsidProperties = sprm.U32(0); break;
                 case 0x6816: rsidText = sprm.U32(0); break;
                 case 0x6817: rsidDeleted = sprm.U32(0); break;

@@ -130,6 +130,10 @@ namespace DocFileFormat
 
         DateAndTime dateTime;
         int16_t authorIndex = 0;
+        // Who deleted the run and when (-1 and no date when not recorded).
+        DateAndTime deletionDateTime;
+        int16_t deletionAuthorIndex = -1;
+        bool hasDeletionDateTime = false;
         int32_t type = NoRevision;
         std::vector<SinglePropertyModifier> changes;
         uint32_t rsidDeleted = 0, rsidProperties = 0, rsidText = 0;

@@ -13,6 +13,7 @@
 #include "legacy/doc/mapping/ConversionContext.h"
 #include "legacy/doc/mapping/StoryMappings.h"
 #include "legacy/doc/package/WordprocessingDocument.h"
+#include "legacy/doc/structures/ByteStructures.h"
 #include "legacy/doc/structures/FileInformationBlock.h"
 
 using namespace DocFileFormat;
@@ -25,7 +26,8 @@ namespace
     class MemoryDocument
     {
     public:
-        explicit MemoryDocument(const std::u16string& text, const std::vector<uint8_t>& paragraphModifiers = {})
+        explicit MemoryDocument(const std::u16string& text, const std::vector<uint8_t>& paragraphModifiers = {},
+                                std::vector<SinglePropertyModifier> characterModifiers = {})
             : document(nullptr, L"", -1), package(L"/nonexistent", &document)
         {
             document.fib = std::make_unique<FileInformationBlock>();
@@ -38,6 +40,7 @@ namespace
             papxBytes.insert(papxBytes.end(), paragraphModifiers.begin(), paragraphModifiers.end());
             m_papx = std::make_unique<ParagraphPropertyExceptions>(papxBytes.data(), papxBytes.size(), DataBytes(), 0);
             m_chpx = std::make_unique<CharacterPropertyExceptions>();
+            m_chpx->modifiers = std::move(characterModifiers);
             document.allPapx.emplace_back(0u, m_papx.get());
             document.allChpx.push_back({0u, static_cast<uint32_t>(text.size()), m_chpx.get()});
             document.BuildIndexes();
@@ -67,6 +70,15 @@ namespace
         for (const char* p = ascii; *p; ++p)
             out.push_back(static_cast<char16_t>(static_cast<unsigned char>(*p)));
         return out;
+    }
+
+    SinglePropertyModifier Sprm(int32_t opcode, std::vector<uint8_t> operand)
+    {
+        SinglePropertyModifier sprm;
+        sprm.opcode = opcode;
+        sprm.operandLength = static_cast<int32_t>(operand.size());
+        sprm.operand = std::move(operand);
+        return sprm;
     }
 
     constexpr char16_t kBegin = 0x13, kSeparate = 0x14, kEnd = 0x15;
@@ -199,5 +211,65 @@ TEST(DocFields, HostileTableDepthsAreBounded)
         for (const char* text : {">a<", ">b<", ">c<", ">d<"})
             EXPECT_NE(xml.find(text), std::string::npos) << text << "\n" << xml;
         EXPECT_LE(Count(xml, "<w:tbl>"), static_cast<size_t>(kMaxTableDepth) * 4);
+    }
+}
+
+TEST(DocFields, TrackedRunsNameTheirAuthorAndTime)
+{
+    // DTTM 2021-03-04 05:06: minutes 6, hours 5, day 4, month 3, year 121.
+    const uint32_t dttm = 6u | (5u << 6) | (4u << 11) | (3u << 16) | (121u << 20);
+    const std::vector<uint8_t> time = {static_cast<uint8_t>(dttm), static_cast<uint8_t>(dttm >> 8),
+                                       static_cast<uint8_t>(dttm >> 16), static_cast<uint8_t>(dttm >> 24)};
+    struct Case
+    {
+        const char* name;
+        std::vector<SinglePropertyModifier> modifiers;
+        const char* element;
+        const char* author;
+        const char* date;  // null: no date attribute
+    };
+    const std::vector<Case> cases = {
+        {"deleted by the second author",
+         {Sprm(0x0800, {1}), Sprm(0x4863, {1, 0}), Sprm(0x6864, time)},
+         "w:del",
+         "Bea",
+         "2021-03-04T05:06:00Z"},
+        {"deleted without a recorded author or time",
+         {Sprm(0x0800, {1})},
+         "w:del",
+         "[kel: could not retrieve author]",
+         nullptr},
+        {"the insertion's author does not name the deletion",
+         {Sprm(0x0800, {1}), Sprm(0x4804, {0, 0}), Sprm(0x6805, time)},
+         "w:del",
+         "[kel: could not retrieve author]",
+         nullptr},
+        {"inserted by the first author",
+         {Sprm(0x0801, {1}), Sprm(0x4804, {0, 0}), Sprm(0x6805, time)},
+         "w:ins",
+         "Al",
+         "2021-03-04T05:06:00Z"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        MemoryDocument doc(U("gone\r"), {}, c.modifiers);
+        doc.document.revisionAuthors = std::make_unique<StringTable<WideString>>(nullptr, 0, 0, 0, false);
+        for (const wchar_t* name : {L"Al", L"Bea"})
+        {
+            doc.document.revisionAuthors->strings.push_back(std::make_unique<WideString>());
+            doc.document.revisionAuthors->strings.back()->text = name;
+        }
+        const std::string xml = doc.Walk();
+        pugi::xml_document parsed;
+        ASSERT_TRUE(parsed.load_string(xml.c_str())) << xml;
+        // The run's wrapper (the paragraph mark carries a mark of its own).
+        const pugi::xml_node mark = parsed.select_node((std::string("//") + c.element + "[w:r]").c_str()).node();
+        ASSERT_TRUE(mark) << xml;
+        EXPECT_STREQ(mark.attribute("w:author").value(), c.author);
+        if (c.date)
+            EXPECT_STREQ(mark.attribute("w:date").value(), c.date);
+        else
+            EXPECT_FALSE(mark.attribute("w:date")) << xml;
     }
 }
