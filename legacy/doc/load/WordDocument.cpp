@@ -643,15 +643,22 @@ namespace DocFileFormat
             return kDocResultNotWord;
         }
 
-        // Section properties, by the end position of each section.
+        // Section properties, by the end position of each section. The
+        // sections of a real file have property bytes of their own that
+        // together fit in the stream; many sections pointing into the same
+        // bytes would read them again and again. So sections at one position
+        // share one reading, and once the bytes read for sections come to
+        // twice the stream (and some), further sections get none.
         const DataBytes main = WordDocumentBytes();
+        std::map<uint64_t, std::shared_ptr<SectionPropertyExceptions>> readAt;
+        uint64_t budget = 2 * static_cast<uint64_t>(main.size()) + 65536;
         for (size_t j = 0; j < sections->elements.size(); ++j)
         {
             if (j + 1 >= sections->characterPositions.size()) break;
             const int32_t end = sections->characterPositions[j + 1];
             if (allSepx.count(end)) continue;
             const uint64_t at = sections->elements[j]->fcSepx;
-            std::unique_ptr<SectionPropertyExceptions> sepx;
+            std::shared_ptr<SectionPropertyExceptions> sepx;
             if (at < main.size() && at != 0xFFFFFFFFu)
             {
                 int64_t size = 0;
@@ -661,11 +668,21 @@ namespace DocFileFormat
                     size =
                         static_cast<int16_t>(main[static_cast<size_t>(at)] | (main[static_cast<size_t>(at) + 1] << 8));
                 const uint64_t first = at + (g == 2 ? 1 : 2);
-                if (size > 0 && first < main.size())
-                    sepx = std::make_unique<SectionPropertyExceptions>(
-                        main.data() + first, static_cast<size_t>(std::min<uint64_t>(size, main.size() - first)), g);
+                const uint64_t length = size > 0 && first < main.size()
+                                            ? std::min<uint64_t>(static_cast<uint64_t>(size), main.size() - first)
+                                            : 0;
+                if (length > 0 && length <= budget)
+                {
+                    budget -= length;
+                    const auto known = readAt.find(at);
+                    if (known != readAt.end())
+                        sepx = known->second;
+                    else
+                        sepx = readAt[at] = std::make_shared<SectionPropertyExceptions>(main.data() + first,
+                                                                                        static_cast<size_t>(length), g);
+                }
             }
-            allSepx.emplace(end, sepx ? std::move(sepx) : std::make_unique<SectionPropertyExceptions>());
+            allSepx.emplace(end, sepx ? std::move(sepx) : std::make_shared<SectionPropertyExceptions>());
         }
         BuildIndexes();
         if (!Report(500000))

@@ -140,7 +140,7 @@ namespace DocFileFormat
         std::vector<std::unique_ptr<FormattedDiskPageCHPX>> chpxFkps;
         std::vector<std::pair<uint32_t, const ParagraphPropertyExceptions*>> allPapx;  // sorted by file position
         std::vector<ChpxRun> allChpx;                                                  // sorted by start
-        std::map<int32_t, std::unique_ptr<SectionPropertyExceptions>> allSepx;
+        std::map<int32_t, std::shared_ptr<SectionPropertyExceptions>> allSepx;
         std::map<int32_t, int32_t> pictureBullets;
         std::vector<std::pair<int32_t, int32_t>> bookmarkCps;
         struct CommentRange

@@ -21,6 +21,7 @@
 #include "legacy/doc/structures/StyleSheet.h"
 #include "legacy/doc/structures/Values.h"
 #include "platform/compound/CompoundStorage.h"
+#include "tests/support/Corpus.h"
 #include "tests/support/TempFolder.h"
 
 using namespace DocFileFormat;
@@ -507,4 +508,106 @@ TEST(DocStructures, ToggledPropertiesFollowTheStyleChain)
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunProperties(document, c.style, c.operand), c.expected) << c.name;
+}
+
+namespace
+{
+    // The streams of a compound file, by name (root entries only).
+    std::vector<std::pair<std::wstring, Bytes>> RootStreams(const std::wstring& path)
+    {
+        std::vector<std::pair<std::wstring, Bytes>> streams;
+        std::unique_ptr<CompoundStorage> storage = OpenCompoundStorage(path);
+        if (!storage || !storage->Open(false, false)) return streams;
+        for (const std::wstring& name : storage->Entries(L"/"))
+        {
+            if (storage->IsDirectory(name)) continue;
+            std::unique_ptr<StorageStream> stream = OpenStorageStream(storage.get(), name);
+            const auto bytes = ReadWholeStorageStream(stream.get());
+            if (bytes) streams.emplace_back(name, *bytes);
+        }
+        return streams;
+    }
+
+    void WriteStreams(const std::wstring& path, const std::vector<std::pair<std::wstring, Bytes>>& streams)
+    {
+        std::unique_ptr<CompoundStorage> out = OpenCompoundStorage(path);
+        ASSERT_TRUE(out && out->Open(true, true));
+        for (const auto& [name, bytes] : streams)
+        {
+            std::unique_ptr<StorageStream> s = OpenStorageStream(out.get(), name, true, bytes.size());
+            ASSERT_EQ(WriteStorageStream(s.get(), bytes.data(), bytes.size()), bytes.size());
+            s->Flush();
+        }
+        out->Close();
+    }
+
+    uint32_t Load32(const Bytes& b, size_t at)
+    {
+        return static_cast<uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (b[at + 3] << 24));
+    }
+}
+
+// A section table of many sections whose property bytes lie in one block of
+// the main stream: all at one position, or each two bytes further into a
+// block where every position reads as a long property list. Reading each
+// section's list anew made memory and time grow with sections times list
+// length; the lists read for all sections together stay within a bound of
+// the stream's size.
+TEST(DocStructures, SectionsSharingPropertyBytesAreReadWithinTheStream)
+{
+    TX_SKIP_WITHOUT_CORPUS();
+    struct Case
+    {
+        const char* name;
+        uint32_t step;  // between the property positions of two sections
+    };
+    for (const Case& c : {Case{"one position", 0}, Case{"overlapping positions", 2}})
+    {
+        SCOPED_TRACE(c.name);
+        auto streams = RootStreams(txtest::CorpusPath("poi/doc/quick.doc"));
+        Bytes* main = nullptr;
+        for (auto& [name, bytes] : streams)
+            if (name == L"WordDocument") main = &bytes;
+        ASSERT_TRUE(main && main->size() > 0xD2);
+        const std::wstring tableName = ((*main)[0x0B] & 0x02) ? L"1Table" : L"0Table";
+        Bytes* table = nullptr;
+        for (auto& [name, bytes] : streams)
+            if (name == tableName) table = &bytes;
+        ASSERT_TRUE(table);
+
+        // 64 KB where every even position reads as a list of 30000 bytes.
+        const uint32_t block = static_cast<uint32_t>(main->size());
+        for (int k = 0; k < 32768; ++k)
+            Put16(*main, 30000);
+        constexpr uint32_t kSections = 4000;
+        const uint32_t plex = static_cast<uint32_t>(table->size());
+        for (uint32_t k = 0; k <= kSections; ++k)
+            Put32(*table, k);
+        for (uint32_t k = 0; k < kSections; ++k)
+        {
+            Put16(*table, 0);
+            Put32(*table, block + c.step * k);
+            Put16(*table, 0);
+            Put32(*table, 0);
+        }
+        const uint32_t plexSize = static_cast<uint32_t>(table->size()) - plex;
+        for (int k = 0; k < 4; ++k)
+        {
+            (*main)[0xCA + k] = static_cast<uint8_t>(plex >> (8 * k));
+            (*main)[0xCE + k] = static_cast<uint8_t>(plexSize >> (8 * k));
+        }
+        ASSERT_EQ(Load32(*main, 0xCA), plex);
+
+        txtest::TempFolder folder("docsections");
+        const std::wstring path = folder.Path(L"sections.doc");
+        WriteStreams(path, streams);
+        WordDocument document(nullptr, folder.Path(L""), -1);
+        ASSERT_EQ(document.LoadDocument(path, L""), 0);
+        ASSERT_GT(document.allSepx.size(), kSections / 2);
+        size_t modifiers = 0;
+        for (const auto& [end, sepx] : document.allSepx)
+            modifiers += sepx->modifiers.size();
+        EXPECT_LE(modifiers, (2 * static_cast<size_t>(main->size()) + 65536) / 2);
+        EXPECT_GT(modifiers, 0u);
+    }
 }
