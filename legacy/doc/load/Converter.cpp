@@ -9,6 +9,7 @@
 #include "legacy/doc/package/WordprocessingDocument.h"
 #include "legacy/doc/structures/ListTable.h"
 #include "legacy/doc/structures/StyleSheet.h"
+#include "platform/bedrock/File.h"
 
 namespace DocFileFormat
 {
@@ -33,6 +34,15 @@ namespace DocFileFormat
         WordprocessingDocument package(outputFolder, &document);
         const int32_t loaded = document.LoadDocument(sourcePath, password);
         if (loaded != kDocResultOk) return loaded;
+        // Media may come to many times the source (inflated metafiles, bitmaps
+        // as PNG), never to more than this.
+        NSFile::CFileBinary source;
+        if (source.OpenFile(sourcePath))
+        {
+            const long long size = source.GetFileSize();
+            if (size >= 0) package.mediaByteLimit = 16 * static_cast<uint64_t>(size) + (uint64_t{256} << 20);
+            (void)source.CloseFile();
+        }
         const int32_t converted = Convert(&document, &package, progress);
         if (converted != 0) return converted;
         bool written = false;

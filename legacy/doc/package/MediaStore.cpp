@@ -147,9 +147,23 @@ namespace DocFileFormat
 
         PartKind KindOrOther(PartKind kind) { return kind; }
 
+        // No picture is decoded once the media limit is reached.
+        bool MediaLimitReached(const ConversionContext* context)
+        {
+            const WordprocessingDocument* package = context ? context->Package() : nullptr;
+            return package && package->mediaBytes >= package->mediaByteLimit;
+        }
+
         bool Register(ConversionContext* context, PartKind kind, MediaEntry entry, int32_t type, int32_t& relationship)
         {
             if (!context || !context->Package() || !entry.data || entry.size == 0) return false;
+            WordprocessingDocument& package = *context->Package();
+            if (entry.size > package.mediaByteLimit - std::min(package.mediaBytes, package.mediaByteLimit))
+            {
+                package.mediaBytes = package.mediaByteLimit;  // nothing more is made
+                return false;
+            }
+            package.mediaBytes += entry.size;
             entry.blipType = type;
             context->Package()->ImagesList.push_back(std::move(entry));
             relationship = context->Package()->AddImagePart(KindOrOther(kind), type);
@@ -229,6 +243,7 @@ namespace DocFileFormat
 
     bool StorePictureMedia(ConversionContext* context, PartKind kind, PictureDescriptor& picture, int32_t& relationship)
     {
+        if (MediaLimitReached(context)) return false;
         if (picture.HasOwnData())
         {
             const int32_t classified = ClassifyPictureData(picture.pictureData.data(), picture.pictureData.size());
@@ -255,7 +270,7 @@ namespace DocFileFormat
 
     bool StoreBlipMedia(ConversionContext* context, PartKind kind, BlipStoreEntry& entry, int32_t& relationship)
     {
-        if (!context || !context->Document()) return false;
+        if (!context || !context->Document() || MediaLimitReached(context)) return false;
         WordDocument* document = context->Document();
         std::unique_ptr<Record> record;
         if (StorageStream* main = document->WordDocumentStream(); main && entry.delayOffset < INT32_MAX)

@@ -109,6 +109,11 @@ namespace DocFileFormat
             CommentsExtendedXML, SettingsXML;
         std::vector<std::string> HeaderXMLList, FooterXMLList;
         std::vector<MediaEntry> ImagesList;
+        // The bytes of all media entries together may not pass this limit
+        // (set from the source's size): a damaged file can show one large
+        // picture many times over, and each showing is an entry of its own.
+        uint64_t mediaByteLimit = UINT64_MAX;
+        uint64_t mediaBytes = 0;
         std::vector<EmbeddedObjectEntry> OleObjectsList;
 
         WordDocument* Document() const { return m_document; }

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "legacy/doc/load/Converter.h"
+#include "legacy/doc/mapping/ConversionContext.h"
 #include "legacy/doc/mapping/XmlWriting.h"
 #include "legacy/doc/package/MediaStore.h"
+#include "legacy/doc/package/PictureDescriptor.h"
 #include "legacy/doc/package/WordprocessingDocument.h"
 #include "platform/bedrock/Directory.h"
 #include "tests/support/Corpus.h"
@@ -194,6 +196,39 @@ TEST(DocPackage, BitmapsBecomeImageFilesOfTheirSize)
             EXPECT_EQ(std::string(file.begin(), file.begin() + 2), "BM");
         }
     }
+}
+
+// One picture shown many times (a damaged file can repeat one picture
+// character, or one picture store entry, across the whole document) makes
+// media entries only up to the package's limit; a smaller picture that still
+// fits after a larger one was refused is not made either.
+TEST(DocPackage, MediaStopAtTheLimit)
+{
+    WordprocessingDocument package(L"/nonexistent", nullptr);
+    package.mediaByteLimit = 10000;
+    ConversionContext context(&package, nullptr);
+    PictureDescriptor picture;
+    picture.pictureData.assign(3000, 0x55);  // no bitmap header: a metafile with a placeable header
+    int made = 0;
+    for (int k = 0; k < 100; ++k)
+    {
+        int32_t relationship = 0;
+        if (StorePictureMedia(&context, PartKind::MainDocument, picture, relationship))
+        {
+            ++made;
+            EXPECT_GT(relationship, 0);
+        }
+    }
+    EXPECT_EQ(made, 3);  // 3 x (3000 + header) fit in 10000, a fourth does not
+    EXPECT_EQ(package.ImagesList.size(), 3u);
+    PictureDescriptor small;
+    small.pictureData.assign(10, 0x55);
+    int32_t relationship = 0;
+    EXPECT_FALSE(StorePictureMedia(&context, PartKind::MainDocument, small, relationship));
+    uint64_t total = 0;
+    for (const MediaEntry& entry : package.ImagesList)
+        total += entry.size;
+    EXPECT_LE(total, package.mediaByteLimit);
 }
 
 TEST(DocPackage, NestedTablesStandInTheirCells)
