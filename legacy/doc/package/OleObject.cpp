@@ -7,6 +7,8 @@
 #include "legacy/doc/load/WordDocument.h"
 #include "legacy/doc/mapping/ConversionContext.h"
 #include "legacy/doc/mapping/XmlWriting.h"
+#include "legacy/doc/package/CompoundOutput.h"
+#include "legacy/doc/package/WordprocessingDocument.h"
 #include "platform/bedrock/ByteCursor.h"
 #include "platform/bedrock/Numbers.h"
 #include "platform/compound/CompoundStorage.h"
@@ -22,6 +24,57 @@ namespace DocFileFormat
             std::unique_ptr<StorageStream> stream = OpenStorageStream(document->Storage(), path);
             if (stream->Fail()) return nullptr;
             return ReadWholeStorageStream(stream.get());
+        }
+
+        // The bytes of the streams of a storage and its sub-storages, as far
+        // as a copy of it goes. A damaged directory can make storages share
+        // their children, so that a walk meets the same entries again and
+        // again: past a number of entries no real object has, the storage
+        // counts as too large to copy.
+        constexpr uint64_t kTooLarge = UINT64_MAX;
+        uint64_t StorageBytes(CompoundStorage& storage, const std::wstring& path, int depth, size_t& entriesLeft)
+        {
+            if (depth > kMaxStorageCopyDepth) return 0;
+            uint64_t total = 0;
+            for (const std::wstring& name : storage.Entries(path))
+            {
+                if (entriesLeft == 0) return kTooLarge;
+                --entriesLeft;
+                const std::wstring full = path + L"/" + name;
+                const uint64_t bytes = storage.IsDirectory(full) ? StorageBytes(storage, full, depth + 1, entriesLeft)
+                                                                 : OpenStorageStream(&storage, full)->Size();
+                if (bytes == kTooLarge) return kTooLarge;
+                total += bytes;
+            }
+            return total;
+        }
+
+        // Charges an embedding against the package's media limit: its data,
+        // or the size of the pool storage it copies. False (and nothing more
+        // is made) when it does not fit.
+        bool ChargeEmbedding(WordprocessingDocument& package, WordDocument* document, const OleObject& object,
+                             bool ownData)
+        {
+            uint64_t cost = object.data.size();
+            if (!ownData && document && document->Storage() && !object.objectId.empty())
+            {
+                const auto known = package.objectStorageBytes.find(object.objectId);
+                if (known != package.objectStorageBytes.end())
+                    cost = known->second;
+                else
+                {
+                    size_t entriesLeft = 100000;
+                    cost = package.objectStorageBytes[object.objectId] =
+                        StorageBytes(*document->Storage(), L"ObjectPool/" + object.objectId, 0, entriesLeft);
+                }
+            }
+            if (package.mediaBytes >= package.mediaByteLimit || cost > package.mediaByteLimit - package.mediaBytes)
+            {
+                package.mediaBytes = package.mediaByteLimit;
+                return false;
+            }
+            package.mediaBytes += cost;
+            return true;
         }
 
         // A 32-bit length, then that many bytes of which all but the last
@@ -221,6 +274,8 @@ namespace DocFileFormat
             relationship = package.AddLinkedObject(kind, object.clipboardFormat, object.linkPath);
         else
         {
+            const bool ownData = object.isEquation || object.isEmbeddedPackage || object.formatGeneration == 2;
+            if (!ChargeEmbedding(package, context->Document(), object, ownData)) return;
             relationship = object.isEmbeddedPackage ? package.AddEmbeddedPackagePart(kind, object.clipboardFormat)
                                                     : package.AddEmbeddedObjectPart(kind, object.clipboardFormat);
             EmbeddedObjectEntry entry;
@@ -231,7 +286,7 @@ namespace DocFileFormat
                 entry.ole1 = true;
                 entry.className = object.clipboardFormat;
             }
-            if (object.isEquation || object.isEmbeddedPackage || object.formatGeneration == 2) entry.data = object.data;
+            if (ownData) entry.data = object.data;
             package.OleObjectsList.push_back(std::move(entry));
         }
         if (relationship <= 0) return;  // no relationship: no reference to write

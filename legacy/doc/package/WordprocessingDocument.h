@@ -114,6 +114,9 @@ namespace DocFileFormat
         // picture many times over, and each showing is an entry of its own.
         uint64_t mediaByteLimit = UINT64_MAX;
         uint64_t mediaBytes = 0;
+        // Embedded objects count against the same limit; the size of each
+        // pool storage, once measured.
+        std::map<std::wstring, uint64_t> objectStorageBytes;
         std::vector<EmbeddedObjectEntry> OleObjectsList;
 
         WordDocument* Document() const { return m_document; }

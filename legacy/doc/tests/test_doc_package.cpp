@@ -14,6 +14,7 @@
 #include "legacy/doc/mapping/ConversionContext.h"
 #include "legacy/doc/mapping/XmlWriting.h"
 #include "legacy/doc/package/MediaStore.h"
+#include "legacy/doc/package/OleObject.h"
 #include "legacy/doc/package/PictureDescriptor.h"
 #include "legacy/doc/package/WordprocessingDocument.h"
 #include "platform/bedrock/Directory.h"
@@ -229,6 +230,29 @@ TEST(DocPackage, MediaStopAtTheLimit)
     for (const MediaEntry& entry : package.ImagesList)
         total += entry.size;
     EXPECT_LE(total, package.mediaByteLimit);
+}
+
+// Embeddings count against the same limit: an object shown many times is
+// written until the limit, then neither queued nor referenced.
+TEST(DocPackage, EmbeddingsStopAtTheLimit)
+{
+    WordprocessingDocument package(L"/nonexistent", nullptr);
+    package.mediaByteLimit = 10000;
+    ConversionContext context(&package, nullptr);
+    OleObject object(nullptr, nullptr);
+    object.objectId = L"_1";
+    object.clipboardFormat = L"Equation";
+    object.isEquation = true;
+    object.data.assign(3000, 'x');
+    XmlStringWriter writer;
+    for (int k = 0; k < 100; ++k)
+        WriteOleObject(writer, &context, PartKind::MainDocument, object, L"_x0000_i1025");
+    EXPECT_EQ(package.OleObjectsList.size(), 3u);
+    const std::string xml = writer.GetXmlString();
+    size_t references = 0;
+    for (size_t at = xml.find("<o:OLEObject"); at != std::string::npos; at = xml.find("<o:OLEObject", at + 1))
+        ++references;
+    EXPECT_EQ(references, 3u);
 }
 
 TEST(DocPackage, NestedTablesStandInTheirCells)
