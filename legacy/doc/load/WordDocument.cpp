@@ -10,6 +10,7 @@
 #include "legacy/doc/drawing/OfficeArtRecords.h"
 #include "legacy/doc/drawing/Spa.h"
 #include "legacy/doc/load/EncryptionHeader.h"
+#include "legacy/doc/package/CompoundOutput.h"
 #include "legacy/doc/structures/DocumentProperties.h"
 #include "legacy/doc/structures/FileInformationBlock.h"
 #include "legacy/doc/structures/FormattedDiskPage.h"
@@ -112,8 +113,12 @@ namespace DocFileFormat
             return written;
         }
 
+        // The decrypted copy of the file's tree. Its entries are counted: a
+        // directory whose storages hold their parents' children again would
+        // make the walk meet the same entries at every level.
         bool CopyStorageTree(CompoundStorage& source, const std::wstring& path, CompoundStorage& destination,
-                             CRYPT::Decryptor* decryptor, bool summaryEncrypted, size_t keptBytes, int depth)
+                             CRYPT::Decryptor* decryptor, bool summaryEncrypted, size_t keptBytes, int depth,
+                             size_t& entriesLeft)
         {
             if (depth > 64) return true;
             const std::wstring listing = path == L"/" ? path : path.substr(0, path.size() - 1);
@@ -123,11 +128,13 @@ namespace DocFileFormat
             std::vector<std::pair<std::wstring, std::wstring>> streams;  // (lookup name, stored name)
             for (size_t i = 0; i < plain.size() && i < stored.size(); ++i)
             {
+                if (entriesLeft == 0) return false;
+                --entriesLeft;
                 const std::wstring full = prefix + plain[i];
                 if (source.IsDirectory(full))
                 {
                     if (!CopyStorageTree(source, full + L"/", destination, decryptor, summaryEncrypted, keptBytes,
-                                         depth + 1))
+                                         depth + 1, entriesLeft))
                         return false;
                 }
                 else
@@ -309,8 +316,9 @@ namespace DocFileFormat
         std::unique_ptr<CompoundStorage> copy = OpenCompoundStorage(path);
         if (!copy || !copy->Open(true, true)) return kDocResultDecryptionFailed;
         const size_t kept = formatGeneration == 0 ? 68 : 36;
+        size_t entriesLeft = kMaxCopiedEntries;
         if (!CopyStorageTree(*m_storage, L"/", *copy, decryptor.get(),
-                             encryptionHeader->isCryptoApi && encryptionHeader->summaryEncrypted, kept, 0))
+                             encryptionHeader->isCryptoApi && encryptionHeader->summaryEncrypted, kept, 0, entriesLeft))
             return kDocResultDecryptionFailed;
         copy->Close();
         if (copy->GetResult() != CompoundStorage::kResultOk) return kDocResultDecryptionFailed;

@@ -86,31 +86,44 @@ namespace DocFileFormat
         return written && closed;
     }
 
+    namespace
+    {
+        bool CopyTree(CompoundStorage& source, const std::wstring& path, CompoundStorage& destination,
+                      const std::wstring& destinationPrefix, int depth, size_t& entriesLeft)
+        {
+            if (depth > kMaxStorageCopyDepth) return true;
+            const std::wstring lookup = path == L"/" ? L"" : path;
+            const std::wstring base = lookup.empty() || lookup.back() == L'/' ? lookup : lookup + L"/";
+            const std::wstring listing = base.empty() ? L"/" : base.substr(0, base.size() - 1);
+            const std::vector<std::wstring> names = source.Entries(listing);
+            const std::vector<std::wstring> stored = source.EntriesWithPrefix(listing);
+            for (size_t i = 0; i < names.size() && i < stored.size(); ++i)
+            {
+                if (entriesLeft == 0) return false;
+                --entriesLeft;
+                const std::wstring full = base + names[i];
+                if (source.IsDirectory(full))
+                {
+                    if (!CopyTree(source, full + L"/", destination, destinationPrefix + stored[i] + L"/", depth + 1,
+                                  entriesLeft))
+                        return false;
+                    continue;
+                }
+                std::unique_ptr<StorageStream> in = OpenStorageStream(&source, full);
+                if (in->Fail()) continue;
+                const std::shared_ptr<const std::vector<uint8_t>> bytes = ReadWholeStorageStream(in.get());
+                const std::string data = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+                if (!WriteStream(destination, destinationPrefix + stored[i], data)) return false;
+            }
+            return true;
+        }
+    }
+
     bool CopyStorageTree(CompoundStorage& source, const std::wstring& path, CompoundStorage& destination,
                          const std::wstring& destinationPrefix, int depth)
     {
-        if (depth > kMaxStorageCopyDepth) return true;
-        const std::wstring lookup = path == L"/" ? L"" : path;
-        const std::wstring base = lookup.empty() || lookup.back() == L'/' ? lookup : lookup + L"/";
-        const std::wstring listing = base.empty() ? L"/" : base.substr(0, base.size() - 1);
-        const std::vector<std::wstring> names = source.Entries(listing);
-        const std::vector<std::wstring> stored = source.EntriesWithPrefix(listing);
-        for (size_t i = 0; i < names.size() && i < stored.size(); ++i)
-        {
-            const std::wstring full = base + names[i];
-            if (source.IsDirectory(full))
-            {
-                if (!CopyStorageTree(source, full + L"/", destination, destinationPrefix + stored[i] + L"/", depth + 1))
-                    return false;
-                continue;
-            }
-            std::unique_ptr<StorageStream> in = OpenStorageStream(&source, full);
-            if (in->Fail()) continue;
-            const std::shared_ptr<const std::vector<uint8_t>> bytes = ReadWholeStorageStream(in.get());
-            const std::string data = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-            if (!WriteStream(destination, destinationPrefix + stored[i], data)) return false;
-        }
-        return true;
+        size_t entriesLeft = kMaxCopiedEntries;
+        return CopyTree(source, path, destination, destinationPrefix, depth, entriesLeft);
     }
 
     bool CopyObjectStorage(CompoundStorage* source, const std::wstring& path, const EmbeddedObjectEntry& entry)

@@ -13,6 +13,11 @@ namespace DocFileFormat
 
     // Storages nested deeper than this are not copied.
     constexpr int kMaxStorageCopyDepth = 32;
+    // A damaged directory can make storages hold their own parents' children,
+    // so that a walk of the tree meets the same entries again at every level:
+    // a copy ends (and fails) past this many entries, more than any real
+    // object or macro project has.
+    constexpr size_t kMaxCopiedEntries = 100000;
 
     // Writes the entry's file: its bytes as they are, or, for an OLE 1
     // object, a compound file of the streams "\1Ole", "\1CompObj",
@@ -24,7 +29,9 @@ namespace DocFileFormat
     [[nodiscard]] bool CopyObjectStorage(CompoundStorage* source, const std::wstring& path,
                                          const EmbeddedObjectEntry& entry);
     // Copies the tree below the storage path (ending in "/") of the source
-    // into the destination, below destinationPrefix (empty: the root).
+    // into the destination, below destinationPrefix (empty: the root). False
+    // when a stream could not be written or the tree has more than
+    // kMaxCopiedEntries entries.
     [[nodiscard]] bool CopyStorageTree(CompoundStorage& source, const std::wstring& path, CompoundStorage& destination,
                                        const std::wstring& destinationPrefix, int depth = 0);
 }

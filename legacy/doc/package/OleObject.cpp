@@ -63,7 +63,7 @@ namespace DocFileFormat
                     cost = known->second;
                 else
                 {
-                    size_t entriesLeft = 100000;
+                    size_t entriesLeft = kMaxCopiedEntries;
                     cost = package.objectStorageBytes[object.objectId] =
                         StorageBytes(*document->Storage(), L"ObjectPool/" + object.objectId, 0, entriesLeft);
                 }

@@ -4,12 +4,14 @@
 // toggled character properties against a style sheet read from bytes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "legacy/doc/PropertyExceptions.h"
+#include "legacy/doc/load/Converter.h"
 #include "legacy/doc/load/WordDocument.h"
 #include "legacy/doc/mapping/ConversionContext.h"
 #include "legacy/doc/mapping/PropertiesMapping.h"
@@ -20,8 +22,10 @@
 #include "legacy/doc/structures/Plc.h"
 #include "legacy/doc/structures/StyleSheet.h"
 #include "legacy/doc/structures/Values.h"
+#include "platform/bedrock/Directory.h"
 #include "platform/compound/CompoundStorage.h"
 #include "tests/support/Corpus.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 using namespace DocFileFormat;
@@ -610,4 +614,56 @@ TEST(DocStructures, SectionsSharingPropertyBytesAreReadWithinTheStream)
         EXPECT_LE(modifiers, (2 * static_cast<size_t>(main->size()) + 65536) / 2);
         EXPECT_GT(modifiers, 0u);
     }
+}
+
+// A "Macros" storage whose two sub-storages both hold the storage's own
+// children again (a directory made into a loop that forks): a copy that
+// follows the tree meets two more storages at every level. The conversion
+// into a macro-enabled package ends at once, with or without the macros.
+TEST(DocStructures, MacroStoragesThatHoldThemselvesEndTheCopy)
+{
+    TX_SKIP_WITHOUT_CORPUS();
+    auto streams = RootStreams(txtest::CorpusPath("poi/doc/quick.doc"));
+    ASSERT_FALSE(streams.empty());
+    streams.emplace_back(L"Macros/a/x", Bytes(100, 1));
+    streams.emplace_back(L"Macros/b/y", Bytes(100, 2));
+    txtest::TempFolder folder("docloop");
+    const std::wstring path = folder.Path(L"loop.doc");
+    WriteStreams(path, streams);
+
+    // The directory entries, 128 bytes each, found by their names.
+    std::string file = txtest::ReadFile(folder.Native("loop.doc"));
+    auto entryOf = [&](const std::u16string& name) -> long
+    {
+        for (size_t at = 512; at + 128 <= file.size(); at += 128)
+        {
+            const uint16_t length =
+                static_cast<uint8_t>(file[at + 0x40]) | (static_cast<uint8_t>(file[at + 0x41]) << 8);
+            if (length != 2 * (name.size() + 1) || (file[at + 0x42] != 1 && file[at + 0x42] != 2)) continue;
+            bool same = true;
+            for (size_t k = 0; k < name.size() && same; ++k)
+                same = static_cast<uint8_t>(file[at + 2 * k]) == name[k] && file[at + 2 * k + 1] == 0;
+            if (same) return static_cast<long>(at);
+        }
+        return -1;
+    };
+    const long macros = entryOf(u"Macros"), a = entryOf(u"a"), b = entryOf(u"b");
+    ASSERT_GE(macros, 0);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    // Both sub-storages take the child tree of "Macros" (which holds them).
+    for (long storage : {a, b})
+        for (int k = 0; k < 4; ++k)
+            file[storage + 0x4C + k] = file[macros + 0x4C + k];
+    ASSERT_TRUE(txtest::WriteFile(folder.Native("loop.doc"), file));
+
+    const std::wstring out = folder.Path(L"out");
+    ASSERT_TRUE(NSDirectory::CreateDirectories(out));
+    Converter converter(folder.Path(L""), -1);
+    bool macrosWanted = true;
+    const auto start = std::chrono::steady_clock::now();
+    const int32_t result = converter.LoadAndConvert(path, out, L"", nullptr, macrosWanted);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 10.0);
+    EXPECT_TRUE(result == kDocResultOk || result == kDocResultWriteFailed) << result;
 }
