@@ -262,10 +262,13 @@ namespace
         Convert(Wide(fixture), L"lo_wrong.docx", kPasswordWrong, L"Secret");
     }
 
-    // Obfuscates a Word 97 file with a password: its "WordDocument" stream
-    // after the 68 bytes of the FIB base, and its table and "Data" streams,
-    // XORed with the password's key array; the FIB flags and key set.
-    bool Obfuscate(const std::wstring& plain, const std::wstring& target, const std::wstring& password)
+    // Obfuscates a Word file with a password: its "WordDocument" stream
+    // after the first bytes of the FIB (68 for Word 97, 36 for Word 6/95),
+    // and its table and "Data" streams, XORed with the password's key array;
+    // the FIB flags and key set (Word 6/95 files know no other method, so
+    // they have no obfuscation flag).
+    bool Obfuscate(const std::wstring& plain, const std::wstring& target, const std::wstring& password,
+                   size_t kept = 68, bool obfuscationFlag = true)
     {
         std::unique_ptr<CompoundStorage> source = OpenCompoundStorage(plain);
         std::unique_ptr<CompoundStorage> out = OpenCompoundStorage(target);
@@ -288,13 +291,14 @@ namespace
             {
                 // The Word transformation is its own inverse.
                 CRYPT::XORDecryptor xor_(1, key, verifier, password);
-                const std::vector<uint8_t> head(data.begin(), data.begin() + (main ? 68 : 0));
+                const std::vector<uint8_t> head(
+                    data.begin(), data.begin() + static_cast<ptrdiff_t>(main ? std::min(kept, data.size()) : 0));
                 xor_.Decrypt(data.data(), data.size(), 0);
                 std::copy(head.begin(), head.end(), data.begin());
             }
             if (main && data.size() > 0x12)
             {
-                data[0x0B] |= 0x81;  // fEncrypted (bit 8), fObfuscated (bit 15)
+                data[0x0B] |= obfuscationFlag ? 0x81 : 0x01;  // fEncrypted (bit 8), fObfuscated (bit 15)
                 const uint32_t lKey = (static_cast<uint32_t>(key) << 16) | verifier;
                 for (int k = 0; k < 4; ++k)
                     data[0x0E + k] = static_cast<uint8_t>(lKey >> (8 * k));
@@ -310,12 +314,25 @@ namespace
     TEST_F(DocConversion, ObfuscatedDocumentOpensWithItsPassword)
     {
         TX_SKIP_WITHOUT_CORPUS();
-        const std::wstring plain = txtest::CorpusPath("crypto/inputs/plain.doc");
-        const std::wstring obfuscated = Path(L"xor.doc");
-        ASSERT_TRUE(Obfuscate(plain, obfuscated, L"password1"));
-        EXPECT_EQ(Text(Convert(obfuscated, L"xor.docx", 0, L"password1")), Text(Convert(plain, L"xor_plain.docx")));
-        Convert(obfuscated, L"xor_missing.docx", kPasswordMissing);
-        Convert(obfuscated, L"xor_wrong.docx", kPasswordWrong, L"password2");
+        struct Case
+        {
+            const char* file;
+            size_t kept;
+            bool flag;
+        };
+        for (const Case& c : {Case{"poi/doc/quick.doc", 68, true}, Case{"poi/doc/Word6.doc", 36, false}})
+        {
+            SCOPED_TRACE(c.file);
+            const std::wstring name = Wide(fs::path(c.file).stem().string());
+            const std::wstring plain = txtest::CorpusPath(c.file);
+            const std::wstring obfuscated = Path(name + L"_xor.doc");
+            ASSERT_TRUE(Obfuscate(plain, obfuscated, L"password1", c.kept, c.flag));
+            const std::string text = Text(Convert(plain, name + L"_plain.docx"));
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(Text(Convert(obfuscated, name + L"_xor.docx", 0, L"password1")), text);
+            Convert(obfuscated, name + L"_missing.docx", kPasswordMissing);
+            Convert(obfuscated, name + L"_wrong.docx", kPasswordWrong, L"password2");
+        }
     }
 
     // ---- bad input ------------------------------------------------------------------------------
