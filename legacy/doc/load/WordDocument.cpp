@@ -316,7 +316,7 @@ namespace DocFileFormat
         std::unique_ptr<CompoundStorage> copy = OpenCompoundStorage(path);
         if (!copy || !copy->Open(true, true)) return kDocResultDecryptionFailed;
         const size_t kept = formatGeneration == 0 ? 68 : 36;
-        size_t entriesLeft = kMaxCopiedEntries;
+        size_t entriesLeft = 10 * kMaxCopiedEntries;  // the whole file: every object's storage too
         if (!CopyStorageTree(*m_storage, L"/", *copy, decryptor.get(),
                              encryptionHeader->isCryptoApi && encryptionHeader->summaryEncrypted, kept, 0, entriesLeft))
             return kDocResultDecryptionFailed;

@@ -17,7 +17,7 @@ namespace DocFileFormat
     // so that a walk of the tree meets the same entries again at every level:
     // a copy ends (and fails) past this many entries, more than any real
     // object or macro project has.
-    constexpr size_t kMaxCopiedEntries = 100000;
+    constexpr size_t kMaxCopiedEntries = 10000;
 
     // Writes the entry's file: its bytes as they are, or, for an OLE 1
     // object, a compound file of the streams "\1Ole", "\1CompObj",
