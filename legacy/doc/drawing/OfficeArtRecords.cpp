@@ -312,9 +312,12 @@ namespace DocFileFormat
         if (compression == 0)
         {
             const uint64_t wanted = uncompressedSize > 0 ? static_cast<uint64_t>(uncompressedSize) : 0;
-            const size_t capacity = static_cast<size_t>(std::min<uint64_t>(wanted, kMaxInflatedMetafile));
             const size_t stored = static_cast<size_t>(
                 std::min<uint64_t>(raw.size, savedSize > 0 ? static_cast<uint64_t>(savedSize) : raw.size));
+            // Deflate makes at most 1032 bytes of each byte it stores: a
+            // stated size beyond that is no reason to allocate it.
+            const uint64_t possible = static_cast<uint64_t>(stored) * 1032 + 64;
+            const size_t capacity = static_cast<size_t>(std::min<uint64_t>({wanted, possible, kMaxInflatedMetafile}));
             if (capacity == 0 || stored == 0) return out;
             out.resize(capacity);
             size_t produced = 0;

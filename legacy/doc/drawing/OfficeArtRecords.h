@@ -272,8 +272,9 @@ namespace DocFileFormat
         PictureBytes raw;
         std::wstring extension = L".emf";
 
-        // The metafile bytes: inflated (never more than the stated size nor
-        // kMaxInflatedMetafile) for compression 0, the stored bytes (at most
+        // The metafile bytes: inflated (never more than the stated size, what
+        // the stored bytes can inflate to, nor kMaxInflatedMetafile) for
+        // compression 0, the stored bytes (at most
         // savedSize) for 0xFE, nothing otherwise.
         std::vector<uint8_t> Decompress() const;
         // For WMF the 22-byte placeable header built from the bounds, then
