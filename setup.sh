@@ -16,7 +16,7 @@ PACKAGES=(
   libmng-dev libopenjp2-7-dev libgif-dev libraw-dev libleptonica-dev libagg-dev
   # tools used by tests and benchmarks
   zip unzip file libgsf-bin python3-msoffcrypto-tool python3-olefile python3-lxml
-  libimage-exiftool-perl libarchive-zip-perl poppler-utils libxml2-utils pandoc
+  libimage-exiftool-perl libarchive-zip-perl poppler-utils libxml2-utils pandoc python3-uno
   libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui libreoffice-draw-nogui
   # fonts used by the font tests (never the system-wide list)
   fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito

@@ -8,6 +8,7 @@
 #include "converter/chains/ChainContext.h"
 #include "converter/chains/ChainFramework.h"
 #include "converter/chains/CryptChains.h"
+#include "converter/chains/DocChains.h"
 #include "converter/chains/FamilyChains.h"
 #include "converter/chains/LegacyChains.h"
 #include "converter/chains/PackageVariants.h"

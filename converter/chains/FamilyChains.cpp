@@ -5,6 +5,7 @@
 #include "converter/TaskParams.h"
 #include "converter/chains/ChainFramework.h"
 #include "converter/chains/ChainSteps.h"
+#include "converter/chains/DocChains.h"
 #include "converter/chains/LegacyChains.h"
 #include "converter/chains/MacroRemoval.h"
 #include "converter/chains/PackageVariants.h"
@@ -255,7 +256,17 @@ namespace NSConverter
             case FORMAT_DOCUMENT_DOTM:
                 result = toPlain ? MakeDocxFolderFromDotm(source, folder) : MakeDocmFolderFromDotm(source, folder);
                 break;
-            case FORMAT_DOCUMENT_DOC: return ConversionNotAvailable(L"DOC import");
+            case FORMAT_DOCUMENT_DOC:
+            case FORMAT_DOCUMENT_DOC_FLAT:
+                // Only the package targets are converted: the others are not
+                // available from the package either.
+                if (targetFormat != FORMAT_DOCUMENT_DOCX && targetFormat != FORMAT_DOCUMENT_DOCM &&
+                    targetFormat != FORMAT_DOCUMENT_DOTX && targetFormat != FORMAT_DOCUMENT_DOTM)
+                    return MakeTargetFromDocxFolder(context, folder);
+                result = IsMacroEnabledFormat(targetFormat)
+                             ? MakeDocmFolderFromDoc(source, folder, context.workFolder, context.params)
+                             : MakeDocxFolderFromDoc(source, folder, context.workFolder, context.params);
+                break;
             case FORMAT_DOCUMENT_ODT:
             case FORMAT_DOCUMENT_OTT:
             case FORMAT_DOCUMENT_FODT: return ConversionNotAvailable(L"OpenDocument text import");

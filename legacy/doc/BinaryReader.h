@@ -47,6 +47,10 @@ namespace DocFileFormat
         std::wstring ReadXst();
 
         int32_t FormatGeneration() const noexcept { return m_nFormatGeneration; }
+        // The stream's bytes as the reader holds them (null without a
+        // stream): record trees read from the stream keep views into them
+        // instead of copies.
+        const std::shared_ptr<const std::vector<uint8_t>>& SharedBytes() const noexcept { return m_pBytes; }
 
     private:
         // The little-endian value of width bytes at the position when they
@@ -90,6 +94,8 @@ namespace DocFileFormat
         uint8_t* ReadBytes(uint32_t count, bool keep) override;
         uint32_t GetPosition() const override { return static_cast<uint32_t>(m_oCursor.Position()); }
         uint64_t GetSize() const override { return m_oCursor.Size(); }
+        // The buffer read (not owned by the caller).
+        const uint8_t* Data() const noexcept { return m_pData; }
         // A negative position or one at or beyond the size: 0, the position
         // is kept. Otherwise the position is set and returned.
         int32_t Seek(int32_t position, int origin = 0) override;

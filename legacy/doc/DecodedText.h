@@ -14,9 +14,21 @@ class StorageStream;
 
 namespace DocFileFormat
 {
+    // The code page of text known to be Central European (Windows-1250): the
+    // number 1250 itself stands for the default Western text.
+    constexpr int kCodePageCentralEuropean = 0x10000 + 1250;
+
     // Appends the decoded bytes; false for no list or no bytes.
     bool AppendDecodedChars(std::vector<wchar_t>* chars, const uint8_t* bytes, size_t length, int codePage);
     bool AppendDecodedString(std::wstring& text, const uint8_t* bytes, size_t length, int codePage);
+
+    // Appends the bytes decoded as UTF-16 code units, surrogates kept as
+    // two units: the document text, whose character positions count units.
+    // With alignToBytes, 8-bit text keeps one unit per byte: a character of a
+    // double-byte code page takes its lead unit and a filler unit 0xFFFF
+    // (dropped by the writers), so positions stay those of the bytes.
+    bool AppendDecodedUnits(std::u16string& units, const uint8_t* bytes, size_t length, int codePage,
+                            bool alignToBytes = false);
 
     // Reads length bytes at offset of the stream (what the stream has of
     // them) and appends them decoded; true.

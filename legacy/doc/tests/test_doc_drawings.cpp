@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "legacy/doc/BinaryReader.h"
+#include "legacy/doc/drawing/OfficeArtRecords.h"
 #include "legacy/xls/CFRecord.h"
 #include "legacy/xls/GlobalWorkbookInfo.h"
 #include "legacy/xls/ReaderLog.h"
 #include "legacy/xls/drawing/OfficeArtFOPT.h"
 #include "legacy/xls/drawing/OfficeArtRecord.h"
 #include "platform/bedrock/ByteCursor.h"
+#include "platform/bedrock/OfficeUtils.h"
 #include "platform/compound/CompoundStorage.h"
 #include "tests/support/Corpus.h"
 
@@ -219,4 +221,35 @@ TEST(DocDrawings, CorpusDrawingGroupsReadAlikeThroughBothReaderForms)
     }
     EXPECT_EQ(48u, groups);
     EXPECT_GT(tables, groups);
+}
+
+// Compressed metafiles inflate to what their bytes hold, however large the
+// size they state; data deflated at the highest ratio still comes out whole.
+TEST(DocDrawings, CompressedMetafilesInflateToTheirBytes)
+{
+    const Bytes zeros(1 << 20, 0);
+    Bytes packed(NSZip::CompressBound(zeros.size()));
+    size_t packedSize = 0;
+    ASSERT_TRUE(NSZip::Compress(zeros.data(), zeros.size(), packed.data(), packed.size(), packedSize, 9));
+    packed.resize(packedSize);
+    auto owner = std::make_shared<const Bytes>(packed);
+    struct Case
+    {
+        const char* name;
+        int32_t statedSize;
+        size_t size;
+    };
+    for (const Case& c : {Case{"stated as it is", 1 << 20, 1u << 20}, Case{"stated far larger", 0x7FFFFFFF, 1u << 20},
+                          Case{"stated smaller: cut there", 1000, 1000u}})
+    {
+        SCOPED_TRACE(c.name);
+        DocFileFormat::MetafilePictBlip blip;
+        blip.compression = 0;
+        blip.uncompressedSize = c.statedSize;
+        blip.savedSize = static_cast<int32_t>(packed.size());
+        blip.raw = DocFileFormat::PictureBytes{owner, owner->data(), owner->size()};
+        const Bytes out = blip.Decompress();
+        EXPECT_EQ(out.size(), c.size);
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint8_t b) { return b == 0; }));
+    }
 }
