@@ -26,6 +26,8 @@ line per problem and exits 1 when it found any.
                                        LibreOffice ("MS Word 97")
   text DOCX                            the text of word/document.xml
 """
+import contextlib
+import fcntl
 import hashlib
 import io
 import os
@@ -130,9 +132,25 @@ def fodt_counts(text):
     return {key: len(re.findall(pattern, text)) for key, pattern in COUNTS.items()}
 
 
+@contextlib.contextmanager
+def profile_lock(profile):
+    """Holds the profile for one caller: tests run in parallel and two LibreOffice
+    instances on one profile make the second exit without converting."""
+    path = os.path.abspath(profile)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path + '.lock', 'w') as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
+
+
 def export(profile, cache, sources, cached):
     """LibreOffice's text and fodt exports of the files: name -> (text, counts).
     With cached, the exports are kept in the cache folder by content hash."""
+    with profile_lock(profile):
+        return export_locked(profile, cache, sources, cached)
+
+
+def export_locked(profile, cache, sources, cached):
     results = {}
     todo = []
     with tempfile.TemporaryDirectory() as work:

@@ -205,7 +205,7 @@ namespace
                 fs::copy_file(txtest::CorpusFile(std::string("pandoc/docx/") + name + ".docx"), copy,
                               fs::copy_options::overwrite_existing);
                 int code = -1;
-                (void)txtest::RunProgram({"soffice", "-env:UserInstallation=file://" + kCache + "/profile",
+                (void)txtest::RunProgram({"soffice", "-env:UserInstallation=file://" + kCache + "/profile-make",
                                           "--headless", "--norestore", "--convert-to", "doc:MS Word 97", "--outdir",
                                           kCache, copy},
                                          &code);
