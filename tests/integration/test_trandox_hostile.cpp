@@ -312,7 +312,9 @@ TEST_F(TrandoxHostile, DeepEntryNamesAreRefusedUpFront)
     const Outcome r = Trandox({source, m_out + L"/deep.docx"});
     EXPECT_EQ(r.exitCode, 80) << r.err;
     EXPECT_NE(r.err.find("nested too deep or too long"), std::string::npos) << r.err;
-    EXPECT_LT(r.peakMemoryKb, 200 * 1024);
+    // Counted above what the program takes when it converts nothing.
+    const Outcome idle = Trandox(std::vector<std::wstring>{});
+    EXPECT_LT(r.peakMemoryKb, idle.peakMemoryKb + 200 * 1024);
     EXPECT_LT(r.wallSeconds, 20.0);
 
     // Within the bound, but a later entry is damaged: nothing of the
