@@ -59,6 +59,14 @@ namespace XLS
         // A buffer grown by joined Continue data is not kept.
         constexpr size_t kLargestKept = 0x20000;
         if (!record || record->DataCapacity() > kLargestKept) return;
+        for (CFRecordPtr& spare : m_spares)
+        {
+            if (!spare)
+            {
+                spare = std::move(record);
+                return;
+            }
+        }
         m_spares[m_nextSpare] = std::move(record);
         m_nextSpare = (m_nextSpare + 1) % kSpares;
     }
