@@ -22,19 +22,24 @@ namespace XLS
         Rebind(0);
     }
 
-    CFRecord::CFRecord(CFStream& stream, const GlobalWorkbookInfoPtr& info) : m_info(info)
+    CFRecord::CFRecord(CFStream& stream, const GlobalWorkbookInfoPtr& info) { ReadFrom(stream, info); }
+
+    void CFRecord::ReadFrom(CFStream& stream, const GlobalWorkbookInfoPtr& info)
     {
+        if (m_info != info) m_info = info;
         m_streamOffset = static_cast<int64_t>(stream.Position());
         m_typeId = stream.ReadU16();
+        const uint16_t size = stream.ReadU16();
         // Some writers store formula cells under the formula record number of
         // the oldest file versions; the record itself has today's layout.
         if (m_typeId == 0x0406) m_typeId = 0x0006;
-        const uint16_t size = stream.ReadU16();
         const uint64_t dataOffset = stream.Position();
-        // At most 0xFFFF bytes; the ones the stream lacks are zero.
-        const uint64_t have = stream.Remaining() < size ? stream.Remaining() : size;
+        // At most 0xFFFF bytes; the ones the stream lacks are zero (a reused
+        // buffer still holds the bytes of an earlier record there).
+        const size_t have = static_cast<size_t>(stream.Remaining() < size ? stream.Remaining() : size);
         m_data.resize(size);
-        if (have) std::memcpy(m_data.data(), stream.Current(), static_cast<size_t>(have));
+        if (have) std::memcpy(m_data.data(), stream.Current(), have);
+        if (have < size) std::memset(m_data.data() + have, 0, size - have);
         stream.Skip(size);
         Rebind(0);
         if (size && m_info && m_info->decryptor) Decrypt(dataOffset);

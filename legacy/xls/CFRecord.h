@@ -33,6 +33,12 @@ namespace XLS
         // information holds a decryptor. Bytes the stream does not have are
         // zero; the record keeps its announced size.
         CFRecord(CFStream& stream, const GlobalWorkbookInfoPtr& info);
+        // Makes this record the next one of the stream, as the constructor
+        // reads it; the data buffer is kept, so a reader can reuse a record
+        // nobody holds any more without allocating.
+        void ReadFrom(CFStream& stream, const GlobalWorkbookInfoPtr& info);
+        // Bytes the data buffer holds without growing.
+        size_t DataCapacity() const noexcept { return m_data.capacity(); }
 
         // Appends bytes to the data; the read offset does not move.
         void AppendRawData(const uint8_t* data, size_t count);

@@ -34,25 +34,12 @@ namespace XLS
 
     void CFStream::Seek(uint64_t offset) noexcept { (void)m_cursor.Seek(offset < Size() ? offset : Size()); }
 
-    void CFStream::Skip(uint64_t count) noexcept
-    {
-        if (!m_cursor.Skip(count)) Seek(Size());
-        m_cursor.ClearError();
-    }
-
     uint64_t CFStream::Read(void* out, uint64_t count) noexcept
     {
         const uint64_t have = Remaining() < count ? Remaining() : count;
         if (have && out) std::memcpy(out, m_cursor.Current(), static_cast<size_t>(have));
         Skip(count);
         return have;
-    }
-
-    uint16_t CFStream::ReadU16() noexcept
-    {
-        uint8_t b[2] = {0, 0};
-        if (Read(b, 2) != 2) return 0;
-        return NSBinary::LoadU16(b);
     }
 
     uint32_t CFStream::ReadU32() noexcept

@@ -35,14 +35,23 @@ namespace XLS
         // Moves to an absolute offset; beyond the end means the end.
         void Seek(uint64_t offset) noexcept;
         // Moves forward; past the end means the end.
-        void Skip(uint64_t count) noexcept;
+        void Skip(uint64_t count) noexcept
+        {
+            if (!m_cursor.Skip(count)) Seek(Size());
+            m_cursor.ClearError();
+        }
         // Copies up to count bytes into out and advances by count (at most to
         // the end); returns the number of bytes copied. Bytes of out that the
         // stream could not fill are left as they were.
         uint64_t Read(void* out, uint64_t count) noexcept;
         // Reads a little-endian value; 0 when it does not fit (the position
         // then goes to the end).
-        uint16_t ReadU16() noexcept;
+        uint16_t ReadU16() noexcept
+        {
+            if (m_cursor.Has(2)) return m_cursor.ReadU16();
+            Seek(Size());
+            return 0;
+        }
         uint32_t ReadU32() noexcept;
 
         const uint8_t* Data() const noexcept { return m_bytes.data(); }

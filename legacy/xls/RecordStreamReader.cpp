@@ -40,10 +40,40 @@ namespace XLS
         m_skipTypes = skipTypes;
     }
 
-    void RecordStreamReader::ReadOne() { m_cache.push_back(std::make_shared<CFRecord>(*m_stream, m_info)); }
+    void RecordStreamReader::ReadOne()
+    {
+        for (CFRecordPtr& spare : m_spares)
+        {
+            if (spare && spare.use_count() == 1)
+            {
+                spare->ReadFrom(*m_stream, m_info);
+                m_cache.push_back(std::move(spare));
+                return;
+            }
+        }
+        m_cache.push_back(std::make_shared<CFRecord>(*m_stream, m_info));
+    }
+
+    void RecordStreamReader::KeepSpare(CFRecordPtr record)
+    {
+        // A buffer grown by joined Continue data is not kept.
+        constexpr size_t kLargestKept = 0x20000;
+        if (!record || record->DataCapacity() > kLargestKept) return;
+        for (CFRecordPtr& spare : m_spares)
+        {
+            if (!spare)
+            {
+                spare = std::move(record);
+                return;
+            }
+        }
+        m_spares[m_nextSpare] = std::move(record);
+        m_nextSpare = (m_nextSpare + 1) % kSpares;
+    }
 
     void RecordStreamReader::PopFront()
     {
+        KeepSpare(std::move(m_cache.front()));
         m_cache.pop_front();
         ++m_consumed;
     }
@@ -74,6 +104,7 @@ namespace XLS
                 continue;
             }
             m_cache[previous]->AppendRecordData(current);
+            KeepSpare(std::move(current));
             m_cache.erase(m_cache.begin() + static_cast<std::ptrdiff_t>(previous + 1));
             ++m_consumed;
             if (m_stream && !m_stream->AtEnd()) ReadOne();
@@ -86,6 +117,7 @@ namespace XLS
         while (m_cache.size() >= 2 && m_cache[1]->TypeId() == kMsoDrawingGroup)
         {
             m_cache[0]->AppendRecordData(m_cache[1]);
+            KeepSpare(std::move(m_cache[1]));
             m_cache.erase(m_cache.begin() + 1);
             ++m_consumed;
             if (m_stream && !m_stream->AtEnd())
@@ -114,7 +146,7 @@ namespace XLS
         }
         if (!m_cache.empty() && (type == kAnyType || m_cache.front()->TypeId() == type))
         {
-            CFRecordPtr record = std::move(m_cache.front());
+            CFRecordPtr record = m_cache.front();
             PopFront();
             return record;
         }

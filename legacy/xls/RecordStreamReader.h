@@ -51,6 +51,8 @@ namespace XLS
         void GlueContinues(size_t from);
         void GlueDrawingGroups();
         void PopFront();
+        // Keeps a record that left the cache for reuse once no one else holds it.
+        void KeepSpare(CFRecordPtr record);
 
         CFStreamPtr m_stream;
         std::deque<CFRecordPtr> m_cache;
@@ -60,5 +62,11 @@ namespace XLS
         std::vector<std::string> m_skipNames;
         std::vector<uint16_t> m_skipTypes;
         uint64_t m_consumed = 0;
+        // Records handed out or dropped, reused by ReadOne once they are held
+        // nowhere else: most consumers drop a record before asking for the
+        // next, so the walk makes no allocation per record.
+        static constexpr size_t kSpares = 4;
+        CFRecordPtr m_spares[kSpares];
+        size_t m_nextSpare = 0;
     };
 }

@@ -146,9 +146,27 @@ namespace lattix::xml
         void Put(std::wstring_view text)
         {
             if (m_text)
-                m_text->append(text);
+                AppendShort(*m_text, text);
             else
                 PutToStream(text);
+        }
+        // Appends a piece of a few characters in place: the pieces are short,
+        // and one library append (and its copy call) per piece costs more
+        // than writing them here. Grows the text as append would.
+        static void Reserve(std::wstring& text, size_t n)
+        {
+            if (text.capacity() - text.size() < n) text.reserve(text.size() + n);
+        }
+        static void AppendShort(std::wstring& text, std::wstring_view piece)
+        {
+            if (piece.size() > kBatch)
+            {
+                text.append(piece);
+                return;
+            }
+            Reserve(text, piece.size());
+            for (wchar_t c : piece)
+                text.push_back(c);
         }
         void Put(wchar_t c)
         {
@@ -166,7 +184,15 @@ namespace lattix::xml
             size_t n = 0;
             for (std::wstring_view v : views)
                 n += v.size();
-            if ((m_text || m_utf8) && n <= kBatch)
+            if (m_text && n <= kBatch)
+            {
+                Reserve(*m_text, n);
+                for (std::wstring_view v : views)
+                    for (wchar_t c : v)
+                        m_text->push_back(c);
+                return;
+            }
+            if (m_utf8 && n <= kBatch)
             {
                 wchar_t buffer[kBatch];
                 wchar_t* p = buffer;
@@ -175,10 +201,7 @@ namespace lattix::xml
                 for (std::wstring_view v : views)
                     for (wchar_t c : v)
                         *p++ = c;
-                if (m_text)
-                    m_text->append(buffer, n);
-                else
-                    m_utf8->Append(std::wstring_view(buffer, n));
+                m_utf8->Append(std::wstring_view(buffer, n));
                 return;
             }
             for (std::wstring_view v : views)

@@ -241,6 +241,44 @@ TEST(RecordStreamReader, ContinueReadAfterItsRecordWasHandedOutStandsAlone)
     EXPECT_EQ(0x003C, next->TypeId());
 }
 
+TEST(RecordStreamReader, RecordsReadIntoReusedBuffersCarryNothingOver)
+{
+    // Long records first, whose buffers the reader reuses once they are
+    // dropped; then a truncated one, whose missing bytes are zero.
+    Bytes raw = Stream({Record(0x0040, {9, 9, 9, 9, 9, 9}), Record(0x008C, {8, 8, 8, 8, 8, 8}),
+                        Record(0x000D, {7, 7, 7, 7, 7, 7}), Record(0x0042, {1, 1, 1, 1, 1, 1}),
+                        Record(0x0040, {2, 3, 2, 3, 2, 3})});
+    Bytes tail = Record(0x0022, {4, 5, 6, 7, 8, 9});
+    tail.resize(tail.size() - 4);
+    raw.insert(raw.end(), tail.begin(), tail.end());
+    auto reader = ReaderOf(raw);
+    auto kept = reader->GetNextRecord(0xFFFF, false);
+    ASSERT_TRUE(kept);
+    std::vector<std::pair<uint16_t, Bytes>> seen;
+    std::vector<uint32_t> offsets;
+    for (;;)
+    {
+        reader->ReadAhead(2);
+        auto record = reader->GetNextRecord(0xFFFF, false);
+        if (!record) break;
+        uint16_t first = 0;
+        EXPECT_EQ(0u, record->ReadOffset());
+        (void)record->ReadU16(first);
+        seen.emplace_back(record->TypeId(), Bytes(record->DataBytes(), record->DataBytes() + record->DataSize()));
+        offsets.push_back(record->StreamOffset().value_or(0));
+    }
+    const std::vector<std::pair<uint16_t, Bytes>> expected = {{0x008C, {8, 8, 8, 8, 8, 8}},
+                                                              {0x000D, {7, 7, 7, 7, 7, 7}},
+                                                              {0x0042, {1, 1, 1, 1, 1, 1}},
+                                                              {0x0040, {2, 3, 2, 3, 2, 3}},
+                                                              {0x0022, {4, 5, 0, 0, 0, 0}}};
+    EXPECT_EQ(expected, seen);
+    EXPECT_EQ((std::vector<uint32_t>{10, 20, 30, 40, 50}), offsets);
+    // A record still held keeps its own data however far the reader goes.
+    EXPECT_EQ(0x0040, kept->TypeId());
+    EXPECT_EQ(Bytes({9, 9, 9, 9, 9, 9}), Bytes(kept->DataBytes(), kept->DataBytes() + kept->DataSize()));
+}
+
 TEST(RecordStreamReader, DropsSkipNamesAndUnnamedTypes)
 {
     LogCapture log;
