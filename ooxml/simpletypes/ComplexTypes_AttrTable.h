@@ -164,16 +164,17 @@ namespace ComplexTypes::Attr
     {
         if (reader.GetAttributesCount() <= 0) return;
         if (!reader.MoveToFirstAttribute()) return;
-        std::wstring name = reader.GetName();
-        while (!name.empty())
+        // The reader's cached name: valid until its next GetName call.
+        const std::wstring* name = &reader.GetName();
+        while (!name->empty())
         {
-            if (const Entry<H>* e = Find(table, name))
+            if (const Entry<H>* e = Find(table, *name))
             {
                 e->read(holder, reader.GetText());
                 if (stopAtFirst) break;
             }
             if (!reader.MoveToNextAttribute()) break;
-            name = reader.GetName();
+            name = &reader.GetName();
         }
         reader.MoveToElement();
     }
@@ -195,6 +196,7 @@ namespace ComplexTypes::Attr
     std::wstring Write(const H& holder, std::span<const Entry<H>> table, bool trailingBlank = true)
     {
         std::wstring out, value;
+        out.reserve(64);
         for (const Entry<H>& e : table)
         {
             if (!e.write(holder, value)) continue;

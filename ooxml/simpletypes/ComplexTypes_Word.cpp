@@ -72,16 +72,17 @@ namespace ComplexTypes
     void CDecimalNumber::LoadAttributes(XmlUtils::CXmlLiteReader& oReader)
     {
         if (oReader.GetAttributesCount() <= 0 || !oReader.MoveToFirstAttribute()) return;
-        std::wstring name = oReader.GetName();
-        while (!name.empty())
+        // The reader's cached name: valid until its next GetName call.
+        const std::wstring* name = &oReader.GetName();
+        while (!name->empty())
         {
-            if (IsValName(name))
+            if (IsValName(*name))
             {
                 m_oVal.SetFromString(oReader.GetText());
                 break;
             }
             if (!oReader.MoveToNextAttribute()) break;
-            name = oReader.GetName();
+            name = &oReader.GetName();
         }
         oReader.MoveToElement();
     }
