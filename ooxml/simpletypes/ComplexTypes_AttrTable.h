@@ -193,10 +193,10 @@ namespace ComplexTypes::Attr
     // each followed by one blank (or, with trailingBlank false, the last one
     // without it).
     template<class H>
-    std::wstring Write(const H& holder, std::span<const Entry<H>> table, bool trailingBlank = true)
+    void AppendTo(std::wstring& out, const H& holder, std::span<const Entry<H>> table, bool trailingBlank = true)
     {
-        std::wstring out, value;
-        out.reserve(64);
+        const size_t start = out.size();
+        std::wstring value;
         for (const Entry<H>& e : table)
         {
             if (!e.write(holder, value)) continue;
@@ -205,7 +205,14 @@ namespace ComplexTypes::Attr
             out += value;
             out += L"\" ";
         }
-        if (!trailingBlank && !out.empty()) out.pop_back();
+        if (!trailingBlank && out.size() > start) out.pop_back();
+    }
+    template<class H>
+    std::wstring Write(const H& holder, std::span<const Entry<H>> table, bool trailingBlank = true)
+    {
+        std::wstring out;
+        out.reserve(64);
+        AppendTo(out, holder, table, trailingBlank);
         return out;
     }
 

@@ -165,6 +165,14 @@ namespace ComplexTypes
         COMPLEXTYPES_TABLE_HOLDER_IMPL(CColor, kColorAttrs, false, true)
         COMPLEXTYPES_TABLE_HOLDER_IMPL(CCnf, kCnfAttrs, false, true)
         COMPLEXTYPES_TABLE_HOLDER_IMPL(CLanguage, kLanguageAttrs, false, true)
+
+        // Written straight into the destination (the same text as ToXmlText).
+        void CBorder::AppendXmlText(std::wstring& sOut) const { Attr::AppendTo<CBorder>(sOut, *this, kBorderAttrs); }
+        void CColor::AppendXmlText(std::wstring& sOut) const { Attr::AppendTo<CColor>(sOut, *this, kColorAttrs); }
+        void CLanguage::AppendXmlText(std::wstring& sOut) const
+        {
+            Attr::AppendTo<CLanguage>(sOut, *this, kLanguageAttrs);
+        }
         COMPLEXTYPES_TABLE_HOLDER_IMPL(CLock, kLockAttrs, true, false)
 
         // -----------------------------------------------------------------

@@ -49,6 +49,13 @@ namespace ComplexTypes::Word
         return out;
     }
     template<int D>
+    void COnOff2<D>::AppendXmlText(std::wstring& sOut) const
+    {
+        sOut += L"w:val=\"";
+        sOut += m_oVal.ValueToString();
+        sOut += L"\" ";
+    }
+    template<int D>
     void COnOff2<D>::LoadAttributes(XmlUtils::CXmlLiteReader& oReader)
     {
         if (oReader.GetAttributesCount() <= 0 || !oReader.MoveToFirstAttribute()) return;
@@ -139,6 +146,10 @@ namespace ComplexTypes::Word
         };
     }
     DOCX_TABLE_HOLDER_IMPL(CTrackChange, kTrackChange, false, true)
+    void CTrackChange::AppendXmlText(std::wstring& sOut) const
+    {
+        ComplexTypes::Attr::AppendTo<CTrackChange>(sOut, *this, kTrackChange);
+    }
     DOCX_TABLE_HOLDER_IMPL(CCellMergeTrackChange, kCellMergeTrackChange, false, true)
 
     // ---- latent style exception ----
