@@ -184,8 +184,16 @@ namespace ComplexTypes
         std::wstring CValueHolder<SimpleTypes::CHpsMeasure>::ToXmlText() const
         {
             if (!m_oVal.IsSet()) return {};
-            return std::wstring(AttributeName()) + L"=\"" +
-                   SimpleTypes::Num::IntToString(SimpleTypes::Num::TruncToInt32(m_oVal->GetValue() * 2)) + L"\" ";
+            const std::wstring_view attribute = AttributeName();
+            const std::wstring value =
+                SimpleTypes::Num::IntToString(SimpleTypes::Num::TruncToInt32(m_oVal->GetValue() * 2));
+            std::wstring out;
+            out.reserve(attribute.size() + value.size() + 3);
+            out.append(attribute);
+            out += L"=\"";
+            out += value;
+            out += L"\" ";
+            return out;
         }
 
         template class CValueHolder<SimpleTypes::CEdnPos<1>>;
@@ -274,9 +282,24 @@ namespace ComplexTypes
         std::wstring CTblWidth::ToXmlText() const
         {
             std::wstring out;
-            if (m_oType.IsSet()) out += L"w:type=\"" + m_oType->ValueToString() + L"\" ";
-            if (m_oW.IsSet()) out += L"w:w=\"" + m_oW->ToString() + L"\" ";
+            AppendXmlText(out);
             return out;
+        }
+
+        void CTblWidth::AppendXmlText(std::wstring& sOut) const
+        {
+            if (m_oType.IsSet())
+            {
+                sOut += L"w:type=\"";
+                sOut += m_oType->ValueToString();
+                sOut += L"\" ";
+            }
+            if (m_oW.IsSet())
+            {
+                sOut += L"w:w=\"";
+                sOut += m_oW->ToString();
+                sOut += L"\" ";
+            }
         }
     }
 

@@ -235,10 +235,11 @@ namespace ComplexTypes
         // Table, cell and margin widths: "w:type" and "w:w". Written
         // "w:type", then "w:w": a percentage as its number and "%", any
         // other width truncated to a whole number.
-        class CTblWidth : public ComplexType
+        class CTblWidth final : public ComplexType
         {
         public:
             COMPLEXTYPES_HOLDER_DECL(CTblWidth)
+            void AppendXmlText(std::wstring& sOut) const override;
 
             NSCommon::nullable<SimpleTypes::CTblWidth<0>> m_oType;
             NSCommon::nullable<SimpleTypes::CDecimalNumberOrPercent> m_oW;
