@@ -167,5 +167,8 @@ namespace ComplexTypes
         virtual void ReadNode(XmlUtils::CXmlNode& oNode) = 0;
         // The attribute text of the set members, without the element name.
         virtual std::wstring ToXmlText() const = 0;
+        // Appends the same text to sOut; holders that can write straight into
+        // the destination override it.
+        virtual void AppendXmlText(std::wstring& sOut) const { sOut += ToXmlText(); }
     };
 }

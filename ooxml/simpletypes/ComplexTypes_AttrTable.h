@@ -164,16 +164,17 @@ namespace ComplexTypes::Attr
     {
         if (reader.GetAttributesCount() <= 0) return;
         if (!reader.MoveToFirstAttribute()) return;
-        std::wstring name = reader.GetName();
-        while (!name.empty())
+        // The reader's cached name: valid until its next GetName call.
+        const std::wstring* name = &reader.GetName();
+        while (!name->empty())
         {
-            if (const Entry<H>* e = Find(table, name))
+            if (const Entry<H>* e = Find(table, *name))
             {
                 e->read(holder, reader.GetText());
                 if (stopAtFirst) break;
             }
             if (!reader.MoveToNextAttribute()) break;
-            name = reader.GetName();
+            name = &reader.GetName();
         }
         reader.MoveToElement();
     }
@@ -192,9 +193,10 @@ namespace ComplexTypes::Attr
     // each followed by one blank (or, with trailingBlank false, the last one
     // without it).
     template<class H>
-    std::wstring Write(const H& holder, std::span<const Entry<H>> table, bool trailingBlank = true)
+    void AppendTo(std::wstring& out, const H& holder, std::span<const Entry<H>> table, bool trailingBlank = true)
     {
-        std::wstring out, value;
+        const size_t start = out.size();
+        std::wstring value;
         for (const Entry<H>& e : table)
         {
             if (!e.write(holder, value)) continue;
@@ -203,7 +205,14 @@ namespace ComplexTypes::Attr
             out += value;
             out += L"\" ";
         }
-        if (!trailingBlank && !out.empty()) out.pop_back();
+        if (!trailingBlank && out.size() > start) out.pop_back();
+    }
+    template<class H>
+    std::wstring Write(const H& holder, std::span<const Entry<H>> table, bool trailingBlank = true)
+    {
+        std::wstring out;
+        out.reserve(64);
+        AppendTo(out, holder, table, trailingBlank);
         return out;
     }
 

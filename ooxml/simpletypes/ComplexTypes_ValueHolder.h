@@ -24,7 +24,10 @@ namespace ComplexTypes::Word
     {
         std::wstring value;
         if (!Attr::WriteValue(m_oVal, value)) return {};
-        std::wstring out(AttributeName());
+        const std::wstring_view attribute = AttributeName();
+        std::wstring out;
+        out.reserve(attribute.size() + value.size() + 3);
+        out.append(attribute);
         out += L"=\"";
         out += value;
         out += L"\" ";
@@ -36,16 +39,17 @@ namespace ComplexTypes::Word
     {
         if (oReader.GetAttributesCount() <= 0 || !oReader.MoveToFirstAttribute()) return;
         const std::wstring_view wanted = AttributeName();
-        std::wstring name = oReader.GetName();
-        while (!name.empty())
+        // The reader's cached name: valid until its next GetName call.
+        const std::wstring* name = &oReader.GetName();
+        while (!name->empty())
         {
-            if (name == wanted)
+            if (*name == wanted)
             {
                 Attr::ReadValue(m_oVal, oReader.GetText());
                 break;
             }
             if (!oReader.MoveToNextAttribute()) break;
-            name = oReader.GetName();
+            name = &oReader.GetName();
         }
         oReader.MoveToElement();
     }

@@ -72,16 +72,17 @@ namespace ComplexTypes
     void CDecimalNumber::LoadAttributes(XmlUtils::CXmlLiteReader& oReader)
     {
         if (oReader.GetAttributesCount() <= 0 || !oReader.MoveToFirstAttribute()) return;
-        std::wstring name = oReader.GetName();
-        while (!name.empty())
+        // The reader's cached name: valid until its next GetName call.
+        const std::wstring* name = &oReader.GetName();
+        while (!name->empty())
         {
-            if (IsValName(name))
+            if (IsValName(*name))
             {
                 m_oVal.SetFromString(oReader.GetText());
                 break;
             }
             if (!oReader.MoveToNextAttribute()) break;
-            name = oReader.GetName();
+            name = &oReader.GetName();
         }
         oReader.MoveToElement();
     }
@@ -164,6 +165,14 @@ namespace ComplexTypes
         COMPLEXTYPES_TABLE_HOLDER_IMPL(CColor, kColorAttrs, false, true)
         COMPLEXTYPES_TABLE_HOLDER_IMPL(CCnf, kCnfAttrs, false, true)
         COMPLEXTYPES_TABLE_HOLDER_IMPL(CLanguage, kLanguageAttrs, false, true)
+
+        // Written straight into the destination (the same text as ToXmlText).
+        void CBorder::AppendXmlText(std::wstring& sOut) const { Attr::AppendTo<CBorder>(sOut, *this, kBorderAttrs); }
+        void CColor::AppendXmlText(std::wstring& sOut) const { Attr::AppendTo<CColor>(sOut, *this, kColorAttrs); }
+        void CLanguage::AppendXmlText(std::wstring& sOut) const
+        {
+            Attr::AppendTo<CLanguage>(sOut, *this, kLanguageAttrs);
+        }
         COMPLEXTYPES_TABLE_HOLDER_IMPL(CLock, kLockAttrs, true, false)
 
         // -----------------------------------------------------------------
@@ -175,8 +184,16 @@ namespace ComplexTypes
         std::wstring CValueHolder<SimpleTypes::CHpsMeasure>::ToXmlText() const
         {
             if (!m_oVal.IsSet()) return {};
-            return std::wstring(AttributeName()) + L"=\"" +
-                   SimpleTypes::Num::IntToString(SimpleTypes::Num::TruncToInt32(m_oVal->GetValue() * 2)) + L"\" ";
+            const std::wstring_view attribute = AttributeName();
+            const std::wstring value =
+                SimpleTypes::Num::IntToString(SimpleTypes::Num::TruncToInt32(m_oVal->GetValue() * 2));
+            std::wstring out;
+            out.reserve(attribute.size() + value.size() + 3);
+            out.append(attribute);
+            out += L"=\"";
+            out += value;
+            out += L"\" ";
+            return out;
         }
 
         template class CValueHolder<SimpleTypes::CEdnPos<1>>;
@@ -265,9 +282,24 @@ namespace ComplexTypes
         std::wstring CTblWidth::ToXmlText() const
         {
             std::wstring out;
-            if (m_oType.IsSet()) out += L"w:type=\"" + m_oType->ValueToString() + L"\" ";
-            if (m_oW.IsSet()) out += L"w:w=\"" + m_oW->ToString() + L"\" ";
+            AppendXmlText(out);
             return out;
+        }
+
+        void CTblWidth::AppendXmlText(std::wstring& sOut) const
+        {
+            if (m_oType.IsSet())
+            {
+                sOut += L"w:type=\"";
+                sOut += m_oType->ValueToString();
+                sOut += L"\" ";
+            }
+            if (m_oW.IsSet())
+            {
+                sOut += L"w:w=\"";
+                sOut += m_oW->ToString();
+                sOut += L"\" ";
+            }
         }
     }
 

@@ -84,10 +84,11 @@ namespace ComplexTypes
 
         // One border line: "w:color", "w:frame", "w:shadow", "w:space",
         // "w:sz", "w:themeColor", "w:themeShade", "w:themeTint", "w:val".
-        class CBorder : public ComplexType
+        class CBorder final : public ComplexType
         {
         public:
             COMPLEXTYPES_HOLDER_DECL(CBorder)
+            void AppendXmlText(std::wstring& sOut) const override;
 
             NSCommon::nullable<SimpleTypes::CHexColor<0>> m_oColor;
             NSCommon::nullable<SimpleTypes::COnOff<0>> m_oFrame;
@@ -101,10 +102,11 @@ namespace ComplexTypes
         };
 
         // Run colour: "w:themeColor", "w:themeShade", "w:themeTint", "w:val".
-        class CColor : public ComplexType
+        class CColor final : public ComplexType
         {
         public:
             COMPLEXTYPES_HOLDER_DECL(CColor)
+            void AppendXmlText(std::wstring& sOut) const override;
 
             NSCommon::nullable<SimpleTypes::CThemeColor<14>> m_oThemeColor;
             NSCommon::nullable<SimpleTypes::CUcharHexNumber<0>> m_oThemeShade;
@@ -136,10 +138,11 @@ namespace ComplexTypes
         };
 
         // Language tags: "w:bidi", "w:eastAsia", "w:val", kept as written.
-        class CLanguage : public ComplexType
+        class CLanguage final : public ComplexType
         {
         public:
             COMPLEXTYPES_HOLDER_DECL(CLanguage)
+            void AppendXmlText(std::wstring& sOut) const override;
 
             NSCommon::nullable<SimpleTypes::CLang> m_oBidi;
             NSCommon::nullable<SimpleTypes::CLang> m_oEastAsia;
@@ -232,10 +235,11 @@ namespace ComplexTypes
         // Table, cell and margin widths: "w:type" and "w:w". Written
         // "w:type", then "w:w": a percentage as its number and "%", any
         // other width truncated to a whole number.
-        class CTblWidth : public ComplexType
+        class CTblWidth final : public ComplexType
         {
         public:
             COMPLEXTYPES_HOLDER_DECL(CTblWidth)
+            void AppendXmlText(std::wstring& sOut) const override;
 
             NSCommon::nullable<SimpleTypes::CTblWidth<0>> m_oType;
             NSCommon::nullable<SimpleTypes::CDecimalNumberOrPercent> m_oW;

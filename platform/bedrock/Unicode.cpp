@@ -51,13 +51,25 @@ namespace NSUnicode
     {
         std::string out;
         out.reserve(text.size());
-        for (wchar_t w : text)
+        const size_t n = text.size();
+        size_t i = 0;
+        while (i < n)
         {
-            const auto c = static_cast<uint32_t>(w);
-            if (c < 0x80)
-                out.push_back(static_cast<char>(c));
-            else
-                AppendUtf8(out, c);
+            // A run of ASCII is copied in one step; anything else is encoded
+            // character by character.
+            size_t j = i;
+            while (j < n && static_cast<uint32_t>(text[j]) < 0x80)
+                ++j;
+            if (j > i)
+            {
+                const size_t start = out.size();
+                out.resize(start + (j - i));
+                char* p = out.data() + start;
+                for (size_t k = i; k < j; ++k)
+                    *p++ = static_cast<char>(text[k]);
+                i = j;
+            }
+            if (i < n) AppendUtf8(out, static_cast<uint32_t>(text[i++]));
         }
         return out;
     }

@@ -158,7 +158,7 @@ namespace OOX::Logic::Children
         out += L'<';
         out.append(name);
         out += L' ';
-        out += holder.ToXmlText();
+        holder.AppendXmlText(out);
         out += L"/>";
     }
 

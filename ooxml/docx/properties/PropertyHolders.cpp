@@ -147,6 +147,21 @@ namespace ComplexTypes::Word
     DOCX_TABLE_HOLDER_IMPL(CEastAsianLayout, kEastAsianLayout, false, true)
     DOCX_TABLE_HOLDER_IMPL(CFramePr, kFramePr, false, true)
     DOCX_TABLE_HOLDER_IMPL(CSpacing, kSpacing, false, true)
+
+    // Written straight into the destination (the same text as ToXmlText).
+    void CShading::AppendXmlText(std::wstring& sOut) const
+    {
+        ComplexTypes::Attr::AppendTo<CShading>(sOut, *this, kShading);
+    }
+    void CFonts::AppendXmlText(std::wstring& sOut) const { ComplexTypes::Attr::AppendTo<CFonts>(sOut, *this, kFonts); }
+    void CUnderline::AppendXmlText(std::wstring& sOut) const
+    {
+        ComplexTypes::Attr::AppendTo<CUnderline>(sOut, *this, kUnderline);
+    }
+    void CSpacing::AppendXmlText(std::wstring& sOut) const
+    {
+        ComplexTypes::Attr::AppendTo<CSpacing>(sOut, *this, kSpacing);
+    }
     DOCX_TABLE_HOLDER_IMPL(CTabStop, kTabStop, false, true)
     DOCX_TABLE_HOLDER_IMPL(CNumFmt, kNumFmt, false, true)
     DOCX_TABLE_HOLDER_IMPL(CFitText, kFitText, false, true)

@@ -20,10 +20,11 @@
 namespace ComplexTypes::Word
 {
     // w:shd: pattern, colours and theme colours of a shading.
-    class CShading : public ComplexType
+    class CShading final : public ComplexType
     {
     public:
         COMPLEXTYPES_HOLDER_DECL(CShading)
+        void AppendXmlText(std::wstring& sOut) const override;
 
         NSCommon::nullable<SimpleTypes::CHexColor<0>> m_oColor;
         NSCommon::nullable<SimpleTypes::CHexColor<0>> m_oFill;
@@ -38,10 +39,11 @@ namespace ComplexTypes::Word
 
     // w:rFonts: the font of each script class, their theme fonts and the hint.
     // The complex-script theme attribute is "w:cstheme" (lower case).
-    class CFonts : public ComplexType
+    class CFonts final : public ComplexType
     {
     public:
         COMPLEXTYPES_HOLDER_DECL(CFonts)
+        void AppendXmlText(std::wstring& sOut) const override;
 
         NSCommon::nullable<std::wstring> m_sAscii;
         NSCommon::nullable<SimpleTypes::CTheme<0>> m_oAsciiTheme;
@@ -55,10 +57,11 @@ namespace ComplexTypes::Word
     };
 
     // w:u: underline style and colour.
-    class CUnderline : public ComplexType
+    class CUnderline final : public ComplexType
     {
     public:
         COMPLEXTYPES_HOLDER_DECL(CUnderline)
+        void AppendXmlText(std::wstring& sOut) const override;
 
         NSCommon::nullable<SimpleTypes::CHexColor<0>> m_oColor;
         NSCommon::nullable<SimpleTypes::CThemeColor<14>> m_oThemeColor;
@@ -104,10 +107,11 @@ namespace ComplexTypes::Word
     };
 
     // w:spacing of a paragraph.
-    class CSpacing : public ComplexType
+    class CSpacing final : public ComplexType
     {
     public:
         COMPLEXTYPES_HOLDER_DECL(CSpacing)
+        void AppendXmlText(std::wstring& sOut) const override;
         // Attribute by attribute, the current side's value where it has one,
         // else the previous side's.
         static CSpacing Merge(const CSpacing& oPrev, const CSpacing& oCurrent);

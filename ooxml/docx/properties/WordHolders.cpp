@@ -40,22 +40,36 @@ namespace ComplexTypes::Word
     template<int D>
     std::wstring COnOff2<D>::ToXmlText() const
     {
-        return L"w:val=\"" + m_oVal.ValueToString() + L"\" ";
+        const std::wstring value = m_oVal.ValueToString();
+        std::wstring out;
+        out.reserve(value.size() + 9);
+        out += L"w:val=\"";
+        out += value;
+        out += L"\" ";
+        return out;
+    }
+    template<int D>
+    void COnOff2<D>::AppendXmlText(std::wstring& sOut) const
+    {
+        sOut += L"w:val=\"";
+        sOut += m_oVal.ValueToString();
+        sOut += L"\" ";
     }
     template<int D>
     void COnOff2<D>::LoadAttributes(XmlUtils::CXmlLiteReader& oReader)
     {
         if (oReader.GetAttributesCount() <= 0 || !oReader.MoveToFirstAttribute()) return;
-        std::wstring sName = oReader.GetName();
-        while (!sName.empty())
+        // The reader's cached name: valid until its next GetName call.
+        const std::wstring* pName = &oReader.GetName();
+        while (!pName->empty())
         {
-            if (sName == L"w:val")
+            if (*pName == L"w:val")
             {
                 Attr::ReadValue(m_oVal, oReader.GetText());
                 break;
             }
             if (!oReader.MoveToNextAttribute()) break;
-            sName = oReader.GetName();
+            pName = &oReader.GetName();
         }
         oReader.MoveToElement();
     }
@@ -132,6 +146,10 @@ namespace ComplexTypes::Word
         };
     }
     DOCX_TABLE_HOLDER_IMPL(CTrackChange, kTrackChange, false, true)
+    void CTrackChange::AppendXmlText(std::wstring& sOut) const
+    {
+        ComplexTypes::Attr::AppendTo<CTrackChange>(sOut, *this, kTrackChange);
+    }
     DOCX_TABLE_HOLDER_IMPL(CCellMergeTrackChange, kCellMergeTrackChange, false, true)
 
     // ---- latent style exception ----

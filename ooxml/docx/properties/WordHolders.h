@@ -20,10 +20,11 @@ namespace ComplexTypes::Word
     // An on/off flag under "w:val"; the value starts as on (an element
     // without the attribute is on) and is always written.
     template<int D = 1>
-    class COnOff2 : public ComplexType
+    class COnOff2 final : public ComplexType
     {
     public:
         COMPLEXTYPES_HOLDER_DECL(COnOff2)
+        void AppendXmlText(std::wstring& sOut) const override;
 
         SimpleTypes::COnOff<D> m_oVal;
     };
@@ -140,10 +141,11 @@ namespace ComplexTypes::Word
 
     // The revision attributes of the change elements that property sets
     // carry: author, date (its text), id and the editor's user id.
-    class CTrackChange : public ComplexType
+    class CTrackChange final : public ComplexType
     {
     public:
         COMPLEXTYPES_HOLDER_DECL(CTrackChange)
+        void AppendXmlText(std::wstring& sOut) const override;
 
         NSCommon::nullable<std::wstring> m_sAuthor;
         NSCommon::nullable<SimpleTypes::CDateTime> m_oDate;

@@ -32,7 +32,14 @@ namespace
     {
         XmlUtils::CXmlLiteReader oReader;
         EXPECT_TRUE(docxtest::OnRoot(oReader, sXml));
-        return T(oReader).ToXmlText();
+        const T holder(oReader);
+        const std::wstring sText = holder.ToXmlText();
+        // Written into a part, the holder appends the same text after what the
+        // part already holds.
+        std::wstring sPart = L"<w:x ";
+        static_cast<const ComplexTypes::ComplexType&>(holder).AppendXmlText(sPart);
+        EXPECT_EQ(sPart, L"<w:x " + sText);
+        return sText;
     }
 }
 
@@ -65,6 +72,22 @@ TEST(DocxFormatting, HolderTexts)
         {&HolderText<CSpacing>, L"<w:spacing w:after='-240'/>", L"w:after=\"240\" "},
         // Page size: height before width; a negative height held as its size.
         {&HolderText<CPageSz>, L"<w:pgSz w:w='12240' w:h='-15840'/>", L"w:h=\"15840\" w:w=\"12240\" "},
+        // The holders that write straight into a part's text, with escaped
+        // texts, units converted and nothing set.
+        {&HolderText<CShading>, L"<w:shd w:val='clear' w:color='auto' w:fill='D9D9D9'/>",
+         L"w:color=\"auto\" w:fill=\"d9d9d9\" w:val=\"clear\" "},
+        {&HolderText<CColor>, L"<w:color w:val='1F497D' w:themeColor='text2'/>",
+         L"w:themeColor=\"text2\" w:val=\"1f497d\" "},
+        {&HolderText<CLanguage>, L"<w:lang w:val='ru-RU' w:eastAsia='&lt;x&gt;' w:bidi='ar-SA'/>",
+         L"w:bidi=\"ar-SA\" w:eastAsia=\"&lt;x&gt;\" w:val=\"ru-RU\" "},
+        {&HolderText<CTrackChange>, L"<w:ins w:id='7' w:author='A &amp; B' w:date='2010-01-01T00:00:00Z'/>",
+         L"w:author=\"A &amp; B\" w:date=\"2010-01-01T00:00:00Z\" w:id=\"7\" "},
+        {&HolderText<COnOff2<1>>, L"<w:b w:val='false'/>", L"w:val=\"false\" "},
+        {&HolderText<COnOff2<1>>, L"<w:b/>", L"w:val=\"true\" "},
+        {&HolderText<CTblWidth>, L"<w:tcW w:w='50%' w:type='pct'/>", L"w:type=\"pct\" w:w=\"50%\" "},
+        {&HolderText<CTblWidth>, L"<w:tcW w:w='1in'/>", L"w:type=\"dxa\" w:w=\"1440\" "},
+        {&HolderText<CHpsMeasure>, L"<w:sz w:val='10.5pt'/>", L"w:val=\"21\" "},
+        {&HolderText<CFonts>, L"<w:rFonts/>", L""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text(c.xml), c.written) << docxtest::Narrow(c.xml);
