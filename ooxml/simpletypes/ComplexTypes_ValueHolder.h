@@ -9,6 +9,18 @@
 
 namespace ComplexTypes::Word
 {
+    // One attribute as a holder writes it: name="value" and a space.
+    inline std::wstring HolderAttributeText(std::wstring_view attribute, std::wstring_view value)
+    {
+        std::wstring out;
+        out.reserve(attribute.size() + value.size() + 3);
+        out.append(attribute);
+        out += L"=\"";
+        out.append(value);
+        out += L"\" ";
+        return out;
+    }
+
     template<class T>
     CValueHolder<T>::~CValueHolder() = default;
 
@@ -24,14 +36,7 @@ namespace ComplexTypes::Word
     {
         std::wstring value;
         if (!Attr::WriteValue(m_oVal, value)) return {};
-        const std::wstring_view attribute = AttributeName();
-        std::wstring out;
-        out.reserve(attribute.size() + value.size() + 3);
-        out.append(attribute);
-        out += L"=\"";
-        out += value;
-        out += L"\" ";
-        return out;
+        return HolderAttributeText(AttributeName(), value);
     }
 
     template<class T>

@@ -184,16 +184,8 @@ namespace ComplexTypes
         std::wstring CValueHolder<SimpleTypes::CHpsMeasure>::ToXmlText() const
         {
             if (!m_oVal.IsSet()) return {};
-            const std::wstring_view attribute = AttributeName();
-            const std::wstring value =
-                SimpleTypes::Num::IntToString(SimpleTypes::Num::TruncToInt32(m_oVal->GetValue() * 2));
-            std::wstring out;
-            out.reserve(attribute.size() + value.size() + 3);
-            out.append(attribute);
-            out += L"=\"";
-            out += value;
-            out += L"\" ";
-            return out;
+            return HolderAttributeText(
+                AttributeName(), SimpleTypes::Num::IntToString(SimpleTypes::Num::TruncToInt32(m_oVal->GetValue() * 2)));
         }
 
         template class CValueHolder<SimpleTypes::CEdnPos<1>>;
