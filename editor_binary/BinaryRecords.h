@@ -90,4 +90,34 @@ namespace NSBinPptxRW::Binary
     {
         if (oReader.GetPosition() >= listEnd) throw NSBinPptxRW::CBinaryReadError();
     }
+
+    // Child records of a body: a type the callback takes is read by it
+    // (reader on the child's length, which ends inside the parent); others
+    // are skipped by their length.
+    template<class F>
+    void ReadChildren(NSBinPptxRW::CBinaryStreamReader& r, int64_t end, F&& onChild)
+    {
+        while (r.GetPosition() < end)
+        {
+            const uint8_t type = r.ReadUInt8();
+            CheckChildRecord(r, end);
+            if (!onChild(type)) SkipChildRecord(r, end);
+        }
+    }
+
+    // Child records of a body whose other type bytes are passed over on
+    // their own (the byte after one is read as the next type): types up to
+    // the last one taken are read by the callback (reader on the child's
+    // length, which ends inside the parent).
+    template<class F>
+    void ReadChildrenUpTo(NSBinPptxRW::CBinaryStreamReader& r, int64_t end, uint8_t lastType, F&& onChild)
+    {
+        while (r.GetPosition() < end)
+        {
+            const uint8_t type = r.ReadUInt8();
+            if (type > lastType) continue;
+            CheckChildRecord(r, end);
+            (void)onChild(type);
+        }
+    }
 }

@@ -672,34 +672,8 @@ namespace NSBinPptxRW
         }
         void ReadFlag(CBinaryStreamReader& r, NSCommon::nullable_bool& v) { v = r.ReadBool(); }
 
-        // Child records of a body: type 0.. into the given readers; others
-        // skipped by their length.
-        template<class F>
-        void ReadChildren(CBinaryStreamReader& r, int64_t end, F&& onChild)
-        {
-            while (r.GetPosition() < end)
-            {
-                const uint8_t type = r.ReadUInt8();
-                Binary::CheckChildRecord(r, end);
-                if (!onChild(type)) Binary::SkipChildRecord(r, end);
-            }
-        }
-
-        // Child records of a body whose other type bytes are passed over on
-        // their own (the byte after one is read as the next type): types up to
-        // the last one taken are read by the callback (reader on the child's
-        // length, which ends inside the parent).
-        template<class F>
-        void ReadChildrenUpTo(CBinaryStreamReader& r, int64_t end, uint8_t lastType, F&& onChild)
-        {
-            while (r.GetPosition() < end)
-            {
-                const uint8_t type = r.ReadUInt8();
-                if (type > lastType) continue;
-                Binary::CheckChildRecord(r, end);
-                (void)onChild(type);
-            }
-        }
+        using Binary::ReadChildren;
+        using Binary::ReadChildrenUpTo;
 
         void ReadEffectBody(WrapperWritingElement& e, uint8_t kind, CBinaryStreamReader& r, int64_t end)
         {
