@@ -307,42 +307,12 @@ namespace OOX::Logic
     void CDelimiter::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         m_lColumn = 0;
-        M::ReadItems(oReader,
-                     [this](const std::wstring& sName, auto& oChild) -> bool
-                     {
-                         if (sName == L"m:dPr")
-                         {
-                             m_arrItems.push_back(new CDelimiterPr(oChild));
-                         }
-                         else if (sName == L"m:e")
-                         {
-                             m_arrItems.push_back(new CElement(oChild));
-                             M::CountOne(m_lColumn);
-                         }
-                         else
-                             return false;
-                         return true;
-                     });
+        M::ReadItems(oReader, M::ListChildren<CDelimiterPr, CElement>(m_arrItems, m_lColumn, L"m:dPr", L"m:e"));
     }
     void CDelimiter::ReadNode(XmlUtils::CXmlNode& oNode)
     {
         m_lColumn = 0;
-        M::ReadItemNodes(oNode,
-                         [this](const std::wstring& sName, auto& oChild) -> bool
-                         {
-                             if (sName == L"m:dPr")
-                             {
-                                 m_arrItems.push_back(new CDelimiterPr(oChild));
-                             }
-                             else if (sName == L"m:e")
-                             {
-                                 m_arrItems.push_back(new CElement(oChild));
-                                 M::CountOne(m_lColumn);
-                             }
-                             else
-                                 return false;
-                             return true;
-                         });
+        M::ReadItemNodes(oNode, M::ListChildren<CDelimiterPr, CElement>(m_arrItems, m_lColumn, L"m:dPr", L"m:e"));
     }
     void CDelimiter::AppendXmlText(std::wstring& sOut) const { M::WriteItems(sOut, L"m:d", m_arrItems); }
     OOX::EElementType CDelimiter::ElementKind() const { return et_m_d; }
@@ -355,42 +325,12 @@ namespace OOX::Logic
     void CEqArr::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         m_lRow = 0;
-        M::ReadItems(oReader,
-                     [this](const std::wstring& sName, auto& oChild) -> bool
-                     {
-                         if (sName == L"m:eqArrPr")
-                         {
-                             m_arrItems.push_back(new CEqArrPr(oChild));
-                         }
-                         else if (sName == L"m:e")
-                         {
-                             m_arrItems.push_back(new CElement(oChild));
-                             M::CountOne(m_lRow);
-                         }
-                         else
-                             return false;
-                         return true;
-                     });
+        M::ReadItems(oReader, M::ListChildren<CEqArrPr, CElement>(m_arrItems, m_lRow, L"m:eqArrPr", L"m:e"));
     }
     void CEqArr::ReadNode(XmlUtils::CXmlNode& oNode)
     {
         m_lRow = 0;
-        M::ReadItemNodes(oNode,
-                         [this](const std::wstring& sName, auto& oChild) -> bool
-                         {
-                             if (sName == L"m:eqArrPr")
-                             {
-                                 m_arrItems.push_back(new CEqArrPr(oChild));
-                             }
-                             else if (sName == L"m:e")
-                             {
-                                 m_arrItems.push_back(new CElement(oChild));
-                                 M::CountOne(m_lRow);
-                             }
-                             else
-                                 return false;
-                             return true;
-                         });
+        M::ReadItemNodes(oNode, M::ListChildren<CEqArrPr, CElement>(m_arrItems, m_lRow, L"m:eqArrPr", L"m:e"));
     }
     void CEqArr::AppendXmlText(std::wstring& sOut) const { M::WriteItems(sOut, L"m:eqArr", m_arrItems); }
     OOX::EElementType CEqArr::ElementKind() const { return et_m_eqArr; }
@@ -403,42 +343,12 @@ namespace OOX::Logic
     void CMatrix::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         m_lRow = 0;
-        M::ReadItems(oReader,
-                     [this](const std::wstring& sName, auto& oChild) -> bool
-                     {
-                         if (sName == L"m:mPr")
-                         {
-                             m_arrItems.push_back(new CMPr(oChild));
-                         }
-                         else if (sName == L"m:mr")
-                         {
-                             m_arrItems.push_back(new CMr(oChild));
-                             M::CountOne(m_lRow);
-                         }
-                         else
-                             return false;
-                         return true;
-                     });
+        M::ReadItems(oReader, M::ListChildren<CMPr, CMr>(m_arrItems, m_lRow, L"m:mPr", L"m:mr"));
     }
     void CMatrix::ReadNode(XmlUtils::CXmlNode& oNode)
     {
         m_lRow = 0;
-        M::ReadItemNodes(oNode,
-                         [this](const std::wstring& sName, auto& oChild) -> bool
-                         {
-                             if (sName == L"m:mPr")
-                             {
-                                 m_arrItems.push_back(new CMPr(oChild));
-                             }
-                             else if (sName == L"m:mr")
-                             {
-                                 m_arrItems.push_back(new CMr(oChild));
-                                 M::CountOne(m_lRow);
-                             }
-                             else
-                                 return false;
-                             return true;
-                         });
+        M::ReadItemNodes(oNode, M::ListChildren<CMPr, CMr>(m_arrItems, m_lRow, L"m:mPr", L"m:mr"));
     }
     void CMatrix::AppendXmlText(std::wstring& sOut) const { M::WriteItems(sOut, L"m:m", m_arrItems); }
     OOX::EElementType CMatrix::ElementKind() const { return et_m_m; }
@@ -451,34 +361,12 @@ namespace OOX::Logic
     void CMr::ReadStream(XmlUtils::CXmlLiteReader& oReader)
     {
         m_lCol = 0;
-        M::ReadItems(oReader,
-                     [this](const std::wstring& sName, auto& oChild) -> bool
-                     {
-                         if (sName == L"m:e")
-                         {
-                             m_arrItems.push_back(new CElement(oChild));
-                             M::CountOne(m_lCol);
-                         }
-                         else
-                             return false;
-                         return true;
-                     });
+        M::ReadItems(oReader, M::ListChildren<void, CElement>(m_arrItems, m_lCol, L"", L"m:e"));
     }
     void CMr::ReadNode(XmlUtils::CXmlNode& oNode)
     {
         m_lCol = 0;
-        M::ReadItemNodes(oNode,
-                         [this](const std::wstring& sName, auto& oChild) -> bool
-                         {
-                             if (sName == L"m:e")
-                             {
-                                 m_arrItems.push_back(new CElement(oChild));
-                                 M::CountOne(m_lCol);
-                             }
-                             else
-                                 return false;
-                             return true;
-                         });
+        M::ReadItemNodes(oNode, M::ListChildren<void, CElement>(m_arrItems, m_lCol, L"", L"m:e"));
     }
     void CMr::AppendXmlText(std::wstring& sOut) const { M::WriteItems(sOut, L"m:mr", m_arrItems); }
     OOX::EElementType CMr::ElementKind() const { return et_m_mr; }

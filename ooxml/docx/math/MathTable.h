@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "ooxml/common/Nullable.h"
 #include "ooxml/common/WritingElement.h"
@@ -161,5 +162,28 @@ namespace OOX::Logic::MathTable
     inline void CountOne(int& count) noexcept
     {
         if (count < INT_MAX) ++count;
+    }
+
+    // The children of a list element (delimiter, equation array, matrix,
+    // matrix row), for either reader: its properties (none when Props is
+    // void) and its items, each item counted.
+    template<class Props, class Item, class Items>
+    auto ListChildren(Items& items, int& count, std::wstring_view propsName, std::wstring_view itemName)
+    {
+        return [&items, &count, propsName, itemName](const std::wstring& sName, auto& oChild) -> bool
+        {
+            if constexpr (!std::is_void_v<Props>)
+            {
+                if (sName == propsName)
+                {
+                    items.push_back(new Props(oChild));
+                    return true;
+                }
+            }
+            if (sName != itemName) return false;
+            items.push_back(new Item(oChild));
+            CountOne(count);
+            return true;
+        };
     }
 }
